@@ -1,0 +1,142 @@
+#include "KX_Utils.h"
+
+#include "KX_Constants.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <charconv>
+#include <stdexcept>
+#include <cstring>
+
+namespace kx {
+
+void CutMessage(std::string& Message, std::int32_t MaxLen)
+{
+    Message.resize(std::min({Message.size(), ShortStringCapacity, EffectiveMaxLen(MaxLen)}));
+}
+
+void CopyToShortString(KX_ShortString* Destination, std::string_view Text, std::int32_t MaxLen) noexcept
+{
+    if (Destination == nullptr) return;
+    const std::size_t n = std::min({Text.size(), ShortStringCapacity, EffectiveMaxLen(MaxLen)});
+    std::memcpy(Destination->Text, Text.data(), n);
+    Destination->Length = static_cast<unsigned char>(n);
+}
+
+std::string_view ToStringView(const KX_ShortString& Text) noexcept
+{
+    return {Text.Text, Text.Length};
+}
+
+namespace {
+
+// Limit rounded to six significant digits.
+double RoundToSixDigits(double x)
+{
+    if (x == 0.0 || !std::isfinite(x)) return x;
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const double scale = std::pow(10.0, 5 - e);
+    const double r = std::round(x * scale) / scale;
+    return r == 0.0 ? 0.0 : r;  // no "-0.000"
+}
+
+// to_chars writes "." whatever the locale; the message takes the decimal
+// separator of the C library's current locale.
+std::string WithLocaleSeparator(std::string text)
+{
+    const lconv* lc = std::localeconv();
+    const char* sep = (lc && lc->decimal_point && *lc->decimal_point) ? lc->decimal_point : ".";
+    if (const auto pos = text.find('.'); pos != std::string::npos) text.replace(pos, 1, sep);
+    return text;
+}
+
+}  // namespace
+
+std::string FormatLimit(double Limit)
+{
+    const double r = RoundToSixDigits(Limit);
+    char buffer[64];
+    // More than six digits before the separator: scientific notation with
+    // six significant digits.
+    const bool scientific = std::fabs(r) >= 1e6;
+    const auto [end, ec] = scientific
+        ? std::to_chars(buffer, buffer + sizeof buffer, r, std::chars_format::scientific, 5)
+        : std::to_chars(buffer, buffer + sizeof buffer, r, std::chars_format::fixed, 3);
+    if (ec != std::errc{}) throw std::runtime_error("limit not representable");
+    std::string text(buffer, end);
+    // A tiny negative limit reads 0.000, not -0.000.
+    if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+    return WithLocaleSeparator(std::move(text));
+}
+
+void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
+                std::string_view FunctionName, double Value, double Limit,
+                std::string_view Quantity, std::string_view UnitText,
+                std::string& Message)
+{
+    Message.clear();
+    std::string head;
+    try {
+        head.append(Library).append("_").append(FunctionName).append("; ");
+        const char* phrase = nullptr;
+        bool fails = false;
+        if (LimitSpecifier == "<=") {
+            fails = !(Value > Limit);
+            phrase = " lower than or equal to minimum value of ";
+        } else if (LimitSpecifier == "<") {
+            fails = !(Value >= Limit);
+            phrase = " lower than minimum value of ";
+        } else if (LimitSpecifier == ">") {
+            fails = !(Value <= Limit);
+            phrase = " higher than maximum value of ";
+        } else if (LimitSpecifier == ">=") {
+            fails = !(Value < Limit);
+            phrase = " higher than or equal to maximum value of ";
+        } else {
+            Message = head;
+            Message.append(Quantity).append("; wrong limit specifier.");
+            CutMessage(Message, 255);
+            return;
+        }
+        if (!fails) return;
+        Message = head;
+        Message.append(Quantity).append(phrase).append(FormatLimit(Limit)).append(" ")
+            .append(UnitText).append(".");
+        CutMessage(Message, 255);
+    } catch (...) {
+        Message.assign(Library).append("_").append(FunctionName)
+            .append("; Unknown error during Range Checking.");
+        CutMessage(Message, 255);
+    }
+}
+
+bool RangeFails(std::string_view LimitSpecifier, std::string_view Library,
+                std::string_view FunctionName, double Value, double Limit,
+                std::string_view Quantity, std::string_view UnitText,
+                std::int32_t FailCode, std::string& Message, std::int32_t& Code)
+{
+    CheckRange(LimitSpecifier, Library, FunctionName, Value, Limit, Quantity, UnitText, Message);
+    if (Message.empty()) return false;
+    Code = FailCode;
+    return true;
+}
+
+void RewriteErrorMessage(std::string& Message, std::int32_t MaxLen, std::string_view Prefix)
+{
+    try {
+        std::string_view rest = Message;
+        if (const auto pos = rest.rfind(';'); pos != std::string_view::npos) rest.remove_prefix(pos + 1);
+        std::string result;
+        result.reserve(Prefix.size() + 1 + rest.size());
+        result.append(Prefix).append(";").append(rest);
+        Message = std::move(result);
+    } catch (...) {
+        Message.assign(Prefix).append("; Error during rewriting of Error Message.");
+    }
+    CutMessage(Message, MaxLen);
+}
+
+std::int32_t GetVersionNumber() noexcept { return VersionNumber; }
+
+}  // namespace kx
