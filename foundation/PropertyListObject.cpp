@@ -3,7 +3,7 @@
 #include "KX_Utils.h"
 #include "UnitConstants.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace kx {
 
@@ -27,8 +27,10 @@ struct UnitDefinition {
 // The conversion constants as extended values: a computed factor is
 // evaluated left to right in extended precision from these and the decimal
 // literals of its rule (written with the L suffix), and rounded once to
-// Double.  A power is repeated multiplication or division.
-namespace x {
+// Double (long double is the x87 extended format on x86-64, and constant
+// evaluation rounds each step to it).  A power is repeated multiplication or
+// division.
+namespace ext {
 constexpr long double kJPerBTU = kx::kJPerBTU;
 constexpr long double kgPerLb = kx::kgPerLb;
 constexpr long double mPerInch = kx::mPerInch;
@@ -38,7 +40,7 @@ constexpr long double kWPerHP = kx::kWPerHP;
 constexpr long double m3PerUKGallon = kx::m3PerUKGallon;
 constexpr long double m3PerUSGallon = kx::m3PerUSGallon;
 constexpr long double barPerPsi = kx::barPerPsi;
-}  // namespace x
+}  // namespace ext
 
 constexpr double Rounded(long double Factor) { return static_cast<double>(Factor); }
 
@@ -104,99 +106,99 @@ constexpr UnitDefinition Units[] = {
     // 1 Pressure Differential
     {"mbar", 1, 0, 1},
     {"bar", 1, 0, 0.001},
-    {"psi", 1, 0, Rounded(0.001L / x::barPerPsi)},
-    {"lb/ft2", 1, 0, Rounded(144 / x::barPerPsi * 0.001L)},
-    {"inch Hg@(32\xB0" "F)", 1, 0, Rounded(0.75006375L / x::mPerInch * 0.001L)},
+    {"psi", 1, 0, Rounded(0.001L / ext::barPerPsi)},
+    {"lb/ft2", 1, 0, Rounded(144 / ext::barPerPsi * 0.001L)},
+    {"inch Hg@(32\xB0" "F)", 1, 0, Rounded(0.75006375L / ext::mPerInch * 0.001L)},
     {"mm Hg(@0\xB0" "C)", 1, 0, 0.75006375},
-    {"ft H2O(@39.2\xB0" "F)", 1, 0, Rounded(100 / x::StandardGravity / x::mPerFt * 0.001L)},
-    {"inch H2O(@39.2\xB0" "F)", 1, 0, Rounded(100 / x::StandardGravity / x::mPerInch * 0.001L)},
-    {"mm H2O(@4\xB0" "C)", 1, 0, Rounded(100000 / x::StandardGravity * 0.001L)},
+    {"ft H2O(@39.2\xB0" "F)", 1, 0, Rounded(100 / ext::StandardGravity / ext::mPerFt * 0.001L)},
+    {"inch H2O(@39.2\xB0" "F)", 1, 0, Rounded(100 / ext::StandardGravity / ext::mPerInch * 0.001L)},
+    {"mm H2O(@4\xB0" "C)", 1, 0, Rounded(100000 / ext::StandardGravity * 0.001L)},
     {"Pa", 1, 0, 100},
     {"kPa", 1, 0, 0.1},
     {"MPa", 1, 0, 0.0001},
     {"atm", 1, 0, 0.0009869232667160128},
     {"Torr", 1, 0, 0.75006375},
-    {"kg/cm2", 1, 0, Rounded(10 / x::StandardGravity * 0.001L)},
-    {"at", 1, 0, Rounded(10 / x::StandardGravity * 0.001L)},
+    {"kg/cm2", 1, 0, Rounded(10 / ext::StandardGravity * 0.001L)},
+    {"at", 1, 0, Rounded(10 / ext::StandardGravity * 0.001L)},
     // 2 Absolute Pressure
     {"bar(a)", 2, 0, 1},
-    {"psi(a)", 2, 0, Rounded(1 / x::barPerPsi)},
-    {"lb/ft2(a)", 2, 0, Rounded(144 / x::barPerPsi)},
-    {"inch Hg@(a)(32\xB0" "F)", 2, 0, Rounded(0.75006375L / x::mPerInch)},
+    {"psi(a)", 2, 0, Rounded(1 / ext::barPerPsi)},
+    {"lb/ft2(a)", 2, 0, Rounded(144 / ext::barPerPsi)},
+    {"inch Hg@(a)(32\xB0" "F)", 2, 0, Rounded(0.75006375L / ext::mPerInch)},
     {"mm Hg(a)(@0\xB0" "C)", 2, 0, 750.06375},
-    {"ft H2O(a)(@39.2\xB0" "F)", 2, 0, Rounded(100 / x::StandardGravity / x::mPerFt)},
-    {"inch H2O(a)(@39.2\xB0" "F)", 2, 0, Rounded(100 / x::StandardGravity / x::mPerInch)},
-    {"mm H2O(a)(@4\xB0" "C)", 2, 0, Rounded(100000 / x::StandardGravity)},
+    {"ft H2O(a)(@39.2\xB0" "F)", 2, 0, Rounded(100 / ext::StandardGravity / ext::mPerFt)},
+    {"inch H2O(a)(@39.2\xB0" "F)", 2, 0, Rounded(100 / ext::StandardGravity / ext::mPerInch)},
+    {"mm H2O(a)(@4\xB0" "C)", 2, 0, Rounded(100000 / ext::StandardGravity)},
     {"Pa(a)", 2, 0, 100000},
     {"kPa(a)", 2, 0, 100},
     {"MPa(a)", 2, 0, 0.1},
     {"mbar(a)", 2, 0, 1000},
     {"atm(a)", 2, 0, 0.9869232667160128},
     {"Torr(a)", 2, 0, 750.06375},
-    {"kg/cm2(a)", 2, 0, Rounded(10 / x::StandardGravity)},
-    {"ata", 2, 0, Rounded(10 / x::StandardGravity)},
+    {"kg/cm2(a)", 2, 0, Rounded(10 / ext::StandardGravity)},
+    {"ata", 2, 0, Rounded(10 / ext::StandardGravity)},
     // 3 Gauge Pressure
     {"bar(g)", 3, 0, 1},
-    {"psi(g)", 3, 0, Rounded(1 / x::barPerPsi)},
-    {"lb/ft2(g)", 3, 0, Rounded(144 / x::barPerPsi)},
-    {"inch Hg@(g)(32\xB0" "F)", 3, 0, Rounded(0.75006375L / x::mPerInch)},
+    {"psi(g)", 3, 0, Rounded(1 / ext::barPerPsi)},
+    {"lb/ft2(g)", 3, 0, Rounded(144 / ext::barPerPsi)},
+    {"inch Hg@(g)(32\xB0" "F)", 3, 0, Rounded(0.75006375L / ext::mPerInch)},
     {"mm Hg(g)(@0\xB0" "C)", 3, 0, 750.06375},
-    {"ft H2O(g)(@39.2\xB0" "F)", 3, 0, Rounded(100 / x::StandardGravity / x::mPerFt)},
-    {"inch H2O(g)(@39.2\xB0" "F)", 3, 0, Rounded(100 / x::StandardGravity / x::mPerInch)},
-    {"mm H2O(g)(@0\xB0" "C)", 3, 0, Rounded(100000 / x::StandardGravity)},
+    {"ft H2O(g)(@39.2\xB0" "F)", 3, 0, Rounded(100 / ext::StandardGravity / ext::mPerFt)},
+    {"inch H2O(g)(@39.2\xB0" "F)", 3, 0, Rounded(100 / ext::StandardGravity / ext::mPerInch)},
+    {"mm H2O(g)(@0\xB0" "C)", 3, 0, Rounded(100000 / ext::StandardGravity)},
     {"Pa(g)", 3, 0, 100000},
     {"kPa(g)", 3, 0, 100},
     {"MPa(g)", 3, 0, 0.1},
     {"mbar(g)", 3, 0, 1000},
     {"atm(g)", 3, 0, 0.9869232667160128},
     {"Torr(g)", 3, 0, 750.06375},
-    {"kg/cm2(g)", 3, 0, Rounded(10 / x::StandardGravity)},
-    {"ato", 3, 0, Rounded(10 / x::StandardGravity)},
+    {"kg/cm2(g)", 3, 0, Rounded(10 / ext::StandardGravity)},
+    {"ato", 3, 0, Rounded(10 / ext::StandardGravity)},
     // 4 Enthalpy
     {"kJ/kg", 4, 0, 1},
-    {"BTU/lb", 4, 0, Rounded(x::kgPerLb / x::kJPerBTU)},
-    {"ft (Head)", 4, 0, Rounded(1000 / x::StandardGravity / x::mPerFt)},
-    {"m (Head)", 4, 0, Rounded(1000 / x::StandardGravity)},
+    {"BTU/lb", 4, 0, Rounded(ext::kgPerLb / ext::kJPerBTU)},
+    {"ft (Head)", 4, 0, Rounded(1000 / ext::StandardGravity / ext::mPerFt)},
+    {"m (Head)", 4, 0, Rounded(1000 / ext::StandardGravity)},
     // 5 Entropy
     {"kJ/kgK", 5, 0, 1},
-    {"BTU/lbF", 5, 0, Rounded(x::kgPerLb / 1.8L / x::kJPerBTU)},
+    {"BTU/lbF", 5, 0, Rounded(ext::kgPerLb / 1.8L / ext::kJPerBTU)},
     // 6 Energy
     {"kJ", 6, 0, 1},
     {"MJ", 6, 0, 0.001},
     {"kWh", 6, 0, 0.0002777777777777778},
-    {"BTU", 6, 0, Rounded(1 / x::kJPerBTU)},
-    {"HPh", 6, 0, Rounded(1 / x::kWPerHP / 3600)},
+    {"BTU", 6, 0, Rounded(1 / ext::kJPerBTU)},
+    {"HPh", 6, 0, Rounded(1 / ext::kWPerHP / 3600)},
     {"kcal", 6, 0, 0.23884589662749595},
     // 7 Power
     {"kW", 7, 0, 1},
-    {"HP", 7, 0, Rounded(1 / x::kWPerHP)},
+    {"HP", 7, 0, Rounded(1 / ext::kWPerHP)},
     {"pk", 7, 0, 1.3596211551613258},
-    {"ft.lb(force)/s", 7, 0, Rounded(1000 / (x::mPerFt * x::StandardGravity * x::kgPerLb))},
-    {"ft.lb(force)/m", 7, 0, Rounded(60000 / (x::mPerFt * x::StandardGravity * x::kgPerLb))},
+    {"ft.lb(force)/s", 7, 0, Rounded(1000 / (ext::mPerFt * ext::StandardGravity * ext::kgPerLb))},
+    {"ft.lb(force)/m", 7, 0, Rounded(60000 / (ext::mPerFt * ext::StandardGravity * ext::kgPerLb))},
     // 8 Heat Flow
     {"kW", 8, 0, 1},
     {"MW", 8, 0, 0.001},
-    {"BTU/s", 8, 0, Rounded(1 / x::kJPerBTU)},
-    {"BTU/m", 8, 0, Rounded(60 / x::kJPerBTU)},
-    {"BTU/h", 8, 0, Rounded(3600 / x::kJPerBTU)},
+    {"BTU/s", 8, 0, Rounded(1 / ext::kJPerBTU)},
+    {"BTU/m", 8, 0, Rounded(60 / ext::kJPerBTU)},
+    {"BTU/h", 8, 0, Rounded(3600 / ext::kJPerBTU)},
     {"BoilerHP", 8, 0, 0.1019367991845056},
     // 9 Heating Value
     {"MJ/m3", 9, 0, 1},
-    {"BTU/ft3", 9, 0, Rounded(1000 * x::mPerFt * x::mPerFt * x::mPerFt / x::kJPerBTU)},
+    {"BTU/ft3", 9, 0, Rounded(1000 * ext::mPerFt * ext::mPerFt * ext::mPerFt / ext::kJPerBTU)},
     // 10 Heat Rate
     {"kJ/kWh", 10, 0, 1},
-    {"BTU/kWh", 10, 0, Rounded(1 / x::kJPerBTU)},
-    {"BTU/HPh", 10, 0, Rounded(x::kWPerHP / x::kJPerBTU)},
+    {"BTU/kWh", 10, 0, Rounded(1 / ext::kJPerBTU)},
+    {"BTU/HPh", 10, 0, Rounded(ext::kWPerHP / ext::kJPerBTU)},
     {"eff%", 10, 0, 360000},
     // 11 Heat Capacity
     {"kJ/kgK", 11, 0, 1},
-    {"BTU/lbF", 11, 0, Rounded(x::kgPerLb / 1.8L / x::kJPerBTU)},
+    {"BTU/lbF", 11, 0, Rounded(ext::kgPerLb / 1.8L / ext::kJPerBTU)},
     // 12 Heat Transfer Coefficient
     {"kW/m2K", 12, 0, 1},
-    {"BTU/ft2\xB0" "Fh", 12, 0, Rounded(3600 * x::mPerFt * x::mPerFt / 1.8L / x::kJPerBTU)},
+    {"BTU/ft2\xB0" "Fh", 12, 0, Rounded(3600 * ext::mPerFt * ext::mPerFt / 1.8L / ext::kJPerBTU)},
     // 13 Mass
     {"kg", 13, 0, 1},
-    {"lb", 13, 0, Rounded(1 / x::kgPerLb)},
+    {"lb", 13, 0, Rounded(1 / ext::kgPerLb)},
     {"gr", 13, 0, 15432.358},
     {"oz", 13, 0, 35.274},
     {"stone", 13, 0, 0.157473},
@@ -206,31 +208,31 @@ constexpr UnitDefinition Units[] = {
     // 14 Mass Flow
     {"kg/s", 14, 0, 1},
     {"kg/h", 14, 0, 3600},
-    {"lb/s", 14, 0, Rounded(1 / x::kgPerLb)},
+    {"lb/s", 14, 0, Rounded(1 / ext::kgPerLb)},
     {"oz/s", 14, 0, 35.274},
     {"Ton/day", 14, 0, 86.4},
     // 15 Density
     {"kg/m3", 15, 0, 1},
-    {"lb/in3", 15, 0, Rounded(x::mPerInch * x::mPerInch * x::mPerInch / x::kgPerLb)},
-    {"lb/ft3", 15, 0, Rounded(x::mPerFt * x::mPerFt * x::mPerFt / x::kgPerLb)},
-    {"oz/in3", 15, 0, Rounded(35.27L * x::mPerInch * x::mPerInch * x::mPerInch)},
-    {"oz/ft3", 15, 0, Rounded(35.27L * x::mPerFt * x::mPerFt * x::mPerFt)},
+    {"lb/in3", 15, 0, Rounded(ext::mPerInch * ext::mPerInch * ext::mPerInch / ext::kgPerLb)},
+    {"lb/ft3", 15, 0, Rounded(ext::mPerFt * ext::mPerFt * ext::mPerFt / ext::kgPerLb)},
+    {"oz/in3", 15, 0, Rounded(35.27L * ext::mPerInch * ext::mPerInch * ext::mPerInch)},
+    {"oz/ft3", 15, 0, Rounded(35.27L * ext::mPerFt * ext::mPerFt * ext::mPerFt)},
     // 16 Specific Volume
     {"m3/kg", 16, 0, 1},
-    {"ft3/lb", 16, 0, Rounded(x::kgPerLb / x::mPerFt / x::mPerFt / x::mPerFt)},
-    {"USgal/lb", 16, 0, Rounded(x::kgPerLb / x::m3PerUSGallon)},
-    {"UKgal/lb", 16, 0, Rounded(x::kgPerLb / x::m3PerUKGallon)},
+    {"ft3/lb", 16, 0, Rounded(ext::kgPerLb / ext::mPerFt / ext::mPerFt / ext::mPerFt)},
+    {"USgal/lb", 16, 0, Rounded(ext::kgPerLb / ext::m3PerUSGallon)},
+    {"UKgal/lb", 16, 0, Rounded(ext::kgPerLb / ext::m3PerUKGallon)},
     // 17 Dynamic Viscosity
     {"Pa.s", 17, 0, 1},
-    {"lb/(ft.s)", 17, 0, Rounded(x::mPerFt / x::kgPerLb)},
-    {"lb/(ft.h)", 17, 0, Rounded(3600 * x::mPerFt / x::kgPerLb)},
-    {"lb(force)s/ft2", 17, 0, Rounded(x::mPerFt * x::mPerFt / (x::StandardGravity * x::kgPerLb))},
+    {"lb/(ft.s)", 17, 0, Rounded(ext::mPerFt / ext::kgPerLb)},
+    {"lb/(ft.h)", 17, 0, Rounded(3600 * ext::mPerFt / ext::kgPerLb)},
+    {"lb(force)s/ft2", 17, 0, Rounded(ext::mPerFt * ext::mPerFt / (ext::StandardGravity * ext::kgPerLb))},
     {"P", 17, 0, 10},
     {"cP", 17, 0, 1000},
     {"kg/m.s", 17, 0, 1},
     // 18 Kinematic Viscosity
     {"m2/s", 18, 0, 1},
-    {"ft2/s", 18, 0, Rounded(1 / x::mPerFt / x::mPerFt)},
+    {"ft2/s", 18, 0, Rounded(1 / ext::mPerFt / ext::mPerFt)},
     {"St", 18, 0, 10000},
     {"cSt", 18, 0, 1000000},
     // 19 Current
@@ -250,28 +252,28 @@ constexpr UnitDefinition Units[] = {
     {"Hz", 22, 0, 0.016666666666666666},
     // 23 Acceleration
     {"m/s2", 23, 0, 1},
-    {"inch/s2", 23, 0, Rounded(1 / x::mPerInch)},
-    {"ft/s2", 23, 0, Rounded(1 / x::mPerFt)},
+    {"inch/s2", 23, 0, Rounded(1 / ext::mPerInch)},
+    {"ft/s2", 23, 0, Rounded(1 / ext::mPerFt)},
     // 24 Length
     {"m", 24, 0, 1},
     {"mm", 24, 0, 1000},
-    {"inch", 24, 0, Rounded(1 / x::mPerInch)},
-    {"ft", 24, 0, Rounded(1 / x::mPerFt)},
+    {"inch", 24, 0, Rounded(1 / ext::mPerInch)},
+    {"ft", 24, 0, Rounded(1 / ext::mPerFt)},
     {"yard", 24, 0, 1.0936},
     {"mile", 24, 0, 0.0006213711922373339},
     {"NauticMile", 24, 0, 0.0005396654074473826},
     {"Rod", 24, 0, 0.19883878151594686},
     // 25 Surface
     {"m2", 25, 0, 1},
-    {"inch2", 25, 0, Rounded(1 / x::mPerInch / x::mPerInch)},
-    {"ft2", 25, 0, Rounded(1 / x::mPerFt / x::mPerFt)},
+    {"inch2", 25, 0, Rounded(1 / ext::mPerInch / ext::mPerInch)},
+    {"ft2", 25, 0, Rounded(1 / ext::mPerFt / ext::mPerFt)},
     // 26 Volume
     {"m3", 26, 0, 1},
-    {"inch3", 26, 0, Rounded(1 / x::mPerInch / x::mPerInch / x::mPerInch)},
-    {"ft3", 26, 0, Rounded(1 / x::mPerFt / x::mPerFt / x::mPerFt)},
-    {"UKgal", 26, 0, Rounded(1 / x::m3PerUKGallon)},
-    {"USgal", 26, 0, Rounded(1 / x::m3PerUSGallon)},
-    {"quart", 26, 0, Rounded(4 / x::m3PerUSGallon)},
+    {"inch3", 26, 0, Rounded(1 / ext::mPerInch / ext::mPerInch / ext::mPerInch)},
+    {"ft3", 26, 0, Rounded(1 / ext::mPerFt / ext::mPerFt / ext::mPerFt)},
+    {"UKgal", 26, 0, Rounded(1 / ext::m3PerUKGallon)},
+    {"USgal", 26, 0, Rounded(1 / ext::m3PerUSGallon)},
+    {"quart", 26, 0, Rounded(4 / ext::m3PerUSGallon)},
     {"Imp Pint", 26, 0, 0.001759726890386612},
     {"UK Barrel", 26, 0, 0.6110601894286587},
     {"US Barrel", 26, 0, 0.8386447500838645},
@@ -279,8 +281,8 @@ constexpr UnitDefinition Units[] = {
     {"bbl", 26, 0, 0.6289822438312567},
     // 27 Velocity
     {"m/s", 27, 0, 1},
-    {"inch/s", 27, 0, Rounded(1 / x::mPerInch)},
-    {"ft/s", 27, 0, Rounded(1 / x::mPerFt)},
+    {"inch/s", 27, 0, Rounded(1 / ext::mPerInch)},
+    {"ft/s", 27, 0, Rounded(1 / ext::mPerFt)},
     {"yard/s", 27, 0, 1.0936},
     {"mile/h", 27, 0, 2.2369362920544025},
     {"knots", 27, 0, 1.9440124416796267},
@@ -289,24 +291,25 @@ constexpr UnitDefinition Units[] = {
     // 28 Volume Flow
     {"m3/s", 28, 0, 1},
     {"m3/h", 28, 0, 3600},
-    {"inch3/s", 28, 0, Rounded(1 / x::mPerInch / x::mPerInch / x::mPerInch)},
-    {"ft3/s", 28, 0, Rounded(1 / x::mPerFt / x::mPerFt / x::mPerFt)},
-    {"CFM (ft3/min)", 28, 0, Rounded(60 / x::mPerFt / x::mPerFt / x::mPerFt)},
-    {"CFH (ft3/h)", 28, 0, Rounded(3600 / x::mPerFt / x::mPerFt / x::mPerFt)},
-    {"UKgal/h", 28, 0, Rounded(3600 / x::m3PerUKGallon)},
-    {"USgal/h", 28, 0, Rounded(3600 / x::m3PerUSGallon)},
-    {"UKgal/min", 28, 0, Rounded(60 / x::m3PerUKGallon)},
-    {"USgal/min", 28, 0, Rounded(60 / x::m3PerUSGallon)},
-    {"MIGD", 28, 0, Rounded(86400 / x::m3PerUKGallon / 1000000)},
+    {"inch3/s", 28, 0, Rounded(1 / ext::mPerInch / ext::mPerInch / ext::mPerInch)},
+    {"ft3/s", 28, 0, Rounded(1 / ext::mPerFt / ext::mPerFt / ext::mPerFt)},
+    {"CFM (ft3/min)", 28, 0, Rounded(60 / ext::mPerFt / ext::mPerFt / ext::mPerFt)},
+    {"CFH (ft3/h)", 28, 0, Rounded(3600 / ext::mPerFt / ext::mPerFt / ext::mPerFt)},
+    {"UKgal/h", 28, 0, Rounded(3600 / ext::m3PerUKGallon)},
+    {"USgal/h", 28, 0, Rounded(3600 / ext::m3PerUSGallon)},
+    {"UKgal/min", 28, 0, Rounded(60 / ext::m3PerUKGallon)},
+    {"USgal/min", 28, 0, Rounded(60 / ext::m3PerUSGallon)},
+    {"MIGD", 28, 0, Rounded(86400 / ext::m3PerUKGallon / 1000000)},
     // 29 Normalized Volume
     {"Nm3", 29, 0, 1},
     {"scf", 29, 0, 37.32579},
     {"Sm3", 29, 0, 10.6871201928},
     // 30 Gas Constant
     {"kJ/kgK", 30, 0, 1},
-    {"BTU/lbR", 30, 0, Rounded(x::kgPerLb / 1.8L / x::kJPerBTU)},
-    {"psi.ft3/lbR", 30, 0, Rounded(x::kgPerLb / 1.8L * 0.01L / x::barPerPsi / x::mPerFt / x::mPerFt / x::mPerFt)},
-    {"ft.lb(force)/lbR", 30, 0, Rounded((1000 / 1.8L) / x::mPerFt / x::StandardGravity)},
+    {"BTU/lbR", 30, 0, Rounded(ext::kgPerLb / 1.8L / ext::kJPerBTU)},
+    {"psi.ft3/lbR", 30, 0,
+     Rounded(ext::kgPerLb / 1.8L * 0.01L / ext::barPerPsi / ext::mPerFt / ext::mPerFt / ext::mPerFt)},
+    {"ft.lb(force)/lbR", 30, 0, Rounded((1000 / 1.8L) / ext::mPerFt / ext::StandardGravity)},
     // 31 Temperature
     {"\xB0" "C", 31, 0, 1},
     {"\xB0" "F", 31, 32, 1.8},
@@ -315,35 +318,35 @@ constexpr UnitDefinition Units[] = {
     {"\xB0" "Reaumur", 31, 0, 0.8},
     // 32 Torque
     {"Nm", 32, 0, 1},
-    {"ft.lb(force)", 32, 0, Rounded(1 / (x::StandardGravity * x::kgPerLb) / x::mPerFt)},
-    {"in.lb(force)", 32, 0, Rounded(1 / (x::StandardGravity * x::kgPerLb) / x::mPerInch)},
+    {"ft.lb(force)", 32, 0, Rounded(1 / (ext::StandardGravity * ext::kgPerLb) / ext::mPerFt)},
+    {"in.lb(force)", 32, 0, Rounded(1 / (ext::StandardGravity * ext::kgPerLb) / ext::mPerInch)},
     // 33 Force
     {"N", 33, 0, 1},
-    {"lb(force)", 33, 0, Rounded(1 / (x::StandardGravity * x::kgPerLb))},
-    {"kg(force)", 33, 0, Rounded(1 / x::StandardGravity)},
-    {"kip ", 33, 0, Rounded(1 / (1000 * x::StandardGravity * x::kgPerLb))},
+    {"lb(force)", 33, 0, Rounded(1 / (ext::StandardGravity * ext::kgPerLb))},
+    {"kg(force)", 33, 0, Rounded(1 / ext::StandardGravity)},
+    {"kip ", 33, 0, Rounded(1 / (1000 * ext::StandardGravity * ext::kgPerLb))},
     // 34 Vapour Fraction
     {"-", 34, 0, 1},
     {"Dec [%]", 34, 0, 100},
     // 35 Thermal Conductivity
     {"W/mK", 35, 0, 1},
-    {"BTU/hFft", 35, 0, Rounded(3600 * x::mPerFt / 1.8L / x::kJPerBTU / 1000)},
+    {"BTU/hFft", 35, 0, Rounded(3600 * ext::mPerFt / 1.8L / ext::kJPerBTU / 1000)},
     // 36 Prandtl Number
     {"-", 36, 0, 1},
     // 37 Surface Tension
     {"N/m", 37, 0, 1},
-    {"lb(force)/inch", 37, 0, Rounded(x::mPerInch / (x::StandardGravity * x::kgPerLb))},
-    {"lb(force)/ft", 37, 0, Rounded(x::mPerFt / (x::StandardGravity * x::kgPerLb))},
+    {"lb(force)/inch", 37, 0, Rounded(ext::mPerInch / (ext::StandardGravity * ext::kgPerLb))},
+    {"lb(force)/ft", 37, 0, Rounded(ext::mPerFt / (ext::StandardGravity * ext::kgPerLb))},
     // 38 Molar Mass
     {"kg/kmol", 38, 0, 1},
-    {"lb/kmol", 38, 0, Rounded(1 / x::kgPerLb)},
+    {"lb/kmol", 38, 0, Rounded(1 / ext::kgPerLb)},
     // 39 Electric Conductivity
     {"mS/cm", 39, 0, 1},
-    {"mS/Inch", 39, 0, Rounded(x::mPerInch / 0.01L)},
+    {"mS/Inch", 39, 0, Rounded(ext::mPerInch / 0.01L)},
     // 40 Joule Thomson Coefficient
     {"K/bar", 40, 0, 1},
     {"K/MPa", 40, 0, 10},
-    {"\xB0" "F/psi", 40, 0, Rounded(1.8L * x::barPerPsi)},
+    {"\xB0" "F/psi", 40, 0, Rounded(1.8L * ext::barPerPsi)},
     // 41 Thermal Expansion
     {"1/K", 41, 0, 1},
     {"1/\xB0" "F", 41, 0, 0.5555555555555556},
