@@ -4,6 +4,7 @@
 #include "UnitConstants.h"
 
 #include <iterator>
+#include <limits>
 
 namespace kx {
 
@@ -30,6 +31,8 @@ struct UnitDefinition {
 // Double (long double is the x87 extended format on x86-64, and constant
 // evaluation rounds each step to it).  A power is repeated multiplication or
 // division.
+static_assert(std::numeric_limits<long double>::digits == 64, "factors assume the 64-bit extended mantissa");
+
 namespace ext {
 constexpr long double kJPerBTU = kx::kJPerBTU;
 constexpr long double kgPerLb = kx::kgPerLb;
