@@ -128,6 +128,11 @@ bool TPureFluid::OutOfRange(std::string_view Name, const char* Specifier, double
                             int Quantity, std::int32_t FailCode, std::string& ErrorMsg,
                             std::int32_t& ErrorCode) const
 {
+    // The comparison of CheckRange ("<" fails unless Value >= Limit, ">"
+    // unless Value <= Limit, so NaN fails both), tested first so that a
+    // passing value costs no message building.
+    const bool fails = Specifier[0] == '<' ? !(Value >= Limit) : !(Value <= Limit);
+    if (!fails) return false;
     const auto& q = QuantityText[Quantity];
     return RangeFails(Specifier, Code, Name, Value, Limit, q.Name, q.Unit, FailCode, ErrorMsg, ErrorCode);
 }
