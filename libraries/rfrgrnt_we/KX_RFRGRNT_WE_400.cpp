@@ -18,11 +18,11 @@ using namespace kx::rfrgrnt;
 // The global fluid objects, created at load in this order and destroyed at
 // unload in the reverse order (members of one object).  Read-only between.
 struct TFluids {
-    TAmmonia NH3;
-    TR22 R22;
-    TR134a R134a;
-    TR123 R123;
-    TR152a R152a;
+    TAmmonia NH3_WE_Fluid;
+    TR22 R22_WE_Fluid;
+    TR134a R134a_WE_Fluid;
+    TR123 R123_WE_Fluid;
+    TR152a R152a_WE_Fluid;
 };
 
 const TFluids Fluids;
@@ -37,21 +37,21 @@ const TFluids Fluids;
     KX_EXPORT double KX_##Fluid##_WE_##Name##_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode) \
     {                                                                                                \
         return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,                     \
-                            [](std::string& m, std::int32_t& c) { return Fluids.Fluid.Name(m, c); }); \
+                            [](std::string& m, std::int32_t& c) { return Fluids.Fluid##_WE_Fluid.Name(m, c); }); \
     }
 #define KX_WE_DEFINE1(Fluid, Name, A)                                                                 \
     KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, KX_ShortString* ErrorMsg, int32_t MaxLen,     \
                                                int32_t* ErrorCode)                                     \
     {                                                                                                  \
         return kx::FlatCall(KX_WE_NAME_##Name(Fluid), ErrorMsg, MaxLen, ErrorCode,                      \
-                            [=](std::string& m, std::int32_t& c) { return Fluids.Fluid.Name(A, m, c); }); \
+                            [=](std::string& m, std::int32_t& c) { return Fluids.Fluid##_WE_Fluid.Name(A, m, c); }); \
     }
 #define KX_WE_DEFINE2(Fluid, Name, A, B)                                                                  \
     KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, double B, KX_ShortString* ErrorMsg, int32_t MaxLen, \
                                                int32_t* ErrorCode)                                         \
     {                                                                                                      \
         return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,                           \
-                            [=](std::string& m, std::int32_t& c) { return Fluids.Fluid.Name(A, B, m, c); }); \
+                            [=](std::string& m, std::int32_t& c) { return Fluids.Fluid##_WE_Fluid.Name(A, B, m, c); }); \
     }
 #define KX_WE_DEFINE_FLUID(Fluid) KX_RFRGRNT_WE_FUNCTIONS(Fluid, KX_WE_DEFINE0, KX_WE_DEFINE1, KX_WE_DEFINE2)
 

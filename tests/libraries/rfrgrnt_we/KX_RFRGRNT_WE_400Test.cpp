@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+extern "C" double R134aEnthalpyFromC(int32_t* ErrorCode);
+
 namespace {
 
 using F0 = double (*)(KX_ShortString*, int32_t, int32_t*);
@@ -105,6 +107,16 @@ TEST(Exports, ConstantsOfEachFluid)
         EXPECT_EQ(Value(Call(f.Tc)), c.tc) << c.fluid;
         EXPECT_EQ(Value(Call(f.Pc)), c.pc) << c.fluid;
     }
+}
+
+TEST(Exports, CallableFromC)
+{
+    std::int32_t code = -1;
+    const double h = R134aEnthalpyFromC(&code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(h, Value(Call(KX_R134a_WE_HPT_, 5.0, 50.0)));
+    // Superheated vapour, above the saturated-vapour enthalpy at 5 bar.
+    EXPECT_GT(h, Value(Call(KX_R134a_WE_HPX_, 5.0, 1.0)));
 }
 
 // Values at 0 °C as the fluid tables give them, to half a unit of the last
