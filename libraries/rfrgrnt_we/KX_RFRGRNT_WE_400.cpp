@@ -33,25 +33,29 @@ const TFluids Fluids;
 #define KX_WE_NAME_Psat(Fluid) "KX_" #Fluid "_WE_PsatT"
 #define KX_WE_NAME_Tsat(Fluid) "KX_" #Fluid "_WE_TsatP"
 
-#define KX_WE_DEFINE0(Fluid, Name)                                                                   \
-    KX_EXPORT double KX_##Fluid##_WE_##Name##_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode) \
-    {                                                                                                \
+#define KX_WE_DEFINE0(Fluid, Name)                                                              \
+    KX_EXPORT double KX_##Fluid##_WE_##Name##_(KX_ShortString* ErrorMsg, int32_t MaxLen,        \
+                                               int32_t* ErrorCode)                              \
+    {                                                                                           \
+        const auto& fluid = Fluids.Fluid##_WE_Fluid;                                            \
+        return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,               \
+                            [&](std::string& m, std::int32_t& c) { return fluid.Name(m, c); }); \
+    }
+#define KX_WE_DEFINE1(Fluid, Name, A)                                                              \
+    KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, KX_ShortString* ErrorMsg, int32_t MaxLen, \
+                                               int32_t* ErrorCode)                                 \
+    {                                                                                              \
+        const auto& fluid = Fluids.Fluid##_WE_Fluid;                                               \
+        return kx::FlatCall(KX_WE_NAME_##Name(Fluid), ErrorMsg, MaxLen, ErrorCode,                 \
+                            [&](std::string& m, std::int32_t& c) { return fluid.Name(A, m, c); }); \
+    }
+#define KX_WE_DEFINE2(Fluid, Name, A, B)                                                              \
+    KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, double B, KX_ShortString* ErrorMsg,          \
+                                               int32_t MaxLen, int32_t* ErrorCode)                    \
+    {                                                                                                 \
+        const auto& fluid = Fluids.Fluid##_WE_Fluid;                                                  \
         return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,                     \
-                            [](std::string& m, std::int32_t& c) { return Fluids.Fluid##_WE_Fluid.Name(m, c); }); \
-    }
-#define KX_WE_DEFINE1(Fluid, Name, A)                                                                 \
-    KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, KX_ShortString* ErrorMsg, int32_t MaxLen,     \
-                                               int32_t* ErrorCode)                                     \
-    {                                                                                                  \
-        return kx::FlatCall(KX_WE_NAME_##Name(Fluid), ErrorMsg, MaxLen, ErrorCode,                      \
-                            [=](std::string& m, std::int32_t& c) { return Fluids.Fluid##_WE_Fluid.Name(A, m, c); }); \
-    }
-#define KX_WE_DEFINE2(Fluid, Name, A, B)                                                                  \
-    KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, double B, KX_ShortString* ErrorMsg, int32_t MaxLen, \
-                                               int32_t* ErrorCode)                                         \
-    {                                                                                                      \
-        return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,                           \
-                            [=](std::string& m, std::int32_t& c) { return Fluids.Fluid##_WE_Fluid.Name(A, B, m, c); }); \
+                            [&](std::string& m, std::int32_t& c) { return fluid.Name(A, B, m, c); }); \
     }
 #define KX_WE_DEFINE_FLUID(Fluid) KX_RFRGRNT_WE_FUNCTIONS(Fluid, KX_WE_DEFINE0, KX_WE_DEFINE1, KX_WE_DEFINE2)
 

@@ -420,54 +420,54 @@ double TPureFluid::Saturated(std::string_view Name, std::string_view Letter, boo
 double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_DTX", ErrorMsg, ErrorCode, [&] {
-        return Saturated("DTX", "D", false, T, X, true,
-                         [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); },
-                         [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
+        return Saturated("DTX", "D", false, T, X, true, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_HTX", ErrorMsg, ErrorCode, [&] {
-        return Saturated("HTX", "H", false, T, X, false,
-                         [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); },
-                         [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); };
+        return Saturated("HTX", "H", false, T, X, false, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_STX", ErrorMsg, ErrorCode, [&] {
-        return Saturated("STX", "S", false, T, X, false,
-                         [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); },
-                         [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); };
+        return Saturated("STX", "S", false, T, X, false, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::DPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_DPX", ErrorMsg, ErrorCode, [&] {
-        return Saturated("DPX", "D", true, P, X, true,
-                         [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); },
-                         [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
+        return Saturated("DPX", "D", true, P, X, true, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::HPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_HPX", ErrorMsg, ErrorCode, [&] {
-        return Saturated("HPX", "H", true, P, X, false,
-                         [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); },
-                         [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); };
+        return Saturated("HPX", "H", true, P, X, false, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::SPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_SPX", ErrorMsg, ErrorCode, [&] {
-        return Saturated("SPX", "S", true, P, X, false,
-                         [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); },
-                         [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); };
+        return Saturated("SPX", "S", true, P, X, false, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
 
@@ -722,7 +722,8 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
     X = 0.0;
     T = 0.0;
     Guarded("_XTPH", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("XTPH", "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+            return 0.0;
         const double Hmin = HPT_L(TminH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPH", "<", H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;

@@ -182,10 +182,12 @@ private:
                          std::int32_t& ErrorCode) const;
 
     template <class Body>
-    double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode, Body&& body) const;
+    double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
+                   Body&& body) const;
     template <class Property>
     double Bisect(std::string_view Method, std::string_view NewLabel, double Lo, double Hi, double Target,
-                  double Tolerance, Property&& property, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                  double Tolerance, Property&& property, std::string& ErrorMsg,
+                  std::int32_t& ErrorCode) const;
     template <class Liquid, class Vapour>
     double Saturated(std::string_view Name, std::string_view Letter, bool FromPressure, double Y, double X,
                      bool Density, Liquid&& liquid, Vapour&& vapour, std::string& ErrorMsg,
@@ -205,7 +207,8 @@ private:
                     std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     bool InnerFailed(std::initializer_list<std::string_view> Label, std::string& ErrorMsg,
                      std::int32_t& ErrorCode) const;
-    void Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    void Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg,
+              std::int32_t& ErrorCode) const;
 };
 
 }  // namespace kx::rfrgrnt

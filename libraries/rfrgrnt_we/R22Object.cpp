@@ -18,7 +18,8 @@ constexpr TTerm B[] = {{b1, 0}, {b2, 0.5}, {b3, 2.75}, {b4, 12}};
 constexpr TTerm C[] = {{c1, -0.5}, {c2, 2.75}};
 constexpr TTerm D[] = {{d1, 12}, {d2, 15}, {d3, 20}};
 // I_h = m0 + a1·τ + Σ m_i·Vo_i·τ/(exp(Vo_i·τ) − 1)
-// I_s = a0 + (m0 − 1)(1 − ln τ) + Σ m_i·[Vo_i·τ/(exp(Vo_i·τ) − 1) − ln(1 − exp(−Vo_i·τ))]
+// I_s = a0 + (m0 − 1)(1 − ln τ)
+//       + Σ m_i·[Vo_i·τ/(exp(Vo_i·τ) − 1) − ln(1 − exp(−Vo_i·τ))]
 constexpr TEinsteinTerm IdealEinstein[] = {{m1, Vo1}, {m2, Vo2}, {m3, Vo3}, {m4, Vo4}};
 constexpr TTerm LiquidDensity[] = {
     {563.604, 0}, {2319.228, 0.5}, {-1297.809, 2.0 / 3.0}, {382.565, 4.0 / 3.0}, {65.957, 13.0 / 3.0}};

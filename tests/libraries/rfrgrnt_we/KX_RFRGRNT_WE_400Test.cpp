@@ -343,8 +343,10 @@ struct AnyExport {
 };
 
 #define KX_TEST_ENTRY0(Fl, N) AnyExport{"KX_" #Fl "_WE_" #N "_", 0, &KX_##Fl##_WE_##N##_, nullptr, nullptr},
-#define KX_TEST_ENTRY1(Fl, N, A) AnyExport{"KX_" #Fl "_WE_" #N "_", 1, nullptr, &KX_##Fl##_WE_##N##_, nullptr},
-#define KX_TEST_ENTRY2(Fl, N, A, B) AnyExport{"KX_" #Fl "_WE_" #N "_", 2, nullptr, nullptr, &KX_##Fl##_WE_##N##_},
+#define KX_TEST_ENTRY1(Fl, N, A) \
+    AnyExport{"KX_" #Fl "_WE_" #N "_", 1, nullptr, &KX_##Fl##_WE_##N##_, nullptr},
+#define KX_TEST_ENTRY2(Fl, N, A, B) \
+    AnyExport{"KX_" #Fl "_WE_" #N "_", 2, nullptr, nullptr, &KX_##Fl##_WE_##N##_},
 #define KX_TEST_ENTRIES(Fl) KX_RFRGRNT_WE_FUNCTIONS(Fl, KX_TEST_ENTRY0, KX_TEST_ENTRY1, KX_TEST_ENTRY2)
 
 const std::vector<AnyExport> AllExports = {KX_RFRGRNT_WE_FLUIDS(KX_TEST_ENTRIES)};
