@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <utility>
 
@@ -218,6 +220,75 @@ TEST(PureFluid, SaturationTemperatureAtItsLimits)
     std::string m;
     std::int32_t code = 0;
     EXPECT_NEAR(Fluid("NH3").Tsat(4.2939, m, code), 0.0, 0.001);
+}
+
+// Failures that the five fluids' correlations never produce, provoked by
+// a made-up fluid: a second virial coefficient so negative that Z < 0 at
+// the ideal-gas density, so that the substitution for the vapour density
+// alternates without converging; a liquid density of 0; and (second fluid)
+// a saturation pressure that overflows.
+constexpr kx::rfrgrnt::TTerm BadB[] = {{-1000, 0}};
+constexpr kx::rfrgrnt::TTerm Psat7[] = {{-7, 1}};
+constexpr kx::rfrgrnt::TTerm PsatOverflow[] = {{5000, 1}};
+constexpr kx::rfrgrnt::TTerm ZeroDensity[] = {{0, 0}};
+constexpr kx::rfrgrnt::TTerm Enthalpy[] = {{-1, 1}};
+
+constexpr kx::rfrgrnt::TFluidData MadeUp(std::string_view code, std::span<const kx::rfrgrnt::TTerm> psat)
+{
+    return {.Code = code, .MolarMass = 100, .Tcritical = 100, .Pcritical = 50, .Dcritical = 1,
+            .TminPsat = -50, .TmaxPsat = 100, .TminD_L = -50, .TmaxD_L = 90, .TminH_L = -50, .TmaxH_L = 90,
+            .TminS_L = -50, .TmaxS_L = 90, .Tmin_V = -50, .Tmax_V = 150, .Pmax_V = 30,
+            .PsatCritical = 50, .PsatTerms = psat, .B = BadB, .C = {}, .D = {},
+            .IdealH0 = 0, .IdealH1 = 0, .IdealS0 = 0, .IdealSLog = -1, .IdealPowers = {}, .IdealEinstein = {},
+            .LiquidDensity = ZeroDensity, .LiquidEnthalpyA = 200, .LiquidEnthalpyB = 0,
+            .LiquidEnthalpy = Enthalpy, .VapourDensityLabel = ""};
+}
+
+constexpr kx::rfrgrnt::TFluidData Diverging = MadeUp("KX_T_WE", Psat7);
+constexpr kx::rfrgrnt::TFluidData Overflowing = MadeUp("KX_U_WE", PsatOverflow);
+
+TEST(PureFluid, MessagesOfInnerFailures)
+{
+    const TPureFluid t(Diverging);
+    const TPureFluid u(Overflowing);
+    // Psat(0) = 50·exp(−7θ/(1 − θ)) = 3.85 bar; h'(0) = 200·exp(−θ).
+    const double hl0 = 200 * std::exp(-(1 - 273.15 / 373.15));
+    using M2 = double (TPureFluid::*)(double, double, std::string&, std::int32_t&) const;
+    struct Case {
+        const TPureFluid& fluid;
+        M2 method;
+        double a, b;
+        const char* message;
+    };
+    const Case cases[] = {
+        {t, &TPureFluid::DTX, 20, 0.5,
+         "KX_T_WE_DTX; D_Sat_V; KX_T_WE_DPT_V; Maximum number of iterations exceeded."},
+        {t, &TPureFluid::VTX, 20, 0.5,
+         "KX_T_WE_VTX; Psat; KX_T_WE_DTX; D_Sat_V; KX_T_WE_DPT_V; Maximum number of iterations exceeded."},
+        {t, &TPureFluid::VPX, 5, 0.5,
+         "KX_T_WE_VPX; Psat; KX_T_WE_DPX; D_Sat_V; KX_T_WE_DPT_V; Maximum number of iterations exceeded."},
+        {t, &TPureFluid::HPT_V, 1, 20, "KX_T_WE_HPT_V; KX_T_WE_DPT_V; Maximum number of iterations exceeded."},
+        {t, &TPureFluid::DPT, 1, 20, "KX_T_WE_DPT; KX_T_WE_DPT_V; Maximum number of iterations exceeded."},
+        {t, &TPureFluid::VPT, 1, 20, "KX_T_WE_VPT; KX_T_WE_DPT_V; Maximum number of iterations exceeded."},
+        {t, &TPureFluid::VPT, 10, 0, "KX_T_WE_VPT; D equals 0."},
+        {t, &TPureFluid::VPH, 10, hl0, "KX_T_WE_VPH; D=0."},
+        {t, &TPureFluid::TPH, 1, 1000,
+         "KX_T_WE_TPH; H_Max_V; KX_T_WE_HPT; KX_T_WE_HPT_V; KX_T_WE_DPT_V; "
+         "Maximum number of iterations exceeded."},
+        {u, &TPureFluid::DPT, 10, 20, "KX_U_WE_DPT; Ps;KX_U_WE_PsatT; Unknown error."},
+    };
+    for (const auto& c : cases) {
+        std::string m;
+        std::int32_t code = 0;
+        EXPECT_EQ((c.fluid.*c.method)(c.a, c.b, m, code), 0.0) << c.message;
+        EXPECT_EQ(code, 1) << c.message;
+        EXPECT_EQ(m, c.message);
+    }
+    std::string m;
+    std::int32_t code = 0;
+    EXPECT_EQ(u.Tsat(10, m, code), 0.0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(m, "KX_U_WE_Tsat; Internal calculation error.");
 }
 
 }  // namespace
