@@ -759,7 +759,11 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
             Fail({"_XTPH; Error when calculating X"}, ErrorMsg, ErrorCode);
             return 0.0;
         }
-        X = (H - Hl) / (Hv - Hl);
+        // The liquid test above locates the saturated liquid by TPH_L, this
+        // branch by Tsat; the two agree only to their tolerances, so an
+        // enthalpy within about 0.001 kJ/kg of h'(Tsat) can land here just
+        // below h'.  That is saturated liquid, not a negative fraction.
+        X = Max2(0.0, (H - Hl) / (Hv - Hl));
         T = Ts;
         return 0.0;
     });

@@ -66,7 +66,7 @@ struct FluidExports {
     const char* name;
     F0 MM, Tc, Pc;
     F1 Psat, Tsat;
-    F2 DTX, HTX, STX, HPX, SPX, DPT, HPT, SPT, TPH, XPH, TPS, XPS;
+    F2 DTX, HTX, STX, HPX, SPX, DPT, HPT, SPT, TPH, XPH, DPH, TPS, XPS;
 };
 
 #define KX_TEST_FLUID(Fl)                                                                             \
@@ -75,8 +75,8 @@ struct FluidExports {
         #Fl, &KX_##Fl##_WE_MM_, &KX_##Fl##_WE_Tc_, &KX_##Fl##_WE_Pc_, &KX_##Fl##_WE_Psat_,            \
             &KX_##Fl##_WE_Tsat_, &KX_##Fl##_WE_DTX_, &KX_##Fl##_WE_HTX_, &KX_##Fl##_WE_STX_,          \
             &KX_##Fl##_WE_HPX_, &KX_##Fl##_WE_SPX_, &KX_##Fl##_WE_DPT_, &KX_##Fl##_WE_HPT_,           \
-            &KX_##Fl##_WE_SPT_, &KX_##Fl##_WE_TPH_, &KX_##Fl##_WE_XPH_, &KX_##Fl##_WE_TPS_,           \
-            &KX_##Fl##_WE_XPS_                                                                        \
+            &KX_##Fl##_WE_SPT_, &KX_##Fl##_WE_TPH_, &KX_##Fl##_WE_XPH_, &KX_##Fl##_WE_DPH_,           \
+            &KX_##Fl##_WE_TPS_, &KX_##Fl##_WE_XPS_                                                  \
     }
 
 const std::map<std::string, FluidExports>& Fluids()
@@ -286,6 +286,26 @@ TEST(Exports, InversionRoundTrips)
             // The saturated-vapour enthalpy itself is two-phase with X = 1.
             EXPECT_EQ(Value(Call(f.XPH, ps, Value(Call(f.HPX, ps, 1)))), 1.0);
             EXPECT_EQ(Value(Call(f.TPH, ps, Value(Call(f.HPX, ps, 1)))), ts);
+        }
+    }
+}
+
+// Next to the saturated-liquid enthalpy the liquid test (by the liquid
+// temperature of H) and the two-phase fraction (by Tsat(P)) meet within
+// their tolerances: the state is saturated liquid or a mixture, never a
+// negative vapour fraction, and its density is defined.
+TEST(Exports, NoNegativeVapourFractionNextToSaturatedLiquid)
+{
+    for (const auto& [name, f] : Fluids()) {
+        const double pmin = Value(Call(f.Psat, -60));
+        for (double P = pmin; P < 30; P *= 1.6) {
+            const double hl = Value(Call(f.HPX, P, 0));
+            for (int k = -10; k <= 10; ++k) {
+                const double H = hl + 0.0002 * k;
+                SCOPED_TRACE(name + " P " + std::to_string(P) + " H " + std::to_string(H));
+                EXPECT_GE(Value(Call(f.XPH, P, H)), 0.0);
+                EXPECT_GT(Value(Call(f.DPH, P, H)), 0.0);
+            }
         }
     }
 }
