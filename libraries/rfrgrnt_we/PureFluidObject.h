@@ -85,7 +85,7 @@ class TPureFluid {
     const TFluidData& Data;
 
 public:
-    explicit TPureFluid(const TFluidData& Data);
+    explicit TPureFluid(const TFluidData& FluidData);
     virtual ~TPureFluid() = default;
     TPureFluid(const TPureFluid&) = delete;
     TPureFluid& operator=(const TPureFluid&) = delete;
