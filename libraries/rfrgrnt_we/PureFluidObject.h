@@ -1,0 +1,214 @@
+// TPureFluid: the refrigerant correlation model.  A fluid is described by
+// six correlations (saturation pressure, vapour compressibility, vapour
+// enthalpy and entropy, saturated-liquid density and enthalpy); all other
+// properties, the saturation temperature, the phase decisions and the
+// inversions from enthalpy and entropy are derived from them here, once for
+// every fluid.  A fluid is a TFluidData record of constants and coefficient
+// tables (one file per fluid).
+//
+// Units at every method: T in °C, P in bar(a), D in kg/m3, h in kJ/kg,
+// s in kJ/kgK, molar mass in kg/kmol, X vapour fraction 0..1.
+//
+// Every computing method empties ErrorMsg and sets ErrorCode to 0 on entry,
+// and on failure returns 0 with a code and a message that begins with the
+// fluid's code.  An inner call has failed when it leaves a non-empty message.
+// Messages are complete (up to 255 characters) inside the library; they are
+// cut to the caller's MaxLen only where they leave through an export.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kx::rfrgrnt {
+
+// One term a·x^t of a correlation sum.
+struct TTerm {
+    double Coefficient;
+    double Exponent;
+};
+
+// One power term of the ideal-gas parts: HFactor·τ^Exponent in I_h and
+// SFactor·τ^Exponent in I_s.
+struct TIdealPowerTerm {
+    double Exponent;
+    double HFactor;
+    double SFactor;
+};
+
+// One Planck-Einstein term m·[Vo·τ/(exp(Vo·τ) − 1)] of I_h, with
+// m·[Vo·τ/(exp(Vo·τ) − 1) − ln(1 − exp(−Vo·τ))] in I_s.
+struct TEinsteinTerm {
+    double M;
+    double Vo;
+};
+
+// The constants and coefficients of one fluid.
+struct TFluidData {
+    std::string_view Code;  // library code, first part of every message
+    double MolarMass;       // kg/kmol
+    double Tcritical;       // °C
+    double Pcritical;       // bar
+    double Dcritical;       // kg/m3, reducing density of the compressibility equation
+    double TminPsat, TmaxPsat;
+    double TminD_L, TmaxD_L, TminH_L, TmaxH_L, TminS_L, TmaxS_L;
+    double Tmin_V, Tmax_V, Pmax_V;
+
+    // Psat = PsatCritical·exp(Σ n·θ^t / (1 − θ))
+    double PsatCritical;
+    std::span<const TTerm> PsatTerms;
+
+    // Z = 1 + δ·Σ b·τ^e + 2δ²·Σ c·τ^f + 3δ³·Σ d·τ^g
+    std::span<const TTerm> B, C, D;
+
+    // I_h = H0 + H1·τ + Σ HFactor·τ^q + Σ Einstein
+    // I_s = S0 + SLog·(1 − ln τ) + Σ SFactor·τ^q + Σ Einstein
+    double IdealH0, IdealH1, IdealS0, IdealSLog;
+    std::span<const TIdealPowerTerm> IdealPowers;
+    std::span<const TEinsteinTerm> IdealEinstein;
+
+    // D' = Σ a·θ^t
+    std::span<const TTerm> LiquidDensity;
+    // h' = A·exp(Σ n·θ^t) + B
+    double LiquidEnthalpyA, LiquidEnthalpyB;
+    std::span<const TTerm> LiquidEnthalpy;
+
+    // Label between "_HPT_V; " / "_SPT_V; " and a failure of the vapour
+    // density ("D; " for ammonia, empty for the others).
+    std::string_view VapourDensityLabel;
+};
+
+class TPureFluid {
+    // First member: the constants below are derived from it in the constructor.
+    const TFluidData& Data;
+
+public:
+    explicit TPureFluid(const TFluidData& FluidData);
+    virtual ~TPureFluid() = default;
+    TPureFluid(const TPureFluid&) = delete;
+    TPureFluid& operator=(const TPureFluid&) = delete;
+
+    // Accessors: empty the message, code 0.
+    double MM(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Tc(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Pc(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // Reduced variables (0 where the guard applies).
+    double Dc() const noexcept { return Dcritical; }
+    double R() const noexcept;            // J/kgK
+    double Pr(double P) const noexcept;   // P / Pcritical
+    double Tr(double T) const noexcept;   // τ = Tc/T in kelvin
+    double Dr(double D) const noexcept;   // δ = D / Dcritical
+    double Theta(double T) const noexcept;  // θ = 1 − T/Tc in kelvin
+
+    // Code + "_" + FunctionStr + ";" + the text after the FIRST ";" of
+    // ErrorMsg (all of it when there is none); empty for an empty message.
+    std::string Rewrite_ErrorMsg(std::string_view ErrorMsg, std::string_view FunctionStr) const;
+
+    // The six fluid correlations.
+    double Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double ZDT_V(double T, double D, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // Saturation and two-phase states.
+    double Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double STX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // Single phase from pressure and temperature.
+    double DPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPT_L(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // Inversions from (P, H) and (P, S).
+    double TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    void XTPH(double P, double H, double& X, double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    void XTPS(double P, double S, double& X, double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double XPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double XPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // Constants and derived limits, read-only after construction.
+    const std::string Code;
+    const double MolarMass;
+    const double Tcritical;
+    const double Pcritical;
+    const double Dcritical;
+    const double TminPsat, TmaxPsat;
+    const double PminTSat, PmaxTSat;  // Psat(TminPsat), Psat(TmaxPsat)
+    const double TminD_L, TmaxD_L, TminH_L, TmaxH_L, TminS_L, TmaxS_L;
+    const double Tmin_V, Tmax_V, Pmax_V;
+    const double TsatPMaxV;    // Tsat(Pmax_V)
+    const double PsatTminV;    // Psat(Tmin_V)
+    const double H_Max_L;      // HPT_L(TmaxH_L)
+    const double PsatTMinH_L;  // Psat(TminH_L)
+
+private:
+    // The τ-sums of each virial order k = 1, 2, 3: plain (compressibility),
+    // weighted by (e + k) (enthalpy) and by (e − 1) (entropy).
+    struct TVirialSums {
+        double Z[3];
+        double H[3];
+        double S[3];
+    };
+    TVirialSums VirialSums(double Tau) const;
+    double IdealH(double Tau) const;
+    double IdealS(double Tau) const;
+    double VapourDensity(double P, double T, const TVirialSums* Sums, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const;
+
+    template <class Body>
+    double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
+                   Body&& body) const;
+    template <class Property>
+    double Bisect(std::string_view Method, std::string_view NewLabel, double Lo, double Hi, double Target,
+                  double Tolerance, Property&& property, std::string& ErrorMsg,
+                  std::int32_t& ErrorCode) const;
+    template <class Liquid, class Vapour>
+    double Saturated(std::string_view Name, std::string_view Letter, bool FromPressure, double Y, double X,
+                     bool Density, Liquid&& liquid, Vapour&& vapour, std::string& ErrorMsg,
+                     std::int32_t& ErrorCode) const;
+    template <class Select>
+    double FromPH(std::string_view Name, double P, double H, Select&& select, std::string& ErrorMsg,
+                  std::int32_t& ErrorCode) const;
+    template <class Select>
+    double FromPS(std::string_view Name, double P, double S, Select&& select, std::string& ErrorMsg,
+                  std::int32_t& ErrorCode) const;
+    double SinglePhasePT(std::string_view Name, bool Enthalpy, double P, double T, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const;
+
+    bool SaturationRangeFails(std::string_view Name, bool FromPressure, double Y, double X,
+                              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    bool OutOfRange(std::string_view Name, const char* Specifier, double Value, double Limit, int Quantity,
+                    std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    bool InnerFailed(std::initializer_list<std::string_view> Label, std::string& ErrorMsg,
+                     std::int32_t& ErrorCode) const;
+    void Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg,
+              std::int32_t& ErrorCode) const;
+};
+
+}  // namespace kx::rfrgrnt
