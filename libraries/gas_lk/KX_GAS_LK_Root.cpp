@@ -227,6 +227,17 @@ double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
             if (step == 101) RaiseArithmeticFault("reference-fluid volume did not converge");
         }
     }
+    // The tests above leave Z up to 1e-4 off near the critical point, where
+    // the residual is flat; that would show as noise in every derivative
+    // (dZ/dP, the isentropic exponent) and in the inverse functions.  Newton
+    // steps go on while they still reduce the residual.
+    for (int step = 0; step < 8 && fZ != 0; ++step) {
+        const double next = newton(Z, fZ);
+        const double fNext = f(next);
+        if (!(std::fabs(fNext) < std::fabs(fZ))) break;
+        Z = next;
+        fZ = fNext;
+    }
     return Checked(Z * TrPr);
 }
 
