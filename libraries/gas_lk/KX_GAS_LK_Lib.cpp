@@ -169,10 +169,14 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
                           Code))
             return 0;
 
-        // False position, falling back to bisection where the estimate
-        // leaves the bracket.  The states inside the bracket pass every range
-        // check of the forward function, so it is evaluated directly.
+        // False position with the Illinois modification (the value at an
+        // end kept twice in a row counts half), falling back to bisection
+        // where the estimate leaves the bracket.  Plain false position stalls
+        // where one end lies across the jump between the liquid-like and the
+        // gas root.  The states inside the bracket pass every range check of
+        // the forward function, so it is evaluated directly.
         const TLKReference ref = LK_ReferenceDepartures(mix);
+        int kept = 0;  // > 0: the low end was kept last, < 0: the high end
         for (int step = 1; step <= 100; ++step) {
             const double w = (Y - yLo) / (yHi - yLo);
             double tm = Inv.LogTemperature
@@ -189,9 +193,13 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
             if (ym < Y) {
                 tLo = tm;
                 yLo = ym;
+                if (kept < 0) yHi = Y + (yHi - Y) / 2;
+                kept = -1;
             } else {
                 tHi = tm;
                 yHi = ym;
+                if (kept > 0) yLo = Y - (Y - yLo) / 2;
+                kept = 1;
             }
             if (std::fabs(ym - Y) < Inv.Tolerance) return tm;
         }
