@@ -340,12 +340,14 @@ double LK_DZDP(const TLKMixture& Mix, double t, double P)
 double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
 {
     const double T = Kelvin(t);
-    const double Z = LK_Compressibility(Mix, t, P);
-    const double dZdP = LK_DZDP(Mix, t, P);
-    const double cp = LK_HeatCapacityP(Mix, t, P);
-    const double cv = LK_HeatCapacityV(Mix, t, P);
+    // Z, cp and cv at the state from one evaluation of the departures.
+    const TLKDepartures d = LK_Departures(Mix, t, P);
+    const double dZdP = Divide(LK_Compressibility(Mix, t, 1.0001 * P) - d.Z, 0.0001 * P);
+    const double cp0 = LK_IdealHeatCapacity(Mix, t);
+    const double cp = Checked(cp0 - Mix.R * d.dCp);
+    const double cv = Checked(cp0 - Mix.R * (d.dCv + 1));
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg.
-    const double v = Divide(Z * Mix.R * T, 100 * P);
+    const double v = Divide(d.Z * Mix.R * T, 100 * P);
     return Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP);
 }
 
