@@ -2,6 +2,8 @@
 // real gases, and its own thermodynamic consistency.
 #include "GasLkTestSupport.h"
 
+#include "MathUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,6 +74,31 @@ TEST(LeeKeslerModel, IdealGasWindowEndsAreComputed)
     // Methane cp0 at 25 degC: 35.69 J/(mol K) (JANAF); the polynomial is a
     // fit over -175 to 1200 degC and lies within 1 % of it.
     EXPECT_NEAR(LK_IdealHeatCapacity(m, 25) * 16.043, 35.69, 0.36);
+}
+
+TEST(LeeKeslerModel, SaturationEstimate)
+{
+    // The Lee-Kesler vapour-pressure terms meet the critical point (Pr = 1 at
+    // Tr = 1) and the definition of the acentric factor, log10 Pr = -1 - omega
+    // at Tr = 0.7, for omega = 0 and for the omega term alike.
+    for (const TLKFluid* F : {&SimpleFluid, &ReferenceFluid}) {
+        EXPECT_NEAR(LK_SaturationEstimate(*F, 1.0), 1.0, 1e-4);
+        EXPECT_NEAR(LK_SaturationEstimate(*F, 0.7), 0.1, 1e-5);
+        EXPECT_EQ(LK_SaturationEstimate(*F, 1.0001), 0);
+        EXPECT_EQ(LK_SaturationEstimate(*F, 0), 0);
+    }
+}
+
+TEST(LeeKeslerModel, ReducedVolumeFailsInsteadOfGuessing)
+{
+    // Far below the range of the method the reference fluid's iteration
+    // finds no volume: a failure, never a volume of 0 passed on.
+    for (const auto& [Tr, Pr] : {std::pair{0.05, 0.5}, {0.01, 20.0}, {0.1, 0.001}})
+        EXPECT_THROW(LK_ReducedVolume(ReferenceFluid, Tr, Pr), kx::ArithmeticFault) << Tr << " " << Pr;
+    // Both roots of a subcritical isotherm are reached from their starts:
+    // gas below the estimated vapour pressure, liquid above it.
+    EXPECT_GT(LK_ReducedVolume(SimpleFluid, 0.7, 0.05) * 0.05 / 0.7, 0.9);
+    EXPECT_LT(LK_ReducedVolume(SimpleFluid, 0.7, 0.5) * 0.5 / 0.7, 0.1);
 }
 
 TEST(LeeKeslerModel, ViscosityChart)
