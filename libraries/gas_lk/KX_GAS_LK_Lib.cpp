@@ -1,0 +1,479 @@
+#include "KX_GAS_LK_Lib.h"
+
+#include "KX_Constants.h"
+#include "KX_Utils.h"
+#include "MathUtils.h"
+
+#include <cmath>
+#include <type_traits>
+
+namespace kx::gas_lk {
+
+namespace {
+
+constexpr std::string_view Library = "KX_GAS_LK";
+constexpr std::string_view DegC = "\xB0" "C";
+constexpr std::string_view UnknownError = "Unknown Error.";
+
+std::string FullName(std::string_view Function)
+{
+    return std::string(Library).append("_").append(Function);
+}
+
+void Fail(std::string_view Function, std::string_view Text, TCode FailCode, TMessage& Message, TCode& Code)
+{
+    Message = FullName(Function).append("; ").append(Text);
+    CutMessage(Message, 255);
+    Code = FailCode;
+}
+
+// The frame of every property function: reset message and code, turn an
+// exception or a non-finite result into code 1 with the function's own
+// text, and return 0 (false) whenever the code is not 0.
+template <class Body>
+auto Guarded(std::string_view Function, std::string_view UnknownText, TMessage& Message, TCode& Code,
+             Body&& body) -> std::invoke_result_t<Body>
+{
+    using Result = std::invoke_result_t<Body>;
+    Message.clear();
+    Code = 0;
+    Result result{};
+    try {
+        result = body();
+        if constexpr (std::is_floating_point_v<Result>) {
+            if (Code == 0 && !std::isfinite(result)) RaiseArithmeticFault("non-finite result");
+        }
+    } catch (...) {
+        try {
+            Fail(Function, UnknownText, ecUnknown, Message, Code);
+        } catch (...) {
+            Message.clear();
+            Code = ecUnknown;
+        }
+    }
+    if (Code != 0) result = Result{};
+    return result;
+}
+
+// ASCII upper case and the trimming of blanks and control characters, as
+// fraction types and unit texts are compared.
+std::string UpperTrimmed(std::string_view Text)
+{
+    std::size_t first = 0, last = Text.size();
+    while (first < last && static_cast<unsigned char>(Text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(Text[last - 1]) <= ' ') --last;
+    std::string s(Text.substr(first, last - first));
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Upper(std::string_view Text)
+{
+    std::string s(Text);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// An empty composition fails with code 139; a non-finite sum is a fault.
+bool SumFails(std::string_view Function, const TLKMixture& Mix, TMessage& Message, TCode& Code)
+{
+    if (!std::isfinite(Mix.Sum)) RaiseArithmeticFault("composition not finite");
+    if (Mix.Sum > 0) return false;
+    Fail(Function, "Sum of Fractions is 0.", 139, Message, Code);
+    return true;
+}
+
+double Positive(double x)
+{
+    if (!(x > 0)) RaiseArithmeticFault("mixture value not positive");
+    return x;
+}
+
+bool TemperatureFails(std::string_view Function, double t, double Low, double High, TMessage& Message,
+                      TCode& Code)
+{
+    return RangeFails("<", Library, Function, t, Low, "Temperature", DegC, ecTemperatureLow, Message, Code)
+        || RangeFails(">", Library, Function, t, High, "Temperature", DegC, ecTemperatureHigh, Message, Code);
+}
+
+bool PressureFails(std::string_view Function, double P, double High, TMessage& Message, TCode& Code)
+{
+    return RangeFails("<=", Library, Function, P, 0, "Pressure", "bar(a)", ecPressureLow, Message, Code)
+        || RangeFails(">", Library, Function, P, High, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
+}
+
+// The range of the equation: 0.3 to 4 Tc_m and up to 20 Pc_m.
+double tMinEquation(const TLKMixture& Mix) { return 0.3 * Mix.Tc - T0; }
+double tMaxEquation(const TLKMixture& Mix) { return 4 * Mix.Tc - T0; }
+
+bool PTRangeFails(std::string_view Function, const TLKMixture& Mix, double P, double t, bool NeedsIdealGas,
+                  TMessage& Message, TCode& Code)
+{
+    return TemperatureFails(Function, t, tMinEquation(Mix), tMaxEquation(Mix), Message, Code)
+        || PressureFails(Function, P, 20 * Mix.Pc, Message, Code)
+        || (NeedsIdealGas && TemperatureFails(Function, t, tIdealMin, tIdealMax, Message, Code));
+}
+
+// A function of pressure and temperature: range checks, then Eval(Mix).
+template <class Eval>
+double PTFunction(std::string_view Function, bool NeedsIdealGas, double P, double t, const TComposition& Comp,
+                  TMessage& Message, TCode& Code, Eval&& eval)
+{
+    return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        const TLKMixture mix = LK_Mixture(Comp);
+        if (PTRangeFails(Function, mix, P, t, NeedsIdealGas, Message, Code)) return 0;
+        return eval(mix);
+    });
+}
+
+// The temperature at which a property rising with temperature along an
+// isobar takes a given value: the inverse of HPT (enthalpy) or SPT (entropy).
+struct TInverse {
+    std::string_view Function;
+    double (*Forward)(double, double, const TComposition&, TMessage&, TCode&);
+    double (*Evaluate)(const TLKMixture&, const TLKReference&, double, double);
+    std::string_view Quantity;
+    std::string_view Unit;
+    TCode LowCode, HighCode;
+    double Tolerance;
+    bool LogTemperature;  // interpolate in ln T (entropy) instead of T
+};
+
+double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposition& Comp, TMessage& Message,
+                        TCode& Code)
+{
+    return Guarded(Inv.Function, UnknownError, Message, Code, [&]() -> double {
+        const TLKMixture mix = LK_Mixture(Comp);
+        if (PressureFails(Inv.Function, P, 20 * mix.Pc, Message, Code)) return 0;
+
+        // Bracket 0.1 K inside the temperatures where the forward function
+        // is defined: the range of the equation and of the ideal-gas parts.
+        double tLo = Max2(tMinEquation(mix), tIdealMin) + 0.1;
+        double tHi = Min2(tMaxEquation(mix), tIdealMax) - 0.1;
+        const auto bracketEnd = [&](double t) {
+            const double y = Inv.Forward(P, t, Comp, Message, Code);
+            if (Code != 0 || !Message.empty()) {
+                Message = FullName(Inv.Function).append("; ").append(Message);
+                CutMessage(Message, 254);
+            }
+            return y;
+        };
+        double yLo = bracketEnd(tLo);
+        if (Code != 0) return 0;
+        double yHi = bracketEnd(tHi);
+        if (Code != 0) return 0;
+        if (RangeFails("<", Library, Inv.Function, Y, yLo, Inv.Quantity, Inv.Unit, Inv.LowCode, Message, Code)
+            || RangeFails(">", Library, Inv.Function, Y, yHi, Inv.Quantity, Inv.Unit, Inv.HighCode, Message,
+                          Code))
+            return 0;
+
+        // False position with the Illinois modification (the value at an
+        // end kept twice in a row counts half), falling back to bisection
+        // where the estimate leaves the bracket.  Plain false position stalls
+        // where one end lies across the jump between the liquid-like and the
+        // gas root.  The states inside the bracket pass every range check of
+        // the forward function, so it is evaluated directly.
+        const TLKReference ref = LK_ReferenceDepartures(mix);
+        int kept = 0;  // > 0: the low end was kept last, < 0: the high end
+        for (int step = 1; step <= 100; ++step) {
+            const double w = (Y - yLo) / (yHi - yLo);
+            double tm = Inv.LogTemperature
+                ? (tLo + T0) * std::exp(std::log((tHi + T0) / (tLo + T0)) * w) - T0
+                : tLo + w * (tHi - tLo);
+            if (!(tm >= tLo && tm <= tHi)) tm = (tLo + tHi) / 2;
+            double ym = 0;
+            try {
+                ym = Checked(Inv.Evaluate(mix, ref, tm, P));
+            } catch (...) {
+                Fail(Inv.Function, "Unknown error.", ecUnknown, Message, Code);
+                return 0;
+            }
+            if (ym < Y) {
+                tLo = tm;
+                yLo = ym;
+                if (kept < 0) yHi = Y + (yHi - Y) / 2;
+                kept = -1;
+            } else {
+                tHi = tm;
+                yHi = ym;
+                if (kept > 0) yLo = Y - (Y - yLo) / 2;
+                kept = 1;
+            }
+            if (std::fabs(ym - Y) < Inv.Tolerance) return tm;
+        }
+        Fail(Inv.Function, "No convergence.", ecUnknown, Message, Code);
+        return 0;
+    });
+}
+
+// The result of an inner call: on failure its message takes Prefix in place
+// of its own, its code stays.
+bool InnerFails(std::string_view Prefix, TMessage& Message, TCode& Code)
+{
+    if (Code == 0 && Message.empty()) return false;
+    RewriteErrorMessage(Message, 255, Prefix);
+    return true;
+}
+
+double HeatingValue(std::string_view Function, const std::array<THeatingValueRow, CompCount>& Table,
+                    double TRef, std::string_view TRefUnit, const TComposition& Comp, TMessage& Message,
+                    TCode& Code)
+{
+    return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        int column = -1;
+        if (TRefUnit.empty() || Upper(TRefUnit) == DegC) {
+            if (TRef > -0.001 && TRef < 0.001) column = 0;
+            else if (TRef > 14.999 && TRef < 15.001) column = 1;
+            else if (TRef > 24.999 && TRef < 25.001) column = 2;
+        }
+        if (column < 0) {
+            Fail(Function, "No valid reference temperature.", 69, Message, Code);
+            return 0;
+        }
+        // Molar heating value of the amounts as given, kJ/mol.
+        double q = 0;
+        for (int i = 0; i < CompCount; ++i) q += Table[i][column] * Comp[i] / 100;
+        const double M = MM(Comp, Message, Code);
+        if (InnerFails(FullName(Function), Message, Code)) return 0;
+        return Divide(q, M) * 1000;
+    });
+}
+
+}  // namespace
+
+void Convert_Comp(TComposition& Comp, std::string_view FractionType, std::string_view Prefix,
+                  TMessage& Message, TCode& Code)
+{
+    Message.clear();
+    Code = 0;
+    const auto fail = [&](std::string_view Text, TCode FailCode) {
+        Message.assign(Prefix).append(Text);
+        CutMessage(Message, 255);
+        Code = FailCode;
+    };
+    try {
+        const std::string type = UpperTrimmed(FractionType.empty() ? std::string_view("mol%") : FractionType);
+        const bool mass = type == "MASS%";
+        const bool volume = type == "VOL%";
+        if (!mass && !volume && type != "MOL%") return fail(type + " is not a valid fraction type.", 17);
+        for (int i = 0; i < CompCount; ++i) {
+            if (Comp[i] < 0) return fail("Fraction " + std::string(CompNames[i]) + " smaller than 0.", 18);
+            if (Comp[i] > 100) return fail("Fraction " + std::string(CompNames[i]) + " larger than 100.", 18);
+        }
+        const double S = Checked(LK_CompSum(Comp));
+        if (S == 0) return fail("Sum of Fractions is 0.", 139);
+
+        // Converted on a copy: the caller's array changes only on success.
+        TComposition c{};
+        for (int i = 0; i < CompCount; ++i) c[i] = Comp[i] * 100 / S;
+        if (mass || volume) {
+            // Moles per unit mass or per unit volume of each component.
+            const auto per = [&](int i) { return mass ? Components[i].M : Components[i].Z0; };
+            double W = 0;
+            for (int i = 0; i < CompCount; ++i) W += c[i] / 100 / per(i);
+            for (int i = 0; i < CompCount; ++i) c[i] = c[i] / per(i) / W;
+        }
+        for (double v : c) Checked(v);
+        Comp = c;
+    } catch (...) {
+        Message.clear();
+        fail("Unknown error during fraction conversion.", ecUnknown);
+    }
+}
+
+bool CheckSum(const TComposition& Comp, double Tolerance, TMessage& Message, TCode& Code)
+{
+    constexpr std::string_view Function = "CHECK_SUM";
+    return Guarded(Function, UnknownError, Message, Code, [&]() -> bool {
+        if (Tolerance > 10) {
+            Fail(Function, "Tolerance>10%.", 138, Message, Code);
+            return false;
+        }
+        if (Tolerance < 0) {
+            Fail(Function, "Tolerance<0%.", 137, Message, Code);
+            return false;
+        }
+        if (std::isnan(Tolerance)) RaiseArithmeticFault("tolerance not a number");
+        return std::fabs(100 - LK_CompSum(Comp)) < Max2(Tolerance, 1e-10);
+    });
+}
+
+namespace {
+
+// A mixture constant: fails with code 139 for an empty composition.
+template <class Value>
+double MixtureConstant(std::string_view Function, const TComposition& Comp, TMessage& Message, TCode& Code,
+                       Value&& value)
+{
+    return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        const TLKMixture mix = LK_Mixture(Comp);
+        if (SumFails(Function, mix, Message, Code)) return 0;
+        return value(mix);
+    });
+}
+
+}  // namespace
+
+double MM(const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return MixtureConstant("MM", Comp, Message, Code, [](const TLKMixture& m) { return Positive(m.M); });
+}
+
+double R(const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return MixtureConstant("R", Comp, Message, Code, [](const TLKMixture& m) { return Positive(m.R); });
+}
+
+double Pc(const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return MixtureConstant("Pc", Comp, Message, Code, [](const TLKMixture& m) { return Positive(m.Pc); });
+}
+
+double Tc(const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return MixtureConstant("Tc", Comp, Message, Code, [](const TLKMixture& m) { return Positive(m.Tc) - T0; });
+}
+
+double LHV(double TRef, std::string_view TRefUnit, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return HeatingValue("LHV", LowerHeatingValues, TRef, TRefUnit, Comp, Message, Code);
+}
+
+double HHV(double TRef, std::string_view TRefUnit, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return HeatingValue("HHV", HigherHeatingValues, TRef, TRefUnit, Comp, Message, Code);
+}
+
+double ZPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("ZPT", false, P, t, Comp, Message, Code,
+                      [&](const TLKMixture& m) { return LK_Compressibility(m, t, P); });
+}
+
+double DPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    // The factor 100 turns bar m3 into kJ.
+    return PTFunction("DPT", false, P, t, Comp, Message, Code, [&](const TLKMixture& m) {
+        return Divide(100 * P, LK_Compressibility(m, t, P) * m.R * (t + T0));
+    });
+}
+
+double VPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("VPT", false, P, t, Comp, Message, Code, [&](const TLKMixture& m) {
+        return Divide(m.R * LK_Compressibility(m, t, P) * (t + T0), P) / 100;
+    });
+}
+
+double HPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("HPT", true, P, t, Comp, Message, Code,
+                      [&](const TLKMixture& m) { return LK_Enthalpy(m, t, P); });
+}
+
+double SPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("SPT", true, P, t, Comp, Message, Code,
+                      [&](const TLKMixture& m) { return LK_Entropy(m, t, P); });
+}
+
+double CpPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("CpPT", true, P, t, Comp, Message, Code,
+                      [&](const TLKMixture& m) { return LK_HeatCapacityP(m, t, P); });
+}
+
+double CvPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("CvPT", true, P, t, Comp, Message, Code,
+                      [&](const TLKMixture& m) { return LK_HeatCapacityV(m, t, P); });
+}
+
+double KPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return PTFunction("KPT", true, P, t, Comp, Message, Code,
+                      [&](const TLKMixture& m) { return LK_IsentropicExponent(m, t, P); });
+}
+
+namespace {
+
+double EnthalpyAt(const TLKMixture& Mix, const TLKReference& Ref, double t, double P)
+{
+    return LK_Enthalpy(Mix, Ref, t, P);
+}
+
+double EntropyAt(const TLKMixture& Mix, const TLKReference& Ref, double t, double P)
+{
+    return LK_Entropy(Mix, Ref, t, P);
+}
+
+constexpr TInverse TemperatureFromEnthalpy = {
+    "TPH", &HPT, &EnthalpyAt, "Enthalpy", "kJ/kg", ecEnthalpyLow, ecEnthalpyHigh, 0.00001, false};
+constexpr TInverse TemperatureFromEntropy = {
+    "TPS", &SPT, &EntropyAt, "Entropy", "kJ/kgK", ecEntropyLow, ecEntropyHigh, 0.000001, true};
+
+}  // namespace
+
+double TPH(double P, double H, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return SolveTemperature(TemperatureFromEnthalpy, P, H, Comp, Message, Code);
+}
+
+double TPS(double P, double S, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return SolveTemperature(TemperatureFromEntropy, P, S, Comp, Message, Code);
+}
+
+double HPS(double P, double S, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    return Guarded("HPS", "Unknown error.", Message, Code, [&]() -> double {
+        const double t = TPS(P, S, Comp, Message, Code);
+        if (InnerFails("KX_GAS_LK_HPS", Message, Code)) return 0;
+        const double h = HPT(P, t, Comp, Message, Code);
+        if (InnerFails("KX_GAS_LK_HPS", Message, Code)) return 0;
+        return h;
+    });
+}
+
+double DVPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    constexpr std::string_view Function = "DVPT";
+    return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        // The dilute-gas method does not hold for much hydrogen.
+        if (Comp[iH2] > 25) {
+            Fail(Function, "H2 larger than 25 mol%.", 148, Message, Code);
+            return 0;
+        }
+        const TLKMixture mix = LK_Mixture(Comp);
+        // The range of the dense-gas chart: 1 to 3 Tc_m, up to 7 Pc_m.
+        if (TemperatureFails(Function, t, mix.Tc - T0, 3 * mix.Tc - T0, Message, Code)
+            || PressureFails(Function, P, 7 * mix.Pc, Message, Code))
+            return 0;
+        double mu = 0;
+        if (!LK_Viscosity(mix, t, P, mu)) {
+            Fail(Function, "No data in the viscosity chart for this state.", ecUnknown, Message, Code);
+            return 0;
+        }
+        return mu;
+    });
+}
+
+double KVPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
+{
+    constexpr std::string_view Function = "KVPT";
+    return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        const double mu = DVPT(P, t, Comp, Message, Code);
+        if (InnerFails("KX_GAS_LK_KVPT", Message, Code)) return 0;
+        const double rho = DPT(P, t, Comp, Message, Code);
+        if (InnerFails("KX_GAS_LK_KVPT", Message, Code)) return 0;
+        if (!(rho > 0)) {
+            Fail(Function, "Density not >0.", 70, Message, Code);
+            return 0;
+        }
+        return mu / rho;
+    });
+}
+
+}  // namespace kx::gas_lk

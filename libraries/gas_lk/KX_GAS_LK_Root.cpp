@@ -1,0 +1,417 @@
+#include "KX_GAS_LK_Root.h"
+
+#include "KX_Constants.h"
+#include "MathUtils.h"
+
+#include <cmath>
+
+namespace kx::gas_lk {
+
+namespace {
+
+// Per-component values that depend on the tables only.
+struct TDerived {
+    double Vc;      // critical volume, dm3/mol
+    double Vc13;    // Vc^(1/3)
+    double Vc23;    // Vc^(2/3)
+    double sqrtTc;
+    double sqrtM;
+    double TStar;   // Tc (0.7915 + 0.1693 omega): T* = T / TStar
+    double sigma2;  // square of the collision diameter, Angstrom^2
+};
+
+const std::array<TDerived, CompCount>& Derived()
+{
+    static const std::array<TDerived, CompCount> table = [] {
+        std::array<TDerived, CompCount> d{};
+        for (int i = 0; i < CompCount; ++i) {
+            const TComponent& c = Components[i];
+            const double vc = LK_CriticalVolume(i);
+            const double vc13 = std::cbrt(vc);
+            const double sigma = (2.3551 - 0.087 * c.omega) * std::cbrt(101.325 * c.Tc / c.PcKPa);
+            d[i] = {vc, vc13, vc13 * vc13, std::sqrt(c.Tc), std::sqrt(c.M),
+                    c.Tc * (0.7915 + 0.1693 * c.omega), sigma * sigma};
+        }
+        return d;
+    }();
+    return table;
+}
+
+double CriticalCompressibility(double omega) { return ZcConstant - ZcSlope * omega; }
+
+double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
+
+// Absolute temperature of a Celsius temperature.
+double Kelvin(double t) { return t + T0; }
+
+// The coefficients of one fluid's equation at a reduced temperature.
+struct TIsotherm {
+    const TLKFluid& F;
+    double Tr;
+    double B, C, D;
+    double E3;  // c4 / Tr^3
+
+    TIsotherm(const TLKFluid& Fluid, double TrIn) : F(Fluid), Tr(TrIn)
+    {
+        const double i1 = Divide(1.0, Tr);
+        const double i2 = i1 * i1;
+        const double i3 = i2 * i1;
+        B = F.b1 - F.b2 * i1 - F.b3 * i2 - F.b4 * i3;
+        C = F.c1 - F.c2 * i1 + F.c3 * i3;
+        D = F.d1 + F.d2 * i1;
+        E3 = F.c4 * i3;
+    }
+
+    // Pr Vr / Tr by the equation of state.
+    double Z(double Vr) const
+    {
+        const double i1 = Divide(1.0, Vr);
+        const double i2 = i1 * i1;
+        const double i5 = i2 * i2 * i1;
+        const double g = F.gamma * i2;
+        return Checked(1.0 + B * i1 + C * i2 + D * i5 + E3 * i2 * (F.beta + g) * std::exp(-g));
+    }
+};
+
+}  // namespace
+
+double LK_CompSum(const TComposition& Comp)
+{
+    double s = 0;
+    for (double c : Comp) s += c;
+    return s;
+}
+
+double LK_CriticalVolume(int Component)
+{
+    const TComponent& c = Components.at(static_cast<std::size_t>(Component));
+    return CriticalCompressibility(c.omega) * RGasCritical * c.Tc / c.PcKPa;
+}
+
+TLKMixture LK_Mixture(const TComposition& Comp)
+{
+    TLKMixture mix;
+    mix.Sum = LK_CompSum(Comp);
+    if (!(mix.Sum > 0) || !std::isfinite(mix.Sum)) return mix;
+
+    const auto& derived = Derived();
+    double A = 0, B = 0, C = 0, At = 0, Bt = 0, Ct = 0;
+    for (int i = 0; i < CompCount; ++i) {
+        const double x = Comp[i] / mix.Sum;
+        if (x == 0) continue;
+        const TComponent& c = Components[i];
+        const TDerived& d = derived[i];
+        mix.x[i] = x;
+        mix.M += x * c.M;
+        mix.omega += x * c.omega;
+        A += x * d.Vc13;
+        B += x * d.Vc23;
+        C += x * d.Vc;
+        At += x * d.Vc13 * d.sqrtTc;
+        Bt += x * d.Vc23 * d.sqrtTc;
+        Ct += x * d.Vc * c.Tc;
+        for (int k = 0; k < CpTerms; ++k) mix.cp0[k] += x * IdealCpCoefficients[i][k];
+    }
+    // Closed forms of Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 and of
+    // Tc Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 sqrt(Tc_i Tc_j).
+    mix.M = FiniteOrZero(mix.M);
+    mix.omega = FiniteOrZero(mix.omega);
+    mix.R = mix.M != 0 ? FiniteOrZero(RGas / mix.M) : 0.0;
+    mix.Vc = FiniteOrZero((3 * A * B + C) / 4);
+    mix.Tc = mix.Vc != 0 ? FiniteOrZero((3 * At * Bt + Ct) / 4 / mix.Vc) : 0.0;
+    mix.Pc = mix.Vc != 0
+        ? FiniteOrZero(CriticalCompressibility(mix.omega) * RGasCritical * mix.Tc / mix.Vc / 100)
+        : 0.0;
+    return mix;
+}
+
+double LK_MolarMass(const TComposition& Comp) { return LK_Mixture(Comp).M; }
+double LK_GasConstant(const TComposition& Comp) { return LK_Mixture(Comp).R; }
+double LK_AcentricFactor(const TComposition& Comp) { return LK_Mixture(Comp).omega; }
+double LK_PseudoCriticalVolume(const TComposition& Comp) { return LK_Mixture(Comp).Vc; }
+double LK_PseudoCriticalTemperature(const TComposition& Comp) { return LK_Mixture(Comp).Tc; }
+double LK_PseudoCriticalPressure(const TComposition& Comp) { return LK_Mixture(Comp).Pc; }
+
+bool InIdealGasWindow(double t) { return t >= tIdealMin && t <= tIdealMax; }
+
+double LK_IdealEnthalpy(const TLKMixture& Mix, double t)
+{
+    if (!InIdealGasWindow(t)) return 0;
+    try {
+        const double T = Kelvin(t);
+        double Tk = T, T0k = TRef, h = 0;  // T^(k+1), TRef^(k+1)
+        for (int k = 0; k < CpTerms; ++k) {
+            h += Mix.cp0[k] * (Tk - T0k) / (k + 1);
+            Tk *= T;
+            T0k *= TRef;
+        }
+        return Divide(h, Mix.M);
+    } catch (const ArithmeticFault&) {
+        return 0;
+    }
+}
+
+double LK_IdealEntropy(const TLKMixture& Mix, double t, double P)
+{
+    if (!InIdealGasWindow(t)) return 0;
+    try {
+        const double T = Kelvin(t);
+        double s = Mix.cp0[0] * Ln(T / TRef);
+        double Tk = T, T0k = TRef;  // T^k, TRef^k
+        for (int k = 1; k < CpTerms; ++k) {
+            s += Mix.cp0[k] * (Tk - T0k) / k;
+            Tk *= T;
+            T0k *= TRef;
+        }
+        return Checked(Divide(s, Mix.M) - Mix.R * Ln(P / PRef));
+    } catch (const ArithmeticFault&) {
+        return 0;
+    }
+}
+
+double LK_IdealHeatCapacity(const TLKMixture& Mix, double t)
+{
+    if (!InIdealGasWindow(t)) return 0;
+    try {
+        const double T = Kelvin(t);
+        double cp = 0;
+        for (int k = CpTerms - 1; k >= 0; --k) cp = cp * T + Mix.cp0[k];
+        return Divide(cp, Mix.M);
+    } catch (const ArithmeticFault&) {
+        return 0;
+    }
+}
+
+double LK_SaturationEstimate(const TLKFluid& Fluid, double Tr)
+{
+    if (!(Tr > 0 && Tr <= 1)) return 0;
+    const double Tr3 = Tr * Tr * Tr;
+    return std::exp(Fluid.satA - Fluid.satB / Tr - Fluid.satC * std::log(Tr) + Fluid.satD * Tr3 * Tr3);
+}
+
+double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
+{
+    constexpr double Tolerance = 0.00001;
+    constexpr double RelativeStep = 1e-7;  // of the numerical derivative
+    const TIsotherm iso(Fluid, Tr);
+    const double TrPr = Divide(Tr, Pr);
+    // Residual in Z: Tr (Z_eos(Vr) - Z) with Vr = Z Tr / Pr.
+    const auto f = [&](double Z) {
+        const double Vr = Z * TrPr;
+        return Checked(Tr * iso.Z(Vr) - Pr * Vr);
+    };
+    const auto newton = [&](double Z, double fZ) {
+        return Checked(Z - Z * RelativeStep * fZ / (f((1 + RelativeStep) * Z) - fZ));
+    };
+
+    // Liquid-like start where the state lies above the estimated vapour
+    // pressure or in the compressed liquid; the start near Tr = 1 at low
+    // pressure keeps the iteration off the steep part of the isotherm.
+    const bool liquid = (Pr < 1 && LK_SaturationEstimate(Fluid, Tr) < Pr) || (Pr >= 1 && Tr < 1);
+    double Z = liquid ? Fluid.Vl * Pr / Tr : 1.0;
+    if (Pr < 0.6 && Tr > 1 && Tr < 1.05) Z = 0.5;
+
+    // The simple fluid tests before each step, the reference fluid after it.
+    double fZ = f(Z);
+    if (&Fluid == &SimpleFluid) {
+        for (int step = 0; !(std::fabs(fZ) <= Tolerance); ++step) {
+            if (step == 100) RaiseArithmeticFault("simple-fluid volume did not converge");
+            Z = newton(Z, fZ);
+            fZ = f(Z);
+        }
+    } else {
+        for (int step = 1;; ++step) {
+            Z = newton(Z, fZ);
+            fZ = f(Z);
+            if (std::fabs(fZ) < Tolerance) break;
+            if (step == 101) RaiseArithmeticFault("reference-fluid volume did not converge");
+        }
+    }
+    // The tests above leave Z up to 1e-4 off near the critical point, where
+    // the residual is flat; that would show as noise in every derivative
+    // (dZ/dP, the isentropic exponent) and in the inverse functions.  Newton
+    // steps go on while they still reduce the residual.
+    for (int step = 0; step < 8 && fZ != 0; ++step) {
+        const double next = newton(Z, fZ);
+        const double fNext = f(next);
+        if (!(std::fabs(fNext) < std::fabs(fZ))) break;
+        Z = next;
+        fZ = fNext;
+    }
+    return Checked(Z * TrPr);
+}
+
+TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
+{
+    const TLKFluid& F = Fluid;
+    const double Vr = LK_ReducedVolume(F, Tr, Pr);
+    const TIsotherm iso(F, Tr);
+    const double i1 = Divide(1.0, Vr);
+    const double i2 = i1 * i1;
+    const double i5 = i2 * i2 * i1;
+    const double iT = Divide(1.0, Tr);
+    const double iT2 = iT * iT;
+    const double iT3 = iT2 * iT;
+    const double g = F.gamma * i2;
+    const double eg = std::exp(-g);
+    const double E = F.c4 * iT3 / (2 * F.gamma) * (F.beta + 1 - (F.beta + 1 + g) * eg);
+
+    TLKDepartures d;
+    d.Z = Pr * Vr / Tr;
+    d.dH = -Tr * (d.Z - 1 - (F.b2 + 2 * F.b3 * iT + 3 * F.b4 * iT2) * iT * i1
+                  - (F.c2 - 3 * F.c3 * iT2) * iT * i2 / 2 + F.d2 * iT * i5 / 5 + 3 * E);
+    d.dS = (F.b1 + F.b3 * iT2 + 2 * F.b4 * iT3) * i1 - Ln(d.Z)
+         + (F.c1 - 2 * F.c3 * iT3) * i2 / 2 + F.d1 * i5 / 5 - 2 * E;
+    d.dCv = 6 * E - 2 * (F.b3 + 3 * F.b4 * iT) * iT2 * i1 + 3 * F.c3 * iT3 * i2;
+    // (dPr/dTr) at constant Vr and (dPr/dVr) at constant Tr.
+    const double dPdT = i1 * (1 + (F.b1 + F.b3 * iT2 + 2 * F.b4 * iT3) * i1
+                              + (F.c1 - 2 * F.c3 * iT3) * i2 + F.d1 * i5
+                              - 2 * iso.E3 * i2 * (F.beta + g) * eg);
+    const double dPdV = -Tr * i2 * (1 + 2 * iso.B * i1 + 3 * iso.C * i2 + 6 * iso.D * i5
+                                    + iso.E3 * i2 * (3 * F.beta + (5 - 2 * (F.beta + g)) * g) * eg);
+    d.dCp = d.dCv + 1 + Tr * dPdT * Divide(dPdT, dPdV);
+    d.dH = Checked(d.dH);
+    d.dS = Checked(d.dS);
+    d.dCv = Checked(d.dCv);
+    d.dCp = Checked(d.dCp);
+    return d;
+}
+
+TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P)
+{
+    const double Tr = Divide(Kelvin(t), Mix.Tc);
+    const double Pr = Divide(P, Mix.Pc);
+    const TLKDepartures s = LK_FluidDepartures(SimpleFluid, Tr, Pr);
+    const TLKDepartures r = LK_FluidDepartures(ReferenceFluid, Tr, Pr);
+    const double w = Mix.omega / OmegaReference;
+    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
+            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+}
+
+double LK_Compressibility(const TLKMixture& Mix, double t, double P)
+{
+    return LK_Departures(Mix, t, P).Z;
+}
+
+TLKReference LK_ReferenceDepartures(const TLKMixture& Mix)
+{
+    const TLKDepartures d = LK_Departures(Mix, tRefCelsius, PRef);
+    return {d.dH, d.dS};
+}
+
+double LK_Enthalpy(const TLKMixture& Mix, const TLKReference& Ref, double t, double P)
+{
+    const double dH = LK_Departures(Mix, t, P).dH;
+    return Checked(LK_IdealEnthalpy(Mix, t) - Mix.R * Mix.Tc * (dH - Ref.dH));
+}
+
+double LK_Entropy(const TLKMixture& Mix, const TLKReference& Ref, double t, double P)
+{
+    const double dS = LK_Departures(Mix, t, P).dS;
+    return Checked(LK_IdealEntropy(Mix, t, P) - Mix.R * (dS - Ref.dS));
+}
+
+double LK_Enthalpy(const TLKMixture& Mix, double t, double P)
+{
+    return LK_Enthalpy(Mix, LK_ReferenceDepartures(Mix), t, P);
+}
+
+double LK_Entropy(const TLKMixture& Mix, double t, double P)
+{
+    return LK_Entropy(Mix, LK_ReferenceDepartures(Mix), t, P);
+}
+
+double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P)
+{
+    return Checked(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp);
+}
+
+double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P)
+{
+    return Checked(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1));
+}
+
+double LK_DZDP(const TLKMixture& Mix, double t, double P)
+{
+    // Forward difference over a step of 0.01 % of the pressure.
+    return Divide(LK_Compressibility(Mix, t, 1.0001 * P) - LK_Compressibility(Mix, t, P), 0.0001 * P);
+}
+
+double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
+{
+    const double T = Kelvin(t);
+    // Z, cp and cv at the state from one evaluation of the departures.
+    const TLKDepartures d = LK_Departures(Mix, t, P);
+    const double dZdP = Divide(LK_Compressibility(Mix, t, 1.0001 * P) - d.Z, 0.0001 * P);
+    const double cp0 = LK_IdealHeatCapacity(Mix, t);
+    const double cp = Checked(cp0 - Mix.R * d.dCp);
+    const double cv = Checked(cp0 - Mix.R * (d.dCv + 1));
+    // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg.
+    const double v = Divide(d.Z * Mix.R * T, 100 * P);
+    return Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP);
+}
+
+bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)
+{
+    F = 0;
+    if (Tr > ChartTr.back()) {
+        F = 1;
+        return true;
+    }
+    // Interval i with edge[i] <= v < edge[i+1]; the last edge itself takes
+    // the last interval.
+    const auto interval = [](const auto& edges, double v) {
+        const int n = static_cast<int>(edges.size());
+        if (v == edges[n - 1]) return n - 2;
+        for (int i = 0; i + 1 < n; ++i)
+            if (edges[i] <= v && v < edges[i + 1]) return i;
+        return -1;
+    };
+    const int i = interval(ChartTr, Tr);
+    const int j = interval(ChartPr, Pr);
+    if (i < 0 || j < 0) return false;
+    const double f00 = ViscosityChart[i][j], f01 = ViscosityChart[i][j + 1];
+    const double f10 = ViscosityChart[i + 1][j], f11 = ViscosityChart[i + 1][j + 1];
+    if (f00 == 0 || f01 == 0 || f10 == 0 || f11 == 0) return false;
+    const double u = (Pr - ChartPr[j]) / (ChartPr[j + 1] - ChartPr[j]);
+    const double lower = f00 + u * (f01 - f00);
+    const double upper = f10 + u * (f11 - f10);
+    F = lower + (Tr - ChartTr[i]) / (ChartTr[i + 1] - ChartTr[i]) * (upper - lower);
+    return true;
+}
+
+bool LK_Viscosity(const TLKMixture& Mix, double t, double P, double& Mu)
+{
+    Mu = 0;
+    const double T = Kelvin(t);
+    const auto& derived = Derived();
+    // Dilute gas: Chung's collision integral per component, mixed with the
+    // weights x_i sqrt(M_i).
+    double num = 0, den = 0;
+    for (int i = 0; i < CompCount; ++i) {
+        const double x = Mix.x[i];
+        if (x == 0) continue;
+        const TDerived& d = derived[i];
+        const double Ts = T / d.TStar;
+        const double omega = 1.16145 / Power(Ts, 0.14874) + 0.52487 / Exp(0.7732 * Ts)
+                           + 2.16178 / Exp(2.43787 * Ts);
+        const double mu = 2.669e-6 * Sqrt(Components[i].M * T) / (d.sigma2 * omega);
+        num += x * d.sqrtM * mu;
+        den += x * d.sqrtM;
+    }
+    const double mu0 = Divide(num, den);
+
+    // A state on an edge of the chart may fall an ulp outside it through the
+    // rounding of t + 273.15 or of P / Pc.
+    const auto snap = [](double v, double edge) { return std::fabs(v - edge) <= 1e-12 * edge ? edge : v; };
+    double Tr = Divide(T, Mix.Tc);
+    double Pr = Divide(P, Mix.Pc);
+    Tr = snap(snap(Tr, ChartTr.front()), ChartTr.back());
+    Pr = snap(Pr, ChartPr.back());
+    double F = 0;
+    if (!LK_ViscosityChartFactor(Tr, Pr, F)) return false;
+    Mu = Checked(mu0 * F);
+    return true;
+}
+
+}  // namespace kx::gas_lk

@@ -1,0 +1,392 @@
+// The exported functions: values against the component tables and real-gas
+// data, messages byte for byte, codes, and the inverse functions.
+#include "GasLkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kx::test;
+
+TEST(GasLkConstants, MethaneAndSingleComponents)
+{
+    const TComposition ch4 = Methane();
+    struct Case { TConstExport f; double expected, tolerance; };
+    const Case cases[] = {{KX_GAS_LK_MM_, 16.043, 1e-12},
+                          {KX_GAS_LK_R_, 8.31451 / 16.043, 1e-14},
+                          {KX_GAS_LK_Tc_, 190.58 - 273.15, 1e-10},
+                          {KX_GAS_LK_Pc_, 46.04, 1e-12}};
+    for (const auto& c : cases) {
+        for (const TComposition& comp : {ch4, Gas({{CH4, 50}})}) {
+            const TAnswer a = Call(c.f, comp);
+            EXPECT_EQ(a.Code, 0);
+            EXPECT_EQ(a.Message, "");
+            EXPECT_NEAR(a.Value, c.expected, c.tolerance);
+        }
+    }
+    EXPECT_NEAR(Call(KX_GAS_LK_Tc_, Gas({{N2, 100}})).Value, 126.25 - 273.15, 1e-10);
+    EXPECT_NEAR(Call(KX_GAS_LK_Pc_, Gas({{N2, 100}})).Value, 33.99, 1e-12);
+}
+
+TEST(GasLkConstants, EmptyCompositionFails)
+{
+    struct Case { TConstExport f; const char* message; };
+    const Case cases[] = {{KX_GAS_LK_MM_, "KX_GAS_LK_MM; Sum of Fractions is 0."},
+                          {KX_GAS_LK_R_, "KX_GAS_LK_R; Sum of Fractions is 0."},
+                          {KX_GAS_LK_Pc_, "KX_GAS_LK_Pc; Sum of Fractions is 0."},
+                          {KX_GAS_LK_Tc_, "KX_GAS_LK_Tc; Sum of Fractions is 0."}};
+    for (const auto& c : cases) {
+        const TAnswer a = Call(c.f, TComposition{});
+        EXPECT_EQ(a.Value, 0);
+        EXPECT_EQ(a.Code, 139);
+        EXPECT_EQ(a.Message, c.message);
+        // A composition that is not a number is a fault, not an empty gas.
+        const TAnswer n = Call(c.f, Gas({{CH4, NAN}}));
+        EXPECT_EQ(n.Code, 1);
+        EXPECT_EQ(n.Value, 0);
+    }
+}
+
+TEST(GasLkProperties, MethaneCompressibility)
+{
+    // Methane (GERG-2008 / NIST): Z = 0.9128 at 20 degC and 50 bar, 0.9976 at
+    // 0 degC and 1.01325 bar.  The Lee-Kesler method is good to about 0.1 %
+    // here.  The second state starts from the liquid-like volume.
+    struct Case { double P, t, Z; };
+    const Case cases[] = {{50, 20, 0.9128}, {1.01325, 0, 0.9976}};
+    for (const auto& c : cases) {
+        const TAnswer a = Call(KX_GAS_LK_ZPT_, c.P, c.t, Methane());
+        EXPECT_EQ(a.Code, 0) << a.Message;
+        EXPECT_NEAR(a.Value, c.Z, 0.001) << c.P << " " << c.t;
+        // Density and volume follow from Z with the specific gas constant.
+        const double rho = 100 * c.P / (a.Value * 8.31451 / 16.043 * (c.t + 273.15));
+        EXPECT_NEAR(Call(KX_GAS_LK_DPT_, c.P, c.t, Methane()).Value, rho, 1e-12 * rho);
+        EXPECT_NEAR(Call(KX_GAS_LK_VPT_, c.P, c.t, Methane()).Value, 1 / rho, 1e-12 / rho);
+    }
+}
+
+TEST(GasLkProperties, MethaneCaloricAndTransportValues)
+{
+    // Methane at 20 degC and 1.01325 bar, nearly ideal: cp 2.226 kJ/(kg K),
+    // kappa 1.306 (NIST); dynamic viscosity 11.07 uPa s, which the
+    // dilute-gas method (Chung's collision integral without his shape
+    // factor) meets within 5 %.
+    const TComposition ch4 = Methane();
+    EXPECT_NEAR(Call(KX_GAS_LK_CpPT_, 1.01325, 20, ch4).Value, 2.226, 0.02);
+    EXPECT_NEAR(Call(KX_GAS_LK_KPT_, 1.01325, 20, ch4).Value, 1.306, 0.01);
+    EXPECT_NEAR(Call(KX_GAS_LK_DVPT_, 1.01325, 20, ch4).Value, 11.07e-6, 0.05 * 11.07e-6);
+    // cp - cv of a nearly ideal gas is R.
+    const double cp = Call(KX_GAS_LK_CpPT_, 0.01, 20, ch4).Value;
+    const double cv = Call(KX_GAS_LK_CvPT_, 0.01, 20, ch4).Value;
+    EXPECT_NEAR(cp - cv, 8.31451 / 16.043, 1e-4);
+    // Kinematic viscosity is the dynamic one over the density.
+    const double mu = Call(KX_GAS_LK_DVPT_, 30, 50, ch4).Value;
+    const double rho = Call(KX_GAS_LK_DPT_, 30, 50, ch4).Value;
+    EXPECT_NEAR(Call(KX_GAS_LK_KVPT_, 30, 50, ch4).Value, mu / rho, 1e-15);
+}
+
+TEST(GasLkProperties, ReferenceStateIsZero)
+{
+    const TComposition mix = Gas({{CH4, 80}, {C2H6, 15}, {N2, 5}});
+    for (TPTExport f : {KX_GAS_LK_HPT_, KX_GAS_LK_SPT_}) {
+        const TAnswer a = Call(f, 0.006112, 0.01, mix);
+        EXPECT_EQ(a.Code, 0) << a.Message;
+        EXPECT_NEAR(a.Value, 0, 1e-10);
+    }
+}
+
+TEST(GasLkProperties, RangeMessages)
+{
+    // 100 % CH4: 0.3 and 4 Tc, 20 Pc; the ideal-gas parts from -175 to 1200 degC.
+    const std::string low = "Temperature lower than minimum value of -215.976 \xB0" "C.";
+    const std::string high = "Temperature higher than maximum value of 489.170 \xB0" "C.";
+    const std::string pZero = "Pressure lower than or equal to minimum value of 0.000 bar(a).";
+    const std::string pHigh = "Pressure higher than maximum value of 920.800 bar(a).";
+    struct Fn { const char* name; TPTExport f; };
+    const Fn all[] = {{"ZPT", KX_GAS_LK_ZPT_}, {"DPT", KX_GAS_LK_DPT_},   {"VPT", KX_GAS_LK_VPT_},
+                      {"HPT", KX_GAS_LK_HPT_}, {"SPT", KX_GAS_LK_SPT_},   {"CpPT", KX_GAS_LK_CpPT_},
+                      {"CvPT", KX_GAS_LK_CvPT_}, {"KPT", KX_GAS_LK_KPT_}};
+    struct Case { double P, t; std::int32_t code; const std::string& text; };
+    const Case cases[] = {{10, -216, 2, low}, {0, -216, 2, low},     {10, 490, 3, high},
+                          {0, 20, 4, pZero},  {-1, 20, 4, pZero},    {921, 20, 5, pHigh},
+                          {NAN, 20, 4, pZero}, {10, NAN, 2, low}};
+    for (const auto& fn : all) {
+        const std::string head = std::string("KX_GAS_LK_") + fn.name + "; ";
+        for (const auto& c : cases) {
+            const TAnswer a = Call(fn.f, c.P, c.t, Methane());
+            EXPECT_EQ(a.Code, c.code) << fn.name << " " << c.P << " " << c.t;
+            EXPECT_EQ(a.Message, head + c.text);
+            EXPECT_EQ(a.Value, 0);
+        }
+    }
+    EXPECT_EQ(Call(KX_GAS_LK_ZPT_, 10, -216, Methane()).Message,
+              "KX_GAS_LK_ZPT; Temperature lower than minimum value of -215.976 \xB0" "C.");
+}
+
+TEST(GasLkProperties, IdealGasWindow)
+{
+    // -200 degC is inside the range of methane's equation but below the
+    // heat-capacity polynomials: Z is computed, h, s, cp, cv and kappa are not.
+    EXPECT_EQ(Call(KX_GAS_LK_ZPT_, 1, -200, Methane()).Code, 0);
+    for (TPTExport f : {KX_GAS_LK_HPT_, KX_GAS_LK_SPT_, KX_GAS_LK_CpPT_, KX_GAS_LK_CvPT_, KX_GAS_LK_KPT_}) {
+        const TAnswer a = Call(f, 1, -200, Methane());
+        EXPECT_EQ(a.Code, 2);
+        EXPECT_NE(a.Message.find("; Temperature lower than minimum value of -175.000 \xB0" "C."), std::string::npos)
+            << a.Message;
+    }
+    // n-decane reaches 2197 degC by its equation, the polynomials 1200 degC.
+    const TComposition decane = Gas({{C10H22, 100}});
+    EXPECT_EQ(Call(KX_GAS_LK_CpPT_, 1, 1200, decane).Code, 0);
+    const TAnswer a = Call(KX_GAS_LK_HPT_, 1, 1200.001, decane);
+    EXPECT_EQ(a.Code, 3);
+    EXPECT_EQ(a.Message, "KX_GAS_LK_HPT; Temperature higher than maximum value of 1200.000 \xB0" "C.");
+}
+
+TEST(GasLkProperties, Viscosity)
+{
+    TComposition h2 = Gas({{CH4, 75}, {H2, 25}});
+    EXPECT_EQ(Call(KX_GAS_LK_DVPT_, 10, 20, h2).Code, 0);
+    // 25.0001 % hydrogen fails before any range check.
+    h2[H2] = 25.0001;
+    for (double P : {10.0, 0.0, std::nan("")}) {
+        const TAnswer a = Call(KX_GAS_LK_DVPT_, P, -1000, h2);
+        EXPECT_EQ(a.Code, 148);
+        EXPECT_EQ(a.Message, "KX_GAS_LK_DVPT; H2 larger than 25 mol%.");
+        const TAnswer k = Call(KX_GAS_LK_KVPT_, P, -1000, h2);
+        EXPECT_EQ(k.Code, 148);
+        EXPECT_EQ(k.Message, "KX_GAS_LK_KVPT; H2 larger than 25 mol%.");
+    }
+    // Chart range for methane: 1 to 3 Tc, up to 7 Pc.
+    struct Case { double P, t; std::int32_t code; const char* message; };
+    const Case cases[] = {
+        {10, -83, 2, "KX_GAS_LK_DVPT; Temperature lower than minimum value of -82.570 \xB0" "C."},
+        {10, 299, 3, "KX_GAS_LK_DVPT; Temperature higher than maximum value of 298.590 \xB0" "C."},
+        {0, 20, 4, "KX_GAS_LK_DVPT; Pressure lower than or equal to minimum value of 0.000 bar(a)."},
+        {323, 20, 5, "KX_GAS_LK_DVPT; Pressure higher than maximum value of 322.280 bar(a)."},
+        // Tr 1.02 and Pr 2.5: a corner of the chart cell has no data.
+        {2.5 * 46.04, 1.02 * 190.58 - 273.15, 1, "KX_GAS_LK_DVPT; No data in the viscosity chart for this state."}};
+    for (const auto& c : cases) {
+        const TAnswer a = Call(KX_GAS_LK_DVPT_, c.P, c.t, Methane());
+        EXPECT_EQ(a.Code, c.code);
+        EXPECT_EQ(a.Message, c.message);
+        EXPECT_EQ(a.Value, 0);
+    }
+    const TAnswer k = Call(KX_GAS_LK_KVPT_, 2.5 * 46.04, 1.02 * 190.58 - 273.15, Methane());
+    EXPECT_EQ(k.Code, 1);
+    EXPECT_EQ(k.Message, "KX_GAS_LK_KVPT; No data in the viscosity chart for this state.");
+    // The edges of the chart itself: Tr exactly 3 and Pr exactly 7 (and
+    // Tr exactly 1) are inside it.
+    for (const auto& [P, t] : {std::pair{7 * 46.04, 3 * 190.58 - 273.15}, {7 * 46.04, 2 * 190.58 - 273.15},
+                               {0.5 * 46.04, 190.58 - 273.15}}) {
+        const TAnswer a = Call(KX_GAS_LK_DVPT_, P, t, Methane());
+        EXPECT_EQ(a.Code, 0) << a.Message;
+        EXPECT_GT(a.Value, 0);
+    }
+}
+
+TEST(GasLkInverse, RoundTrips)
+{
+    // Away from the jump between the liquid-like and the gas root below Tc.
+    struct State { double P, t; };
+    const State states[] = {{0.01, -170}, {1, -150}, {1, 0},     {1, 400},  {20, -50}, {50, 20},
+                            {80, -60},    {200, -100}, {200, 100}, {800, 0}, {800, 450}, {5, 1150}};
+    for (const TComposition& comp : {Methane(), NaturalGas()}) {
+        for (const auto& s : states) {
+            const TAnswer h = Call(KX_GAS_LK_HPT_, s.P, s.t, comp);
+            const TAnswer sv = Call(KX_GAS_LK_SPT_, s.P, s.t, comp);
+            if (h.Code != 0) continue;  // outside the range of this gas
+            const TAnswer t1 = Call(KX_GAS_LK_TPH_, s.P, h.Value, comp);
+            EXPECT_EQ(t1.Code, 0) << t1.Message;
+            // |dh| < 1e-5 kJ/kg: with cp above 1 kJ/(kg K), 1e-5 K.
+            EXPECT_NEAR(t1.Value, s.t, 1e-4) << s.P << " " << s.t;
+            const TAnswer t2 = Call(KX_GAS_LK_TPS_, s.P, sv.Value, comp);
+            EXPECT_EQ(t2.Code, 0) << t2.Message;
+            // |ds| < 1e-6 kJ/(kg K): dT = T ds / cp.
+            EXPECT_NEAR(t2.Value, s.t, 1e-3) << s.P << " " << s.t;
+            const TAnswer h2 = Call(KX_GAS_LK_HPS_, s.P, sv.Value, comp);
+            EXPECT_EQ(h2.Code, 0) << h2.Message;
+            EXPECT_NEAR(h2.Value, h.Value, 5e-3) << s.P << " " << s.t;
+        }
+    }
+}
+
+TEST(GasLkInverse, Failures)
+{
+    const TComposition ch4 = Methane();
+    // Outside the bracket: codes 8 to 11 with the limits of the bracket.
+    struct Case { TPTExport f; double y; std::int32_t code; const char* head; };
+    const Case cases[] = {{KX_GAS_LK_TPH_, -1e4, 8, "KX_GAS_LK_TPH; Enthalpy lower than minimum value of "},
+                          {KX_GAS_LK_TPH_, 1e4, 9, "KX_GAS_LK_TPH; Enthalpy higher than maximum value of "},
+                          {KX_GAS_LK_TPS_, -100, 10, "KX_GAS_LK_TPS; Entropy lower than minimum value of "},
+                          {KX_GAS_LK_TPS_, 100, 11, "KX_GAS_LK_TPS; Entropy higher than maximum value of "},
+                          {KX_GAS_LK_HPS_, 100, 11, "KX_GAS_LK_HPS; Entropy higher than maximum value of "}};
+    for (const auto& c : cases) {
+        const TAnswer a = Call(c.f, 10, c.y, ch4);
+        EXPECT_EQ(a.Code, c.code);
+        EXPECT_EQ(a.Message.rfind(c.head, 0), 0u) << a.Message;
+        EXPECT_EQ(a.Value, 0);
+    }
+    // The enthalpy limit is h 0.1 K inside the range (-175 degC for methane).
+    const double hLow = Call(KX_GAS_LK_HPT_, 10, -174.9, ch4).Value;
+    EXPECT_EQ(Call(KX_GAS_LK_TPH_, 10, hLow + 1e-3, ch4).Code, 0);
+    EXPECT_EQ(Call(KX_GAS_LK_TPH_, 10, hLow - 1e-3, ch4).Code, 8);
+    EXPECT_EQ(Call(KX_GAS_LK_TPH_, 0, 0, ch4).Message,
+              "KX_GAS_LK_TPH; Pressure lower than or equal to minimum value of 0.000 bar(a).");
+
+    // The bracket of helium lies below the ideal-gas window: the message of
+    // the enthalpy call comes with the prefix of TPH in front.
+    const TAnswer he = Call(KX_GAS_LK_TPH_, 1, 0, Gas({{He, 100}}));
+    EXPECT_EQ(he.Code, 3);
+    EXPECT_EQ(he.Message.rfind("KX_GAS_LK_TPH; KX_GAS_LK_HPT; Temperature higher than maximum value of ", 0), 0u)
+        << he.Message;
+
+    // Between the liquid-like and the gas root of this gas at 20 bar no
+    // temperature has the enthalpy (or entropy) asked for.
+    const TComposition ng = NaturalGas();
+    const double hLiquid = Call(KX_GAS_LK_HPT_, 20, -102, ng).Value;
+    const double hGas = Call(KX_GAS_LK_HPT_, 20, -98, ng).Value;
+    ASSERT_GT(hGas - hLiquid, 100);  // the jump
+    const TAnswer nc = Call(KX_GAS_LK_TPH_, 20, (hLiquid + hGas) / 2, ng);
+    EXPECT_EQ(nc.Code, 1);
+    EXPECT_EQ(nc.Message, "KX_GAS_LK_TPH; No convergence.");
+    const double sLiquid = Call(KX_GAS_LK_SPT_, 20, -102, ng).Value;
+    const double sGas = Call(KX_GAS_LK_SPT_, 20, -98, ng).Value;
+    const TAnswer ns = Call(KX_GAS_LK_TPS_, 20, (sLiquid + sGas) / 2, ng);
+    EXPECT_EQ(ns.Code, 1);
+    EXPECT_EQ(ns.Message, "KX_GAS_LK_TPS; No convergence.");
+    const TAnswer nh = Call(KX_GAS_LK_HPS_, 20, (sLiquid + sGas) / 2, ng);
+    EXPECT_EQ(nh.Code, 1);
+    EXPECT_EQ(nh.Message, "KX_GAS_LK_HPS; No convergence.");
+    EXPECT_EQ(nh.Value, 0);
+}
+
+// Convert_Comp and CheckSum take texts and change the caller's array.
+struct TConversion {
+    TComposition Comp;
+    std::int32_t Code;
+    std::string Message;
+};
+
+TConversion Convert(TComposition comp, const std::string& type, std::int32_t maxLen = 255)
+{
+    const KX_ShortString t = Short(type), prefix = Short("KX_GAS_LK_ZPT; ");
+    KX_ShortString msg = DirtyBuffer();
+    std::int32_t code = -1;
+    KX_GAS_LK_Convert_Comp_(comp.data(), &t, &prefix, &msg, maxLen, &code);
+    return {comp, code, Text(msg)};
+}
+
+TEST(GasLkComposition, Conversion)
+{
+    const TComposition raw = Gas({{CH4, 45}, {N2, 45}});  // sums to 90
+    for (const std::string type : {"", "mol%", " MOL% "}) {
+        const TConversion r = Convert(raw, type);
+        EXPECT_EQ(r.Code, 0) << type;
+        EXPECT_EQ(r.Message, "");
+        EXPECT_NEAR(r.Comp[CH4], 50, 1e-12);
+        EXPECT_NEAR(r.Comp[N2], 50, 1e-12);
+    }
+    // By mass: moles in the ratio (50/16.043) : (50/28.0135).
+    const TConversion m = Convert(Gas({{CH4, 50}, {N2, 50}}), "mass%");
+    const double nCH4 = 1 / 16.043, nN2 = 1 / 28.0135;
+    EXPECT_NEAR(m.Comp[CH4], 100 * nCH4 / (nCH4 + nN2), 1e-12);
+    EXPECT_NEAR(m.Comp[N2], 100 * nN2 / (nCH4 + nN2), 1e-12);
+    // By volume: real-gas molar volumes through Z0.
+    const TConversion v = Convert(Gas({{CH4, 50}, {N2, 50}}), " vol% ");
+    const double vCH4 = 1 / 0.9976, vN2 = 1 / 0.9995;
+    EXPECT_NEAR(v.Comp[CH4], 100 * vCH4 / (vCH4 + vN2), 1e-12);
+    // A single component stays at 100.
+    for (const std::string type : {"mass%", "vol%"}) {
+        const TConversion one = Convert(Gas({{C3H8, 100}}), type);
+        EXPECT_NEAR(one.Comp[C3H8], 100, 1e-12);
+    }
+}
+
+TEST(GasLkComposition, ConversionFailuresLeaveTheArray)
+{
+    struct Case { TComposition comp; const char* type; std::int32_t code; const char* message; };
+    const Case cases[] = {
+        {Gas({{CH4, 100}}), "ppm", 17, "KX_GAS_LK_ZPT; PPM is not a valid fraction type."},
+        {Gas({{CH4, 100}}), " ", 17, "KX_GAS_LK_ZPT;  is not a valid fraction type."},
+        {Gas({{CH4, -1}, {C2H6, 120}}), "mol%", 18, "KX_GAS_LK_ZPT; Fraction CH4 smaller than 0."},
+        {Gas({{C2H6, 120}}), "mol%", 18, "KX_GAS_LK_ZPT; Fraction C2H6 larger than 100."},
+        {Gas({{55, -0.5}}), "mol%", 18, "KX_GAS_LK_ZPT; Fraction C2H2 smaller than 0."},
+        {TComposition{}, "mass%", 139, "KX_GAS_LK_ZPT; Sum of Fractions is 0."},
+        {Gas({{CH4, NAN}}), "mol%", 1, "KX_GAS_LK_ZPT; Unknown error during fraction conversion."}};
+    for (const auto& c : cases) {
+        const TConversion r = Convert(c.comp, c.type);
+        EXPECT_EQ(r.Code, c.code) << c.message;
+        EXPECT_EQ(r.Message, c.message);
+        for (int i = 0; i < kx::gas_lk::CompCount; ++i)
+            if (!std::isnan(c.comp[i])) {
+                EXPECT_EQ(r.Comp[i], c.comp[i]) << i;
+            }
+    }
+    // Cut to MaxLen.
+    EXPECT_EQ(Convert(Gas({{CH4, 100}}), "ppm", 10).Message, "KX_GAS_LK_");
+}
+
+TEST(GasLkComposition, CheckSum)
+{
+    struct Case { double sum, tolerance; bool ok; std::int32_t code; const char* message; };
+    const Case cases[] = {{100, 0, true, 0, ""},
+                          {100 + 1e-9, 0, false, 0, ""},  // tolerance raised to 1e-10 only
+                          {99.95, 0.1, true, 0, ""},
+                          {99.95, 0.01, false, 0, ""},
+                          {90, 10, false, 0, ""},  // strictly within
+                          {91, 10, true, 0, ""},
+                          {100, 10.0001, false, 138, "KX_GAS_LK_CHECK_SUM; Tolerance>10%."},
+                          {100, -0.1, false, 137, "KX_GAS_LK_CHECK_SUM; Tolerance<0%."},
+                          {100, NAN, false, 1, "KX_GAS_LK_CHECK_SUM; Unknown Error."}};
+    for (const auto& c : cases) {
+        const TComposition comp = Gas({{CH4, c.sum}});
+        KX_ShortString msg = DirtyBuffer();
+        std::int32_t code = -1;
+        EXPECT_EQ(KX_GAS_LK_CheckSum_(comp.data(), c.tolerance, &msg, 255, &code), c.ok) << c.sum << " " << c.tolerance;
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(Text(msg), c.message);
+    }
+}
+
+TEST(GasLkHeatingValues, ReferenceTemperatureWindows)
+{
+    // Methane: LHV 802.69 and HHV 891.56 kJ/mol at 15 degC (ISO 6976 table
+    // values of the component table) over M = 16.043.
+    using THv = double (*)(double, const KX_ShortString*, const double*, KX_ShortString*, std::int32_t, std::int32_t*);
+    struct Case { THv f; const char* name; double tRef; std::string unit; double perMol; };
+    const Case cases[] = {{KX_GAS_LK_LHV_, "LHV", 15, DegC, 802.69},      {KX_GAS_LK_LHV_, "LHV", 15.0005, DegC, 802.69},
+                          {KX_GAS_LK_LHV_, "LHV", 0, "", 802.82},        {KX_GAS_LK_LHV_, "LHV", 24.9995, "\xB0" "c", 802.6},
+                          {KX_GAS_LK_HHV_, "HHV", 15, DegC, 891.56},     {KX_GAS_LK_HHV_, "HHV", 25, "", 890.63},
+                          {KX_GAS_LK_HHV_, "HHV", -0.0005, DegC, 892.97}, {KX_GAS_LK_LHV_, "LHV", 20, DegC, 0},
+                          {KX_GAS_LK_LHV_, "LHV", 15.001, DegC, 0},      {KX_GAS_LK_HHV_, "HHV", 15, "K", 0},
+                          {KX_GAS_LK_HHV_, "HHV", 288.15, "K", 0},       {KX_GAS_LK_LHV_, "LHV", NAN, DegC, 0}};
+    for (const auto& c : cases) {
+        const KX_ShortString unit = Short(c.unit);
+        KX_ShortString msg = DirtyBuffer();
+        std::int32_t code = -1;
+        const double v = c.f(c.tRef, &unit, Methane().data(), &msg, 255, &code);
+        if (c.perMol > 0) {
+            EXPECT_EQ(code, 0) << c.name << " " << c.tRef;
+            EXPECT_NEAR(v, c.perMol / 16.043 * 1000, 1e-9) << c.name << " " << c.tRef;
+        } else {
+            EXPECT_EQ(code, 69) << c.name << " " << c.tRef;
+            EXPECT_EQ(Text(msg), std::string("KX_GAS_LK_") + c.name + "; No valid reference temperature.");
+            EXPECT_EQ(v, 0);
+        }
+    }
+    // Amounts count as given: half the methane, half the heating value; an
+    // empty gas reports the molar mass's failure under its own name.
+    const KX_ShortString unit = Short(DegC);
+    KX_ShortString msg;
+    std::int32_t code = -1;
+    EXPECT_NEAR(KX_GAS_LK_LHV_(15, &unit, Gas({{CH4, 50}}).data(), &msg, 255, &code), 802.69 / 16.043 * 500, 1e-9);
+    EXPECT_EQ(KX_GAS_LK_HHV_(15, &unit, TComposition{}.data(), &msg, 255, &code), 0);
+    EXPECT_EQ(code, 139);
+    EXPECT_EQ(Text(msg), "KX_GAS_LK_HHV; Sum of Fractions is 0.");
+}
+
+}  // namespace
