@@ -236,70 +236,73 @@ double THelmholzFluid::Solve_DPT(double P, double T, std::string& ErrorMsg, std:
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        const double Tk = T + dta, RT = R_ * Tk / 100;
         TTauFactors tau;
-        ResidualTauFactors((Tcr_ + dta) / Tk, tau);
-        auto pressure = [&](double, double D) { return D * RT * (1 + ResidualAtTau(tau, D / Dcr_).d); };
-
-        double D0 = SaturatedLiquidStart(P, T);
-        if (D0 == 0) D0 = PengRobinson_Density(P, T);
-
-        // Newton on P(D) = P with pressure and slope from one evaluation,
-        // each step at most half the density, bisecting once a bracket is
-        // known and a step would leave it.  Failing that, the bracket by
-        // fixed factors and the root solver below.
-        double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
-        for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
-            const TDeltaTerms r = ResidualAtTau(tau, D / Dcr_);
-            const double f = D * RT * (1 + r.d) - P;
-            const double slope = RT * (1 + 2 * r.d + r.dd);
-            if (!std::isfinite(f) || !std::isfinite(slope)) break;
-            if (f == 0) return D;
-            (f < 0 ? lo : hi) = D;
-            const bool bracketed = lo > 0 && std::isfinite(hi);
-            double Dn = slope > 0 ? std::clamp(D - f / slope, 0.5 * D, 1.5 * D)
-                                  : std::numeric_limits<double>::quiet_NaN();
-            if (!(Dn > lo && Dn < hi)) {
-                if (!bracketed) break;
-                Dn = 0.5 * (lo + hi);
-            }
-            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
-            D = Dn;
-        }
-
-        // Bracket by fixed factors around the start, then the root solver.
-        const double P0 = pressure(T, D0);
-        double Da = D0, Pa = P0, Db = D0, Pb = P0;
-        bool bracketed = false;
-        for (const double f : BracketFactors) {
-            if (P0 < P) {
-                Db = D0 * (1 + f);
-                Pb = pressure(T, Db);
-                bracketed = Pb > P;
-            } else {
-                Da = D0 * (1 - f);
-                Pa = pressure(T, Da);
-                bracketed = Pa < P;
-            }
-            if (bracketed) break;
-        }
-        if (!bracketed) {
-            ErrorCode = 1;
-            return 0;
-        }
-        const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
-                                          DensityTolerance, ErrorMsg, ShortStringCapacity, ErrorCode);
-        if (ErrorCode != 0) {
-            ErrorMsg.clear();
-            ErrorCode = 1;
-            return 0;
-        }
-        return result;
+        ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+        const double D = SolveDensity(P, T, tau);
+        if (D > 0) return D;
     } catch (...) {
-        ErrorMsg.clear();
-        ErrorCode = 1;
-        return 0;
     }
+    ErrorCode = 1;
+    return 0;
+}
+
+double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T) const
+{
+    return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
+}
+
+double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+{
+    const double RT = R_ * (T + dta) / 100;
+    double D0 = SaturatedLiquidStart(P, T);
+    if (D0 == 0) D0 = PengRobinson_Density(P, T);
+
+    // Newton on P(D) = P with pressure and slope from one evaluation, each
+    // step at most half the density, bisecting once a bracket is known and
+    // a step would leave it.  Failing that, the bracket by fixed factors and
+    // the root solver below.
+    double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
+    for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
+        const TDeltaTerms r = ResidualAtTau(Tau, D / Dcr_);
+        const double f = D * RT * (1 + r.d) - P;
+        const double slope = RT * (1 + 2 * r.d + r.dd);
+        if (!std::isfinite(f) || !std::isfinite(slope)) break;
+        if (f == 0) return D;
+        (f < 0 ? lo : hi) = D;
+        const bool bracketed = lo > 0 && std::isfinite(hi);
+        double Dn = slope > 0 ? std::clamp(D - f / slope, 0.5 * D, 1.5 * D)
+                              : std::numeric_limits<double>::quiet_NaN();
+        if (!(Dn > lo && Dn < hi)) {
+            if (!bracketed) break;
+            Dn = 0.5 * (lo + hi);
+        }
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
+        D = Dn;
+    }
+
+    // Bracket by fixed factors around the start, then the root solver.
+    auto pressure = [&](double, double d) { return PressureAtTau(Tau, d, T); };
+    const double P0 = pressure(T, D0);
+    double Da = D0, Pa = P0, Db = D0, Pb = P0;
+    bool bracketed = false;
+    for (const double f : BracketFactors) {
+        if (P0 < P) {
+            Db = D0 * (1 + f);
+            Pb = pressure(T, Db);
+            bracketed = Pb > P;
+        } else {
+            Da = D0 * (1 - f);
+            Pa = pressure(T, Da);
+            bracketed = Pa < P;
+        }
+        if (bracketed) break;
+    }
+    if (!bracketed) return 0;
+    std::string msg;
+    std::int32_t code = 0;
+    const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
+                                      DensityTolerance, msg, ShortStringCapacity, code);
+    return code == 0 ? result : 0;
 }
 
 double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
@@ -309,16 +312,17 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
         if (RangeFailure("<", Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
             || RangeFailure(">", Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
             || RangeFailure("<", Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode)
-            || (Dmax > 0
-                && RangeFailure(">", Name, P, PDT(Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
-                                ErrorMsg, ErrorCode)))
+            || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return 0;
-        const double D = Solve_DPT(P, T, ErrorMsg, ErrorCode);
-        if (ErrorCode != 0) {
-            SetUnknownError(Name, ErrorMsg, ErrorCode);
+        // The temperature factors serve the density ceiling and the solve.
+        TTauFactors tau;
+        ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+        if (Dmax > 0
+            && RangeFailure(">", Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
+                            ErrorMsg, ErrorCode))
             return 0;
-        }
+        const double D = SolveDensity(P, T, tau);
+        if (!(D > 0)) SetUnknownError(Name, ErrorMsg, ErrorCode);
         return D;
     });
 }

@@ -262,6 +262,10 @@ private:
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
 
+    // P(D, T) at the temperature of Tau.
+    double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
+    // The density solve at the temperature of Tau; 0 when it fails.
+    double SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_), else 0.
     double SaturatedLiquidStart(double P, double T) const;

@@ -15,14 +15,54 @@ struct TDeltaPowers {
     double p[PowerTableSize];
     explicit TDeltaPowers(double Delta)
     {
+        // Short dependency chains: every power is at most four products away.
         p[0] = 1;
-        for (int k = 1; k < PowerTableSize; ++k) p[k] = p[k - 1] * Delta;
+        p[1] = Delta;
+        p[2] = Delta * Delta;
+        p[3] = p[2] * Delta;
+        p[4] = p[2] * p[2];
+        for (int k = 5; k < 8; ++k) p[k] = p[4] * p[k - 4];
+        p[8] = p[4] * p[4];
+        for (int k = 9; k < PowerTableSize; ++k) p[k] = p[8] * p[k - 8];
     }
     double operator()(double Delta, double d) const
     {
-        if (d >= 0 && d < PowerTableSize && d == std::trunc(d)) return p[static_cast<int>(d)];
+        if (d >= 0 && d < PowerTableSize) {
+            const int k = static_cast<int>(d);
+            if (k == d) return p[k];
+        }
         return Power(Delta, d);
     }
+};
+
+// tau^t: integral and half-integral exponents up to 32 by products and one
+// square root, any other by exp(t ln tau).
+class TTauPowers {
+public:
+    explicit TTauPowers(double Tau) : tau_(Tau), sqrtTau_(std::sqrt(Tau))
+    {
+        p_[0] = 1;
+        p_[1] = Tau;
+        for (int k = 2; k <= MaxPower; ++k) p_[k] = p_[k / 2] * p_[k - k / 2];
+    }
+    double operator()(double t) const
+    {
+        const double twice = 2 * t;
+        if (std::fabs(twice) <= 2 * MaxPower) {
+            const int k2 = static_cast<int>(twice);
+            if (k2 == twice) {
+                const int n = k2 >= 0 ? k2 / 2 : -((-k2 + 1) / 2);  // floor(t)
+                const double integral = n >= 0 ? p_[n] : 1 / p_[-n];
+                return (k2 - 2 * n) != 0 ? integral * sqrtTau_ : integral;
+            }
+        }
+        return std::exp(t * std::log(tau_));
+    }
+
+private:
+    static constexpr int MaxPower = 32;
+    double tau_, sqrtTau_;
+    double p_[MaxPower + 1];
 };
 
 // exp(-delta^l) and l delta^l, evaluated once per distinct l.
@@ -62,10 +102,10 @@ THelmholzTerms SumPolyExpTerms(std::span<const TPolyExpTerm> Terms, double Delta
 {
     const TDeltaPowers powers(Delta);
     TDeltaExponentials exponentials(powers);
-    const double lnTau = std::log(Tau);
+    const TTauPowers tauPowers(Tau);
     THelmholzTerms s;
     for (const TPolyExpTerm& term : Terms) {
-        double v = term.n * powers(Delta, term.d) * std::exp(term.t * lnTau);
+        double v = term.n * powers(Delta, term.d) * tauPowers(term.t);
         double k = term.d, lDl = 0;
         if (term.l != 0) {
             double E;
@@ -85,10 +125,9 @@ THelmholzTerms SumPolyExpTerms(std::span<const TPolyExpTerm> Terms, double Delta
 
 void PolyExpTauFactors(std::span<const TPolyExpTerm> Terms, double Tau, TTauFactors& Factors)
 {
-    const double lnTau = std::log(Tau);
+    const TTauPowers tauPowers(Tau);
     Factors.Tau = Tau;
-    for (std::size_t i = 0; i < Terms.size(); ++i)
-        Factors.Factor[i] = Terms[i].n * std::exp(Terms[i].t * lnTau);
+    for (std::size_t i = 0; i < Terms.size(); ++i) Factors.Factor[i] = Terms[i].n * tauPowers(Terms[i].t);
 }
 
 TDeltaTerms SumPolyExpTermsAtTau(std::span<const TPolyExpTerm> Terms, const TTauFactors& Factors,
