@@ -126,7 +126,13 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
 
-        auto f = [&](double p, double t) { return ByEntropy ? SPTFunction(p, t) : HPTFunction(p, t); };
+        // The root solver also probes beyond its bracket and discards what it
+        // finds there; such a probe is taken at the nearer end of the range,
+        // where the state exists, instead of failing the solve.
+        auto f = [&, Tl, Th](double p, double t) {
+            t = Min2(Max2(t, Tl), Th);
+            return ByEntropy ? SPTFunction(p, t) : HPTFunction(p, t);
+        };
         T = KX_D2Solver(TD2Function::FromCallable(f), P, Y, Tl, Th, Yl, Yh, TemperatureTolerance, ErrorMsg,
                         ShortStringCapacity, ErrorCode);
         if (ErrorCode != 0) {

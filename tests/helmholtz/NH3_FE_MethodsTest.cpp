@@ -164,7 +164,8 @@ TEST_P(NH3Inversions, RoundTripsThroughEnthalpyAndEntropy)
     // Liquid, vapour and supercritical states.
     const double states[][2] = {{1, -70},  {1, 20},    {10, -20},  {10, 20},   {10, 150},  {50, 100},
                                 {100, 20}, {100, 300}, {150, 120}, {150, 140}, {500, 200}, {2000, 0},
-                                {5000, 60}, {300, 440}};
+                                {5000, 60}, {300, 440}, {122.375, -68.9}, {113.5, 100},
+                                {113.62, 132.37}, {113.62, 132.38}};
     for (const auto& s : states) {
         const double P = s[0], T = s[1];
         SCOPED_TRACE(testing::Message() << "P=" << P << " T=" << T);
