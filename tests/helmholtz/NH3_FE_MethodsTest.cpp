@@ -280,6 +280,24 @@ TEST(NH3Builds, DifferAboveTheHighestIteratedTemperature)
     }
 }
 
+TEST_P(NH3Inversions, DensitySolveTakesThePhaseOfTheSaturationPressure)
+{
+    // At the saturation pressure the liquid, just below it the vapour; inside
+    // and outside the band where the auxiliary pressure decides.
+    for (const double T : {-60.0, 20.0, 120.0}) {
+        SCOPED_TRACE(testing::Message() << "T=" << T);
+        const double Ps = f.PsatT(T, msg, code);
+        const double Dl = f.DTX(T, 0, msg, code), Dv = f.DTX(T, 1, msg, code);
+        EXPECT_NEAR(f.DPT(Ps, T, msg, code), Dl, 1e-6 * Dl);
+        EXPECT_LT(f.DPT(Ps * (1 - 1e-9), T, msg, code), Dv * (1 + 1e-6));
+        EXPECT_GT(f.DPT(Ps * 1.005, T, msg, code), Dl);
+        EXPECT_LT(f.DPT(Ps * 0.995, T, msg, code), Dv);
+        EXPECT_GT(f.DPT(Ps * 1.05, T, msg, code), Dl);
+        EXPECT_LT(f.DPT(Ps * 0.95, T, msg, code), Dv);
+        EXPECT_EQ(code, 0) << msg;
+    }
+}
+
 TEST(NH3Builds, ConstantGettersCannotFail)
 {
     const TNH3_FE f(TBuildVariant::Library);
