@@ -63,7 +63,10 @@ bool SolverPass(TD2Function& F, double X1, double Y, Bracket& k, double& root)
             root = n;
             return true;
         }
-        if (yq * yn < 0) {
+        // The pair (q, n) is taken only when it at least halves the bracket:
+        // on a steep function both can sit next to the old ends, and the
+        // bracket would then never shrink.  The steps below always halve it.
+        if (yq * yn < 0 && std::fabs(n - q) <= 0.5 * (b - a)) {
             if (n < q) k = {n, yn, q, yq};
             else k = {q, yq, n, yn};
             return false;

@@ -108,6 +108,18 @@ TEST(KX_D2Solver, FindsRootsWithinTolerance)
     EXPECT_NEAR(y, 2.0, 1e-11);
 }
 
+TEST(KX_D2Solver, ConvergesWhereTheFunctionIsSteep)
+{
+    // Infinite slope at the root: interpolated points crowd the bracket ends.
+    auto steep = [](double, double x) { return std::cbrt(x - 0.3); };
+    std::string msg;
+    std::int32_t code = -1;
+    const double x = kx::KX_D2Solver(kx::TD2Function::FromCallable(steep), 0.0, 0.1, -77.65, 446.85, 0, 0,
+                                     1e-6, msg, 255, code);
+    EXPECT_EQ(code, 0) << msg;
+    EXPECT_NEAR(x, 0.301, 1e-6);
+}
+
 TEST(KX_D2Solver, MidpointRootReturnedAtOnce)
 {
     Curve c;

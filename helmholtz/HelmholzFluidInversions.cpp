@@ -1,0 +1,299 @@
+// Temperature and vapour fraction from pressure and enthalpy or entropy, the
+// properties built on them, and the vapour fraction from temperature and
+// enthalpy or entropy.
+#include "HelmholzFluidObject.h"
+
+#include "D1SolverUnit.h"
+#include "KX_Utils.h"
+
+namespace kx {
+
+namespace {
+
+constexpr std::string_view DegC = "\xB0" "C";
+constexpr double TemperatureTolerance = 1e-6;  // K, bracket width of the temperature solve
+
+// What differs between the enthalpy and the entropy form of an inversion.
+struct TInversionKind {
+    std::string_view Quantity, Unit;
+    std::int32_t LowCode, HighCode;
+};
+constexpr TInversionKind EnthalpyKind{"Enthalpy", "kJ/kg", ecEnthalpyLow, ecEnthalpyHigh};
+constexpr TInversionKind EntropyKind{"Entropy", "kJ/kgK", ecEntropyLow, ecEntropyHigh};
+
+}  // namespace
+
+double THelmholzFluid::HPTFunction(double P, double T) const
+{
+    std::string msg;
+    std::int32_t code = 0;
+    const double D = DPT(P, T, msg, code);
+    if (code != 0) RaiseArithmeticFault("no density at this temperature");
+    return HDT(D, T);
+}
+
+double THelmholzFluid::SPTFunction(double P, double T) const
+{
+    std::string msg;
+    std::int32_t code = 0;
+    const double D = DPT(P, T, msg, code);
+    if (code != 0) RaiseArithmeticFault("no density at this temperature");
+    return SDT(D, T);
+}
+
+void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
+                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
+    const TInversionKind& kind = ByEntropy ? EntropyKind : EnthalpyKind;
+    const double margin = ByEntropy ? dS : dH;
+    auto valuePT = [&](double t) {
+        return ByEntropy ? SPT(P, t, ErrorMsg, ErrorCode) : HPT(P, t, ErrorMsg, ErrorCode);
+    };
+    auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
+    auto endFailed = [&] {
+        if (ErrorCode == 0) return false;
+        RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
+        ErrorCode = 1;
+        return true;
+    };
+
+    X = T = Dl = Dv = 0;
+    ErrorMsg.clear();
+    ErrorCode = 0;
+    try {
+        if (RangeFailure("<", Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+            return;
+
+        double Th = Tmax, Yh = valuePT(Tmax);
+        if (endFailed()) return;
+        if (RangeFailure(">", Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+                         ErrorCode))
+            return;
+
+        double Tl = 0, Yl = 0;
+        if (Dmax > 0 && P > Pmax_Dmax) {
+            const std::optional<double> t = Tmin_Dmax(P);
+            if (!t) {
+                SetUnknownError(Name, ErrorMsg, ErrorCode);
+                return;
+            }
+            Tl = *t;
+            Yl = Checked(valueDT(Dmax, Tl));
+        } else {
+            Tl = Tmin(P);
+            Yl = valuePT(Tl);
+            if (endFailed()) return;
+            if (Pt_ <= P && P < 2 * Pt_) {
+                // Near the triple point the saturated liquid may lie below.
+                const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
+                if (endFailed()) return;
+                if (Yx < Yl) Yl = Yx;
+            }
+        }
+        if (RangeFailure("<", Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
+                         ErrorCode))
+            return;
+
+        // Phase decision against the saturation state at P.
+        bool decided = false;
+        if (Pt_ <= P && P < Pc_) {
+            double Ts = 0;
+            Maxwell_Criterion_Ts(P, Ts, Dl, Dv, ErrorMsg, ErrorCode);
+            if (ErrorCode != 0) {
+                RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
+                return;
+            }
+            if (Dl > 0 && Dv > 0) {
+                const double YL = valueDT(Dl, Ts), YV = valueDT(Dv, Ts);
+                if (YL <= Y && Y <= YV) {
+                    T = Ts;
+                    X = Divide(Y - YL, YV - YL);
+                    return;
+                }
+                if (Y < YL) {
+                    Th = Ts;
+                    Yh = YL;
+                    X = 0;
+                } else {
+                    Tl = Ts;
+                    Yl = YV;
+                    X = 1;
+                }
+                decided = true;
+            }
+        }
+        if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
+
+        // The root solver also probes beyond its bracket and discards what it
+        // finds there; such a probe is taken at the nearer end of the range,
+        // where the state exists, instead of failing the solve.
+        auto f = [&, Tl, Th](double p, double t) {
+            t = Min2(Max2(t, Tl), Th);
+            return ByEntropy ? SPTFunction(p, t) : HPTFunction(p, t);
+        };
+        T = KX_D2Solver(TD2Function::FromCallable(f), P, Y, Tl, Th, Yl, Yh, TemperatureTolerance, ErrorMsg,
+                        ShortStringCapacity, ErrorCode);
+        if (ErrorCode != 0) {
+            X = T = 0;
+            SetUnknownError(Name, ErrorMsg, ErrorCode);
+            return;
+        }
+        if (!decided && ByEntropy) {
+            // Outside the two-phase pressures the enthalpy tells liquid-like
+            // from vapour-like.
+            std::string msg;
+            std::int32_t code = 0;
+            const double Hs = HPT(P, T, msg, code);
+            if (code != 0) {
+                X = T = 0;
+                SetUnknownError(Name, ErrorMsg, ErrorCode);
+                return;
+            }
+            X = Hs < Hc_ ? 0 : 1;
+        }
+    } catch (...) {
+        X = T = 0;
+        SetUnknownError(Name, ErrorMsg, ErrorCode);
+    }
+}
+
+void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,
+                          std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    InvertPH(false, P, H, X, T, Dl, Dv, ErrorMsg, ErrorCode);
+}
+
+void THelmholzFluid::XTPS(double P, double S, double& X, double& T, double& Dl, double& Dv,
+                          std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    InvertPH(true, P, S, X, T, Dl, Dv, ErrorMsg, ErrorCode);
+}
+
+double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
+                                 double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        double X = 0, T = 0, Dl = 0, Dv = 0;
+        InvertPH(ByEntropy, P, Y, X, T, Dl, Dv, ErrorMsg, ErrorCode);
+        if (ErrorCode != 0 || !ErrorMsg.empty()) {
+            RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
+            return 0;
+        }
+        if (What == TInversionResult::T) return T;
+        if (What == TInversionResult::X) return X;
+
+        if (X == 0 || X == 1) {
+            std::string msg;
+            std::int32_t code = 0;
+            double D = DPT(P, T, msg, code);
+            if (code != 0) {
+                SetUnknownError(Name, ErrorMsg, ErrorCode);
+                return 0;
+            }
+            // The liquid is never less dense than the saturated liquid, the
+            // vapour never denser than the saturated vapour.
+            if (Dl > 0 && Dv > 0) D = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
+            switch (What) {
+            case TInversionResult::H: return HDT(D, T);
+            case TInversionResult::S: return SDT(D, T);
+            case TInversionResult::V: return Divide(1, D);
+            default: return D;
+            }
+        }
+        if (P < Pc_ && 0 < X && X < 1) {
+            // The two-phase state of the phase decision, as the (P, X)
+            // functions give it.
+            switch (What) {
+            case TInversionResult::H: return SaturatedMixture(TSatProperty::Enthalpy, T, Dl, Dv, X);
+            case TInversionResult::S: return SaturatedMixture(TSatProperty::Entropy, T, Dl, Dv, X);
+            case TInversionResult::V: return SaturatedMixture(TSatProperty::Volume, T, Dl, Dv, X);
+            default: return SaturatedMixture(TSatProperty::Density, T, Dl, Dv, X);
+            }
+        }
+        SetUnknownError(Name, ErrorMsg, ErrorCode);
+        return 0;
+    });
+}
+
+double THelmholzFluid::TPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(false, TInversionResult::T, "TPH", P, H, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::XPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(false, TInversionResult::X, "XPH", P, H, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(false, TInversionResult::S, "SPH", P, H, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::VPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(false, TInversionResult::V, "VPH", P, H, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::DPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(false, TInversionResult::D, "DPH", P, H, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::TPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(true, TInversionResult::T, "TPS", P, S, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::XPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(true, TInversionResult::X, "XPS", P, S, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::HPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(true, TInversionResult::H, "HPS", P, S, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::VPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(true, TInversionResult::V, "VPS", P, S, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::DPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Inversion(true, TInversionResult::D, "DPS", P, S, ErrorMsg, ErrorCode);
+}
+
+double THelmholzFluid::VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
+                                         std::int32_t& ErrorCode) const
+{
+    const std::string_view Name = ByEntropy ? "XTS" : "XTH";
+    const TInversionKind& kind = ByEntropy ? EntropyKind : EnthalpyKind;
+    const double margin = ByEntropy ? dS_XTS : dH_XTH;
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        if (RangeFailure("<", Name, T, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(">", Name, T, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
+            return 0;
+        double Ps = 0, Dl = 0, Dv = 0;
+        Maxwell_Criterion_Ps(T, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+        if (ErrorCode != 0) {
+            ErrorMsg = Prefix(Name) + "; " + ErrorMsg;
+            return 0;
+        }
+        // Zero densities (a library above Tc_Max_) are no saturated states.
+        if (!(Dl > 0 && Dv > 0)) RaiseArithmeticFault("no saturated densities");
+        const double YL = ByEntropy ? SDT(Dl, T) : HDT(Dl, T);
+        const double YV = ByEntropy ? SDT(Dv, T) : HDT(Dv, T);
+        if (RangeFailure("<", Name, Y, YL - margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
+            || RangeFailure(">", Name, Y, YV + margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+                            ErrorCode))
+            return 0;
+        return Divide(Y - YL, YV - YL);
+    });
+}
+
+double THelmholzFluid::XTH(double T, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return VapourFractionAtT(false, T, H, ErrorMsg, ErrorCode);
+}
+
+double THelmholzFluid::XTS(double T, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return VapourFractionAtT(true, T, S, ErrorMsg, ErrorCode);
+}
+
+}  // namespace kx

@@ -1,0 +1,397 @@
+// Relations of density and temperature, the constants, and the density from
+// pressure and temperature.
+#include "HelmholzFluidObject.h"
+
+#include "CubicEquationSolver.h"
+#include "D1SolverUnit.h"
+#include "KX_Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kx {
+
+namespace {
+
+constexpr std::string_view DegC = "\xB0" "C";
+
+// Bracketing factors of the density solve, from 0.1 % to 50 % of the start.
+constexpr double BracketFactors[] = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5};
+constexpr double DensityTolerance = 1e-8;  // kg/m3, bracket width of the root solver
+// Molar gas constant (cm3 bar/(mol K)) and the form parameters u, w of the
+// Peng-Robinson start value.
+constexpr double RPengRobinson = 83.14462175;
+constexpr double PengRobinsonU = 2;
+constexpr double PengRobinsonW = -1;
+
+// Away from the saturation pressure by more than this fraction of the
+// auxiliary equation's value, the phase of a (P, T) state is known without
+// the saturation iteration (the auxiliary equations are far closer).
+constexpr double AuxiliaryPhaseBand = 0.01;
+constexpr int NewtonDensitySteps = 50;
+constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
+
+// The relations of the model from the two parts at one state.
+struct TStateTerms {
+    THelmholzTerms o, r;
+    double R, Tk;
+
+    double Pressure(double D) const { return D * R * Tk * (1 + r.d) / 100; }
+    double Enthalpy() const { return R * Tk * (1 + o.t + r.t + r.d); }
+    double Entropy() const { return R * (o.t + r.t - o.phi - r.phi); }
+    double Cv() const { return -(o.tt + r.tt) * R; }
+    double Stiffness() const { return 1 + 2 * r.d + r.dd; }  // (dP/dD)_T / (R T)
+    double Coupling() const { return 1 + r.d - r.dt; }
+    double Cp() const { return Cv() + Divide(R * Coupling() * Coupling(), Stiffness()); }
+    double SpeedOfSound() const
+    {
+        return Sqrt(1000 * R * Tk * (Stiffness() + Divide(Coupling() * Coupling(), Cv() / R)));
+    }
+};
+
+}  // namespace
+
+THelmholzFluid::THelmholzFluid(const THelmholzConstants& Constants, TBuildVariant Variant)
+    : THelmholzConstants(Constants), variant_(Variant)
+{
+}
+
+// --- Fluid defaults ---------------------------------------------------------
+
+void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const { Factors.Tau = Tau; }
+
+TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta) const
+{
+    const THelmholzTerms r = Residual(Delta, Factors.Tau);
+    return {r.phi, r.d, r.dd};
+}
+
+double THelmholzFluid::Tmin(double) const { return Tt_; }
+
+std::optional<double> THelmholzFluid::Tmin_Dmax(double) const { return std::nullopt; }
+
+std::optional<double> THelmholzFluid::TemperatureAtDmax(double P, double TStart) const
+{
+    try {
+        const double deltaMax = Dmax / Dcr_;
+        double T = TStart;
+        double Pcalc = PDT(Dmax, T);
+        for (int i = 1; i <= 11; ++i) {
+            const THelmholzTerms r = Residual(deltaMax, (Tcr_ + dta) / (T + dta));
+            // (dP/dT) at constant density, bar/K.
+            const double slope = R_ * Dmax / 100 * (1 + r.d - r.dt);
+            T += Divide(P - Pcalc, slope);
+            Pcalc = Checked(PDT(Dmax, T));
+            if (std::fabs((Pcalc - P) / P) < 1e-6) {
+                if (i <= 10) return T;
+                break;
+            }
+        }
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// --- Single derivatives -----------------------------------------------------
+
+double THelmholzFluid::Phiot(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).t, Tau); }
+double THelmholzFluid::Phiott(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).tt, Tau * Tau); }
+double THelmholzFluid::Phiod(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).d, Delta); }
+double THelmholzFluid::Phiodd(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).dd, Delta * Delta); }
+double THelmholzFluid::Phiodt(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).dt, Delta * Tau); }
+double THelmholzFluid::Phirt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).t, Tau); }
+double THelmholzFluid::Phirtt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).tt, Tau * Tau); }
+double THelmholzFluid::Phird(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).d, Delta); }
+double THelmholzFluid::Phirdd(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).dd, Delta * Delta); }
+double THelmholzFluid::Phirdt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).dt, Delta * Tau); }
+
+// --- Relations --------------------------------------------------------------
+
+namespace {
+
+TStateTerms StateTerms(const THelmholzFluid& F, double D, double T)
+{
+    const double delta = D / F.Dcr_, tau = (F.Tcr_ + F.dta) / (T + F.dta);
+    return {F.Ideal(delta, tau), F.Residual(delta, tau), F.R_, T + F.dta};
+}
+
+}  // namespace
+
+double THelmholzFluid::PDT(double D, double T) const
+{
+    const THelmholzTerms r = Residual(D / Dcr_, (Tcr_ + dta) / (T + dta));
+    return D * R_ * (T + dta) * (1 + r.d) / 100;
+}
+
+double THelmholzFluid::dPdDT(double D, double T) const
+{
+    const THelmholzTerms r = Residual(D / Dcr_, (Tcr_ + dta) / (T + dta));
+    return (1 + 2 * r.d + r.dd) * R_ * (T + dta) / 100;
+}
+
+double THelmholzFluid::HDT(double D, double T) const { return StateTerms(*this, D, T).Enthalpy(); }
+double THelmholzFluid::SDT(double D, double T) const { return StateTerms(*this, D, T).Entropy(); }
+double THelmholzFluid::CvDT(double D, double T) const { return StateTerms(*this, D, T).Cv(); }
+double THelmholzFluid::CpDT(double D, double T) const { return StateTerms(*this, D, T).Cp(); }
+double THelmholzFluid::WDT(double D, double T) const { return StateTerms(*this, D, T).SpeedOfSound(); }
+
+// --- Constants --------------------------------------------------------------
+
+double THelmholzFluid::MM(std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("MM", ErrorMsg, ErrorCode, [&] { return MM_; });
+}
+double THelmholzFluid::Tc(std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("Tc", ErrorMsg, ErrorCode, [&] { return Tc_; });
+}
+double THelmholzFluid::Pc(std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("Pc", ErrorMsg, ErrorCode, [&] { return Pc_; });
+}
+double THelmholzFluid::Tt(std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("Tt", ErrorMsg, ErrorCode, [&] { return Tt_; });
+}
+double THelmholzFluid::Pt(std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("Pt", ErrorMsg, ErrorCode, [&] { return Pt_; });
+}
+
+// --- Messages ---------------------------------------------------------------
+
+std::string THelmholzFluid::Prefix(std::string_view Name) const
+{
+    std::string s(Code);
+    s.append("_").append(Name);
+    return s;
+}
+
+void THelmholzFluid::SetUnknownError(std::string_view Name, std::string& ErrorMsg,
+                                     std::int32_t& ErrorCode) const
+{
+    ErrorMsg = Prefix(Name) + "; Unknown error.";
+    ErrorCode = 1;
+}
+
+bool THelmholzFluid::RangeFailure(std::string_view Specifier, std::string_view Name, double Value,
+                                  double Limit, std::string_view Quantity, std::string_view Unit,
+                                  std::int32_t FailCode, std::string& ErrorMsg,
+                                  std::int32_t& ErrorCode) const
+{
+    // The message is built only for a value that fails; NaN fails both ways.
+    const bool fails = Specifier == "<" ? !(Value >= Limit) : !(Value <= Limit);
+    return fails && RangeFails(Specifier, Code, Name, Value, Limit, Quantity, Unit, FailCode,
+                               ErrorMsg, ErrorCode);
+}
+
+// --- Density from pressure and temperature ----------------------------------
+
+double THelmholzFluid::PengRobinson_Density(double P, double T) const
+{
+    const double R = RPengRobinson, Tck = Tc_ + dta, Tk = T + dta, w = Ac_;
+    const double kappa = 0.37464 + 1.54226 * w - 0.26992 * w * w;
+    const double sqrtAlpha = 1 + kappa * (1 - Sqrt(Tk / Tck));
+    const double alpha = sqrtAlpha * sqrtAlpha;
+    const double a = alpha * 0.45724 * (R * Tck) * (R * Tck) / Pc_;
+    const double b = 0.0778 * R * Tck / Pc_;
+    const double A = a * P / ((R * Tk) * (R * Tk));
+    const double B = b * P / (R * Tk);
+    const double u = PengRobinsonU, v = PengRobinsonW;
+    double Z1 = 0, Z2 = 0, Z3 = 0;
+    std::int32_t n = 0;
+    SolveCubic(1, -(1 + B - u * B), A + v * B * B - u * B - u * B * B, -(A * B + v * B * B + v * B * B * B),
+               Z1, Z2, Z3, n);
+    if (n == 0) return 0;
+    const double Z = n == 3 ? Max3(Z1, Z2, Z3) : Z1;
+    return Divide(P, Z * R * (T + 273.15)) * MM_ * 1000;
+}
+
+double THelmholzFluid::SaturatedLiquidStart(double P, double T) const
+{
+    if (!(P < Pcr_)) return 0;
+    try {
+        if (T <= Tc_Max_) {
+            // Far from saturation the auxiliary pressure decides the phase,
+            // and the auxiliary liquid density is as good a start as the
+            // iterated one.
+            const double pAux = Pse(T);
+            if (P > pAux * (1 + AuxiliaryPhaseBand)) return Checked(dsle(T));
+            if (P < pAux * (1 - AuxiliaryPhaseBand)) return 0;
+        }
+        double Ps = 0, Dl = 0, Dv = 0;
+        std::string msg;
+        std::int32_t code = 0;
+        Maxwell_Criterion_Ps(T, Ps, Dl, Dv, msg, code);
+        return code == 0 && P >= Ps ? Dl : 0;
+    } catch (...) {
+        // A fault of the auxiliary equations leaves the cubic start.
+        return 0;
+    }
+}
+
+double THelmholzFluid::Solve_DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    ErrorMsg.clear();
+    ErrorCode = 0;
+    try {
+        TTauFactors tau;
+        ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+        const double D = SolveDensity(P, T, tau);
+        if (D > 0) return D;
+    } catch (...) {
+    }
+    ErrorCode = 1;
+    return 0;
+}
+
+double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T) const
+{
+    return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
+}
+
+double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+{
+    const double RT = R_ * (T + dta) / 100;
+    double D0 = SaturatedLiquidStart(P, T);
+    if (D0 == 0) D0 = PengRobinson_Density(P, T);
+
+    // Newton on P(D) = P with pressure and slope from one evaluation, each
+    // step at most half the density, bisecting once a bracket is known and
+    // a step would leave it.  Failing that, the bracket by fixed factors and
+    // the root solver below.
+    double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
+    for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
+        const TDeltaTerms r = ResidualAtTau(Tau, D / Dcr_);
+        const double f = D * RT * (1 + r.d) - P;
+        const double slope = RT * (1 + 2 * r.d + r.dd);
+        if (!std::isfinite(f) || !std::isfinite(slope)) break;
+        if (f == 0) return D;
+        (f < 0 ? lo : hi) = D;
+        const bool bracketed = lo > 0 && std::isfinite(hi);
+        double Dn = slope > 0 ? std::clamp(D - f / slope, 0.5 * D, 1.5 * D)
+                              : std::numeric_limits<double>::quiet_NaN();
+        if (!(Dn > lo && Dn < hi)) {
+            if (!bracketed) break;
+            Dn = 0.5 * (lo + hi);
+        }
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
+        D = Dn;
+    }
+
+    // Bracket by fixed factors around the start, then the root solver.
+    auto pressure = [&](double, double d) { return PressureAtTau(Tau, d, T); };
+    const double P0 = pressure(T, D0);
+    double Da = D0, Pa = P0, Db = D0, Pb = P0;
+    bool bracketed = false;
+    for (const double f : BracketFactors) {
+        if (P0 < P) {
+            Db = D0 * (1 + f);
+            Pb = pressure(T, Db);
+            bracketed = Pb > P;
+        } else {
+            Da = D0 * (1 - f);
+            Pa = pressure(T, Da);
+            bracketed = Pa < P;
+        }
+        if (bracketed) break;
+    }
+    if (!bracketed) return 0;
+    std::string msg;
+    std::int32_t code = 0;
+    const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
+                                      DensityTolerance, msg, ShortStringCapacity, code);
+    return code == 0 ? result : 0;
+}
+
+double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                 std::int32_t& ErrorCode) const
+{
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        if (RangeFailure("<", Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(">", Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
+            || RangeFailure("<", Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+            return 0;
+        // The temperature factors serve the density ceiling and the solve.
+        TTauFactors tau;
+        ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+        if (Dmax > 0
+            && RangeFailure(">", Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
+                            ErrorMsg, ErrorCode))
+            return 0;
+        const double D = SolveDensity(P, T, tau);
+        if (!(D > 0)) SetUnknownError(Name, ErrorMsg, ErrorCode);
+        return D;
+    });
+}
+
+double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
+}
+
+double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode);
+    if (ErrorCode != 0) return 0;
+    return Guarded("ZPT", ErrorMsg, ErrorCode, [&] { return Divide(100 * P, D * R_ * (T + dta)); });
+}
+
+double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
+                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const double D = DPT(P, T, ErrorMsg, ErrorCode);
+        if (ErrorCode != 0) {
+            RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
+            return 0;
+        }
+        if (What == TSinglePhaseProperty::Volume) return Divide(1, D);
+        const TStateTerms s = StateTerms(*this, D, T);
+        switch (What) {
+        case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
+        case TSinglePhaseProperty::Entropy: return s.Entropy();
+        case TSinglePhaseProperty::Cp: return s.Cp();
+        case TSinglePhaseProperty::Cv: return s.Cv();
+        case TSinglePhaseProperty::Kappa: {
+            const double W = s.SpeedOfSound();
+            return Divide(W * W * D, 100000 * P);
+        }
+        case TSinglePhaseProperty::SpeedOfSound: return s.SpeedOfSound();
+        default: return Divide(1, D);
+        }
+    });
+}
+
+double THelmholzFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::Volume, "VPT", P, T, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::Enthalpy, "HPT", P, T, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::Entropy, "SPT", P, T, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::CpPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::Cp, "CpPT", P, T, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::CvPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::Cv, "CvPT", P, T, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::KPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::Kappa, "KPT", P, T, ErrorMsg, ErrorCode);
+}
+double THelmholzFluid::WPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return PropertyPT(TSinglePhaseProperty::SpeedOfSound, "WPT", P, T, ErrorMsg, ErrorCode);
+}
+
+}  // namespace kx

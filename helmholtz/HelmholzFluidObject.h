@@ -1,0 +1,276 @@
+// A pure fluid described by a reduced Helmholtz energy
+// phi(delta, tau) = phi_o (ideal gas) + phi_r (residual), with
+// delta = D / Dcr_ and tau = (Tcr_ + dta) / (T + dta).
+//
+// A fluid class supplies its constants, its auxiliary saturation equations
+// and the two parts of phi; everything else (pressure, caloric properties,
+// the density from pressure and temperature, the saturation state, the phase
+// decision and the inversions from enthalpy and entropy) is computed here.
+//
+// Units at every interface: temperature °C, pressure bar, density kg/m3,
+// enthalpy kJ/kg, entropy and heat capacities kJ/(kg K), speed of sound m/s.
+// Property methods return 0 on failure with a non-zero ErrorCode and the
+// complete message ("KX_NH3_FE_HPT; ...") in ErrorMsg; the flat function
+// cuts it to the caller's capacity.
+#pragma once
+
+#include "HelmholzTerms.h"
+#include "KX_Constants.h"
+#include "MathUtils.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// The calculator and the property libraries differ in the saturation state
+// above Tc_Max_: the calculator takes the auxiliary densities, a library
+// reports none (zero densities), so the two-phase functions fail there.
+enum class TBuildVariant { Calculator, Library };
+
+// The constants and limits of one fluid (°C, bar, kg/m3, kJ/kg).
+struct THelmholzConstants {
+    std::string_view Code;  // message prefix, "KX_NH3_FE"
+    double MM_ = 0;         // molar mass, kg/kmol
+    double R_ = 0;          // specific gas constant, kJ/(kg K)
+    double Ac_ = 0;         // acentric factor (start density only)
+    double Tc_ = 0;         // critical temperature
+    double Tcr_ = 0;        // reducing temperature
+    double Tc_Max_ = 0;     // highest temperature of the saturation iteration
+    double Pc_ = 0;         // critical pressure
+    double Hc_ = 0;         // critical enthalpy: liquid-like below, vapour-like above
+    double Pcr_ = 0;        // below it the density solve starts from saturation
+    double Dcr_ = 0;        // reducing density
+    double Tt_ = 0;         // triple-point temperature
+    double Pt_ = 0;         // triple-point pressure
+    double Pmin = 0;
+    double Pmax = 0;
+    double Tmax = 0;
+    double Dmax = 0;        // density ceiling, 0 = none
+    double Pmax_Dmax = 0;   // above it the ceiling sets the lowest temperature
+    double dH = 1e-6;       // margins of the inversion limits
+    double dS = 1e-6;
+    double dH_XTH = 1e-6;
+    double dS_XTS = 0.001;
+};
+
+class THelmholzFluid : public THelmholzConstants {
+public:
+    static constexpr double dta = T0;
+
+    THelmholzFluid(const THelmholzConstants& Constants, TBuildVariant Variant);
+    virtual ~THelmholzFluid() = default;
+    THelmholzFluid(const THelmholzFluid&) = delete;
+    THelmholzFluid& operator=(const THelmholzFluid&) = delete;
+
+    TBuildVariant Variant() const { return variant_; }
+
+    // --- What a fluid supplies ----------------------------------------------
+
+    // Auxiliary saturation equations (start values of the saturation state,
+    // and the state itself between Tc_Max_ and Tc_).
+    virtual double Pse(double t) const = 0;
+    virtual double tse(double p) const = 0;
+    virtual double dsle(double t) const = 0;
+    virtual double dsve(double t) const = 0;
+
+    // Ideal-gas and residual parts with all derivatives, in one evaluation.
+    virtual THelmholzTerms Ideal(double Delta, double Tau) const = 0;
+    virtual THelmholzTerms Residual(double Delta, double Tau) const = 0;
+
+    // The residual part at fixed temperature, for the density iterations.
+    // A fluid whose terms separate into temperature and density factors
+    // stores the temperature factors once; the defaults just evaluate
+    // Residual.
+    virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
+    virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
+
+    // Lowest temperature at pressure P.
+    virtual double Tmin(double P) const;
+    // Temperature at which the density at P equals Dmax; none when it
+    // cannot be found (or the fluid has no density ceiling).
+    virtual std::optional<double> Tmin_Dmax(double P) const;
+
+    // Single derivatives of the two parts (unscaled), as the formulation
+    // writes them.
+    double Phio(double Delta, double Tau) const { return Ideal(Delta, Tau).phi; }
+    double Phiot(double Delta, double Tau) const;
+    double Phiott(double Delta, double Tau) const;
+    double Phiod(double Delta, double Tau) const;
+    double Phiodd(double Delta, double Tau) const;
+    double Phiodt(double Delta, double Tau) const;
+    double Phir(double Delta, double Tau) const { return Residual(Delta, Tau).phi; }
+    double Phirt(double Delta, double Tau) const;
+    double Phirtt(double Delta, double Tau) const;
+    double Phird(double Delta, double Tau) const;
+    double Phirdd(double Delta, double Tau) const;
+    double Phirdt(double Delta, double Tau) const;
+
+    // --- Relations of density and temperature (no checks) -------------------
+
+    double PDT(double D, double T) const;
+    double PTD(double T, double D) const { return PDT(D, T); }
+    double dPdDT(double D, double T) const;
+    double HDT(double D, double T) const;
+    double SDT(double D, double T) const;
+    double CvDT(double D, double T) const;
+    double CpDT(double D, double T) const;
+    double WDT(double D, double T) const;
+
+    // --- Constants ----------------------------------------------------------
+
+    double MM(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Tc(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Pc(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Tt(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Pt(std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // --- Density from pressure and temperature -------------------------------
+
+    // Density of the single phase at (P, T); no range check, ErrorCode 1
+    // and no message on failure.
+    double Solve_DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Largest root of the Peng-Robinson equation, 0 when it has none.
+    double PengRobinson_Density(double P, double T) const;
+
+    double DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double CpPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double CvPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double KPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double WPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // --- Saturation ----------------------------------------------------------
+
+    // Residual of the pressure equation at reduced density delta and its
+    // derivative by delta.
+    double Rdelta(double ps, const TTauFactors& Tau, double delta) const;
+    double Rdeltad(double ps, const TTauFactors& Tau, double delta) const;
+    // Reduced density with pressure ps at the temperature of Tau, by Newton
+    // from delta.  ErrorCode 1 "Unknown Error" on failure.
+    double Newton_Raphson_Density(double ps, const TTauFactors& Tau, double delta,
+                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Saturation pressure and densities at T (equal Gibbs energies).  No
+    // range check; code 26 "No Convergence" or 1 "Unknown Error".
+    void Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, double& Dv,
+                              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Saturation temperature and densities at P.
+    void Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, double& Dv,
+                              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    double PsatT(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TsatP(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double STX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // --- Inversions from enthalpy and entropy --------------------------------
+
+    // Enthalpy and entropy at (P, T) for the temperature solve; a failed
+    // density is an arithmetic fault that ends the solve.
+    double HPTFunction(double P, double T) const;
+    double SPTFunction(double P, double T) const;
+
+    // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
+    // region) and temperature; Dl, Dv the saturated densities at P when the
+    // phase decision computed them, else 0.
+    void XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,
+              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    void XTPS(double P, double S, double& X, double& T, double& Dl, double& Dv,
+              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    double TPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double XPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double XPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double XTH(double T, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double XTS(double T, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+protected:
+    // Newton iteration for the temperature at which the density at P equals
+    // Dmax, from the fluid's start value.
+    std::optional<double> TemperatureAtDmax(double P, double TStart) const;
+
+    // Code + "_" + Name.
+    std::string Prefix(std::string_view Name) const;
+    // Sets ErrorMsg := Code_Name; Unknown error. and ErrorCode := 1.
+    void SetUnknownError(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // A range check of the property methods: true (message and code set)
+    // when Value fails against Limit.
+    bool RangeFailure(std::string_view Specifier, std::string_view Name, double Value, double Limit,
+                      std::string_view Quantity, std::string_view Unit, std::int32_t FailCode,
+                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // The frame of every property method: clears the outputs, runs Body,
+    // returns 0 when Body set a code, and turns any exception or non-finite
+    // result into code 1 with Code_Name; Unknown error.
+    template <class Body>
+    double Guarded(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode,
+                   Body&& body) const
+    {
+        ErrorMsg.clear();
+        ErrorCode = 0;
+        try {
+            const double result = body();
+            if (ErrorCode != 0) return 0;
+            return Checked(result);
+        } catch (...) {
+            SetUnknownError(Name, ErrorMsg, ErrorCode);
+            return 0;
+        }
+    }
+
+private:
+    enum class TSatProperty { Density, Volume, Enthalpy, Entropy };
+    enum class TSinglePhaseProperty { Volume, Enthalpy, Entropy, Cp, Cv, Kappa, SpeedOfSound };
+    enum class TInversionResult { T, X, H, S, V, D };
+
+    double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
+                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                     std::int32_t& ErrorCode) const;
+    double SaturatedMixture(TSatProperty What, double T, double Dl, double Dv, double X) const;
+    double SaturationTX(TSatProperty What, std::string_view Name, double T, double X,
+                        std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SaturationPX(TSatProperty What, std::string_view Name, double P, double X,
+                        std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Range checks of the saturation functions; X is checked when given.
+    bool SaturationChecks(std::string_view Name, bool ByTemperature, double Value, const double* X,
+                          std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+    // The common frame of XTPH and XTPS.
+    void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
+                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
+                     double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
+                             std::int32_t& ErrorCode) const;
+
+    // P(D, T) at the temperature of Tau.
+    double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
+    // The density solve at the temperature of Tau; 0 when it fails.
+    double SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // The start of the density solve: the saturated liquid when P is at or
+    // above the saturation pressure at T (below Pcr_), else 0.
+    double SaturatedLiquidStart(double P, double T) const;
+
+    TBuildVariant variant_;
+};
+
+}  // namespace kx

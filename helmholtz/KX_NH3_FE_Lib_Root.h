@@ -1,0 +1,50 @@
+// Ammonia by the fundamental equation of Tillner-Roth, Harms-Watzenberg and
+// Baehr (1993), with auxiliary saturation equations, surface tension and
+// viscosity; and the library's global ammonia object.
+#pragma once
+
+#include "HelmholzFluidObject.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kx {
+
+class TNH3_FE final : public THelmholzFluid {
+public:
+    explicit TNH3_FE(TBuildVariant Variant);
+
+    double Pse(double t) const override;
+    double tse(double p) const override;
+    double dsle(double t) const override;
+    double dsve(double t) const override;
+
+    THelmholzTerms Ideal(double Delta, double Tau) const override;
+    THelmholzTerms Residual(double Delta, double Tau) const override;
+    void ResidualTauFactors(double Tau, TTauFactors& Factors) const override;
+    TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const override;
+
+    std::optional<double> Tmin_Dmax(double P) const override;
+
+    // Surface tension, N/m.
+    double STT(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Dynamic viscosity (Pa s) from density and temperature, no checks.
+    double DVDT(double D, double T) const;
+    // Dynamic (Pa s) and kinematic (m2/s) viscosity from pressure and temperature.
+    double DVPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double KVPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
+private:
+    double Viscosity(std::string_view Name, bool Kinematic, double P, double T, std::string& ErrorMsg,
+                     std::int32_t& ErrorCode) const;
+};
+
+// The global ammonia object of a library or program: created once at load,
+// freed at unload, only read in between.  NH3_FE_Fluid() throws when it does
+// not exist.
+void CreateNH3_FE_Fluid(TBuildVariant Variant);
+void FreeNH3_FE_Fluid() noexcept;
+const TNH3_FE& NH3_FE_Fluid();
+
+}  // namespace kx

@@ -1,0 +1,120 @@
+// The analytic derivatives of every fluid's ideal and residual parts against
+// central differences of the fluid's own functions, and the properties that
+// the model's algorithms rely on.  A new fluid joins by its type in
+// FluidTypes.
+#include "KX_NH3_FE_Lib_Root.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using kx::TBuildVariant;
+using kx::THelmholzTerms;
+
+template <class Fluid>
+class HelmholzFluidModel : public ::testing::Test {
+protected:
+    Fluid fluid{TBuildVariant::Calculator};
+
+    // Reduced states from dilute gas to the density ceiling, at
+    // temperatures from the triple point to Tmax.
+    std::vector<std::pair<double, double>> States() const
+    {
+        const double top = fluid.Dmax > 0 ? fluid.Dmax : 3 * fluid.Dcr_;
+        std::vector<std::pair<double, double>> states;
+        for (const double D : {1e-3 * fluid.Dcr_, 0.05 * fluid.Dcr_, 0.6 * fluid.Dcr_, fluid.Dcr_,
+                               1.3 * fluid.Dcr_, top})
+            for (const double T : {fluid.Tt_, 0.5 * (fluid.Tt_ + fluid.Tc_), fluid.Tc_ + 1, fluid.Tmax})
+                states.emplace_back(D / fluid.Dcr_, (fluid.Tcr_ + fluid.dta) / (T + fluid.dta));
+        return states;
+    }
+};
+
+using FluidTypes = ::testing::Types<kx::TNH3_FE>;
+TYPED_TEST_SUITE(HelmholzFluidModel, FluidTypes);
+
+// Analytic and numerical derivative agree to 1e-7 of the larger of the
+// value and 1 (central differences with h = 1e-5 relative err by ~1e-10).
+void ExpectDerivative(double analytic, double numeric, const char* what)
+{
+    EXPECT_NEAR(analytic, numeric, 1e-7 * std::max(1.0, std::fabs(numeric))) << what;
+}
+
+// Every derivative of one part, unscaled, against central differences of
+// the part's value and first derivatives.
+template <class Part>
+void CheckPart(Part part, double d, double t)
+{
+    const double hd = 1e-5 * d, ht = 1e-5 * t;
+    auto phi = [&](double dd, double tt) { return part(dd, tt).phi; };
+    auto phiD = [&](double dd, double tt) { return part(dd, tt).d / dd; };
+    auto phiT = [&](double dd, double tt) { return part(dd, tt).t / tt; };
+    const THelmholzTerms a = part(d, t);
+    ExpectDerivative(a.d / d, (phi(d + hd, t) - phi(d - hd, t)) / (2 * hd), "phi_delta");
+    ExpectDerivative(a.t / t, (phi(d, t + ht) - phi(d, t - ht)) / (2 * ht), "phi_tau");
+    ExpectDerivative(a.dd / (d * d), (phiD(d + hd, t) - phiD(d - hd, t)) / (2 * hd), "phi_delta_delta");
+    ExpectDerivative(a.tt / (t * t), (phiT(d, t + ht) - phiT(d, t - ht)) / (2 * ht), "phi_tau_tau");
+    ExpectDerivative(a.dt / (d * t), (phiD(d, t + ht) - phiD(d, t - ht)) / (2 * ht), "phi_delta_tau");
+}
+
+TYPED_TEST(HelmholzFluidModel, DerivativesEqualCentralDifferences)
+{
+    const auto& f = this->fluid;
+    for (const auto& [d, t] : this->States()) {
+        SCOPED_TRACE(testing::Message() << "delta=" << d << " tau=" << t);
+        CheckPart([&](double dd, double tt) { return f.Ideal(dd, tt); }, d, t);
+        CheckPart([&](double dd, double tt) { return f.Residual(dd, tt); }, d, t);
+        // The single derivatives are the same numbers, unscaled.
+        EXPECT_DOUBLE_EQ(f.Phird(d, t), f.Residual(d, t).d / d);
+        EXPECT_DOUBLE_EQ(f.Phiott(d, t), f.Ideal(d, t).tt / (t * t));
+    }
+}
+
+TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
+{
+    const auto& f = this->fluid;
+    for (const auto& [d, t] : this->States()) {
+        kx::TTauFactors factors;
+        f.ResidualTauFactors(t, factors);
+        const kx::TDeltaTerms fast = f.ResidualAtTau(factors, d);
+        const THelmholzTerms full = f.Residual(d, t);
+        EXPECT_NEAR(fast.phi, full.phi, 1e-13 * std::max(1.0, std::fabs(full.phi)));
+        EXPECT_NEAR(fast.d, full.d, 1e-13 * std::max(1.0, std::fabs(full.d)));
+        EXPECT_NEAR(fast.dd, full.dd, 1e-13 * std::max(1.0, std::fabs(full.dd)));
+    }
+}
+
+TYPED_TEST(HelmholzFluidModel, RelationsHoldTheirLimits)
+{
+    const auto& f = this->fluid;
+    for (const double T : {f.Tt_, f.Tc_, f.Tmax}) {
+        EXPECT_EQ(f.PDT(0, T), 0);
+        EXPECT_EQ(f.PTD(T, f.Dcr_), f.PDT(f.Dcr_, T));
+        for (const double D : {0.01 * f.Dcr_, f.Dcr_, 2 * f.Dcr_})
+            if (f.dPdDT(D, T) > 0) {
+                EXPECT_GE(f.CpDT(D, T), f.CvDT(D, T));
+            }
+    }
+}
+
+// The density solve decides the phase by the auxiliary saturation pressure
+// when the state is more than 1 % away from it: the auxiliary equation must
+// be far closer than that to the iterated saturation pressure.
+TYPED_TEST(HelmholzFluidModel, AuxiliaryPressureIsCloseToTheSaturationPressure)
+{
+    const auto& f = this->fluid;
+    std::string msg;
+    std::int32_t code = 0;
+    for (int i = 0; i <= 20; ++i) {
+        const double T = f.Tt_ + (f.Tc_Max_ - f.Tt_) * i / 20;
+        const double Ps = f.PsatT(T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_NEAR(f.Pse(T) / Ps, 1, 1e-3) << "T=" << T;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The ammonia library as a program loads it: its exports, the library
+// build's saturation state, and every export under hostile inputs.
+#include "HostileInputs.h"
+#include "KX_NH3_FE_400.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+extern "C" double DensityFromC(double P, double T, int32_t* ErrorCode);
+
+namespace {
+
+using kx::test::Text;
+
+using Fn0 = double (*)(KX_ShortString*, int32_t, int32_t*);
+using Fn1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
+using Fn2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
+
+const Fn0 Constants[] = {KX_NH3_FE_MM_, KX_NH3_FE_Tc_, KX_NH3_FE_Pc_, KX_NH3_FE_Tt_, KX_NH3_FE_Pt_};
+const Fn1 OneInput[] = {KX_NH3_FE_PsatT_, KX_NH3_FE_TsatP_, KX_NH3_FE_STT_};
+const Fn2 TwoInputs[] = {
+    KX_NH3_FE_DTX_,  KX_NH3_FE_VTX_,  KX_NH3_FE_HTX_, KX_NH3_FE_STX_, KX_NH3_FE_DPX_,  KX_NH3_FE_VPX_,
+    KX_NH3_FE_HPX_,  KX_NH3_FE_SPX_,  KX_NH3_FE_ZPT_, KX_NH3_FE_DPT_, KX_NH3_FE_VPT_,  KX_NH3_FE_HPT_,
+    KX_NH3_FE_SPT_,  KX_NH3_FE_TPH_,  KX_NH3_FE_XPH_, KX_NH3_FE_SPH_, KX_NH3_FE_VPH_,  KX_NH3_FE_DPH_,
+    KX_NH3_FE_XTH_,  KX_NH3_FE_TPS_,  KX_NH3_FE_XPS_, KX_NH3_FE_HPS_, KX_NH3_FE_VPS_,  KX_NH3_FE_DPS_,
+    KX_NH3_FE_XTS_,  KX_NH3_FE_CpPT_, KX_NH3_FE_CvPT_, KX_NH3_FE_KPT_, KX_NH3_FE_WPT_, KX_NH3_FE_TCPT_,
+    KX_NH3_FE_DVPT_, KX_NH3_FE_KVPT_, KX_NH3_FE_PrPT_};
+
+// What every export promises for any input.
+void ExpectSoundResult(double value, int32_t code, const KX_ShortString& msg, int32_t MaxLen)
+{
+    ASSERT_TRUE(std::isfinite(value));
+    const uint32_t capacity = static_cast<uint32_t>(MaxLen) & 0xFFu;
+    if (code != 0) {
+        EXPECT_EQ(value, 0);
+        if (capacity > 0) {
+            EXPECT_GT(msg.Length, 0) << "code " << code << " without a message";
+        }
+    } else {
+        EXPECT_EQ(msg.Length, 0) << Text(msg);
+    }
+    EXPECT_LE(msg.Length, capacity);
+}
+
+TEST(NH3Library, EveryExportSurvivesHostileInputs)
+{
+    const auto& values = kx::test::HostileDoubles();
+    const auto& maxLens = kx::test::HostileMaxLens();
+    // Physical states too, so that failures deep inside the solves are met.
+    std::vector<double> inputs = values;
+    for (const double v : {-77.65, 0.0609, 0.5, 10.0, 132.3, 113.5, 446.85, 2830.89, 10000.0})
+        inputs.push_back(v);
+    std::size_t n = 0;
+    auto nextMaxLen = [&] { return maxLens[n++ % maxLens.size()]; };
+    for (const Fn0 fn : Constants) {
+        for (const int32_t MaxLen : maxLens) {
+            KX_ShortString msg = kx::test::DirtyBuffer();
+            int32_t code = -1;
+            const double v = fn(&msg, MaxLen, &code);
+            ExpectSoundResult(v, code, msg, MaxLen);
+        }
+    }
+    for (const Fn1 fn : OneInput) {
+        for (const double a : inputs) {
+            const int32_t MaxLen = nextMaxLen();
+            KX_ShortString msg = kx::test::DirtyBuffer();
+            int32_t code = -1;
+            const double v = fn(a, &msg, MaxLen, &code);
+            ExpectSoundResult(v, code, msg, MaxLen);
+        }
+    }
+    for (const Fn2 fn : TwoInputs) {
+        for (const double a : inputs) {
+            for (const double b : inputs) {
+                const int32_t MaxLen = nextMaxLen();
+                KX_ShortString msg = kx::test::DirtyBuffer();
+                int32_t code = -1;
+                const double v = fn(a, b, &msg, MaxLen, &code);
+                ExpectSoundResult(v, code, msg, MaxLen);
+            }
+        }
+    }
+    // No message buffer and no code: nothing is written.
+    EXPECT_EQ(KX_NH3_FE_DPT_(10, -100, nullptr, 255, nullptr), 0);
+}
+
+TEST(NH3Library, ReportsNoSaturatedDensitiesAboveTheIteratedRange)
+{
+    KX_ShortString msg;
+    int32_t code = -1;
+    EXPECT_EQ(KX_NH3_FE_DTX_(132.3, 0.5, &msg, 255, &code), 0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Text(msg), "KX_NH3_FE_DTX; Unknown error.");
+    // The saturation pressure there is the auxiliary equation's.
+    EXPECT_NEAR(KX_NH3_FE_PsatT_(132.3, &msg, 255, &code), (132.3 - 132.2) / 0.16 * 0.3174 + 113.294, 1e-12);
+    EXPECT_EQ(code, 0);
+}
+
+TEST(NH3Library, CompressibilityFollowsTheDensity)
+{
+    KX_ShortString msg;
+    int32_t code = -1;
+    const double P = 10, T = 100;
+    const double D = KX_NH3_FE_DPT_(P, T, &msg, 255, &code);
+    EXPECT_NEAR(KX_NH3_FE_ZPT_(P, T, &msg, 255, &code), 100 * P / (D * 0.4882175 * (T + 273.15)), 1e-14);
+    EXPECT_EQ(code, 0);
+    KX_NH3_FE_ZPT_(P, 500, &msg, 255, &code);
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(Text(msg), "KX_NH3_FE_ZPT; Temperature higher than maximum value of 446.850 \xB0" "C.");
+}
+
+TEST(NH3Library, MessagesAreCutToTheCallersCapacity)
+{
+    KX_ShortString msg;
+    int32_t code = -1;
+    KX_NH3_FE_HPT_(10, 500, &msg, 13, &code);
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(Text(msg), "KX_NH3_FE_HPT");
+    KX_NH3_FE_HPT_(10, 500, &msg, 256, &code);
+    EXPECT_EQ(msg.Length, 0);
+}
+
+TEST(NH3Library, HeaderServesC)
+{
+    int32_t code = -1;
+    EXPECT_NEAR(DensityFromC(10, 20, &code), 610.3258953, 1e-6 * 610.3);
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace
