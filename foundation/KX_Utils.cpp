@@ -70,45 +70,46 @@ std::string FormatLimit(double Limit)
     return WithLocaleSeparator(std::move(text));
 }
 
+namespace {
+
+struct Comparison {
+    bool fails;
+    const char* phrase;
+};
+
+// Which comparison the specifier names, and whether Value fails it; a NaN
+// value fails every comparison.  Null phrase: not a specifier.
+Comparison Compare(std::string_view LimitSpecifier, double Value, double Limit) noexcept
+{
+    if (LimitSpecifier == "<=") return {!(Value > Limit), " lower than or equal to minimum value of "};
+    if (LimitSpecifier == "<") return {!(Value >= Limit), " lower than minimum value of "};
+    if (LimitSpecifier == ">") return {!(Value <= Limit), " higher than maximum value of "};
+    if (LimitSpecifier == ">=") return {!(Value < Limit), " higher than or equal to maximum value of "};
+    return {true, nullptr};
+}
+
+}  // namespace
+
 void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
                 std::string_view FunctionName, double Value, double Limit,
                 std::string_view Quantity, std::string_view UnitText,
                 std::string& Message)
 {
     Message.clear();
-    std::string head;
+    // The comparison comes first: a passing value costs no text at all.
+    const Comparison c = Compare(LimitSpecifier, Value, Limit);
+    if (!c.fails) return;
     try {
-        head.append(Library).append("_").append(FunctionName).append("; ");
-        const char* phrase = nullptr;
-        bool fails = false;
-        if (LimitSpecifier == "<=") {
-            fails = !(Value > Limit);
-            phrase = " lower than or equal to minimum value of ";
-        } else if (LimitSpecifier == "<") {
-            fails = !(Value >= Limit);
-            phrase = " lower than minimum value of ";
-        } else if (LimitSpecifier == ">") {
-            fails = !(Value <= Limit);
-            phrase = " higher than maximum value of ";
-        } else if (LimitSpecifier == ">=") {
-            fails = !(Value < Limit);
-            phrase = " higher than or equal to maximum value of ";
-        } else {
-            Message = head;
-            Message.append(Quantity).append("; wrong limit specifier.");
-            CutMessage(Message, 255);
-            return;
-        }
-        if (!fails) return;
-        Message = head;
-        Message.append(Quantity).append(phrase).append(FormatLimit(Limit)).append(" ")
-            .append(UnitText).append(".");
-        CutMessage(Message, 255);
+        Message.assign(Library).append("_").append(FunctionName).append("; ").append(Quantity);
+        if (c.phrase == nullptr)
+            Message.append("; wrong limit specifier.");
+        else
+            Message.append(c.phrase).append(FormatLimit(Limit)).append(" ").append(UnitText).append(".");
     } catch (...) {
         Message.assign(Library).append("_").append(FunctionName)
             .append("; Unknown error during Range Checking.");
-        CutMessage(Message, 255);
     }
+    CutMessage(Message, 255);
 }
 
 bool RangeFails(std::string_view LimitSpecifier, std::string_view Library,
