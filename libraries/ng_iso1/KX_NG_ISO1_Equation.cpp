@@ -84,52 +84,66 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     }
 }
 
-std::array<double, NG_ISO1_TermCount> NG_ISO1_TauPowers(double Tau)
+namespace {
+
+// Powers rhor^0..rhor^9 and exp(-rhor^k) for k = 1..4: every density term
+// D_n = rhor^b_n exp(-c_n rhor^k_n) is a product of two of them.
+struct TDensityPowers {
+    std::array<double, 10> R;
+    std::array<double, 5> E;
+    explicit TDensityPowers(double Rhor)
+    {
+        R[0] = 1.0;
+        for (std::size_t b = 1; b < R.size(); ++b) R[b] = R[b - 1] * Rhor;
+        E[0] = 1.0;
+        for (std::size_t k = 1; k < E.size(); ++k) E[k] = std::exp(-R[k]);
+    }
+    double D(const TNG_ISO1_Term& t) const { return t.c ? R[t.b] * E[t.k] : R[t.b]; }
+    double CKR(const TNG_ISO1_Term& t) const { return t.c * t.k * R[t.k]; }  // c_n k_n rhor^k_n
+};
+
+}  // namespace
+
+TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
 {
-    std::array<double, NG_ISO1_TermCount> tauU{};
-    const double sqrtTau = std::sqrt(Tau);
-    for (std::size_t n = 0; n < NG_ISO1_TermCount; ++n) tauU[n] = HalfPower(sqrtTau, NG_ISO1_Terms[n]);
-    return tauU;
+    const double sqrtTau = Sqrt(Tau);
+    for (std::size_t n = 0; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const double tauU = HalfPower(sqrtTau, t);
+        if (n < NG_ISO1_BTermCount) {
+            const double bn = Mix.BTerms()[n] * tauU;
+            B_ += bn;
+            BU_ += t.u * bn;
+            BUU_ += t.u * (t.u - 1.0) * bn;
+        }
+        if (n >= NG_ISO1_FirstCTerm) t_[n] = Mix.CStar()[n] * tauU;
+    }
 }
 
-double NG_ISO1_B(const TNG_ISO1_Mixture& Mix, const std::array<double, NG_ISO1_TermCount>& TauU)
+double TNG_ISO1_Isotherm::Z(double Rhor) const
 {
-    double B = 0.0;
-    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) B += Mix.BTerms()[n] * TauU[n];
-    return B;
-}
-
-double NG_ISO1_Z(const TNG_ISO1_Mixture& Mix, const std::array<double, NG_ISO1_TermCount>& TauU,
-                 double B, double Rhor)
-{
-    const double rho = Rhor / Mix.K3();
-    double sumShort = 0.0;  // terms 13..18, which also carry -rhor t_n
+    const TDensityPowers p(Rhor);
+    double sumShort = 0.0;  // terms 13..18 also carry -rhor t_n
     double sum = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const double tn = Mix.CStar()[n] * TauU[n];
-        if (n < NG_ISO1_BTermCount) sumShort += tn;
-        const double rk = PowInt(Rhor, t.k);
-        const double Dn = PowInt(Rhor, t.b) * std::exp(-t.c * rk);
-        sum += tn * (t.b - t.c * t.k * rk) * Dn;
+        if (n < NG_ISO1_BTermCount) sumShort += t_[n];
+        sum += t_[n] * (t.b - p.CKR(t)) * p.D(t);
     }
-    return 1.0 + B * rho - Rhor * sumShort + sum;
+    return 1.0 + B_ * Rhor / mix_.K3() - Rhor * sumShort + sum;
 }
 
-double NG_ISO1_SolveDensity(const TNG_ISO1_Mixture& Mix, double Tau, double P,
-                            std::string& ErrorMsg, std::int32_t& ErrorCode)
+double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        const auto tauU = NG_ISO1_TauPowers(Tau);
-        const double B = NG_ISO1_B(Mix, tauU);
-        double rho = Divide(P * 100.0 * Tau, NG_ISO1_GasConstant);
+        const double K3 = mix_.K3();
+        double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
         for (int pass = 1; pass <= 100; ++pass) {
-            const double Z = NG_ISO1_Z(Mix, tauU, B, Mix.K3() * rho);
-            const double Pcalc = Checked(rho * NG_ISO1_GasConstant * Z / Tau / 100.0);
+            const double Pcalc = Checked(rho * NG_ISO1_GasConstant * Z(K3 * rho) / tau_ / 100.0);
             rho = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
-            if (std::fabs(P - Pcalc) < 1e-6) return Mix.K3() * rho;
+            if (std::fabs(P - Pcalc) < 1e-6) return K3 * rho;
         }
         ErrorMsg = "No convergence while resolving density.";
         ErrorCode = 68;
@@ -140,32 +154,25 @@ double NG_ISO1_SolveDensity(const TNG_ISO1_Mixture& Mix, double Tau, double P,
     return 0.0;
 }
 
-TNG_ISO1_Derivatives NG_ISO1_Evaluate(const TNG_ISO1_Mixture& Mix, double Rhor, double Tau)
+TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor) const
 {
-    const auto tauU = NG_ISO1_TauPowers(Tau);
-    const double rho = Rhor / Mix.K3();
+    const double tau = tau_;
+    const double rho = Rhor / mix_.K3();
 
     // Residual part: B rho from terms 1..18, the density terms 13..58.
-    double B = 0.0, BU = 0.0, BUU = 0.0;
-    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) {
-        const double u = NG_ISO1_Terms[n].u;
-        const double bn = Mix.BTerms()[n] * tauU[n];
-        B += bn;
-        BU += u * bn;
-        BUU += u * (u - 1.0) * bn;
-    }
+    const TDensityPowers p(Rhor);
     double sT = 0.0, sTU = 0.0, sTUU = 0.0;  // sums over 13..18 of t_n, u t_n, u(u-1) t_n
     double a = 0.0, aU = 0.0, aUU = 0.0, d = 0.0, dd = 0.0, dT = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const double tn = Mix.CStar()[n] * tauU[n];
+        const double tn = t_[n];
         if (n < NG_ISO1_BTermCount) {
             sT += tn;
             sTU += t.u * tn;
             sTUU += t.u * (t.u - 1.0) * tn;
         }
-        const double ckr = t.c * t.k * PowInt(Rhor, t.k);  // c_n k_n rhor^k_n
-        const double tD = tn * PowInt(Rhor, t.b) * std::exp(-t.c * PowInt(Rhor, t.k));
+        const double ckr = p.CKR(t);
+        const double tD = tn * p.D(t);
         const double e = t.b - ckr;
         a += tD;
         aU += t.u * tD;
@@ -177,19 +184,19 @@ TNG_ISO1_Derivatives NG_ISO1_Evaluate(const TNG_ISO1_Mixture& Mix, double Rhor, 
 
     // Ideal part; x ln x only where x is not 0, and hyperbolic terms only
     // where their coefficients are not 0.
-    const double T = 1.0 / Tau;
+    const double T = 1.0 / tau;
     double phi0 = 0.0, phi0T = 0.0, phi0TT = 0.0;
-    const double lnTau = Ln(Tau);
+    const double lnTau = Ln(tau);
     for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
-        const double xi = Mix.X()[i];
+        const double xi = mix_.X()[i];
         if (xi == 0.0) continue;
         const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[i];
-        double p = c.N1 + c.N2 * Tau + c.B * lnTau + Ln(xi);
-        double pt = (c.B - 1.0) / Tau + c.N2;
-        double ptt = -(c.B - 1.0) / (Tau * Tau);
+        double p = c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi);
+        double pt = (c.B - 1.0) / tau + c.N2;
+        double ptt = -(c.B - 1.0) / (tau * tau);
         auto sinhTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
-            const double y = theta * Tau;
+            const double y = theta * tau;
             const double sh = std::sinh(y);
             p += coef * Ln(sh);
             pt += coef * theta * std::cosh(y) / sh;
@@ -197,7 +204,7 @@ TNG_ISO1_Derivatives NG_ISO1_Evaluate(const TNG_ISO1_Mixture& Mix, double Rhor, 
         };
         auto coshTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
-            const double y = theta * Tau;
+            const double y = theta * tau;
             const double ch = std::cosh(y);
             p -= coef * Ln(ch);
             pt -= coef * theta * std::tanh(y);
@@ -214,12 +221,12 @@ TNG_ISO1_Derivatives NG_ISO1_Evaluate(const TNG_ISO1_Mixture& Mix, double Rhor, 
     phi0 += Ln(rho / Rho0Ref) + Ln(T / T0Ref);
 
     TNG_ISO1_Derivatives r{};
-    r.Alpha = phi0 + B * rho - Rhor * sT + a;
-    r.TauAlphaT = Tau * phi0T + rho * BU - Rhor * sTU + aU;
-    r.Tau2AlphaTT = Tau * Tau * phi0TT + rho * BUU - Rhor * sTUU + aUU;
-    r.Z = 1.0 + B * rho - Rhor * sT + d;
-    r.DPDRho = 1.0 + 2.0 * B * rho - 2.0 * Rhor * sT + dd;
-    r.DPDT = 1.0 + rho * (B - BU) - Rhor * (sT - sTU) + dT;
+    r.Alpha = phi0 + B_ * rho - Rhor * sT + a;
+    r.TauAlphaT = tau * phi0T + rho * BU_ - Rhor * sTU + aU;
+    r.Tau2AlphaTT = tau * tau * phi0TT + rho * BUU_ - Rhor * sTUU + aUU;
+    r.Z = 1.0 + B_ * rho - Rhor * sT + d;
+    r.DPDRho = 1.0 + 2.0 * B_ * rho - 2.0 * Rhor * sT + dd;
+    r.DPDT = 1.0 + rho * (B_ - BU_) - Rhor * (sT - sTU) + dT;
     return r;
 }
 

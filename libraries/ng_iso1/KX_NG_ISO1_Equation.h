@@ -52,25 +52,36 @@ struct TNG_ISO1_Derivatives {
     double DPDT;         // 1 + delta alpha_delta - delta tau alpha_deltatau
 };
 
-// tau^u_n for the 58 terms.
-std::array<double, NG_ISO1_TermCount> NG_ISO1_TauPowers(double Tau);
+// The mixture at one temperature: the temperature factors t_n = C*_n tau^u_n
+// and B are computed once, so that each density costs only the density
+// terms (the solver evaluates Z some thirty times per call).
+class TNG_ISO1_Isotherm {
+public:
+    TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau);
 
-// The second virial coefficient B (m3/kmol) at tau.
-double NG_ISO1_B(const TNG_ISO1_Mixture& Mix, const std::array<double, NG_ISO1_TermCount>& TauU);
+    // Z = 1 + delta alpha_delta at the reduced density Rhor.
+    double Z(double Rhor) const;
 
-// Z = 1 + delta alpha_delta at the reduced density Rhor.
-double NG_ISO1_Z(const TNG_ISO1_Mixture& Mix, const std::array<double, NG_ISO1_TermCount>& TauU,
-                 double B, double Rhor);
+    // The reduced density at pressure P (bar) by damped substitution from
+    // the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar.  A miss
+    // gives code 68 "No convergence while resolving density.", an arithmetic
+    // fault code 1 "Unknown Error."; both return 0 and carry no prefix.
+    double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
-// The reduced density at pressure P (bar) and tau by damped substitution,
-// starting from the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar.
-// A miss gives code 68 "No convergence while resolving density.", an
-// arithmetic fault code 1 "Unknown Error."; both return 0 and carry no prefix.
-double NG_ISO1_SolveDensity(const TNG_ISO1_Mixture& Mix, double Tau, double P,
-                            std::string& ErrorMsg, std::int32_t& ErrorCode);
+    // The ideal part and the residual groups at Rhor, in one pass.
+    TNG_ISO1_Derivatives Evaluate(double Rhor) const;
 
-// The ideal part phi0 and its tau-derivatives, and the residual groups, in
-// one evaluation.
-TNG_ISO1_Derivatives NG_ISO1_Evaluate(const TNG_ISO1_Mixture& Mix, double Rhor, double Tau);
+private:
+    const TNG_ISO1_Mixture& mix_;
+    double tau_;
+    double B_ = 0.0, BU_ = 0.0, BUU_ = 0.0;  // sums of B_n tau^u_n times 1, u_n, u_n (u_n - 1)
+    std::array<double, NG_ISO1_TermCount> t_{};  // C*_n tau^u_n, terms 13..58
+};
+
+// The same at one state, for callers that need a single evaluation.
+inline TNG_ISO1_Derivatives NG_ISO1_Evaluate(const TNG_ISO1_Mixture& Mix, double Rhor, double Tau)
+{
+    return TNG_ISO1_Isotherm(Mix, Tau).Evaluate(Rhor);
+}
 
 }  // namespace kx::ng

@@ -96,8 +96,8 @@ bool PressureFails(std::string_view Function, double P, std::string& Message, st
            RangeFails(">", NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
-double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Mixture& Mix, double Rhor,
-                         double Tau, double P)
+double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
+                         const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P)
 {
     const double R = NG_ISO1_GasConstant;
     const double T = 1.0 / Tau;
@@ -109,7 +109,7 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Mixture& Mix
     case TNG_ISO1_Property::V: return Divide(1.0, rho * M);
     default: break;
     }
-    const TNG_ISO1_Derivatives d = NG_ISO1_Evaluate(Mix, Rhor, Tau);
+    const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor);
     const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
     switch (Property) {
     case TNG_ISO1_Property::H: return Divide(R * T * (d.TauAlphaT + d.Z), M);
@@ -432,12 +432,13 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
             return 0.0;
         const TNG_ISO1_Mixture mix(comp21);
         const double tau = 1.0 / (T + T0);
-        const double rhor = NG_ISO1_SolveDensity(mix, tau, P, msg, code);
+        const TNG_ISO1_Isotherm isotherm(mix, tau);
+        const double rhor = isotherm.SolveDensity(P, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;
         }
-        return PropertyFromState(Property, mix, rhor, tau, P);
+        return PropertyFromState(Property, isotherm, mix, rhor, tau, P);
     });
 }
 
