@@ -140,6 +140,25 @@ TEST(IsoEquation, RangeLimits)
     }
 }
 
+// Ethane at -23.15 °C and 20 bar is a liquid (its vapour pressure there is
+// about 13 bar): the gas-phase density iteration finds no gas and says so.
+TEST(IsoEquation, NoGasDensity)
+{
+    const TKX_NG_ISO1_Comp ethane = Gas({{cEthane, 100.0}});
+    const TCallResult z = Call(KX_NG_ISO1_ZPT_, 20.0, -23.15, ethane);
+    EXPECT_EQ(z.Value, 0.0);
+    EXPECT_EQ(z.Code, 68);
+    EXPECT_EQ(z.Message, "KX_NG_ISO1_ZPT; No convergence while resolving density.");
+    // The inverse function quotes the failing bound evaluation whole.
+    const TCallResult t = Call(KX_NG_ISO1_TPH_, 20.0, 0.0, ethane);
+    EXPECT_EQ(t.Code, 68);
+    EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; No convergence while resolving density.");
+    // And the viscosity re-prefixes the density's message.
+    const TCallResult v = Call(KX_NG_ISO1_DVPT_, 30.0, -20.0, ethane);
+    EXPECT_EQ(v.Code, 68);
+    EXPECT_EQ(v.Message, "KX_NG_ISO1_DVPT; No convergence while resolving density.");
+}
+
 TEST(IsoEquation, CompositionWithoutGasIsAnError)
 {
     for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_VPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_,
