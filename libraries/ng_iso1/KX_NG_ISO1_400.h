@@ -70,8 +70,8 @@ double KX_NG_ISO1_TPS_(double P, double S, const double* Comp, KX_ShortString* E
 double KX_NG_ISO1_HPS_(double P, double S, const double* Comp, KX_ShortString* ErrorMsg,
                        int32_t MaxLen, int32_t* ErrorCode);
 
-/* SGERG-88 from the superior calorific value Hs, relative density d and the
-   CO2 and H2 mole fractions.  The B, C and D variants return -1. */
+/* SGERG-88 from the superior calorific value Hs (MJ/m3), relative density d
+   and the CO2 and H2 contents (mol%).  The B, C and D variants return -1. */
 #define KX_NG_SGERG_FUNCTION(name) \
     double name(double P, double T, double Hs, double d, double xCO2, double xH2, \
                 KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
@@ -81,7 +81,7 @@ KX_NG_SGERG_FUNCTION(KX_NG_SGERGC_ZPT_);
 KX_NG_SGERG_FUNCTION(KX_NG_SGERGD_ZPT_);
 #undef KX_NG_SGERG_FUNCTION
 
-/* AGA NX-19 from the relative density Dr and the CO2 and N2 fractions. */
+/* AGA NX-19 from the relative density Dr and the CO2 and N2 contents (mol%). */
 double KX_NG_AGANX19_ZPT_(double P, double T, double Dr, double xCO2, double xN2,
                           KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 
