@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+extern "C" double NgIso1CExampleZ(int32_t* code);
+
 namespace kx::ng::test {
 namespace {
 
@@ -98,6 +100,13 @@ TEST(IsoEquation, ExampleGasesOfIso12213)
         EXPECT_EQ(r.Code, 0);
         EXPECT_NEAR(r.Value, c.Z, 5e-6) << "gas " << c.Gas + 1 << " at " << c.T;
     }
+}
+
+TEST(IsoEquation, CallableFromC)
+{
+    std::int32_t code = -1;
+    EXPECT_NEAR(NgIso1CExampleZ(&code), 0.84053, 5e-6);
+    EXPECT_EQ(code, 0);
 }
 
 TEST(IsoEquation, LumpedComponentsCountAsTheirGroup)
