@@ -173,9 +173,8 @@ KX_EXPORT double KX_NG_ISO1_TPS_(double P, double S, const double* Comp, KX_Shor
 KX_EXPORT double KX_NG_ISO1_HPS_(double P, double S, const double* Comp, KX_ShortString* ErrorMsg,
                                  int32_t MaxLen, int32_t* ErrorCode)
 {
-    return kx::FlatCall("KX_NG_ISO1_HPS", ErrorMsg, MaxLen, ErrorCode,
-                        [&](std::string& msg, std::int32_t& code) { return NG_ISO1_HPS(P, S, CopyComp(Comp), msg, code); },
-                        "Unknown error.");
+    auto body = [&](std::string& msg, std::int32_t& code) { return NG_ISO1_HPS(P, S, CopyComp(Comp), msg, code); };
+    return kx::FlatCall("KX_NG_ISO1_HPS", ErrorMsg, MaxLen, ErrorCode, body, "Unknown error.");
 }
 
 // ---- Viscosity -----------------------------------------------------------

@@ -8,8 +8,8 @@ namespace kx::ng {
 
 namespace {
 
-constexpr double T0Ref = 298.15;                              // K
-constexpr double Rho0Ref = 101.325 / (NG_ISO1_GasConstant * T0Ref);     // kmol/m3
+constexpr double T0Ref = 298.15;  // K
+constexpr double Rho0Ref = 101.325 / (NG_ISO1_GasConstant * T0Ref);  // kmol/m3
 
 // x^n for a small integral n by squaring; the callers' bases are finite and
 // positive.

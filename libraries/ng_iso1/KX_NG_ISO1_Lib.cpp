@@ -90,9 +90,18 @@ constexpr std::array<TPTFunction, 10> PTFunctions = {{
     {"JTCPT", "KX_NG_ISO1_JTCPT; "},
 }};
 
+bool TemperatureFails(std::string_view Function, double T, std::string& Message, std::int32_t& Code)
+{
+    return RangeFails("<", NG_ISO1_Library, Function, T, TMin, "Temperature", DegreeCelsius, ecTemperatureLow,
+                      Message, Code) ||
+           RangeFails(">", NG_ISO1_Library, Function, T, TMax, "Temperature", DegreeCelsius, ecTemperatureHigh,
+                      Message, Code);
+}
+
 bool PressureFails(std::string_view Function, double P, std::string& Message, std::int32_t& Code)
 {
-    return RangeFails("<=", NG_ISO1_Library, Function, P, 0.0, "Pressure", "bar(a)", ecPressureLow, Message, Code) ||
+    return RangeFails("<=", NG_ISO1_Library, Function, P, 0.0, "Pressure", "bar(a)", ecPressureLow, Message,
+                      Code) ||
            RangeFails(">", NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
@@ -426,10 +435,7 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;
         }
-        if (RangeFails("<", NG_ISO1_Library, f.Name, T, TMin, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
-            RangeFails(">", NG_ISO1_Library, f.Name, T, TMax, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
-            PressureFails(f.Name, P, msg, code))
-            return 0.0;
+        if (TemperatureFails(f.Name, T, msg, code) || PressureFails(f.Name, P, msg, code)) return 0.0;
         const TNG_ISO1_Mixture mix(comp21);
         const double tau = 1.0 / (T + T0);
         const TNG_ISO1_Isotherm isotherm(mix, tau);
