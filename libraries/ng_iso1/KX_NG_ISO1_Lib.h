@@ -30,13 +30,14 @@ double NG_Guarded(std::string_view Name, std::string_view Unknown, std::string& 
     Message.clear();
     Code = 0;
     double result = 0.0;
+    bool failed = false;
     try {
         result = body(Message, Code);
-        if (Code == 0 && !std::isfinite(result)) Code = -1;
+        failed = Code == 0 && !std::isfinite(result);
     } catch (...) {
-        Code = -1;
+        failed = true;
     }
-    if (Code == -1) {
+    if (failed) {
         Code = 1;
         Message.assign(Name).append("; ").append(Unknown);
     }
