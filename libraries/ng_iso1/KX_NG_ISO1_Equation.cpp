@@ -38,10 +38,11 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     // nothing.
     std::array<std::size_t, NG_ISO1L_CompCount> present{};
     std::size_t count = 0;
-    double sumE = 0.0, sumK = 0.0, G = 0.0, Q = 0.0, F = 0.0;
+    double sumX = 0.0, sumE = 0.0, sumK = 0.0, G = 0.0, Q = 0.0, F = 0.0;
     for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
         const double xi = Comp21[i] / 100.0;
         x_[i] = xi;
+        sumX += xi;
         if (xi == 0.0) continue;
         present[count++] = i;
         const TNG_ISO1_Characterisation& c = NG_ISO1_Groups[i];
@@ -52,6 +53,8 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
         Q += xi * c.Q;
         F += xi * xi * c.F;
     }
+    // A gas needs an amount and a mass.
+    if (!(sumX != 0.0) || !(molarMass_ > 0.0)) RaiseArithmeticFault("no gas in the composition");
     double U5 = sumE * sumE;
     double K5 = sumK * sumK;
     for (std::size_t a = 0; a < count; ++a) {

@@ -21,8 +21,8 @@ namespace kx::ng {
 class TNG_ISO1_Mixture {
 public:
     // Comp21 in per cent, used as it is (not normalised).  A composition
-    // whose size parameter is not positive (all zero, say) has no density
-    // and raises kx::ArithmeticFault.
+    // whose fractions sum to 0, whose molar mass or whose size parameter is
+    // not positive describes no gas and raises kx::ArithmeticFault.
     explicit TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21);
 
     const std::array<double, NG_ISO1L_CompCount>& X() const { return x_; }

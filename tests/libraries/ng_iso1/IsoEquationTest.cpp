@@ -170,12 +170,17 @@ TEST(IsoEquation, NoGasDensity)
 
 TEST(IsoEquation, CompositionWithoutGasIsAnError)
 {
-    for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_VPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_,
-                          KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_, KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_, KX_NG_ISO1_JTCPT_}) {
-        const TCallResult r = Call(f, 10.0, 10.0, TKX_NG_ISO1_Comp{});
-        EXPECT_EQ(r.Value, 0.0);
-        EXPECT_EQ(r.Code, 1);
-        EXPECT_TRUE(r.Message.starts_with("KX_NG_ISO1_") && r.Message.ends_with("PT; Unknown Error.")) << r.Message;
+    // All zero, or fractions that cancel to a sum of 0.
+    for (const TKX_NG_ISO1_Comp& comp : {TKX_NG_ISO1_Comp{}, Gas({{cMethane, 10.0}, {cNitrogen, -10.0}})}) {
+        for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_VPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_,
+                              KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_, KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_,
+                              KX_NG_ISO1_JTCPT_}) {
+            const TCallResult r = Call(f, 10.0, 10.0, comp);
+            EXPECT_EQ(r.Value, 0.0);
+            EXPECT_EQ(r.Code, 1);
+            EXPECT_TRUE(r.Message.starts_with("KX_NG_ISO1_") && r.Message.ends_with("PT; Unknown Error."))
+                << r.Message;
+        }
     }
     const TCallResult tph = Call(KX_NG_ISO1_TPH_, 10.0, 0.0, TKX_NG_ISO1_Comp{});
     EXPECT_EQ(tph.Code, 1);
