@@ -171,7 +171,7 @@ TEST(IsoEquation, NoGasDensity)
 TEST(IsoEquation, CompositionWithoutGasIsAnError)
 {
     // All zero, or fractions that cancel to a sum of 0.
-    for (const TKX_NG_ISO1_Comp& comp : {TKX_NG_ISO1_Comp{}, Gas({{cMethane, 10.0}, {cNitrogen, -10.0}})}) {
+    for (const TKX_NG_ISO1_Comp& comp : {TKX_NG_ISO1_Comp{}, Gas({{cMethane, 10.0}, {cHelium, -10.0}})}) {
         for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_VPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_,
                               KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_, KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_,
                               KX_NG_ISO1_JTCPT_}) {
