@@ -1,0 +1,236 @@
+#include "KX_NG_ISO1_Equation.h"
+
+#include "MathUtils.h"
+
+#include <cmath>
+
+namespace kx::ng {
+
+namespace {
+
+constexpr double T0Ref = 298.15;  // K
+constexpr double Rho0Ref = 101.325 / (NG_ISO1_GasConstant * T0Ref);  // kmol/m3
+
+// x^n for a small integral n by squaring; the callers' bases are finite and
+// positive.
+inline double PowInt(double x, int n)
+{
+    const bool reciprocal = n < 0;
+    unsigned m = static_cast<unsigned>(reciprocal ? -n : n);
+    double r = 1.0;
+    while (m != 0) {
+        if (m & 1u) r *= x;
+        x *= x;
+        m >>= 1u;
+    }
+    return reciprocal ? 1.0 / r : r;
+}
+
+// x^u_n for a half-integral u_n: powers of sqrt(x).
+inline double HalfPower(double sqrtX, const TNG_ISO1_Term& t) { return PowInt(sqrtX, t.TwoU); }
+
+}  // namespace
+
+TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
+{
+    const TNG_ISO1_PairTables& p = NG_ISO1_Pairs;
+    // Only the groups present take part: pairs with a zero fraction add
+    // nothing.
+    std::array<std::size_t, NG_ISO1L_CompCount> present{};
+    std::size_t count = 0;
+    double sumX = 0.0, sumE = 0.0, sumK = 0.0, G = 0.0, Q = 0.0, F = 0.0;
+    for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
+        const double xi = Comp21[i] / 100.0;
+        x_[i] = xi;
+        sumX += xi;
+        if (xi == 0.0) continue;
+        present[count++] = i;
+        const TNG_ISO1_Characterisation& c = NG_ISO1_Groups[i];
+        molarMass_ += c.M * xi;
+        sumE += xi * p.E25[i];
+        sumK += xi * p.K25[i];
+        G += xi * c.G;
+        Q += xi * c.Q;
+        F += xi * xi * c.F;
+    }
+    // A gas needs an amount and a mass.
+    if (!(sumX != 0.0) || !(molarMass_ > 0.0)) RaiseArithmeticFault("no gas in the composition");
+    double U5 = sumE * sumE;
+    double K5 = sumK * sumK;
+    for (std::size_t a = 0; a < count; ++a) {
+        const std::size_t i = present[a];
+        for (std::size_t b = a; b < count; ++b) {
+            const std::size_t j = present[b];
+            const double xij = x_[i] * x_[j];
+            const auto& bt = p.BTerm[i][j];
+            for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) bn_[n] += xij * bt[n];
+            if (i != j) {
+                U5 += xij * p.UPair[i][j];
+                K5 += xij * p.KPair[i][j];
+                G += xij * p.GPair[i][j];
+            }
+        }
+    }
+    k_ = Power(K5, 0.2);
+    if (!(k_ > 0.0)) RaiseArithmeticFault("size parameter not positive");
+    k3_ = k_ * k_ * k_;
+    const double U = Power(U5, 0.2);
+    if (!(U > 0.0)) RaiseArithmeticFault("energy parameter not positive");
+    const double sqrtU = std::sqrt(U);
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        double c = t.a * HalfPower(sqrtU, t);
+        if (t.g) c *= G;
+        if (t.q) c *= Q * Q;
+        if (t.f) c *= F;
+        cStar_[n] = c;
+    }
+}
+
+namespace {
+
+// Powers rhor^0..rhor^9 and exp(-rhor^k) for k = 1..4: every density term
+// D_n = rhor^b_n exp(-c_n rhor^k_n) is a product of two of them.
+struct TDensityPowers {
+    std::array<double, 10> R;
+    std::array<double, 5> E;
+    explicit TDensityPowers(double Rhor)
+    {
+        R[0] = 1.0;
+        for (std::size_t b = 1; b < R.size(); ++b) R[b] = R[b - 1] * Rhor;
+        E[0] = 1.0;
+        for (std::size_t k = 1; k < E.size(); ++k) E[k] = std::exp(-R[k]);
+    }
+    double D(const TNG_ISO1_Term& t) const { return t.c ? R[t.b] * E[t.k] : R[t.b]; }
+    double CKR(const TNG_ISO1_Term& t) const { return t.c * t.k * R[t.k]; }  // c_n k_n rhor^k_n
+};
+
+}  // namespace
+
+TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
+{
+    const double sqrtTau = Sqrt(Tau);
+    for (std::size_t n = 0; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const double tauU = HalfPower(sqrtTau, t);
+        if (n < NG_ISO1_BTermCount) {
+            const double bn = Mix.BTerms()[n] * tauU;
+            B_ += bn;
+            BU_ += t.u * bn;
+            BUU_ += t.u * (t.u - 1.0) * bn;
+        }
+        if (n >= NG_ISO1_FirstCTerm) t_[n] = Mix.CStar()[n] * tauU;
+    }
+}
+
+double TNG_ISO1_Isotherm::Z(double Rhor) const
+{
+    const TDensityPowers p(Rhor);
+    double sumShort = 0.0;  // terms 13..18 also carry -rhor t_n
+    double sum = 0.0;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        if (n < NG_ISO1_BTermCount) sumShort += t_[n];
+        sum += t_[n] * (t.b - p.CKR(t)) * p.D(t);
+    }
+    return 1.0 + B_ * Rhor / mix_.K3() - Rhor * sumShort + sum;
+}
+
+double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    ErrorMsg.clear();
+    ErrorCode = 0;
+    try {
+        const double K3 = mix_.K3();
+        double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
+        for (int pass = 1; pass <= 100; ++pass) {
+            const double Pcalc = Checked(rho * NG_ISO1_GasConstant * Z(K3 * rho) / tau_ / 100.0);
+            rho = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
+            if (std::fabs(P - Pcalc) < 1e-6) return K3 * rho;
+        }
+        ErrorMsg = "No convergence while resolving density.";
+        ErrorCode = 68;
+    } catch (...) {
+        ErrorMsg = "Unknown Error.";
+        ErrorCode = 1;
+    }
+    return 0.0;
+}
+
+TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor) const
+{
+    const double tau = tau_;
+    const double rho = Rhor / mix_.K3();
+
+    // Residual part: B rho from terms 1..18, the density terms 13..58.
+    const TDensityPowers p(Rhor);
+    double sT = 0.0, sTU = 0.0, sTUU = 0.0;  // sums over 13..18 of t_n, u t_n, u(u-1) t_n
+    double a = 0.0, aU = 0.0, aUU = 0.0, d = 0.0, dd = 0.0, dT = 0.0;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const double tn = t_[n];
+        if (n < NG_ISO1_BTermCount) {
+            sT += tn;
+            sTU += t.u * tn;
+            sTUU += t.u * (t.u - 1.0) * tn;
+        }
+        const double ckr = p.CKR(t);
+        const double tD = tn * p.D(t);
+        const double e = t.b - ckr;
+        a += tD;
+        aU += t.u * tD;
+        aUU += t.u * (t.u - 1.0) * tD;
+        d += e * tD;
+        dd += (e * e + t.b - ckr * (t.k + 1)) * tD;
+        dT += (1.0 - t.u) * e * tD;
+    }
+
+    // Ideal part; x ln x only where x is not 0, and hyperbolic terms only
+    // where their coefficients are not 0.
+    const double T = 1.0 / tau;
+    double phi0 = 0.0, phi0T = 0.0, phi0TT = 0.0;
+    const double lnTau = Ln(tau);
+    for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
+        const double xi = mix_.X()[i];
+        if (xi == 0.0) continue;
+        const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[i];
+        double p = c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi);
+        double pt = (c.B - 1.0) / tau + c.N2;
+        double ptt = -(c.B - 1.0) / (tau * tau);
+        auto sinhTerm = [&](double coef, double theta) {
+            if (coef == 0.0 || theta == 0.0) return;
+            const double y = theta * tau;
+            const double sh = std::sinh(y);
+            p += coef * Ln(sh);
+            pt += coef * theta * std::cosh(y) / sh;
+            ptt -= coef * (theta / sh) * (theta / sh);
+        };
+        auto coshTerm = [&](double coef, double theta) {
+            if (coef == 0.0 || theta == 0.0) return;
+            const double y = theta * tau;
+            const double ch = std::cosh(y);
+            p -= coef * Ln(ch);
+            pt -= coef * theta * std::tanh(y);
+            ptt -= coef * (theta / ch) * (theta / ch);
+        };
+        sinhTerm(c.C, c.D);
+        coshTerm(c.E, c.F);
+        sinhTerm(c.G, c.H);
+        coshTerm(c.I, c.J);
+        phi0 += xi * p;
+        phi0T += xi * pt;
+        phi0TT += xi * ptt;
+    }
+    phi0 += Ln(rho / Rho0Ref) + Ln(T / T0Ref);
+
+    TNG_ISO1_Derivatives r{};
+    r.Alpha = phi0 + B_ * rho - Rhor * sT + a;
+    r.TauAlphaT = tau * phi0T + rho * BU_ - Rhor * sTU + aU;
+    r.Tau2AlphaTT = tau * tau * phi0TT + rho * BUU_ - Rhor * sTUU + aUU;
+    r.Z = 1.0 + B_ * rho - Rhor * sT + d;
+    r.DPDRho = 1.0 + 2.0 * B_ * rho - 2.0 * Rhor * sT + dd;
+    r.DPDT = 1.0 + rho * (B_ - BU_) - Rhor * (sT - sTU) + dT;
+    return r;
+}
+
+}  // namespace kx::ng

@@ -1,0 +1,264 @@
+// Properties of natural gas by the ISO 20765-1 gas-phase equation, through
+// the exported functions.
+#include "NgIso1Calls.h"
+
+#include "KX_NG_ISO1_Equation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+extern "C" double NgIso1CExampleZ(int32_t* code);
+
+namespace kx::ng::test {
+namespace {
+
+struct TPropertyCase {
+    TPTFunction Function;
+    double P, T;
+    double Expected, Tolerance;
+};
+
+void ExpectValues(const std::vector<TPropertyCase>& cases, const TKX_NG_ISO1_Comp& comp)
+{
+    for (const TPropertyCase& c : cases) {
+        const TCallResult r = Call(c.Function, c.P, c.T, comp);
+        EXPECT_EQ(r.Code, 0) << r.Message;
+        EXPECT_NEAR(r.Value, c.Expected, c.Tolerance) << "P " << c.P << " T " << c.T;
+    }
+}
+
+// Pure methane; tolerances are half a unit of the last quoted digit.
+TEST(IsoEquation, MethaneAtOneAtmosphere)
+{
+    const double P = 1.01325;
+    ExpectValues({
+                     {KX_NG_ISO1_ZPT_, P, 25.0, 0.99825, 5e-6},
+                     {KX_NG_ISO1_DPT_, P, 25.0, 0.65689, 5e-6},
+                     {KX_NG_ISO1_VPT_, P, 25.0, 1.0 / 0.65689, 2e-5},
+                     {KX_NG_ISO1_HPT_, P, 25.0, -0.987, 5e-4},
+                     {KX_NG_ISO1_SPT_, P, 25.0, -0.0024, 5e-5},
+                     {KX_NG_ISO1_CpPT_, P, 25.0, 2.2317, 5e-5},
+                     {KX_NG_ISO1_CvPT_, P, 25.0, 1.7086, 5e-5},
+                     {KX_NG_ISO1_KPT_, P, 25.0, 1.3039, 5e-5},
+                     {KX_NG_ISO1_WPT_, P, 25.0, 448.47, 5e-3},
+                     {KX_NG_ISO1_JTCPT_, P, 25.0, 0.437, 5e-4},
+                     {KX_NG_ISO1_ZPT_, P, 0.0, 0.99762, 5e-6},
+                     {KX_NG_ISO1_DPT_, P, 0.0, 0.71746, 5e-6},
+                 },
+                 Methane());
+}
+
+TEST(IsoEquation, MethaneAtHundredBar)
+{
+    // Z to half a unit of its fifth decimal.  The quoted density, cp and
+    // speed of sound sit 1e-5 to 3e-5 (relative) off the equation, more
+    // than their rounding; the mixtures below confirm the equation to five
+    // digits, so these three are held to 3e-5.
+    ExpectValues({
+                     {KX_NG_ISO1_ZPT_, 100.0, 25.0, 0.85150, 5e-6},
+                     {KX_NG_ISO1_DPT_, 100.0, 25.0, 76.003, 76.003 * 3e-5},
+                     {KX_NG_ISO1_CpPT_, 100.0, 25.0, 3.0204, 3.0204 * 3e-5},
+                     {KX_NG_ISO1_WPT_, 100.0, 25.0, 442.60, 442.60 * 3e-5},
+                 },
+                 Methane());
+}
+
+// The example gases of ISO 12213-2 (Annex C, the same equation), given by
+// their 58-component indices so that both the lumping and the placement of
+// every group's parameters are exercised.  Z to half a unit of the fifth
+// decimal.
+TEST(IsoEquation, ExampleGasesOfIso12213)
+{
+    constexpr std::size_t nC4 = 3, iC4 = 4, nC5 = 5, iC5 = 6, nC6 = 8, nC7 = 13, nC8 = 14;
+    const TKX_NG_ISO1_Comp gases[] = {
+        Gas({{cCarbonDioxide, 0.6}, {cNitrogen, 0.3}, {cMethane, 96.5}, {cEthane, 1.8}, {cPropane, 0.45},
+             {iC4, 0.1}, {nC4, 0.1}, {iC5, 0.05}, {nC5, 0.03}, {nC6, 0.07}}),
+        Gas({{cCarbonDioxide, 0.5}, {cNitrogen, 3.1}, {cMethane, 90.7}, {cEthane, 4.5}, {cPropane, 0.84},
+             {iC4, 0.1}, {nC4, 0.15}, {iC5, 0.03}, {nC5, 0.04}, {nC6, 0.04}}),
+        Gas({{cCarbonDioxide, 1.5}, {cNitrogen, 1.0}, {cMethane, 85.9}, {cEthane, 8.5}, {cPropane, 2.3},
+             {iC4, 0.35}, {nC4, 0.35}, {iC5, 0.05}, {nC5, 0.05}}),
+        Gas({{cCarbonDioxide, 1.6}, {cNitrogen, 10.0}, {cHydrogen, 9.5}, {cCarbonMonoxide, 1.0},
+             {cMethane, 73.5}, {cEthane, 3.3}, {cPropane, 0.74}, {iC4, 0.12}, {nC4, 0.12}, {iC5, 0.04},
+             {nC5, 0.04}, {nC6, 0.02}, {nC7, 0.01}, {nC8, 0.01}}),
+        Gas({{cCarbonDioxide, 7.6}, {cNitrogen, 5.7}, {cMethane, 81.2}, {cEthane, 4.3}, {cPropane, 0.9},
+             {iC4, 0.15}, {nC4, 0.15}}),
+    };
+    struct Case {
+        std::size_t Gas;
+        double T;  // °C, at 60 bar(a)
+        double Z;
+    };
+    const Case cases[] = {
+        {0, -3.15, 0.84053}, {1, -3.15, 0.83348}, {2, -3.15, 0.79380}, {3, -3.15, 0.88550},
+        {4, -3.15, 0.82609}, {0, 6.85, 0.86199},  {3, 6.85, 0.90144},  {0, 36.85, 0.90867},
+        {3, 36.85, 0.93674}, {4, 36.85, 0.90052},
+    };
+    for (const Case& c : cases) {
+        const TCallResult r = Call(KX_NG_ISO1_ZPT_, 60.0, c.T, gases[c.Gas]);
+        EXPECT_EQ(r.Code, 0);
+        EXPECT_NEAR(r.Value, c.Z, 5e-6) << "gas " << c.Gas + 1 << " at " << c.T;
+    }
+}
+
+TEST(IsoEquation, CallableFromC)
+{
+    std::int32_t code = -1;
+    EXPECT_NEAR(NgIso1CExampleZ(&code), 0.84053, 5e-6);
+    EXPECT_EQ(code, 0);
+}
+
+TEST(IsoEquation, LumpedComponentsCountAsTheirGroup)
+{
+    // Ammonia counts as methane, neon as argon, 2,2-dimethylpropane as
+    // n-pentane.
+    const TKX_NG_ISO1_Comp lumped = Gas({{cMethane, 90.0}, {43, 5.0}, {49, 0.5}, {7, 0.5}, {cNitrogen, 4.0}});
+    const TKX_NG_ISO1_Comp plain = Gas({{cMethane, 95.0}, {cArgon, 0.5}, {5, 0.5}, {cNitrogen, 4.0}});
+    for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_WPT_})
+        EXPECT_DOUBLE_EQ(Call(f, 50.0, 10.0, lumped).Value, Call(f, 50.0, 10.0, plain).Value);
+}
+
+TEST(IsoEquation, RangeLimits)
+{
+    const std::string degC = "\xB0" "C";
+    struct Case {
+        TPTFunction Function;
+        double P, T;
+        std::int32_t Code;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {KX_NG_ISO1_ZPT_, 10.0, -23.15, 0, ""},
+        {KX_NG_ISO1_ZPT_, 10.0, 76.85, 0, ""},
+        {KX_NG_ISO1_ZPT_, 300.0, 20.0, 0, ""},
+        {KX_NG_ISO1_ZPT_, 10.0, -23.16, 2, "KX_NG_ISO1_ZPT; Temperature lower than minimum value of -23.150 " + degC + "."},
+        {KX_NG_ISO1_HPT_, 10.0, 76.86, 3, "KX_NG_ISO1_HPT; Temperature higher than maximum value of 76.850 " + degC + "."},
+        {KX_NG_ISO1_DPT_, 0.0, 20.0, 4, "KX_NG_ISO1_DPT; Pressure lower than or equal to minimum value of 0.000 bar(a)."},
+        {KX_NG_ISO1_JTCPT_, 300.01, 20.0, 5, "KX_NG_ISO1_JTCPT; Pressure higher than maximum value of 300.000 bar(a)."},
+        // Temperature is checked before pressure.
+        {KX_NG_ISO1_CpPT_, -1.0, 100.0, 3, "KX_NG_ISO1_CpPT; Temperature higher than maximum value of 76.850 " + degC + "."},
+    };
+    for (const Case& c : cases) {
+        const TCallResult r = Call(c.Function, c.P, c.T, Methane());
+        EXPECT_EQ(r.Code, c.Code) << c.Message;
+        EXPECT_EQ(r.Message, c.Message);
+        if (c.Code != 0) {
+            EXPECT_EQ(r.Value, 0.0);
+        }
+    }
+}
+
+// Ethane at -23.15 °C and 20 bar is a liquid (its vapour pressure there is
+// about 13 bar): the gas-phase density iteration finds no gas and says so.
+TEST(IsoEquation, NoGasDensity)
+{
+    const TKX_NG_ISO1_Comp ethane = Gas({{cEthane, 100.0}});
+    const TCallResult z = Call(KX_NG_ISO1_ZPT_, 20.0, -23.15, ethane);
+    EXPECT_EQ(z.Value, 0.0);
+    EXPECT_EQ(z.Code, 68);
+    EXPECT_EQ(z.Message, "KX_NG_ISO1_ZPT; No convergence while resolving density.");
+    // The inverse function quotes the failing bound evaluation whole.
+    const TCallResult t = Call(KX_NG_ISO1_TPH_, 20.0, 0.0, ethane);
+    EXPECT_EQ(t.Code, 68);
+    EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; No convergence while resolving density.");
+    // And the viscosity re-prefixes the density's message.
+    const TCallResult v = Call(KX_NG_ISO1_DVPT_, 30.0, -20.0, ethane);
+    EXPECT_EQ(v.Code, 68);
+    EXPECT_EQ(v.Message, "KX_NG_ISO1_DVPT; No convergence while resolving density.");
+}
+
+TEST(IsoEquation, CompositionWithoutGasIsAnError)
+{
+    // All zero, or fractions that cancel to a sum of 0.
+    for (const TKX_NG_ISO1_Comp& comp : {TKX_NG_ISO1_Comp{}, Gas({{cMethane, 10.0}, {cHelium, -10.0}})}) {
+        for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_VPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_,
+                              KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_, KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_,
+                              KX_NG_ISO1_JTCPT_}) {
+            const TCallResult r = Call(f, 10.0, 10.0, comp);
+            EXPECT_EQ(r.Value, 0.0);
+            EXPECT_EQ(r.Code, 1);
+            EXPECT_TRUE(r.Message.starts_with("KX_NG_ISO1_") && r.Message.ends_with("PT; Unknown Error."))
+                << r.Message;
+        }
+    }
+    const TCallResult tph = Call(KX_NG_ISO1_TPH_, 10.0, 0.0, TKX_NG_ISO1_Comp{});
+    EXPECT_EQ(tph.Code, 1);
+    EXPECT_EQ(tph.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; Unknown Error.");
+}
+
+// A typical pipeline gas.
+TKX_NG_ISO1_Comp PipelineGas()
+{
+    return Gas({{cMethane, 89.0}, {cEthane, 5.0}, {cPropane, 1.5}, {3, 0.3}, {4, 0.2}, {5, 0.05},
+                {cNitrogen, 2.5}, {cCarbonDioxide, 1.4}, {cHelium, 0.05}});
+}
+
+TEST(IsoEquation, InverseFunctionsRoundTrip)
+{
+    const TKX_NG_ISO1_Comp gas = PipelineGas();
+    for (double P : {1.0, 40.0, 120.0, 300.0}) {
+        for (double t : {-23.0, 0.0, 15.0, 50.0, 76.8}) {
+            const double h = Call(KX_NG_ISO1_HPT_, P, t, gas).Value;
+            const double s = Call(KX_NG_ISO1_SPT_, P, t, gas).Value;
+            const TCallResult tph = Call(KX_NG_ISO1_TPH_, P, h, gas);
+            const TCallResult tps = Call(KX_NG_ISO1_TPS_, P, s, gas);
+            const TCallResult hps = Call(KX_NG_ISO1_HPS_, P, s, gas);
+            EXPECT_EQ(tph.Code + tps.Code + hps.Code, 0) << tph.Message << tps.Message << hps.Message;
+            // The solvers stop at 1e-5 kJ/kg and 1e-6 kJ/(kg K).
+            EXPECT_NEAR(tph.Value, t, 1e-4) << P << " " << t;
+            EXPECT_NEAR(tps.Value, t, 1e-3) << P << " " << t;
+            EXPECT_NEAR(hps.Value, h, 3e-3) << P << " " << t;
+        }
+    }
+}
+
+TEST(IsoEquation, InverseFunctionFailures)
+{
+    const TKX_NG_ISO1_Comp gas = Methane();
+    const double hLow = Call(KX_NG_ISO1_HPT_, 50.0, -23.15, gas).Value;
+    const double sHigh = Call(KX_NG_ISO1_SPT_, 50.0, 76.85, gas).Value;
+    struct Case {
+        TPTFunction Function;
+        double P, Y;
+        std::int32_t Code;
+        std::string Begin;
+    };
+    const Case cases[] = {
+        {KX_NG_ISO1_TPH_, 50.0, hLow - 0.01, 8, "KX_NG_ISO1_TPH; Enthalpy lower than minimum value of "},
+        {KX_NG_ISO1_TPS_, 50.0, sHigh + 0.001, 11, "KX_NG_ISO1_TPS; Entropy higher than maximum value of "},
+        {KX_NG_ISO1_HPS_, 50.0, sHigh + 0.001, 11, "KX_NG_ISO1_HPS; Entropy higher than maximum value of "},
+        {KX_NG_ISO1_TPH_, 0.0, 0.0, 4, "KX_NG_ISO1_TPH; Pressure lower than or equal to minimum value of 0.000 bar(a)."},
+        {KX_NG_ISO1_HPS_, 300.5, 0.0, 5, "KX_NG_ISO1_HPS; Pressure higher than maximum value of 300.000 bar(a)."},
+    };
+    for (const Case& c : cases) {
+        const TCallResult r = Call(c.Function, c.P, c.Y, gas);
+        EXPECT_EQ(r.Value, 0.0);
+        EXPECT_EQ(r.Code, c.Code) << r.Message;
+        EXPECT_TRUE(r.Message.starts_with(c.Begin)) << r.Message;
+    }
+    // The bound is quoted with the unit of the quantity.
+    EXPECT_TRUE(Call(KX_NG_ISO1_TPH_, 50.0, hLow - 0.01, gas).Message.ends_with(" kJ/kg."));
+    EXPECT_TRUE(Call(KX_NG_ISO1_TPS_, 50.0, sHigh + 0.001, gas).Message.ends_with(" kJ/kgK."));
+}
+
+// The ideal-gas reference state: h0 = 0 and s0 = 0 for every pure group at
+// 298.15 K and 101.325 kPa, within the rounding of the tabulated N1 (5e-5)
+// and N2.
+TEST(IsoEquation, IdealGasReferenceStateOfEveryGroup)
+{
+    const double T0 = 298.15, R = 8.31451;
+    const double rho0 = 101.325 / (R * T0);  // kmol/m3
+    const double rhoDilute = 1e-9;            // residual part vanishes
+    for (std::size_t g = 0; g < NG_ISO1L_CompCount; ++g) {
+        TKX_NG_ISO1L_Comp x{};
+        x[g] = 100.0;
+        const TNG_ISO1_Mixture mix(x);
+        const TNG_ISO1_Derivatives d = NG_ISO1_Evaluate(mix, mix.K3() * rhoDilute, 1.0 / T0);
+        EXPECT_NEAR(d.TauAlphaT + d.Z, 0.0, 1e-6) << "group " << g + 1;                               // h0 / RT
+        EXPECT_NEAR(d.TauAlphaT - d.Alpha + std::log(rhoDilute / rho0), 0.0, 5e-5) << "group " << g + 1;  // s0 / R
+    }
+}
+
+}  // namespace
+}  // namespace kx::ng::test
