@@ -1,0 +1,32 @@
+// Compressibility factor of natural gas by the AGA NX-19 method from
+// pressure, temperature, relative density and the mole per cent of carbon
+// dioxide and nitrogen.
+#pragma once
+
+#include "KX_Export.h"
+#include "KX_ShortString.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kx::ng {
+
+// The region of the correction function E(tau, pi) that holds the point:
+// 1 to 8, or 0 when none does (E is then 0).
+int NX19Region(double tau, double pi) noexcept;
+
+// The correction function E of the reduced temperature tau and the reduced
+// pressure pi.
+double NX19E(double tau, double pi);
+
+// Z of the gas; Code 0 on success, otherwise Message holds the reason.
+double AGANX19_Z(double P, double T, double Dr, double xCO2, double xN2, std::string& Message,
+                 std::int32_t& Code);
+
+}  // namespace kx::ng
+
+// P bar(a), T °C, Dr relative density, xCO2 and xN2 mol%.  Returns Z, 0 on
+// failure.
+KX_EXPORT double KX_NG_AGANX19_ZPT_(double P, double T, double Dr, double xCO2, double xN2,
+                                    KX_ShortString* ErrorMsg, std::int32_t MaxLen,
+                                    std::int32_t* ErrorCode);
