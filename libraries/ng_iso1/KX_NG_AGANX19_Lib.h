@@ -3,9 +3,6 @@
 // dioxide and nitrogen.
 #pragma once
 
-#include "KX_Export.h"
-#include "KX_ShortString.h"
-
 #include <cstdint>
 #include <string>
 
@@ -25,8 +22,4 @@ double AGANX19_Z(double P, double T, double Dr, double xCO2, double xN2, std::st
 
 }  // namespace kx::ng
 
-// P bar(a), T °C, Dr relative density, xCO2 and xN2 mol%.  Returns Z, 0 on
-// failure.
-KX_EXPORT double KX_NG_AGANX19_ZPT_(double P, double T, double Dr, double xCO2, double xN2,
-                                    KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                    std::int32_t* ErrorCode);
+// The export KX_NG_AGANX19_ZPT_ is declared in KX_NG_ISO1_400.h.

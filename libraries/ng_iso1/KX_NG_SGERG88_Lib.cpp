@@ -1,7 +1,9 @@
 #include "KX_NG_SGERG88_Lib.h"
 
 #include "KX_Constants.h"
+#include "KX_Export.h"
 #include "KX_FlatCall.h"
+#include "KX_NG_ISO1_400.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 

@@ -6,9 +6,6 @@
 // N2, CO2, H2 and CO, with CO tied to H2 and N2 taking the remainder.
 #pragma once
 
-#include "KX_Export.h"
-#include "KX_ShortString.h"
-
 #include <cstdint>
 #include <string>
 
@@ -21,20 +18,6 @@ double SGERG88_Z(double P, double T, double Hs, double d, double xCO2, double xH
 
 }  // namespace kx::ng
 
-// P bar(a), T °C, Hs MJ/m3 (combustion 25 °C, metering 0 °C, 1.01325 bar),
-// d relative density, xCO2 and xH2 mol%.  Returns Z, 0 on failure.
-KX_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double Hs, double d, double xCO2,
-                                   double xH2, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                   std::int32_t* ErrorCode);
-
-// Input variants not computed in this library: each returns -1 at once and
-// leaves ErrorMsg and ErrorCode as they are.
-KX_EXPORT double KX_NG_SGERGB_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                   std::int32_t* ErrorCode);
-KX_EXPORT double KX_NG_SGERGC_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                   std::int32_t* ErrorCode);
-KX_EXPORT double KX_NG_SGERGD_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                   std::int32_t* ErrorCode);
+// The exports KX_NG_SGERGA_ZPT_ (this method) and KX_NG_SGERGB_ZPT_ to
+// KX_NG_SGERGD_ZPT_ (input variants not computed here, -1) are declared in
+// KX_NG_ISO1_400.h.

@@ -1,0 +1,98 @@
+// Per-component data of the 58-component natural gas: molar mass, the
+// compression factor of the pure gas at 0 °C (for volume fractions), the
+// lumped group of the gas-phase equation, the carbon and hydrogen atoms, and
+// the ideal-gas molar calorific values of ISO 6976.
+#pragma once
+
+#include "KX_NG_ISO1_Types.h"
+
+#include <array>
+#include <cstddef>
+
+namespace kx::ng {
+
+// The universal gas constant of the natural-gas equations, kJ/(kmol K).
+inline constexpr double NG_ISO1_R = 8.31451;
+
+struct TNG_ISO1_Component {
+    double MolarMass;  // kg/kmol
+    double Z0;         // compression factor of the pure gas at 0 °C
+    std::size_t Group; // zero-based lumped group (NG_ISO1L_Group)
+    int CarbonAtoms;
+    int HydrogenAtoms;
+};
+
+inline constexpr std::array<TNG_ISO1_Component, NG_ISO1_CompCount> NG_ISO1_Components = {{
+    {16.043, 0.9976, gMethane, 1, 4},          // CH4
+    {30.07, 0.99, gEthane, 2, 6},              // C2H6
+    {44.097, 0.9789, gPropane, 3, 8},          // C3H8
+    {58.123, 0.9572, gNButane, 4, 10},         // C4H10
+    {58.123, 0.958, gIsobutane, 4, 10},        // 2mC4H10
+    {72.15, 0.918, gNPentane, 5, 12},          // C5H12
+    {72.15, 0.937, gIsopentane, 5, 12},        // 2mC5H12
+    {72.15, 0.943, gNPentane, 5, 12},          // 22dimC5H12
+    {86.177, 0.892, gNHexane, 6, 14},          // C6H14
+    {86.177, 0.898, gNHexane, 6, 14},          // 2mC6H14
+    {86.177, 0.898, gNHexane, 6, 14},          // 3mC6H14
+    {86.177, 0.916, gNHexane, 6, 14},          // 22dimC6H14
+    {86.177, 0.91, gNHexane, 6, 14},           // 23dimC6H14
+    {100.204, 0.83, gNHeptane, 7, 16},         // C7H16
+    {114.231, 0.742, gNOctane, 8, 18},         // C8H18
+    {128.258, 0.613, gNNonane, 9, 20},         // C9H20
+    {142.285, 0.434, gNDecane, 10, 22},        // C10H22
+    {28.054, 0.9925, gEthane, 2, 4},           // C2H4
+    {42.081, 0.981, gPropane, 3, 6},           // C3H6
+    {56.108, 0.965, gNButane, 4, 8},           // 1C4H8
+    {56.108, 0.961, gNButane, 4, 8},           // cisC4H8
+    {56.108, 0.961, gNButane, 4, 8},           // trC4H8
+    {56.108, 0.965, gNButane, 4, 8},           // 2mC4H8
+    {70.134, 0.938, gNPentane, 5, 10},         // 1C5H10
+    {40.065, 0.98, gPropane, 3, 4},            // C3H4
+    {54.092, 0.955, gNButane, 4, 6},           // 12C4H6
+    {54.092, 0.966, gNButane, 4, 6},           // 13C4H6
+    {26.038, 0.991, gEthane, 2, 2},            // C2H2
+    {70.134, 0.935, gNPentane, 5, 10},         // cyC5H10
+    {84.161, 0.902, gNHexane, 6, 12},          // mcyC6H12
+    {98.188, 0.841, gNHeptane, 7, 14},         // ecyC7H14
+    {84.161, 0.897, gNHexane, 6, 12},          // cyC6H12
+    {98.188, 0.855, gNHeptane, 7, 14},         // mcyC7H14
+    {112.215, 0.77, gNOctane, 8, 16},          // ecyC8H16
+    {78.114, 0.909, gNPentane, 6, 6},          // C6H6
+    {92.141, 0.849, gNHexane, 7, 8},           // C7H8
+    {106.167, 0.764, gNHeptane, 8, 10},        // eC8H10
+    {106.167, 0.737, gNHeptane, 8, 10},        // dimC8H10
+    {32.042, 0.773, gEthane, 1, 4},            // CH3OH
+    {48.109, 0.972, gPropane, 1, 4},           // CH3SH
+    {2.0159, 1.0006, gHydrogen, 0, 2},         // H2
+    {18.0153, 0.93, gWater, 0, 2},             // H2O
+    {34.082, 0.99, gHydrogenSulphide, 0, 2},   // H2S
+    {17.0306, 0.985, gMethane, 0, 3},          // NH3
+    {27.026, 0.887, gEthane, 1, 1},            // HCN
+    {28.01, 0.9993, gCarbonMonoxide, 1, 0},    // CO
+    {60.076, 0.985, gNButane, 1, 0},           // COS
+    {76.143, 0.954, gNPentane, 1, 0},          // CS2
+    {4.0026, 1.0005, gHelium, 0, 0},           // He
+    {20.1797, 1.0005, gArgon, 0, 0},           // Ne
+    {39.948, 0.999, gArgon, 0, 0},             // Ar
+    {28.0135, 0.9995, gNitrogen, 0, 0},        // N2
+    {31.9988, 0.999, gOxygen, 0, 0},           // O2
+    {44.01, 0.9933, gCarbonDioxide, 1, 0},     // CO2
+    {64.065, 0.976, gNButane, 0, 0},           // SO2
+    {44.0129, 1.0, gCarbonDioxide, 0, 0},      // N2O
+    {83.8, 1.0, gArgon, 0, 0},                 // Kr
+    {131.29, 1.0, gArgon, 0, 0},               // Xe
+}};
+
+// The combustion reference temperatures of the calorific-value columns.
+enum NG_ISO1_RefTemp : std::size_t { rt0C, rt15C, rt20C, rt25C, rt60F, NG_ISO1_RefTempCount };
+
+struct TNG_ISO1_CalorificValues {
+    // Ideal-gas molar calorific values, kJ/mol, by reference temperature.
+    std::array<double, NG_ISO1_RefTempCount> Net;
+    std::array<double, NG_ISO1_RefTempCount> Gross;
+};
+
+// Indexed like TKX_NG_ISO1_Comp; the inert components have no heating value.
+extern const std::array<TNG_ISO1_CalorificValues, NG_ISO1_CompCount> NG_ISO1_CalorificValues;
+
+}  // namespace kx::ng
