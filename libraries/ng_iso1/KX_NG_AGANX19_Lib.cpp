@@ -22,6 +22,9 @@ constexpr std::int32_t ecCO2High = 143;
 constexpr std::int32_t ecN2Low = 144;
 constexpr std::int32_t ecN2High = 145;
 
+constexpr std::string_view OutsideRegionsText =
+    "Reduced pressure or temperature outside the range of the method.";
+
 constexpr double BarToPsi = 14.50376;
 constexpr double KelvinToRankine = 1.8;
 constexpr double RankineOffset = 459.67;
@@ -158,6 +161,15 @@ double AGANX19_Z(double P, double T, double Dr, double xCO2, double xN2, std::st
     const double Tadj = KelvinToRankine * TK * FT - RankineOffset;
     const double pi = (padj + AtmosphereInPsi) / 1000.0;
     const double tau = (Tadj + RankineOffset) / 500.0;
+
+    // Outside the regions the correction function is not defined; going on
+    // with E = 0 would give a compressibility factor that is off by orders
+    // of magnitude.
+    if (NX19Region(tau, pi) == 0) {
+        Message.assign(ExportName).append("; ").append(OutsideRegionsText);
+        Code = ecUnknown;
+        return 0.0;
+    }
 
     const double t2 = tau * tau;
     const double m = Divide(0.0330378, t2) - Divide(0.0221323, t2 * tau)

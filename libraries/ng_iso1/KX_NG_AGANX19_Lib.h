@@ -9,7 +9,7 @@
 namespace kx::ng {
 
 // The region of the correction function E(tau, pi) that holds the point:
-// 1 to 8, or 0 when none does (E is then 0).
+// 1 to 8, or 0 when none does (E is then 0, and Z is not computed).
 int NX19Region(double tau, double pi) noexcept;
 
 // The correction function E of the reduced temperature tau and the reduced
