@@ -1,5 +1,9 @@
 #include "KX_NG_ISO1_Constants.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace kx::ng {
 
 // Net and gross values at 0 °C, 15 °C, 20 °C, 25 °C and 60 °F.
@@ -63,5 +67,285 @@ const std::array<TNG_ISO1_CalorificValues, NG_ISO1_CompCount> NG_ISO1_CalorificV
     {},  // Kr
     {},  // Xe
 }};
+
+
+namespace {
+
+constexpr TNG_ISO1_Term Term(double a, int b, int c, int k, double u, int g, int q, int f, int s, int w)
+{
+    return {a, b, c, k, u, g, q, f, s, w, static_cast<int>(2.0 * u)};
+}
+
+}  // namespace
+
+// The 58 terms: a_n, b_n, c_n, k_n, u_n, g_n, q_n, f_n, s_n, w_n.
+const std::array<TNG_ISO1_Term, NG_ISO1_TermCount> NG_ISO1_Terms = {{
+    Term(0.1538326, 1, 0, 0, 0.0, 0, 0, 0, 0, 0),         // 1
+    Term(1.341953, 1, 0, 0, 0.5, 0, 0, 0, 0, 0),          // 2
+    Term(-2.998583, 1, 0, 0, 1.0, 0, 0, 0, 0, 0),         // 3
+    Term(-0.04831228, 1, 0, 0, 3.5, 0, 0, 0, 0, 0),       // 4
+    Term(0.3757965, 1, 0, 0, -0.5, 1, 0, 0, 0, 0),        // 5
+    Term(-1.589575, 1, 0, 0, 4.5, 1, 0, 0, 0, 0),         // 6
+    Term(-0.05358847, 1, 0, 0, 0.5, 0, 1, 0, 0, 0),       // 7
+    Term(0.88659463, 1, 0, 0, 7.5, 0, 0, 0, 1, 0),        // 8
+    Term(-0.71023704, 1, 0, 0, 9.5, 0, 0, 0, 1, 0),       // 9
+    Term(-1.471722, 1, 0, 0, 6.0, 0, 0, 0, 0, 1),         // 10
+    Term(1.32185035, 1, 0, 0, 12.0, 0, 0, 0, 0, 1),       // 11
+    Term(-0.78665925, 1, 0, 0, 12.5, 0, 0, 0, 0, 1),      // 12
+    Term(2.29129e-09, 1, 1, 3, -6.0, 0, 0, 1, 0, 0),      // 13
+    Term(0.1576724, 1, 1, 2, 2.0, 0, 0, 0, 0, 0),         // 14
+    Term(-0.4363864, 1, 1, 2, 3.0, 0, 0, 0, 0, 0),        // 15
+    Term(-0.04408159, 1, 1, 2, 2.0, 0, 1, 0, 0, 0),       // 16
+    Term(-0.003433888, 1, 1, 4, 2.0, 0, 0, 0, 0, 0),      // 17
+    Term(0.03205905, 1, 1, 4, 11.0, 0, 0, 0, 0, 0),       // 18
+    Term(0.02487355, 2, 0, 0, -0.5, 0, 0, 0, 0, 0),       // 19
+    Term(0.07332279, 2, 0, 0, 0.5, 0, 0, 0, 0, 0),        // 20
+    Term(-0.001600573, 2, 1, 2, 0.0, 0, 0, 0, 0, 0),      // 21
+    Term(0.6424706, 2, 1, 2, 4.0, 0, 0, 0, 0, 0),         // 22
+    Term(-0.4162601, 2, 1, 2, 6.0, 0, 0, 0, 0, 0),        // 23
+    Term(-0.06689957, 2, 1, 4, 21.0, 0, 0, 0, 0, 0),      // 24
+    Term(0.2791795, 2, 1, 4, 23.0, 1, 0, 0, 0, 0),        // 25
+    Term(-0.6966051, 2, 1, 4, 22.0, 0, 1, 0, 0, 0),       // 26
+    Term(-0.002860589, 2, 1, 4, -1.0, 0, 0, 1, 0, 0),     // 27
+    Term(-0.008098836, 3, 0, 0, -0.5, 0, 1, 0, 0, 0),     // 28
+    Term(3.150547, 3, 1, 1, 7.0, 1, 0, 0, 0, 0),          // 29
+    Term(0.007224479, 3, 1, 1, -1.0, 0, 0, 1, 0, 0),      // 30
+    Term(-0.7057529, 3, 1, 2, 6.0, 0, 0, 0, 0, 0),        // 31
+    Term(0.5349792, 3, 1, 2, 4.0, 1, 0, 0, 0, 0),         // 32
+    Term(-0.07931491, 3, 1, 3, 1.0, 1, 0, 0, 0, 0),       // 33
+    Term(-1.418465, 3, 1, 3, 9.0, 1, 0, 0, 0, 0),         // 34
+    Term(-5.99905e-17, 3, 1, 4, -13.0, 0, 0, 1, 0, 0),    // 35
+    Term(0.1058402, 3, 1, 4, 21.0, 0, 0, 0, 0, 0),        // 36
+    Term(0.03431729, 3, 1, 4, 8.0, 0, 1, 0, 0, 0),        // 37
+    Term(-0.007022847, 4, 0, 0, -0.5, 0, 0, 0, 0, 0),     // 38
+    Term(0.02495587, 4, 0, 0, 0.0, 0, 0, 0, 0, 0),        // 39
+    Term(0.04296818, 4, 1, 2, 2.0, 0, 0, 0, 0, 0),        // 40
+    Term(0.7465453, 4, 1, 2, 7.0, 0, 0, 0, 0, 0),         // 41
+    Term(-0.2919613, 4, 1, 2, 9.0, 0, 1, 0, 0, 0),        // 42
+    Term(7.294616, 4, 1, 4, 22.0, 0, 0, 0, 0, 0),         // 43
+    Term(-9.936757, 4, 1, 4, 23.0, 0, 0, 0, 0, 0),        // 44
+    Term(-0.005399808, 5, 0, 0, 1.0, 0, 0, 0, 0, 0),      // 45
+    Term(-0.2432567, 5, 1, 2, 9.0, 0, 0, 0, 0, 0),        // 46
+    Term(0.04987016, 5, 1, 2, 3.0, 0, 1, 0, 0, 0),        // 47
+    Term(0.003733797, 5, 1, 4, 8.0, 0, 0, 0, 0, 0),       // 48
+    Term(1.874951, 5, 1, 4, 23.0, 0, 1, 0, 0, 0),         // 49
+    Term(0.002168144, 6, 0, 0, 1.5, 0, 0, 0, 0, 0),       // 50
+    Term(-0.6587164, 6, 1, 2, 5.0, 1, 0, 0, 0, 0),        // 51
+    Term(0.000205518, 7, 0, 0, -0.5, 0, 1, 0, 0, 0),      // 52
+    Term(0.009776195, 7, 1, 2, 4.0, 0, 0, 0, 0, 0),       // 53
+    Term(-0.02048708, 8, 1, 1, 7.0, 1, 0, 0, 0, 0),       // 54
+    Term(0.01557322, 8, 1, 2, 3.0, 0, 0, 0, 0, 0),        // 55
+    Term(0.006862415, 8, 1, 2, 15.0, 1, 0, 0, 0, 0),      // 56
+    Term(-0.001226752, 9, 1, 2, 14.0, 0, 1, 0, 0, 0),     // 57
+    Term(0.002850908, 9, 1, 2, 0.0, 0, 1, 0, 0, 0),       // 58
+}};
+
+const std::array<TNG_ISO1_Characterisation, NG_ISO1L_CompCount> NG_ISO1_Groups = {{
+    //  M, E_i, K_i, G_i, Q_i, F_i, S_i, W_i
+    {28.0135, 99.73778, 0.4479153, 0.027815, 0, 0, 0, 0},  // 1 nitrogen
+    {44.01, 241.9606, 0.4557489, 0.189065, 0.69, 0, 0, 0},  // 2 carbon dioxide
+    {16.043, 151.3183, 0.4619255, 0, 0, 0, 0, 0},  // 3 methane
+    {30.07, 244.1667, 0.5279209, 0.0793, 0, 0, 0, 0},  // 4 ethane
+    {44.097, 298.1183, 0.583749, 0.141239, 0, 0, 0, 0},  // 5 propane
+    {58.123, 337.6389, 0.6341423, 0.281835, 0, 0, 0, 0},  // 6 n-butane
+    {58.123, 324.0689, 0.6406937, 0.256692, 0, 0, 0, 0},  // 7 isobutane
+    {72.15, 370.6823, 0.6798307, 0.366911, 0, 0, 0, 0},  // 8 n-pentane
+    {72.15, 365.5999, 0.6738577, 0.332267, 0, 0, 0, 0},  // 9 isopentane
+    {86.177, 402.636293, 0.7175118, 0.289731, 0, 0, 0, 0},  // 10 n-hexane
+    {100.204, 427.72263, 0.7525189, 0.337542, 0, 0, 0, 0},  // 11 n-heptane
+    {114.231, 450.325022, 0.784955, 0.383381, 0, 0, 0, 0},  // 12 n-octane
+    {128.258, 470.840891, 0.8152731, 0.427354, 0, 0, 0, 0},  // 13 n-nonane
+    {142.285, 489.558373, 0.8437826, 0.469659, 0, 0, 0, 0},  // 14 n-decane
+    {2.0159, 26.95794, 0.3514916, 0.034369, 0, 1, 0, 0},  // 15 hydrogen
+    {31.9988, 122.7667, 0.4186954, 0.021, 0, 0, 0, 0},  // 16 oxygen
+    {28.01, 105.5348, 0.4533894, 0.038953, 0, 0, 0, 0},  // 17 carbon monoxide
+    {18.0153, 514.0156, 0.3825868, 0.3325, 1.06775, 0, 1.5822, 1},  // 18 water
+    {34.082, 296.355, 0.4618263, 0.0885, 0.633276, 0, 0.39, 0},  // 19 hydrogen sulphide
+    {4.0026, 2.610111, 0.3589888, 0, 0, 0, 0, 0},  // 20 helium
+    {39.948, 119.6299, 0.4216551, 0, 0, 0, 0, 0},  // 21 argon
+}};
+
+const std::array<TNG_ISO1_IdealGas, NG_ISO1L_CompCount> NG_ISO1_IdealGasCoefficients = {{
+    //  N1, N2, B, C, D, E, F, G, H, I, J
+    {23.2653, -2801.72907, 3.50031, 0.13732, 662.738, -0.1466, 680.562, 0.90066, 1740.06, 0, 0},  // 1 nitrogen
+    {26.35604, -4902.17152, 3.50002, 2.04452, 919.306, -1.06044, 865.07, 2.03366, 483.553, 0.01393, 341.109},  // 2 carbon dioxide
+    {35.53603, -15999.69151, 4.00088, 0.76315, 820.659, 0.0046, 178.41, 8.74432, 1062.82, -4.46921, 1090.53},  // 3 methane
+    {42.42766, -23639.65301, 4.00263, 4.33939, 559.314, 1.23722, 223.284, 13.1974, 1031.38, -6.01989, 1071.29},  // 4 ethane
+    {50.40669, -31236.63551, 4.02939, 6.60569, 479.856, 3.197, 200.893, 19.1921, 955.312, -8.37267, 1027.29},  // 5 propane
+    {42.22997, -38957.80933, 4.33944, 9.44893, 468.27, 6.89406, 183.636, 24.4618, 1914.1, 14.7824, 903.185},  // 6 n-butane
+    {39.9994, -38525.50276, 4.06714, 8.97575, 438.27, 5.25156, 198.018, 25.1423, 1905.02, 16.1388, 893.765},  // 7 isobutane
+    {48.37597, -45215.83, 4, 8.95043, 178.67, 21.836, 840.538, 33.4032, 1774.25, 0, 0},  // 8 n-pentane
+    {48.86978, -51198.30946, 4, 11.7618, 292.503, 20.1101, 910.237, 33.1688, 1919.37, 0, 0},  // 9 isopentane
+    {52.69477, -52746.83318, 4, 11.6977, 182.326, 26.8142, 859.207, 38.6164, 1826.59, 0, 0},  // 10 n-hexane
+    {57.77391, -57104.81056, 4, 13.7266, 169.789, 30.4707, 836.195, 43.5561, 1760.46, 0, 0},  // 11 n-heptane
+    {62.95591, -60546.76385, 4, 15.6865, 158.922, 33.8029, 815.064, 48.1731, 1693.07, 0, 0},  // 12 n-octane
+    {67.79407, -66600.12837, 4, 18.0241, 156.854, 38.1235, 814.882, 53.3415, 1693.79, 0, 0},  // 13 n-nonane
+    {71.63669, -74131.45483, 4, 21.0069, 164.947, 43.4931, 836.264, 58.3657, 1750.24, 0, 0},  // 14 n-decane
+    {18.7728, -5836.9437, 2.47906, 0.95806, 228.734, 0.45444, 326.843, 1.56039, 1651.71, -1.3756, 1671.69},  // 15 hydrogen
+    {22.49931, -2318.32269, 3.50146, 1.07558, 2235.71, 1.01334, 1116.69, 0, 0, 0, 0},  // 16 oxygen
+    {23.15547, -2635.24412, 3.50055, 1.02865, 1550.45, 0.00493, 704.525, 0, 0, 0, 0},  // 17 carbon monoxide
+    {27.27642, -7766.73308, 4.00392, 0.01059, 268.795, 0.98763, 1141.41, 3.06904, 2507.37, 0, 0},  // 18 water
+    {27.28069, -6069.03587, 4, 3.11942, 1833.63, 1.00243, 847.181, 0, 0, 0, 0},  // 19 hydrogen sulphide
+    {15.74399, -745.375, 2.5, 0, 0, 0, 0, 0, 0, 0, 0},  // 20 helium
+    {15.74399, -745.375, 2.5, 0, 0, 0, 0, 0, 0, 0, 0},  // 21 argon
+}};
+
+namespace {
+
+struct TPair {
+    std::size_t i, j;
+    double Value;
+};
+
+// Energy parameters E*_ij.
+constexpr TPair EStarPairs[] = {
+    {gMethane, gNitrogen, 0.97164}, {gMethane, gCarbonDioxide, 0.960644},
+    {gMethane, gPropane, 0.994635}, {gMethane, gIsobutane, 1.01953},
+    {gMethane, gNButane, 0.989844}, {gMethane, gIsopentane, 1.00235},
+    {gMethane, gNPentane, 0.999268}, {gMethane, gNHexane, 1.107274},
+    {gMethane, gNHeptane, 0.88088}, {gMethane, gNOctane, 0.880973},
+    {gMethane, gNNonane, 0.881067}, {gMethane, gNDecane, 0.881161},
+    {gMethane, gHydrogen, 1.17052}, {gMethane, gCarbonMonoxide, 0.990126},
+    {gMethane, gWater, 0.708218}, {gMethane, gHydrogenSulphide, 0.931484},
+    {gNitrogen, gCarbonDioxide, 1.02274}, {gNitrogen, gEthane, 0.97012},
+    {gNitrogen, gPropane, 0.945939}, {gNitrogen, gIsobutane, 0.946914},
+    {gNitrogen, gNButane, 0.973384}, {gNitrogen, gIsopentane, 0.95934},
+    {gNitrogen, gNPentane, 0.94552}, {gNitrogen, gHydrogen, 1.08632},
+    {gNitrogen, gOxygen, 1.021}, {gNitrogen, gCarbonMonoxide, 1.00571},
+    {gNitrogen, gWater, 0.746954}, {gNitrogen, gHydrogenSulphide, 0.902271},
+    {gCarbonDioxide, gEthane, 0.925053}, {gCarbonDioxide, gPropane, 0.960237},
+    {gCarbonDioxide, gIsobutane, 0.906849}, {gCarbonDioxide, gNButane, 0.897362},
+    {gCarbonDioxide, gIsopentane, 0.726255}, {gCarbonDioxide, gNPentane, 0.859764},
+    {gCarbonDioxide, gNHexane, 0.855134}, {gCarbonDioxide, gNHeptane, 0.831229},
+    {gCarbonDioxide, gNOctane, 0.80831}, {gCarbonDioxide, gNNonane, 0.786323},
+    {gCarbonDioxide, gNDecane, 0.765171}, {gCarbonDioxide, gHydrogen, 1.28179},
+    {gCarbonDioxide, gCarbonMonoxide, 1.5}, {gCarbonDioxide, gWater, 0.849408},
+    {gCarbonDioxide, gHydrogenSulphide, 0.955052},
+    {gEthane, gPropane, 1.02256}, {gEthane, gNButane, 1.01306},
+    {gEthane, gNPentane, 1.00532}, {gEthane, gHydrogen, 1.16446},
+    {gEthane, gWater, 0.693168}, {gEthane, gHydrogenSulphide, 0.946871},
+    {gPropane, gNButane, 1.0049}, {gPropane, gHydrogen, 1.034787},
+    {gIsobutane, gHydrogen, 1.3}, {gNButane, gHydrogen, 1.3},
+    {gNHexane, gHydrogenSulphide, 1.008692}, {gNHeptane, gHydrogenSulphide, 1.010126},
+    {gNOctane, gHydrogenSulphide, 1.011501}, {gNNonane, gHydrogenSulphide, 1.012821},
+    {gNDecane, gHydrogenSulphide, 1.014089}, {gHydrogen, gCarbonMonoxide, 1.1},
+};
+
+// Conformal energy parameters U_ij.
+constexpr TPair UPairs[] = {
+    {gMethane, gNitrogen, 0.886106}, {gMethane, gCarbonDioxide, 0.963827},
+    {gMethane, gPropane, 0.990877}, {gMethane, gNButane, 0.992291},
+    {gMethane, gNPentane, 1.00367}, {gMethane, gNHexane, 1.302576},
+    {gMethane, gNHeptane, 1.191904}, {gMethane, gNOctane, 1.205769},
+    {gMethane, gNNonane, 1.219634}, {gMethane, gNDecane, 1.233498},
+    {gMethane, gHydrogen, 1.15639}, {gMethane, gHydrogenSulphide, 0.736833},
+    {gNitrogen, gCarbonDioxide, 0.835058}, {gNitrogen, gEthane, 0.816431},
+    {gNitrogen, gPropane, 0.915502}, {gNitrogen, gNButane, 0.993556},
+    {gNitrogen, gHydrogen, 0.408838}, {gNitrogen, gHydrogenSulphide, 0.993476},
+    {gCarbonDioxide, gEthane, 0.96987}, {gCarbonDioxide, gNHexane, 1.066638},
+    {gCarbonDioxide, gNHeptane, 1.077634}, {gCarbonDioxide, gNOctane, 1.088178},
+    {gCarbonDioxide, gNNonane, 1.098291}, {gCarbonDioxide, gNDecane, 1.108021},
+    {gCarbonDioxide, gCarbonMonoxide, 0.9}, {gCarbonDioxide, gHydrogenSulphide, 1.04529},
+    {gEthane, gPropane, 1.065173}, {gEthane, gIsobutane, 1.25},
+    {gEthane, gNButane, 1.25}, {gEthane, gIsopentane, 1.25},
+    {gEthane, gNPentane, 1.25}, {gEthane, gHydrogen, 1.61666},
+    {gEthane, gHydrogenSulphide, 0.971926},
+    {gNHexane, gHydrogenSulphide, 1.028973}, {gNHeptane, gHydrogenSulphide, 1.033754},
+    {gNOctane, gHydrogenSulphide, 1.038338}, {gNNonane, gHydrogenSulphide, 1.042735},
+    {gNDecane, gHydrogenSulphide, 1.046966},
+};
+
+// Size parameters K_ij.
+constexpr TPair KPairs[] = {
+    {gMethane, gNitrogen, 1.00363}, {gMethane, gCarbonDioxide, 0.995933},
+    {gMethane, gPropane, 1.007619}, {gMethane, gNButane, 0.997596},
+    {gMethane, gNPentane, 1.002529}, {gMethane, gNHexane, 0.982962},
+    {gMethane, gNHeptane, 0.983565}, {gMethane, gNOctane, 0.982707},
+    {gMethane, gNNonane, 0.981849}, {gMethane, gNDecane, 0.980991},
+    {gMethane, gHydrogen, 1.02326}, {gMethane, gHydrogenSulphide, 1.00008},
+    {gNitrogen, gCarbonDioxide, 0.982361}, {gNitrogen, gEthane, 1.00796},
+    {gNitrogen, gHydrogen, 1.03227}, {gNitrogen, gHydrogenSulphide, 0.942596},
+    {gCarbonDioxide, gEthane, 1.00851}, {gCarbonDioxide, gNHexane, 0.910183},
+    {gCarbonDioxide, gNHeptane, 0.895362}, {gCarbonDioxide, gNOctane, 0.881152},
+    {gCarbonDioxide, gNNonane, 0.86752}, {gCarbonDioxide, gNDecane, 0.854406},
+    {gCarbonDioxide, gHydrogenSulphide, 1.00779},
+    {gEthane, gPropane, 0.986893}, {gEthane, gHydrogen, 1.02034},
+    {gEthane, gHydrogenSulphide, 0.999969},
+    {gNHexane, gHydrogenSulphide, 0.96813}, {gNHeptane, gHydrogenSulphide, 0.96287},
+    {gNOctane, gHydrogenSulphide, 0.957828}, {gNNonane, gHydrogenSulphide, 0.952441},
+    {gNDecane, gHydrogenSulphide, 0.948338},
+};
+
+// Orientation parameters G*_ij.
+constexpr TPair GStarPairs[] = {
+    {gMethane, gCarbonDioxide, 0.807653}, {gMethane, gHydrogen, 1.95731},
+    {gNitrogen, gCarbonDioxide, 0.982746}, {gCarbonDioxide, gEthane, 0.370296},
+    {gCarbonDioxide, gWater, 1.67309},
+};
+
+static_assert(std::size(EStarPairs) == 59 && std::size(UPairs) == 38 &&
+              std::size(KPairs) == 31 && std::size(GStarPairs) == 5);
+
+using Square = TNG_ISO1_PairTables::Square;
+
+// A table of ones with the listed pairs set at [min][max] of their groups.
+template <std::size_t N>
+Square PairTable(const TPair (&pairs)[N])
+{
+    Square t;
+    for (auto& row : t) row.fill(1.0);
+    for (const TPair& p : pairs) t[std::min(p.i, p.j)][std::max(p.i, p.j)] = p.Value;
+    return t;
+}
+
+// a_n B*_nij without the energy factor: the product of the flagged factors.
+double BStar(const TNG_ISO1_Term& t, double Gij, std::size_t i, std::size_t j)
+{
+    const auto& ci = NG_ISO1_Groups[i];
+    const auto& cj = NG_ISO1_Groups[j];
+    double b = t.a;
+    if (t.g) b *= Gij;
+    if (t.q) b *= ci.Q * cj.Q;
+    if (t.f) b *= std::sqrt(ci.F * cj.F);
+    if (t.s) b *= ci.S * cj.S;
+    if (t.w) b *= ci.W * cj.W;
+    return b;
+}
+
+TNG_ISO1_PairTables BuildPairTables()
+{
+    TNG_ISO1_PairTables p{};
+    p.GStar = PairTable(GStarPairs);
+    p.EStar = PairTable(EStarPairs);
+    p.U = PairTable(UPairs);
+    p.K = PairTable(KPairs);
+    for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
+        const auto& ci = NG_ISO1_Groups[i];
+        p.E25[i] = std::pow(ci.E, 2.5);
+        p.K25[i] = std::pow(ci.K, 2.5);
+        for (std::size_t j = i; j < NG_ISO1L_CompCount; ++j) {
+            const auto& cj = NG_ISO1_Groups[j];
+            p.E[i][j] = p.EStar[i][j] * std::sqrt(ci.E * cj.E);
+            p.G[i][j] = p.GStar[i][j] * (ci.G + cj.G) / 2.0;
+            const double weight = i == j ? 1.0 : 2.0;
+            const double size = std::pow(ci.K * cj.K, 1.5);
+            for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) {
+                const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+                p.BTerm[i][j][n] = weight * BStar(t, p.G[i][j], i, j) * std::pow(p.E[i][j], t.u) * size;
+            }
+            if (i < j) {
+                p.UPair[i][j] = 2.0 * (std::pow(p.U[i][j], 5) - 1.0) * std::pow(ci.E * cj.E, 2.5);
+                p.KPair[i][j] = 2.0 * (std::pow(p.K[i][j], 5) - 1.0) * std::pow(ci.K * cj.K, 2.5);
+                p.GPair[i][j] = (p.GStar[i][j] - 1.0) * (ci.G + cj.G);
+            }
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+// Built once while the library loads, read-only afterwards.
+const TNG_ISO1_PairTables NG_ISO1_Pairs = BuildPairTables();
 
 }  // namespace kx::ng

@@ -95,4 +95,58 @@ struct TNG_ISO1_CalorificValues {
 // Indexed like TKX_NG_ISO1_Comp; the inert components have no heating value.
 extern const std::array<TNG_ISO1_CalorificValues, NG_ISO1_CompCount> NG_ISO1_CalorificValues;
 
+// ---- ISO 20765-1 gas-phase equation --------------------------------------
+
+inline constexpr std::size_t NG_ISO1_TermCount = 58;  // terms n = 1..58
+inline constexpr std::size_t NG_ISO1_BTermCount = 18; // terms 1..18 make up B
+inline constexpr std::size_t NG_ISO1_FirstCTerm = 12; // zero-based term 13
+
+// One term of the equation: a_n, b_n, c_n, k_n, u_n and the flags g_n, q_n,
+// f_n, s_n, w_n.  u_n is a multiple of 1/2; TwoU = 2 u_n lets powers of
+// half-integral exponents run by multiplication of a square root.
+struct TNG_ISO1_Term {
+    double a;
+    int b, c, k;
+    double u;
+    int g, q, f, s, w;
+    int TwoU;
+};
+
+// Characterisation of a lumped group: molar mass, energy E_i (K), size K_i,
+// orientation G_i, quadrupole Q_i, high-temperature F_i, dipole S_i and
+// association W_i.
+struct TNG_ISO1_Characterisation {
+    double M, E, K, G, Q, F, S, W;
+};
+
+// Ideal-gas heat capacity c_p0/R = B + C (D/T / sinh(D/T))^2
+// + E (F/T / cosh(F/T))^2 + G (H/T / sinh(H/T))^2 + I (J/T / cosh(J/T))^2,
+// with N1 and N2 fixing the reference state (h0 = 0 and s0 = 0 at
+// 298.15 K and 101.325 kPa).
+struct TNG_ISO1_IdealGas {
+    double N1, N2, B, C, D, E, F, G, H, I, J;
+};
+
+extern const std::array<TNG_ISO1_Term, NG_ISO1_TermCount> NG_ISO1_Terms;
+extern const std::array<TNG_ISO1_Characterisation, NG_ISO1L_CompCount> NG_ISO1_Groups;
+extern const std::array<TNG_ISO1_IdealGas, NG_ISO1L_CompCount> NG_ISO1_IdealGasCoefficients;
+
+// The binary tables and the composition-independent products built from
+// them once at load.  Only entries [i][j] with i <= j are filled.
+struct TNG_ISO1_PairTables {
+    using Square = std::array<std::array<double, NG_ISO1L_CompCount>, NG_ISO1L_CompCount>;
+    Square EStar, E, U, K, GStar, G;
+    // w_ij a_n B*_nij E_ij^u_n (K_i K_j)^1.5 for n = 1..18, with w_ij = 1 on
+    // the diagonal and 2 off it: B_n is the sum of x_i x_j times these.
+    std::array<std::array<std::array<double, NG_ISO1_BTermCount>, NG_ISO1L_CompCount>,
+               NG_ISO1L_CompCount> BTerm;
+    // 2 (U_ij^5 - 1)(E_i E_j)^2.5, 2 (K_ij^5 - 1)(K_i K_j)^2.5 and
+    // (G*_ij - 1)(G_i + G_j) for i < j: the pair parts of U^5, K^5 and G.
+    Square UPair, KPair, GPair;
+    // E_i^2.5 and K_i^2.5.
+    std::array<double, NG_ISO1L_CompCount> E25, K25;
+};
+
+extern const TNG_ISO1_PairTables NG_ISO1_Pairs;
+
 }  // namespace kx::ng
