@@ -1,9 +1,6 @@
 #include "KX_NG_AGANX19_Lib.h"
 
 #include "KX_Constants.h"
-#include "KX_Export.h"
-#include "KX_FlatCall.h"
-#include "KX_NG_ISO1_400.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -13,7 +10,6 @@ namespace {
 
 constexpr std::string_view Library = "KX_NG_AGANX19";
 constexpr std::string_view FunctionName = "ZPT";
-constexpr std::string_view ExportName = "KX_NG_AGANX19_ZPT";
 
 constexpr std::int32_t ecDensityLow = 140;
 constexpr std::int32_t ecDensityHigh = 141;
@@ -166,7 +162,7 @@ double AGANX19_Z(double P, double T, double Dr, double xCO2, double xN2, std::st
     // with E = 0 would give a compressibility factor that is off by orders
     // of magnitude.
     if (NX19Region(tau, pi) == 0) {
-        Message.assign(ExportName).append("; ").append(OutsideRegionsText);
+        Message.assign(AGANX19_ZPT_Name).append("; ").append(OutsideRegionsText);
         Code = ecUnknown;
         return 0.0;
     }
@@ -189,13 +185,3 @@ double AGANX19_Z(double P, double T, double Dr, double xCO2, double xN2, std::st
 }
 
 }  // namespace kx::ng
-
-KX_EXPORT double KX_NG_AGANX19_ZPT_(double P, double T, double Dr, double xCO2, double xN2,
-                                    KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                    std::int32_t* ErrorCode)
-{
-    return kx::FlatCall(kx::ng::ExportName, ErrorMsg, MaxLen, ErrorCode,
-                        [&](std::string& msg, std::int32_t& code) {
-                            return kx::ng::AGANX19_Z(P, T, Dr, xCO2, xN2, msg, code);
-                        });
-}

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kx::ng {
+
+inline constexpr std::string_view AGANX19_ZPT_Name = "KX_NG_AGANX19_ZPT";
 
 // The region of the correction function E(tau, pi) that holds the point:
 // 1 to 8, or 0 when none does (E is then 0, and Z is not computed).

@@ -1,9 +1,6 @@
 #include "KX_NG_EN16726_Lib.h"
 
-#include "KX_Export.h"
-#include "KX_FlatCall.h"
 #include "KX_NG_EN16726_Objects.h"
-#include "KX_NG_ISO1_400.h"
 #include "KX_NG_ISO1_Constants.h"
 #include "MathUtils.h"
 
@@ -41,18 +38,3 @@ void SelectTenarySystems(const TKX_NG_ISO1_Comp& Comp)
 }
 
 }  // namespace kx::ng
-
-KX_EXPORT double KX_NG_EN_MN_(const double* Comp, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                              std::int32_t* ErrorCode)
-{
-    return kx::FlatCall(
-        "KX_NG_EN_MN", ErrorMsg, MaxLen, ErrorCode,
-        [&](std::string&, std::int32_t&) {
-            if (Comp == nullptr) throw std::invalid_argument("no composition");
-            kx::ng::TKX_NG_ISO1_Comp x;  // the caller's array stays untouched
-            std::copy_n(Comp, x.size(), x.begin());
-            kx::ng::SelectTenarySystems(x);
-            return -1.0;
-        },
-        "Unknown Error.");
-}

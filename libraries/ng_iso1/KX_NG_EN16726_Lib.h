@@ -7,7 +7,11 @@
 
 #include "KX_NG_ISO1_Types.h"
 
+#include <string_view>
+
 namespace kx::ng {
+
+inline constexpr std::string_view EN_MN_Name = "KX_NG_EN_MN";
 
 // Reduces the gas (mol%) to groups, computes the fitness factors and selects
 // the systems, all into the global objects.  Throws on a gas without any

@@ -12,7 +12,7 @@
 namespace kx::ng {
 
 // The universal gas constant of the natural-gas equations, kJ/(kmol K).
-inline constexpr double NG_ISO1_R = 8.31451;
+inline constexpr double NG_ISO1_GasConstant = 8.31451;
 
 struct TNG_ISO1_Component {
     double MolarMass;  // kg/kmol

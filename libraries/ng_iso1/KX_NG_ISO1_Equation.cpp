@@ -9,7 +9,7 @@ namespace kx::ng {
 namespace {
 
 constexpr double T0Ref = 298.15;                              // K
-constexpr double Rho0Ref = 101.325 / (NG_ISO1_R * T0Ref);     // kmol/m3
+constexpr double Rho0Ref = 101.325 / (NG_ISO1_GasConstant * T0Ref);     // kmol/m3
 
 // x^n for a small integral n by squaring; the callers' bases are finite and
 // positive.
@@ -124,10 +124,10 @@ double NG_ISO1_SolveDensity(const TNG_ISO1_Mixture& Mix, double Tau, double P,
     try {
         const auto tauU = NG_ISO1_TauPowers(Tau);
         const double B = NG_ISO1_B(Mix, tauU);
-        double rho = Divide(P * 100.0 * Tau, NG_ISO1_R);
+        double rho = Divide(P * 100.0 * Tau, NG_ISO1_GasConstant);
         for (int pass = 1; pass <= 100; ++pass) {
             const double Z = NG_ISO1_Z(Mix, tauU, B, Mix.K3() * rho);
-            const double Pcalc = Checked(rho * NG_ISO1_R * Z / Tau / 100.0);
+            const double Pcalc = Checked(rho * NG_ISO1_GasConstant * Z / Tau / 100.0);
             rho = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
             if (std::fabs(P - Pcalc) < 1e-6) return Mix.K3() * rho;
         }

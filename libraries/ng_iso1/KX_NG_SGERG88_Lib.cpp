@@ -1,9 +1,6 @@
 #include "KX_NG_SGERG88_Lib.h"
 
 #include "KX_Constants.h"
-#include "KX_Export.h"
-#include "KX_FlatCall.h"
-#include "KX_NG_ISO1_400.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -16,7 +13,6 @@ namespace {
 
 constexpr std::string_view Library = "KX_NG_SGERG88A";
 constexpr std::string_view FunctionName = "ZPT";
-constexpr std::string_view ExportName = "KX_NG_SGERG88A_ZPT";
 
 // Error codes of the inputs that have no shared code.
 constexpr std::int32_t ecDensityLow = 140;
@@ -187,7 +183,7 @@ bool InputFails(double P, double T, double Hs, double d, double xCO2, double xH2
 
 double NoConvergence(std::string& Message, std::int32_t& Code)
 {
-    Message.assign(ExportName).append("; No convergence.");
+    Message.assign(SGERG88A_ZPT_Name).append("; No convergence.");
     Code = ecUnknown;
     return 0.0;
 }
@@ -225,31 +221,3 @@ double SGERG88_Z(double P, double T, double Hs, double d, double xCO2, double xH
 }
 
 }  // namespace kx::ng
-
-KX_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double Hs, double d, double xCO2,
-                                   double xH2, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                   std::int32_t* ErrorCode)
-{
-    return kx::FlatCall(kx::ng::ExportName, ErrorMsg, MaxLen, ErrorCode,
-                        [&](std::string& msg, std::int32_t& code) {
-                            return kx::ng::SGERG88_Z(P, T, Hs, d, xCO2, xH2, msg, code);
-                        });
-}
-
-KX_EXPORT double KX_NG_SGERGB_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString*, std::int32_t, std::int32_t*)
-{
-    return -1.0;
-}
-
-KX_EXPORT double KX_NG_SGERGC_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString*, std::int32_t, std::int32_t*)
-{
-    return -1.0;
-}
-
-KX_EXPORT double KX_NG_SGERGD_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString*, std::int32_t, std::int32_t*)
-{
-    return -1.0;
-}

@@ -8,8 +8,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kx::ng {
+
+// The name that messages of the method begin with: the worksheet function's.
+inline constexpr std::string_view SGERG88A_ZPT_Name = "KX_NG_SGERG88A_ZPT";
 
 // Z of the gas; Code 0 on success, otherwise Message holds the reason and
 // the result is to be discarded.

@@ -46,8 +46,11 @@ MnResult CallMn(const TKX_NG_ISO1_Comp& x)
     return {v, code, Text(msg)};
 }
 
-std::vector<int> SelectedCodes()
+// The selection runs on the global objects of the unit linked into the
+// test (the library holds its own copies).
+std::vector<int> Select(const TKX_NG_ISO1_Comp& x)
 {
+    kx::ng::SelectTenarySystems(x);
     std::vector<int> codes;
     for (const auto& s : Selected_Tenary_Systems) codes.push_back(s.Tenary_System_Code);
     return codes;
@@ -81,13 +84,13 @@ TEST(En16726Mn, SelectsSystemsCoveringEveryGroupTwiceWherePossible)
         EXPECT_EQ(r.Value, -1.0) << c.Name;
         EXPECT_EQ(r.Code, 0) << c.Name;
         EXPECT_EQ(r.Message, "") << c.Name;
-        EXPECT_EQ(SelectedCodes(), c.Selection) << c.Name;
+        EXPECT_EQ(Select(c.Gas), c.Selection) << c.Name;
     }
 }
 
 TEST(En16726Mn, PureMethaneGivesEqualFitnessToTheTenMethaneSystems)
 {
-    ASSERT_EQ(CallMn(Gas({{CH4, 100.0}})).Code, 0);
+    Select(Gas({{CH4, 100.0}}));
     ASSERT_EQ(Tenary_Systems.Count(), 18u);
     for (const auto& s : Tenary_Systems) {
         const bool methane = s.GasComponent_Present(11);
@@ -99,9 +102,8 @@ TEST(En16726Mn, PureMethaneGivesEqualFitnessToTheTenMethaneSystems)
 
 TEST(En16726Mn, SecondCallReplacesTheFirstSelection)
 {
-    ASSERT_EQ(CallMn(Gas({{CH4, 99.0}, {CO, 1.0}})).Code, 0);
-    ASSERT_EQ(CallMn(Gas({{CH4, 100.0}})).Code, 0);
-    EXPECT_EQ(SelectedCodes(), (std::vector<int>{1, 4}));
+    Select(Gas({{CH4, 99.0}, {CO, 1.0}}));
+    EXPECT_EQ(Select(Gas({{CH4, 100.0}})), (std::vector<int>{1, 4}));
     EXPECT_EQ(Gas_Composition[0].Fraction, 0.0);  // no CO left from the first gas
 }
 
@@ -146,7 +148,7 @@ TEST(En16726Groups, ReductionWeightsAndScaling)
 TEST(En16726Groups, MolePerCentBecomesVolumePerCentByCompressionFactors)
 {
     // 90/10 methane/ethane: volume shares 90 * 0.9976 and 10 * 0.99.
-    ASSERT_EQ(CallMn(Gas({{CH4, 90.0}, {C2H6, 10.0}})).Code, 0);
+    Select(Gas({{CH4, 90.0}, {C2H6, 10.0}}));
     const double S = 90.0 * 0.9976 + 10.0 * 0.99;
     EXPECT_NEAR(Gas_Composition[10].Fraction, 90.0 * 0.9976 / S * 100.0, 1e-12);
     EXPECT_NEAR(Gas_Composition[8].Fraction, 10.0 * 0.99 / S * 100.0, 1e-12);

@@ -1,0 +1,471 @@
+#include "KX_NG_ISO1_Lib.h"
+
+#include "KX_Constants.h"
+#include "KX_NG_ISO1_Constants.h"
+#include "KX_NG_ISO1_Equation.h"
+#include "KX_Utils.h"
+#include "MathUtils.h"
+
+#include <array>
+#include <cmath>
+
+namespace kx::ng {
+
+namespace {
+
+constexpr std::int32_t ecFractionType = 17;
+constexpr std::int32_t ecFractionRange = 18;
+constexpr std::int32_t ecAtomSumZero = 20;
+constexpr std::int32_t ecNoReferenceTemperature = 69;
+constexpr std::int32_t ecToleranceLow = 137;
+constexpr std::int32_t ecToleranceHigh = 138;
+constexpr std::int32_t ecSumZero = 139;
+constexpr std::int32_t ecNoCarbon = 151;
+constexpr std::int32_t ecNoHydrogen = 152;
+
+constexpr std::int32_t InternalMaxLen = 255;
+
+// The range of the gas-phase equation.
+constexpr double TMin = -23.15, TMax = 76.85;  // °C
+constexpr double PMax = 300.0;                 // bar(a)
+
+std::string ToUpperAscii(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+// Strips leading and trailing blanks and control characters.
+std::string_view Trim(std::string_view s)
+{
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// ---- Composition limits of the gas-phase equation -------------------------
+
+struct TLimit {
+    std::array<std::size_t, 3> Groups;  // summed; unused slots repeat NoGroup
+    double Low, High;
+    std::string_view LowText, HighText;
+};
+
+constexpr std::size_t NoGroup = NG_ISO1L_CompCount;
+
+constexpr TLimit Limits[] = {
+    {{gNitrogen, NoGroup, NoGroup}, 0, 20, "N2<0", "N2>20"},
+    {{gCarbonDioxide, NoGroup, NoGroup}, 0, 20, "CO2<0", "CO2>20"},
+    {{gMethane, NoGroup, NoGroup}, 70, 100, "CH4<70", "CH4>100"},
+    {{gEthane, NoGroup, NoGroup}, 0, 10, "C2H6<0", "C2H6>10"},
+    {{gPropane, NoGroup, NoGroup}, 0, 3.5, "C3H8<0", "C3H8>3.5"},
+    {{gNButane, gIsobutane, NoGroup}, 0, 1.5, "C4H10+2mC4H10<0", "C4H10+2mC4H10>1.5"},
+    {{gNPentane, gIsopentane, NoGroup}, 0, 0.5, "C5H12+2mC5H12<0", "C5H12+2mC5H12>0.5"},
+    {{gNHexane, NoGroup, NoGroup}, 0, 0.1, "C6H14<0", "C6H14>0.1"},
+    {{gNHeptane, NoGroup, NoGroup}, 0, 0.05, "C7H16<0", "C7H16>0.05"},
+    {{gNOctane, gNNonane, gNDecane}, 0, 0.05, "C8H18+<0", "C8H18+>0.05"},
+    {{gHydrogen, NoGroup, NoGroup}, 0, 10, "H2<0", "H2>10"},
+    {{gCarbonMonoxide, NoGroup, NoGroup}, 0, 3, "CO<0", "CO>3"},
+    {{gWater, NoGroup, NoGroup}, 0, 0.015, "H2O<0", "H2O>0.015"},
+    {{gHelium, NoGroup, NoGroup}, 0, 0.5, "He<0", "He>0.5"},
+    {{gOxygen, NoGroup, NoGroup}, 0, 0.02, "O2<0", "O2>0.02"},
+    {{gHydrogenSulphide, NoGroup, NoGroup}, 0, 0.02, "H2S<0", "H2S>0.02"},
+    {{gArgon, NoGroup, NoGroup}, 0, 0.02, "Ar<0", "Ar>0.02"},
+};
+
+// ---- Gas-phase equation ---------------------------------------------------
+
+struct TPTFunction {
+    std::string_view Name;    // without library prefix
+    std::string_view Prefix;  // "KX_NG_ISO1_ZPT; "
+};
+
+constexpr std::array<TPTFunction, 10> PTFunctions = {{
+    {"ZPT", "KX_NG_ISO1_ZPT; "}, {"DPT", "KX_NG_ISO1_DPT; "}, {"VPT", "KX_NG_ISO1_VPT; "},
+    {"HPT", "KX_NG_ISO1_HPT; "}, {"SPT", "KX_NG_ISO1_SPT; "}, {"CpPT", "KX_NG_ISO1_CpPT; "},
+    {"CvPT", "KX_NG_ISO1_CvPT; "}, {"KPT", "KX_NG_ISO1_KPT; "}, {"WPT", "KX_NG_ISO1_WPT; "},
+    {"JTCPT", "KX_NG_ISO1_JTCPT; "},
+}};
+
+bool PressureFails(std::string_view Function, double P, std::string& Message, std::int32_t& Code)
+{
+    return RangeFails("<=", NG_ISO1_Library, Function, P, 0.0, "Pressure", "bar(a)", ecPressureLow, Message, Code) ||
+           RangeFails(">", NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
+}
+
+double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Mixture& Mix, double Rhor,
+                         double Tau, double P)
+{
+    const double R = NG_ISO1_GasConstant;
+    const double T = 1.0 / Tau;
+    const double rho = Rhor / Mix.K3();
+    const double M = Mix.MolarMass();
+    switch (Property) {
+    case TNG_ISO1_Property::Z: return Divide(Mix.K3() * P * 100.0, Rhor * R * T);
+    case TNG_ISO1_Property::D: return rho * M;
+    case TNG_ISO1_Property::V: return Divide(1.0, rho * M);
+    default: break;
+    }
+    const TNG_ISO1_Derivatives d = NG_ISO1_Evaluate(Mix, Rhor, Tau);
+    const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
+    switch (Property) {
+    case TNG_ISO1_Property::H: return Divide(R * T * (d.TauAlphaT + d.Z), M);
+    case TNG_ISO1_Property::S: return Divide(R * (d.TauAlphaT - d.Alpha), M);
+    case TNG_ISO1_Property::Cv: return Divide(-R * A2, M);
+    case TNG_ISO1_Property::Cp: return Divide(R * (Divide(Y * Y, X) - A2), M);
+    case TNG_ISO1_Property::K: return Divide(X - Divide(Y * Y, A2), d.Z);
+    case TNG_ISO1_Property::W: return Sqrt(T * (X - Divide(Y * Y, A2)) * Divide(R, M) * 1000.0);
+    case TNG_ISO1_Property::JTC:
+        return Divide(Mix.K3() * (Y - X) * 100.0, (Y * Y - A2 * X) * R * Rhor);
+    default: RaiseArithmeticFault("unknown property");
+    }
+}
+
+// TPH and TPS: regula falsi on [-23.15, 76.85] °C for the temperature at
+// which Property(P, T) equals Target.
+struct TInverse {
+    std::string_view Name, Prefix;
+    TNG_ISO1_Property Property;
+    std::string_view Quantity, Unit;
+    std::int32_t CodeLow, CodeHigh;
+    double Tolerance;
+    bool LogTemperature;  // interpolate in ln of the absolute temperature
+};
+
+constexpr TInverse InverseTPH = {"TPH", "KX_NG_ISO1_TPH; ", TNG_ISO1_Property::H, "Enthalpy", "kJ/kg",
+                                 ecEnthalpyLow, ecEnthalpyHigh, 1e-5, false};
+constexpr TInverse InverseTPS = {"TPS", "KX_NG_ISO1_TPS; ", TNG_ISO1_Property::S, "Entropy", "kJ/kgK",
+                                 ecEntropyLow, ecEntropyHigh, 1e-6, true};
+
+double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO1_Comp& Comp,
+                    std::string& Message, std::int32_t& Code)
+{
+    TKX_NG_ISO1L_Comp comp21;
+    Convert_ISO1_to_ISO1L(Comp, comp21, Message, Code);
+    if (!Message.empty()) {
+        Message = NG_JoinMessage(f.Prefix, Message);
+        return 0.0;
+    }
+    if (PressureFails(f.Name, P, Message, Code)) return 0.0;
+
+    double tLo = TMin, tHi = TMax;
+    double yLo = NG_ISO1_PropertyPT(f.Property, P, tLo, Comp, Message, Code);
+    double yHi = Message.empty() ? NG_ISO1_PropertyPT(f.Property, P, tHi, Comp, Message, Code) : 0.0;
+    if (!Message.empty()) {
+        Message = NG_JoinMessage(f.Prefix, Message);
+        return 0.0;
+    }
+    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, yLo, f.Quantity, f.Unit, f.CodeLow, Message, Code) ||
+        RangeFails(">", NG_ISO1_Library, f.Name, Target, yHi, f.Quantity, f.Unit, f.CodeHigh, Message, Code))
+        return 0.0;
+
+    bool innerFailed = false;
+    for (int pass = 1; pass <= 100; ++pass) {
+        const double share = (Target - yLo) / (yHi - yLo);
+        double t = f.LogTemperature ? (tLo + T0) * std::exp(std::log((tHi + T0) / (tLo + T0)) * share) - T0
+                                    : tLo + share * (tHi - tLo);
+        if (!(t >= tLo && t <= tHi)) t = (tLo + tHi) / 2.0;
+        std::string innerMessage;
+        std::int32_t innerCode = 0;
+        const double y = NG_ISO1_PropertyPT(f.Property, P, t, Comp, innerMessage, innerCode);
+        if (!innerMessage.empty()) innerFailed = true;
+        if (y < Target) {
+            tLo = t;
+            yLo = y;
+        } else {
+            tHi = t;
+            yHi = y;
+        }
+        if (std::fabs(y - Target) < f.Tolerance) {
+            if (!innerFailed) return t;
+            Message.assign(f.Prefix).append("Unknown error.");
+            Code = 1;
+            return 0.0;
+        }
+    }
+    Message.assign(f.Prefix).append("No convergence.");
+    Code = 1;
+    return 0.0;
+}
+
+}  // namespace
+
+std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner)
+{
+    std::string joined(Prefix);
+    joined.append(Inner);
+    CutMessage(joined, 254);
+    return joined;
+}
+
+double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp)
+{
+    double sum = 0.0;
+    for (const double c : Comp) sum += c;
+    return sum;
+}
+
+void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
+                           std::string& /*Message*/, std::int32_t& /*Code*/)
+{
+    // Plain additions cannot fail; the message parameters keep the calling
+    // pattern of the other checks.
+    Comp21.fill(0.0);
+    for (std::size_t j = 0; j < NG_ISO1_CompCount; ++j) Comp21[NG_ISO1_Components[j].Group] += Comp[j];
+}
+
+void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& Result,
+                                  std::string& /*Message*/, std::int32_t& /*Code*/)
+{
+    Result.clear();
+    for (const TLimit& limit : Limits) {
+        double value = 0.0;
+        for (const std::size_t g : limit.Groups)
+            if (g != NoGroup) value += Comp21[g];
+        // A value that is not a number is outside every range.
+        if (!(value >= limit.Low)) Result.append(limit.LowText).append(",");
+        if (value > limit.High) Result.append(limit.HighText).append(",");
+    }
+    if (Result.empty())
+        Result = "VALID";
+    else
+        Result.pop_back();
+}
+
+void NG_ISO1_ConvertComp(TKX_NG_ISO1_Comp& Comp, std::string_view FractionType,
+                         std::string_view Prefix, std::string& Message, std::int32_t& Code)
+{
+    Message.clear();
+    Code = 0;
+    auto fail = [&](std::int32_t code, std::string_view text1, std::string_view text2 = {},
+                    std::string_view text3 = {}) {
+        Message.assign(Prefix).append(text1).append(text2).append(text3);
+        CutMessage(Message, InternalMaxLen);
+        Code = code;
+    };
+    try {
+        const std::string type{Trim(ToUpperAscii(FractionType.empty() ? std::string_view("mol%") : FractionType))};
+        if (type != "MOL%" && type != "MASS%" && type != "VOL%") {
+            fail(ecFractionType, type, " is not a valid fraction type.");
+            return;
+        }
+        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
+            const double c = Comp[i];
+            if (c < 0.0) return fail(ecFractionRange, "Fraction ", NG_ISO1_Comp_Names[i], " smaller than 0.");
+            if (c > 100.0) return fail(ecFractionRange, "Fraction ", NG_ISO1_Comp_Names[i], " larger than 100.");
+            if (std::isnan(c)) return fail(ecFractionRange, "Fraction ", NG_ISO1_Comp_Names[i], " is not a number.");
+        }
+        const double sum = Sum_ISO1_Comp(Comp);
+        if (sum == 0.0) return fail(ecSumZero, "Sum of Fractions is 0.");
+
+        TKX_NG_ISO1_Comp result = Comp;
+        for (double& c : result) c = c * 100.0 / sum;
+        if (type != "MOL%") {
+            // Mole fractions are proportional to mass / M or volume / Z.
+            const bool mass = type == "MASS%";
+            auto divisor = [&](std::size_t i) {
+                return mass ? NG_ISO1_Components[i].MolarMass : NG_ISO1_Components[i].Z0;
+            };
+            double s = 0.0;
+            for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) s += result[i] / 100.0 / divisor(i);
+            for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) result[i] = Divide(result[i] / divisor(i), s);
+        }
+        Comp = result;
+    } catch (...) {
+        fail(ecUnknown, "Unknown error during fraction conversion.");
+    }
+}
+
+bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::string& Message,
+                      std::int32_t& Code)
+{
+    Message.clear();
+    Code = 0;
+    if (Tolerance > 10.0) {
+        Message = "KX_NG_ISO1_CHECK_SUM; Tolerance>10%.";
+        Code = ecToleranceHigh;
+        return false;
+    }
+    if (Tolerance < 0.0) {
+        Message = "KX_NG_ISO1_CHECK_SUM; Tolerance<0%.";
+        Code = ecToleranceLow;
+        return false;
+    }
+    if (Tolerance < 1e-10) Tolerance = 1e-10;
+    return std::fabs(100.0 - Sum_ISO1_Comp(Comp)) < Tolerance;
+}
+
+std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    std::string result;
+    NG_Guarded("KX_NG_ISO1_Check", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        TKX_NG_ISO1L_Comp comp21;
+        Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
+        if (msg.empty()) KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
+        if (!msg.empty()) {
+            msg = NG_JoinMessage("KX_NG_ISO1_CHECK; ", msg);
+            result.clear();
+        }
+        return 0.0;
+    });
+    if (Code != 0) result.clear();
+    return result;
+}
+
+double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    return NG_Guarded("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        const double sum = Sum_ISO1_Comp(Comp);
+        if (sum == 0.0) {
+            msg = "KX_NG_ISO1_MM; Sum of Fractions is 0.";
+            code = ecSumZero;
+            return 0.0;
+        }
+        if (!(sum > 0.0)) RaiseArithmeticFault("negative sum of fractions");
+        double mm = 0.0;
+        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * Comp[i] / sum;
+        return mm;
+    });
+}
+
+double NG_ISO1_R(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    return NG_Guarded("KX_NG_ISO1_R", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        const double mm = NG_ISO1_MM(Comp, msg, code);
+        if (!msg.empty()) {
+            RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_R");
+            return 0.0;
+        }
+        return Divide(NG_ISO1_GasConstant, mm);
+    });
+}
+
+double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view TUnit,
+                            const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    const bool gross = Kind == TNG_HeatingValue::Higher;
+    const std::string_view name = gross ? "KX_NG_ISO1_HHV" : "KX_NG_ISO1_LHV";
+    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        // The reference temperature selects a column only inside a window of
+        // +-0.001 around 0, 15, 20 or 25 °C, or 60 °F.
+        const std::string unit = ToUpperAscii(TUnit);
+        auto near = [&](double t) { return TRef > t - 0.001 && TRef < t + 0.001; };
+        int column = -1;
+        if (unit.empty() || unit == DegreeCelsius) {
+            if (near(0.0)) column = rt0C;
+            else if (near(15.0)) column = rt15C;
+            else if (near(20.0)) column = rt20C;
+            else if (near(25.0)) column = rt25C;
+        } else if (unit == "\xB0" "F" && near(60.0)) {
+            column = rt60F;
+        }
+        if (column < 0) {
+            msg.assign(name).append("; No valid reference temperature.");
+            code = ecNoReferenceTemperature;
+            return 0.0;
+        }
+        double molar = 0.0;  // kJ/mol
+        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
+            const TNG_ISO1_CalorificValues& cv = NG_ISO1_CalorificValues[i];
+            molar += (gross ? cv.Gross : cv.Net)[column] * Comp[i] / 100.0;
+        }
+        const double mm = NG_ISO1_MM(Comp, msg, code);
+        if (!msg.empty()) {
+            RewriteErrorMessage(msg, InternalMaxLen, name);
+            return 0.0;
+        }
+        return Divide(molar, mm) * 1000.0;
+    });
+}
+
+double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool IncludeCO2,
+                         std::string& Message, std::int32_t& Code)
+{
+    constexpr double HydrogenMass = 1.008, CarbonMass = 12.011;
+    const bool hc = Kind == TNG_AtomRatio::HydrogenToCarbon;
+    const std::string_view name = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
+    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        const double sum = Sum_ISO1_Comp(Comp);
+        if (sum <= 0.0) {
+            msg.assign(name).append("; Sum of Fraction 0.");
+            code = ecAtomSumZero;
+            return 0.0;
+        }
+        double nC = 0.0, nH = 0.0;
+        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
+            const double x = Comp[i] / sum;
+            if (i != cCarbonDioxide || IncludeCO2) nC += x * NG_ISO1_Components[i].CarbonAtoms;
+            nH += x * NG_ISO1_Components[i].HydrogenAtoms;
+        }
+        if (hc && nC <= 0.0) {
+            msg = "KX_NG_ISO1_HC_Ratio; No C.";
+            code = ecNoCarbon;
+            return 0.0;
+        }
+        if (!hc && nH <= 0.0) {
+            msg = "KX_NG_ISO1_CH_Ratio; No H.";
+            code = ecNoHydrogen;
+            return 0.0;
+        }
+        return hc ? Divide(HydrogenMass * nH, CarbonMass * nC) : Divide(CarbonMass * nC, HydrogenMass * nH);
+    });
+}
+
+double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1_Comp& Comp,
+                          std::string& Message, std::int32_t& Code)
+{
+    const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
+    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        TKX_NG_ISO1L_Comp comp21;
+        Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
+        if (!msg.empty()) {
+            msg = NG_JoinMessage(f.Prefix, msg);
+            return 0.0;
+        }
+        if (RangeFails("<", NG_ISO1_Library, f.Name, T, TMin, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
+            RangeFails(">", NG_ISO1_Library, f.Name, T, TMax, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
+            PressureFails(f.Name, P, msg, code))
+            return 0.0;
+        const TNG_ISO1_Mixture mix(comp21);
+        const double tau = 1.0 / (T + T0);
+        const double rhor = NG_ISO1_SolveDensity(mix, tau, P, msg, code);
+        if (!msg.empty()) {
+            msg = NG_JoinMessage(f.Prefix, msg);
+            return 0.0;
+        }
+        return PropertyFromState(Property, mix, rhor, tau, P);
+    });
+}
+
+double NG_ISO1_TPH(double P, double H, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    return NG_Guarded("KX_NG_ISO1_TPH", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        return SolveInverse(InverseTPH, P, H, Comp, msg, code);
+    });
+}
+
+double NG_ISO1_TPS(double P, double S, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    return NG_Guarded("KX_NG_ISO1_TPS", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        return SolveInverse(InverseTPS, P, S, Comp, msg, code);
+    });
+}
+
+double NG_ISO1_HPS(double P, double S, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    return NG_Guarded("KX_NG_ISO1_HPS", "Unknown error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        const double t = NG_ISO1_TPS(P, S, Comp, msg, code);
+        const double h = msg.empty() ? NG_ISO1_PropertyPT(TNG_ISO1_Property::H, P, t, Comp, msg, code) : 0.0;
+        if (!msg.empty()) {
+            RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_HPS");
+            return 0.0;
+        }
+        return h;
+    });
+}
+
+}  // namespace kx::ng
