@@ -13,6 +13,9 @@ namespace {
 // Universal gas constant of the correlations, J/(kmol K).
 constexpr double UniversalGasConstant = 8314.588;
 
+// Tsat stops when Psat(Tsat) deviates from P by less than this, in percent.
+constexpr double TsatTolerancePercent = 0.001;
+
 enum Quantity { qTemperature, qPressure, qVapourFraction, qEnthalpy, qEntropy };
 
 struct TQuantityText {
@@ -224,6 +227,16 @@ double TPureFluid::Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode
     });
 }
 
+// Tsat meets its pressure only to TsatTolerancePercent, so at Pmax_V it can
+// return a temperature whose saturation pressure lies just above Pmax_V,
+// which the vapour functions reject.  Within that tolerance the state is the
+// saturated one at Pmax_V; a pressure further above stays as it is and fails.
+double TPureFluid::SaturationPressureForVapour(double Ps) const
+{
+    const bool withinTsatTolerance = (Ps - Pmax_V) / Pmax_V * 100.0 < TsatTolerancePercent;
+    return Ps > Pmax_V && withinTsatTolerance ? Pmax_V : Ps;
+}
+
 TPureFluid::TVirialSums TPureFluid::VirialSums(double Tau) const
 {
     const double lnTau = LnOrZero(Tau);
@@ -366,7 +379,7 @@ double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode
                 return 0.0;
             }
             ++n;
-            if (Divide(std::fabs(ps - P), P) * 100.0 < 0.001 || n > 100) break;
+            if (Divide(std::fabs(ps - P), P) * 100.0 < TsatTolerancePercent || n > 100) break;
         }
         if (n > 100) {
             Fail({"_TsatP; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
@@ -430,7 +443,9 @@ double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 {
     return Guarded("_HTX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
-        const auto vapour = [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) {
+            return HPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
+        };
         return Saturated("HTX", "H", false, T, X, false, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
@@ -439,7 +454,9 @@ double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 {
     return Guarded("_STX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
-        const auto vapour = [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); };
+        const auto vapour = [&](double p, double t) {
+            return SPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
+        };
         return Saturated("STX", "S", false, T, X, false, liquid, vapour, ErrorMsg, ErrorCode);
     });
 }
@@ -545,7 +562,7 @@ double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int
         if (OutOfRange("SPT_L", "<", T, TminS_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT_L", ">", T, TmaxS_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
-        const double Ps = Psat(T, ErrorMsg, ErrorCode);
+        const double Ps = SaturationPressureForVapour(Psat(T, ErrorMsg, ErrorCode));
         if (InnerFailed({"_SPT_L; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
         const double hl = HPT_L(T, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT_L; H_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;

@@ -180,6 +180,9 @@ private:
     double IdealS(double Tau) const;
     double VapourDensity(double P, double T, const TVirialSums* Sums, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const;
+    // Psat of a temperature from Tsat, for the vapour functions: Pmax_V when
+    // it exceeds Pmax_V by less than the tolerance of Tsat.
+    double SaturationPressureForVapour(double Ps) const;
 
     template <class Body>
     double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,

@@ -292,3 +292,59 @@ TEST(PureFluid, MessagesOfInnerFailures)
 }
 
 }  // namespace
+
+namespace {
+
+// The saturated state at the upper vapour pressure, reached by temperature
+// (TsatPMaxV) and by pressure (Pmax_V), is inside every range check, so
+// it must give values, and both routes must agree to the accuracy of Tsat
+// (0.001 % in pressure, well under 0.001 K).
+TEST(PureFluid, SaturationAtTheUpperVapourPressure)
+{
+    for (const char* name : {"NH3", "R22", "R134a", "R123", "R152a"}) {
+        SCOPED_TRACE(name);
+        const auto& f = Fluid(name);
+        const double P = f.Pmax_V;
+        const double T = f.TsatPMaxV;
+        std::string m;
+        std::int32_t code = -1;
+        const auto ok = [&](double v) {
+            EXPECT_EQ(m, "");
+            EXPECT_EQ(code, 0);
+            return v;
+        };
+        for (const double X : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(X);
+            const double hT = ok(f.HTX(T, X, m, code));
+            const double hP = ok(f.HPX(P, X, m, code));
+            EXPECT_NEAR(hT, hP, 0.01);
+            const double sT = ok(f.STX(T, X, m, code));
+            const double sP = ok(f.SPX(P, X, m, code));
+            EXPECT_NEAR(sT, sP, 0.00003);
+            EXPECT_NEAR(ok(f.XPS(P, sP, m, code)), X, 1e-9);
+            EXPECT_NEAR(ok(f.TPS(P, sP, m, code)), T, 0.001);
+            EXPECT_NEAR(ok(f.HPS(P, sP, m, code)), hP, 1e-6);
+        }
+        // Superheated at Pmax_V, and compressed liquid just below Tsat.
+        const double sv = ok(f.SPX(P, 1.0, m, code));
+        EXPECT_GT(ok(f.TPS(P, sv + 0.01, m, code)), T);
+        EXPECT_GT(ok(f.SPT(P, T - 0.0001, m, code)), 0.0);
+    }
+}
+
+// The vapour functions keep their pressure limit: a saturation pressure
+// clearly above Pmax_V still fails the liquid entropy.
+TEST(PureFluid, LiquidEntropyAboveTheUpperVapourPressureFails)
+{
+    const auto& f = Fluid("R134a");
+    std::string m;
+    std::int32_t code = 0;
+    EXPECT_EQ(f.SPT_L(0, f.TmaxS_L, m, code), 0.0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(m, "KX_R134a_WE_SPT_L; H_Sat_V; KX_R134a_WE_HPT_V; "
+                 "Pressure higher than maximum value of 35.000 bar(a).");
+    EXPECT_EQ(f.STX(f.TsatPMaxV + 0.001, 1, m, code), 0.0);
+    EXPECT_EQ(code, 3);
+}
+
+}  // namespace
