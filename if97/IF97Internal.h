@@ -26,10 +26,12 @@ ValueSlope SCp3_vT(double v, double T);
 inline constexpr int NewtonIterations = 100;
 
 // Solves F(T).value = target for T in [lo, hi], where the value rises with
-// T and F(T).slope is its derivative: Newton steps from start, kept inside
-// a bracket that shrinks with every evaluation, with bisection when a step
-// leaves it.  Returns -1 when [lo, hi] does not contain the solution and -2
-// when it is not found, the root solver's failure values.
+// T and F(T).slope is its derivative: Newton steps from start inside a
+// bracket that shrinks with every evaluation, and a bisection whenever a
+// step would leave the bracket or the last one did not halve the residual
+// (so an oscillating Newton iteration cannot stall).  Returns -1 when
+// [lo, hi] does not contain the solution and -2 when it is not found, the
+// root solver's failure values.
 template <class F>
 inline double SolveTemperature(F f, double lo, double hi, double start, double target, double tolerance)
 {
@@ -37,6 +39,7 @@ inline double SolveTemperature(F f, double lo, double hi, double start, double t
     bool loSeen = false, hiSeen = false;
     double T = std::min(std::max(start, lo), hi);
     if (!std::isfinite(T)) T = 0.5 * (lo + hi);
+    double lastResidual = HUGE_VAL;
     for (int i = 0; i < NewtonIterations; ++i) {
         const ValueSlope e = f(T);
         const double r = e.value - target;
@@ -52,8 +55,12 @@ inline double SolveTemperature(F f, double lo, double hi, double start, double t
         }
         const double step = r / e.slope;
         double next = T - step;
-        if (std::fabs(step) <= 1e-12 * T && next > lo && next < hi) return next;
-        if (!(next > lo && next < hi)) {
+        const bool inside = next > lo && next < hi;
+        // Converged when a Newton step falls below the solver tolerance of
+        // the library (1e-8 relative): region-3 values carry the noise of
+        // their volume iteration, which no smaller step can beat.
+        if (inside && std::fabs(step) <= 1e-8 * T) return next;
+        if (!inside || std::fabs(r) > 0.5 * lastResidual) {
             if (r < 0.0 && !hiSeen)
                 next = hi;
             else if (r > 0.0 && !loSeen)
@@ -61,7 +68,8 @@ inline double SolveTemperature(F f, double lo, double hi, double start, double t
             else
                 next = 0.5 * (lo + hi);
         }
-        if (hi - lo <= 1e-12 * hi) return T;
+        if (hi - lo <= 1e-10 * hi) return T;
+        lastResidual = std::fabs(r);
         T = next;
     }
     return -2.0;

@@ -93,19 +93,28 @@ double Region3Fraction(double p, double T, double y, double (*property)(double, 
     return Clamp01((y - yL) / (yV - yL));
 }
 
-// Subregion 2c, where the backward equation is only a start.
-double T2c_ph_Solve(double p, double h)
+// Region 2: the backward equations made exact inverses of the basic
+// equation; where the refinement finds no root the backward value stands.
+double Region2Lowest(double p)
 {
-    double lo, hi;
-    if (p < IF97_p23) {
-        lo = Ts_p(p) - 1.0;
-        hi = 750.0;
-    } else {
-        lo = TB23_p(p) - 1.0;
-        hi = 1050.0;
-    }
-    return SolveTemperature([p](double T) { return HCp2(p, T); }, lo, hi, T2_ph(p, h), h,
-                            EnthalpyTolerance);
+    if (p >= IF97_p23) return TB23_p(p) - 1.0;
+    return p >= 611.657 ? Ts_p(p) - 1.0 : 273.0;
+}
+
+double T2_ph_Exact(double p, double h)
+{
+    const double start = T2_ph(p, h);
+    const double T = SolveTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
+                                      h, EnthalpyTolerance);
+    return T > 0.0 ? T : start;
+}
+
+double T2_ps_Exact(double p, double s)
+{
+    const double start = T2_ps(p, s);
+    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), 1073.3, start, s,
+                                      EntropyTolerance);
+    return T > 0.0 ? T : start;
 }
 
 }  // namespace
@@ -150,8 +159,7 @@ double T_ph_x(double p, double h, double& x)
         return T1_ph_Solve(p, h);
     case 2:
         x = 1.0;
-        if (p <= 4e6 || pB2bc_h(h) >= p) return T2_ph(p, h);
-        return T2c_ph_Solve(p, h);
+        return T2_ph_Exact(p, h);
     case 3: {
         const double T = T3_ph(p, h);
         x = Region3Fraction(p, T, h, h3_vT);
@@ -177,7 +185,7 @@ double T_ps_x(double p, double s, double& x)
         return T1_ps_Solve(p, s);
     case 2:
         x = 1.0;
-        return T2_ps(p, s);
+        return T2_ps_Exact(p, s);
     case 3: {
         const double T = T3_ps(p, s);
         x = Region3Fraction(p, T, s, s3_vT);
@@ -199,9 +207,9 @@ double T_ps(double p, double s)
 {
     switch (Region_ps(p, s)) {
     case 1:
-        return T1_ps(p, s);
+        return T1_ps_Solve(p, s);
     case 2:
-        return T2_ps(p, s);
+        return T2_ps_Exact(p, s);
     case 3:
         return T3_ps(p, s);
     case 4:
@@ -218,7 +226,11 @@ double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
     if (!(h > 0.0)) return 0.0;
-    if (h_pT(-1, p, IF97_T25) < h) return 0.0;
+    // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
+    if (h_pT(-1, p, IF97_T25) < h) {
+        const double T = p <= IF97_p5Max ? T5_ph(p, h) : 0.0;
+        return T > 0.0 ? T : 0.0;
+    }
     int flag;
     double lo, hi;
     if (p > IF97_pc) {
