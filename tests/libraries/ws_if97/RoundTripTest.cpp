@@ -35,10 +35,10 @@ TEST(WsIf97RoundTrip, TemperatureFromEnthalpyAndEntropy)
             int32_t c1, c2, c3, c4;
             const double h = Value(KX_WS_IF97_HPT_, P, T, c1), s = Value(KX_WS_IF97_SPT_, P, T, c2);
             ASSERT_EQ(c1 + c2, 0) << P << " " << T;
-            // TPH inverts the basic equations to 1e-3 J/kg; TPS uses the
-            // backward equations of regions 1 and 2, consistent to 25 mK.
+            // Exact inverses: to 1e-3 J/kg or 1e-6 J/(kg K), or a relative
+            // temperature step of 1e-8.
             EXPECT_NEAR(Value(KX_WS_IF97_TPH_, P, h, c3), T, 1e-5) << P << " bar " << T << " C";
-            EXPECT_NEAR(Value(KX_WS_IF97_TPS_, P, s, c4), T, 0.025) << P << " bar " << T << " C";
+            EXPECT_NEAR(Value(KX_WS_IF97_TPS_, P, s, c4), T, 1e-5) << P << " bar " << T << " C";
             EXPECT_EQ(c3 + c4, 0) << P << " " << T;
             ++points;
         }
@@ -58,10 +58,9 @@ TEST(WsIf97RoundTrip, StatesFromEnthalpyAndEntropyAgreeWithPressureAndTemperatur
         EXPECT_NEAR(Value(KX_WS_IF97_SPH_, st.P, h, c), s, 1e-7 * std::fabs(s) + 1e-9) << st.P << " " << st.T;
         EXPECT_NEAR(Value(KX_WS_IF97_VPH_, st.P, h, c), v, 1e-7 * v) << st.P << " " << st.T;
         EXPECT_NEAR(Value(KX_WS_IF97_DPH_, st.P, h, c), 1 / v, 1e-7 / v);
-        // From entropy the backward equations decide the temperature.
-        EXPECT_NEAR(Value(KX_WS_IF97_HPS_, st.P, s, c), h, 1e-4 * h) << st.P << " " << st.T;
-        EXPECT_NEAR(Value(KX_WS_IF97_VPS_, st.P, s, c), v, 1e-4 * v) << st.P << " " << st.T;
-        EXPECT_NEAR(Value(KX_WS_IF97_DPS_, st.P, s, c), 1 / v, 1e-4 / v);
+        EXPECT_NEAR(Value(KX_WS_IF97_HPS_, st.P, s, c), h, 1e-7 * h) << st.P << " " << st.T;
+        EXPECT_NEAR(Value(KX_WS_IF97_VPS_, st.P, s, c), v, 1e-7 * v) << st.P << " " << st.T;
+        EXPECT_NEAR(Value(KX_WS_IF97_DPS_, st.P, s, c), 1 / v, 1e-7 / v);
     }
 }
 
