@@ -9,6 +9,17 @@
 
 namespace kx::if97 {
 
+// Which sums a caller needs; the others are left 0.
+enum SeriesPart : unsigned {
+    NeedF = 1,
+    NeedFx = 2,
+    NeedFxx = 4,
+    NeedFy = 8,
+    NeedFyy = 16,
+    NeedFxy = 32,
+    NeedAll = 63,
+};
+
 struct SeriesDerivatives {
     double f = 0.0;    // sum
     double fx = 0.0;   // d/dx
@@ -53,14 +64,17 @@ constexpr int MaxJ(const coef::Term (&t)[N])
 template <int Lo, int Hi>
 struct Powers {
     double p[Hi - Lo + 1];
+    // x^k = x^(k/2) x^(k - k/2): a chain of log2(k) products instead of k,
+    // which keeps the multiplier busy rather than waiting on each result.
     explicit Powers(double x)
     {
         constexpr int zero = -Lo;  // index of x^0 (Lo <= 0 always holds here)
         p[zero] = 1.0;
-        for (int k = zero + 1; k <= Hi - Lo; ++k) p[k] = p[k - 1] * x;
+        if constexpr (Hi >= 1) p[zero + 1] = x;
+        for (int k = 2; k <= Hi; ++k) p[zero + k] = p[zero + k / 2] * p[zero + k - k / 2];
         if constexpr (Lo < 0) {
-            const double r = 1.0 / x;
-            for (int k = zero - 1; k >= 0; --k) p[k] = p[k + 1] * r;
+            p[zero - 1] = 1.0 / x;
+            for (int k = 2; k <= -Lo; ++k) p[zero - k] = p[zero - k / 2] * p[zero - (k - k / 2)];
         }
     }
     double operator[](int k) const { return p[k - Lo]; }
@@ -71,8 +85,9 @@ constexpr int Upper(int m) { return m > 0 ? m : 0; }
 
 }  // namespace detail
 
-// Sum of n x^I y^J over Table with all first and second derivatives.
-template <const auto& Table>
+// Sum of n x^I y^J over Table with the first and second derivatives that
+// Need asks for.
+template <const auto& Table, unsigned Need = NeedAll>
 SeriesDerivatives EvaluateSeries(double x, double y)
 {
     constexpr int loI = detail::Lower(detail::MinI(Table)), hiI = detail::Upper(detail::MaxI(Table));
@@ -82,17 +97,20 @@ SeriesDerivatives EvaluateSeries(double x, double y)
     SeriesDerivatives d;
     for (const auto& t : Table) {
         const double xI = X[t.I], yJ = Y[t.J];
-        d.f += t.n * xI * yJ;
+        if constexpr ((Need & NeedF) != 0) d.f += t.n * xI * yJ;
         if (t.I != 0) {
             const double nI = t.n * t.I, xI1 = X[t.I - 1];
-            d.fx += nI * xI1 * yJ;
-            if (t.I != 1) d.fxx += nI * (t.I - 1) * X[t.I - 2] * yJ;
-            if (t.J != 0) d.fxy += nI * t.J * xI1 * Y[t.J - 1];
+            if constexpr ((Need & NeedFx) != 0) d.fx += nI * xI1 * yJ;
+            if constexpr ((Need & NeedFxx) != 0)
+                if (t.I != 1) d.fxx += nI * (t.I - 1) * X[t.I - 2] * yJ;
+            if constexpr ((Need & NeedFxy) != 0)
+                if (t.J != 0) d.fxy += nI * t.J * xI1 * Y[t.J - 1];
         }
         if (t.J != 0) {
             const double nJ = t.n * t.J;
-            d.fy += nJ * xI * Y[t.J - 1];
-            if (t.J != 1) d.fyy += nJ * (t.J - 1) * xI * Y[t.J - 2];
+            if constexpr ((Need & NeedFy) != 0) d.fy += nJ * xI * Y[t.J - 1];
+            if constexpr ((Need & NeedFyy) != 0)
+                if (t.J != 1) d.fyy += nJ * (t.J - 1) * xI * Y[t.J - 2];
         }
     }
     return d;

@@ -37,10 +37,22 @@ public:
     {
     }
 
+    // The message is built only for a value that fails: these checks run on
+    // every call, and almost every value passes.
     bool Fails(std::string_view Spec, double Value, double Limit, std::string_view Quantity,
                std::string_view Unit, std::int32_t FailCode)
     {
+        if (Passes(Spec, Value, Limit)) return false;
         return kx::RangeFails(Spec, Library, name_, Value, Limit, Quantity, Unit, FailCode, msg_, code_);
+    }
+
+    // The comparisons of the range check; a NaN passes none of them.
+    static bool Passes(std::string_view Spec, double Value, double Limit)
+    {
+        if (Spec == "<") return Value >= Limit;
+        if (Spec == "<=") return Value > Limit;
+        if (Spec == ">") return Value <= Limit;
+        return Value < Limit;  // ">="
     }
 
     bool TSat(double T)

@@ -41,36 +41,43 @@ struct GibbsState {
     }
 };
 
+// The sums each property needs (x stands for pressure, y for temperature).
+constexpr unsigned ForV = NeedFx, ForH = NeedFy, ForS = NeedF | NeedFy, ForCp = NeedFyy;
+constexpr unsigned ForHCp = NeedFy | NeedFyy, ForSCp = NeedF | NeedFy | NeedFyy;
+
 // Region 1 with the shifted variables 7.1 - pi and tau - 1.222 (eq. 7).
+template <unsigned Need = NeedAll>
 GibbsState Region1(double p, double T)
 {
     constexpr double pStar = 16.53e6, TStar = 1386.0;
     const double pi = p / pStar, tau = TStar / T;
-    const auto r = EvaluateSeries<coef::Region1>(7.1 - pi, tau - 1.222);
+    const auto r = EvaluateSeries<coef::Region1, Need>(7.1 - pi, tau - 1.222);
     return {p, T, {pi, tau, r.f, -r.fx, r.fxx, r.fy, r.fyy, -r.fxy}};
 }
 
 // Regions 2 and 5: ideal part ln pi + sum n tau^J, residual sum n pi^I (tau - shift)^J.
-template <const auto& Ideal, const auto& Residual>
+template <const auto& Ideal, const auto& Residual, unsigned Need>
 GibbsState GibbsIdealResidual(double p, double T, double TStar, double shift)
 {
     constexpr double pStar = 1.0e6;
     const double pi = p / pStar, tau = TStar / T;
-    const auto o = EvaluateSeries<Ideal>(1.0, tau);
-    const auto r = EvaluateSeries<Residual>(pi, tau - shift);
+    const auto o = EvaluateSeries<Ideal, Need>(1.0, tau);
+    const auto r = EvaluateSeries<Residual, Need>(pi, tau - shift);
+    const double g = (Need & NeedF) != 0 ? Ln(pi) + o.f + r.f : 0.0;
     return {p, T,
-            {pi, tau, Ln(pi) + o.f + r.f, 1.0 / pi + r.fx, -1.0 / (pi * pi) + r.fxx, o.fy + r.fy,
-             o.fyy + r.fyy, r.fxy}};
+            {pi, tau, g, 1.0 / pi + r.fx, -1.0 / (pi * pi) + r.fxx, o.fy + r.fy, o.fyy + r.fyy, r.fxy}};
 }
 
+template <unsigned Need = NeedAll>
 GibbsState Region2(double p, double T)
 {
-    return GibbsIdealResidual<coef::Region2Ideal, coef::Region2Res>(p, T, 540.0, 0.5);
+    return GibbsIdealResidual<coef::Region2Ideal, coef::Region2Res, Need>(p, T, 540.0, 0.5);
 }
 
+template <unsigned Need = NeedAll>
 GibbsState Region5(double p, double T)
 {
-    return GibbsIdealResidual<coef::Region5Ideal, coef::Region5Res>(p, T, 1000.0, 0.0);
+    return GibbsIdealResidual<coef::Region5Ideal, coef::Region5Res, Need>(p, T, 1000.0, 0.0);
 }
 
 // Region 3: phi(delta, tau) = n1 ln delta + sum n delta^I tau^J (eq. 28).
@@ -92,17 +99,19 @@ struct HelmholtzState {
     }
 };
 
+template <unsigned Need = NeedAll>
 HelmholtzState Region3(double v, double T)
 {
     constexpr double rhoStar = 322.0;
     const double rho = 1.0 / v, delta = 1.0 / (rhoStar * v), tau = IF97_Tc / T;
-    const auto r = EvaluateSeries<coef::Region3>(delta, tau);
+    const auto r = EvaluateSeries<coef::Region3, Need>(delta, tau);
     constexpr double n1 = coef::Region3LogCoefficient;
+    const double lnDelta = Ln(delta);  // also rejects a failed volume
     return {rho,
             T,
             delta,
             tau,
-            n1 * Ln(delta) + r.f,
+            n1 * lnDelta + r.f,
             n1 / delta + r.fx,
             -n1 / (delta * delta) + r.fxx,
             r.fy,
@@ -112,62 +121,62 @@ HelmholtzState Region3(double v, double T)
 
 }  // namespace
 
-double v1_pT(double p, double T) { return Region1(p, T).v(); }
-double h1_pT(double p, double T) { return Region1(p, T).h(); }
-double s1_pT(double p, double T) { return Region1(p, T).s(); }
-double cp1_pT(double p, double T) { return Region1(p, T).cp(); }
+double v1_pT(double p, double T) { return Region1<ForV>(p, T).v(); }
+double h1_pT(double p, double T) { return Region1<ForH>(p, T).h(); }
+double s1_pT(double p, double T) { return Region1<ForS>(p, T).s(); }
+double cp1_pT(double p, double T) { return Region1<ForCp>(p, T).cp(); }
 double cv1_pT(double p, double T) { return Region1(p, T).cv(); }
 double w1_pT(double p, double T) { return Region1(p, T).w(); }
 
-double v2_pT(double p, double T) { return Region2(p, T).v(); }
-double h2_pT(double p, double T) { return Region2(p, T).h(); }
-double s2_pT(double p, double T) { return Region2(p, T).s(); }
-double cp2_pT(double p, double T) { return Region2(p, T).cp(); }
+double v2_pT(double p, double T) { return Region2<ForV>(p, T).v(); }
+double h2_pT(double p, double T) { return Region2<ForH>(p, T).h(); }
+double s2_pT(double p, double T) { return Region2<ForS>(p, T).s(); }
+double cp2_pT(double p, double T) { return Region2<ForCp>(p, T).cp(); }
 double cv2_pT(double p, double T) { return Region2(p, T).cv(); }
 double w2_pT(double p, double T) { return Region2(p, T).w(); }
 
-double v5_pT(double p, double T) { return Region5(p, T).v(); }
-double h5_pT(double p, double T) { return Region5(p, T).h(); }
-double s5_pT(double p, double T) { return Region5(p, T).s(); }
-double cp5_pT(double p, double T) { return Region5(p, T).cp(); }
+double v5_pT(double p, double T) { return Region5<ForV>(p, T).v(); }
+double h5_pT(double p, double T) { return Region5<ForH>(p, T).h(); }
+double s5_pT(double p, double T) { return Region5<ForS>(p, T).s(); }
+double cp5_pT(double p, double T) { return Region5<ForCp>(p, T).cp(); }
 double cv5_pT(double p, double T) { return Region5(p, T).cv(); }
 double w5_pT(double p, double T) { return Region5(p, T).w(); }
 
-double p3_vT(double v, double T) { return Region3(v, T).p(); }
-double h3_vT(double v, double T) { return Region3(v, T).h(); }
-double s3_vT(double v, double T) { return Region3(v, T).s(); }
-double cv3_vT(double v, double T) { return Region3(v, T).cv(); }
+double p3_vT(double v, double T) { return Region3<NeedFx>(v, T).p(); }
+double h3_vT(double v, double T) { return Region3<NeedFx | NeedFy>(v, T).h(); }
+double s3_vT(double v, double T) { return Region3<NeedF | NeedFy>(v, T).s(); }
+double cv3_vT(double v, double T) { return Region3<NeedFyy>(v, T).cv(); }
 double cp3_vT(double v, double T) { return Region3(v, T).cp(); }
 double w3_vT(double v, double T) { return Region3(v, T).w(); }
 
 ValueSlope HCp1(double p, double T)
 {
-    const auto g = Region1(p, T);
+    const auto g = Region1<ForHCp>(p, T);
     return {g.h(), g.cp()};
 }
 ValueSlope SCp1(double p, double T)
 {
-    const auto g = Region1(p, T);
+    const auto g = Region1<ForSCp>(p, T);
     return {g.s(), g.cp() / T};
 }
 ValueSlope HCp2(double p, double T)
 {
-    const auto g = Region2(p, T);
+    const auto g = Region2<ForHCp>(p, T);
     return {g.h(), g.cp()};
 }
 ValueSlope SCp2(double p, double T)
 {
-    const auto g = Region2(p, T);
+    const auto g = Region2<ForSCp>(p, T);
     return {g.s(), g.cp() / T};
 }
 ValueSlope HCp5(double p, double T)
 {
-    const auto g = Region5(p, T);
+    const auto g = Region5<ForHCp>(p, T);
     return {g.h(), g.cp()};
 }
 ValueSlope SCp5(double p, double T)
 {
-    const auto g = Region5(p, T);
+    const auto g = Region5<ForSCp>(p, T);
     return {g.s(), g.cp() / T};
 }
 ValueSlope HCp3_vT(double v, double T)
