@@ -75,6 +75,12 @@ inline double SolveTemperature(F f, double lo, double hi, double start, double t
     return -2.0;
 }
 
+// Saturated volumes of region 3 at T from the equal-area condition.
+struct SaturatedVolumes {
+    double liquid, vapour;
+};
+SaturatedVolumes Region3SaturatedVolumes(double T);
+
 // A region-3 volume that the root solver failed on (-1, -2) stops the
 // computation: it is never used as a volume.
 double SolvedVolume(double v);

@@ -61,7 +61,8 @@ struct SaturatedPair {
 SaturatedPair Region3Saturated(double p, double (*property)(double, double))
 {
     const double Ts = Ts_p(p);
-    return {Ts, property(v3_px(p, 0.0), Ts), property(v3_px(p, 1.0), Ts)};
+    const auto v = Region3SaturatedVolumes(Ts);
+    return {Ts, property(v.liquid, Ts), property(v.vapour, Ts)};
 }
 
 // Region-3 temperature from h or s, on the liquid or vapour side of the
@@ -88,9 +89,8 @@ double Region3Fraction(double p, double T, double y, double (*property)(double, 
 {
     if (T > IF97_Tc) return 1.0;
     if (p > IF97_pc) return 0.0;
-    const double Ts = Ts_p(p);
-    const double yL = property(v3_Tx(Ts, 0.0), Ts), yV = property(v3_Tx(Ts, 1.0), Ts);
-    return Clamp01((y - yL) / (yV - yL));
+    const auto sat = Region3Saturated(p, property);
+    return Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid));
 }
 
 // Region 2: the backward equations made exact inverses of the basic

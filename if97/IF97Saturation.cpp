@@ -33,9 +33,7 @@ double HelmholtzDifference(double dL, double dV, double tau)
     return sum;
 }
 
-struct SaturatedVolumes {
-    double liquid, vapour;
-};
+}  // namespace
 
 // Saturated volumes of region 3 at T: the pressure at which the isotherm
 // cuts off equal areas, started at the region-4 saturation pressure.
@@ -65,8 +63,6 @@ SaturatedVolumes Region3SaturatedVolumes(double T)
     }
     RaiseArithmeticFault("equal-area iteration did not converge");
 }
-
-}  // namespace
 
 // ---- Regions 1 and 2 on the region-4 line ----
 
