@@ -71,7 +71,8 @@ template <ValueSlope (*F)(double, double)>
 double T3Solve(double p, double y, double (*property)(double, double), double tolerance)
 {
     const auto along = [p](double T) { return F(p, T); };
-    if (p > IF97_pc) {
+    // At the critical pressure itself there is no two-phase range either.
+    if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
         return SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
     }
@@ -88,7 +89,7 @@ double T3Solve(double p, double y, double (*property)(double, double), double to
 double Region3Fraction(double p, double T, double y, double (*property)(double, double))
 {
     if (T > IF97_Tc) return 1.0;
-    if (p > IF97_pc) return 0.0;
+    if (p >= IF97_pc) return 0.0;
     const auto sat = Region3Saturated(p, property);
     return Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid));
 }
@@ -233,7 +234,7 @@ double T_ph(double p, double h)
     }
     int flag;
     double lo, hi;
-    if (p > IF97_pc) {
+    if (p >= IF97_pc) {
         flag = -1;
         lo = TLowest;
         hi = IF97_T25;

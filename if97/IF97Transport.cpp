@@ -59,10 +59,11 @@ double DenseFactor(const double (&a)[NI][NJ], double Tr, double rhor)
     return Exp(rhor * sum);
 }
 
-// A pressure the root solver failed on is never used as one.
+// A pressure the root solver failed on (-1, -2) is never used as one; a
+// slightly negative pressure of stretched liquid is a root.
 double SolvedPressure(double p)
 {
-    if (!(p > 0.0)) RaiseArithmeticFault("no pressure for the volume");
+    if (p == -1.0 || p == -2.0) RaiseArithmeticFault("no pressure for the volume");
     return p;
 }
 
@@ -70,17 +71,21 @@ struct Slopes {
     double dpdT, dvdp;
 };
 
-// (dp/dT)_v and (dv/dp)_T by differences of step 0.1 (K or Pa).
+// (dp/dT)_v and (dv/dp)_T by differences of step 0.1 (K or Pa).  The
+// pressure that keeps v at T + 0.1 K may lie a little outside the region:
+// above its highest pressure, or, for liquid water below 4 Celsius, whose
+// pressure falls on heating at constant volume, below the saturation
+// pressure.  The brackets reach that far; the equations extend smoothly.
 Slopes DifferenceSlopes(double p, double T, double v)
 {
     constexpr double d = 0.1;
     switch (Region_pT(p, T)) {
     case 1:
-        return {(SolvedPressure(BrentRoot(v1_pT, 1, 611.657, 1e8, v, T + d)) - p) / d,
+        return {(SolvedPressure(BrentRoot(v1_pT, 1, -1e7, 1.1e8, v, T + d)) - p) / d,
                 (v1_pT(p + d, T) - v) / d};
     case 2: {
         const double pTop = T < IF97_T13 ? ps_T(T) : T < 863.15 ? pB23_T(T) : 1e8;
-        return {(SolvedPressure(BrentRoot(v2_pT, 1, 1e-8, pTop, v, T + d)) - p) / d,
+        return {(SolvedPressure(BrentRoot(v2_pT, 1, 1e-8, 1.01 * pTop, v, T + d)) - p) / d,
                 (v2_pT(p + d, T) - v) / d};
     }
     case 3:
@@ -88,7 +93,7 @@ Slopes DifferenceSlopes(double p, double T, double v)
     case 4:
         return {(ps_T(T + d) - p) / d, 0.0};
     case 5:
-        return {(SolvedPressure(BrentRoot(v5_pT, 1, 1e-8, 1e7, v, T + d)) - p) / d,
+        return {(SolvedPressure(BrentRoot(v5_pT, 1, 1e-8, 1.01e7, v, T + d)) - p) / d,
                 (v5_pT(p + d, T) - v) / d};
     default:
         return {-1.0, -1.0};

@@ -135,6 +135,11 @@ TEST(WsIf97Flat, TransportAndSurfaceTension)
     const double cp = Ok2(KX_WS_IF97_CpPT_, 1, 25), tc = Ok2(KX_WS_IF97_TCPT_, 1, 25);
     EXPECT_NEAR(Ok2(KX_WS_IF97_KVPT_, 1, 25), dv * v, 1e-15);
     EXPECT_NEAR(Ok2(KX_WS_IF97_PrPT_, 1, 25), dv * cp * 1000 / tc, 1e-9);
+    // Liquid below 4 Celsius, whose pressure falls on heating at constant
+    // volume, and liquid near the highest pressure: about 0.564 W/(m K) at
+    // 2 Celsius, and a finite value at 999 bar.
+    EXPECT_NEAR(Ok2(KX_WS_IF97_TCPT_, 0.06, 2.25), 0.564, 3e-3);
+    EXPECT_GT(Ok2(KX_WS_IF97_TCPT_, 999, 90), 0.6);
     // Steam at low pressure: the isentropic exponent of a near-ideal gas.
     EXPECT_NEAR(Ok2(KX_WS_IF97_KPT_, 0.01, 500), Ok2(KX_WS_IF97_CpPT_, 0.01, 500) / Ok2(KX_WS_IF97_CvPT_, 0.01, 500),
                 1e-4);

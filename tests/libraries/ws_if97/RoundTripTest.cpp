@@ -21,7 +21,7 @@ double Value(kx::test::Fn1 f, double a)
     return f(a, &msg, 255, &code);
 }
 
-constexpr double Pressures[] = {0.002, 0.05, 1, 10, 50, 99, 150, 180, 200, 220, 250, 400, 1000};  // bar(a)
+constexpr double Pressures[] = {0.002, 0.05, 1, 10, 50, 99, 150, 180, 200, 220, 220.64, 250, 400, 1000};  // bar(a)
 
 }  // namespace
 
