@@ -15,7 +15,7 @@ using namespace kx::if97;
 
 namespace {
 
-constexpr std::string_view Library = "KX_WS_IF97";
+constexpr std::string_view Library = IF97_Library;
 constexpr std::size_t PrefixLength = Library.size() + 1;  // "KX_WS_IF97_"
 constexpr std::string_view DegreesC = "\xB0" "C";
 
