@@ -245,8 +245,10 @@ double Export(const FunctionId& fn, KX_ShortString* ErrorMsg, std::int32_t MaxLe
     return FlatCall(fn.Name, ErrorMsg, MaxLen, ErrorCode, std::forward<Body>(body), fn.UnknownText);
 }
 
+// The range checks pass values inside the window without building a message.
 bool TemperatureFails(const FunctionId& fn, double T, std::string& msg, std::int32_t& code)
 {
+    if (T >= LowestTemperature && T <= HighestTemperature) return false;
     return RangeFails("<", Library, fn.Short, T, LowestTemperature, "Temperature", DegC,
                       ecTemperatureLow, msg, code) ||
            RangeFails(">", Library, fn.Short, T, HighestTemperature, "Temperature", DegC,
@@ -255,6 +257,7 @@ bool TemperatureFails(const FunctionId& fn, double T, std::string& msg, std::int
 
 bool RefTemperatureFails(const FunctionId& fn, double TRef, std::string& msg, std::int32_t& code)
 {
+    if (TRef >= LowestRefTemperature && TRef <= HighestRefTemperature) return false;
     return RangeFails("<", Library, fn.Short, TRef, LowestRefTemperature, "Ref Temp", DegC,
                       ecTemperatureLow, msg, code) ||
            RangeFails(">", Library, fn.Short, TRef, HighestRefTemperature, "Ref Temp", DegC,
@@ -263,6 +266,7 @@ bool RefTemperatureFails(const FunctionId& fn, double TRef, std::string& msg, st
 
 bool PressureFails(const FunctionId& fn, double P, std::string& msg, std::int32_t& code)
 {
+    if (P >= 0.0) return false;
     return RangeFails("<", Library, fn.Short, P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code);
 }
 

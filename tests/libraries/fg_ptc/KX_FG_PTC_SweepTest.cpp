@@ -100,8 +100,9 @@ TEST(FgPtcSweep, HostileInputs)
                 ASSERT_EQ(msg.Length, 0) << what << ": " << kx::test::Text(msg);
             } else {
                 ASSERT_EQ(r, 0.0) << what;
-                if (kx::EffectiveMaxLen(maxLen) >= 10)
+                if (kx::EffectiveMaxLen(maxLen) >= 10) {
                     ASSERT_EQ(kx::test::Text(msg).rfind("KX_FG_PTC_", 0), 0u) << what;
+                }
             }
         }
     }
