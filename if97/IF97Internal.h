@@ -1,0 +1,82 @@
+// Helpers shared by the units of the water and steam core and not part of
+// its interface.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx::if97 {
+
+// A property and its temperature derivative at constant pressure, from one
+// evaluation of a region's equation: h with cp, or s with cp/T.
+struct ValueSlope {
+    double value;
+    double slope;
+};
+
+ValueSlope HCp1(double p, double T);
+ValueSlope SCp1(double p, double T);
+ValueSlope HCp2(double p, double T);
+ValueSlope SCp2(double p, double T);
+ValueSlope HCp5(double p, double T);
+ValueSlope SCp5(double p, double T);
+ValueSlope HCp3_vT(double v, double T);  // cp from the (v, T) equation
+ValueSlope SCp3_vT(double v, double T);
+
+inline constexpr int NewtonIterations = 100;
+
+// Solves F(T).value = target for T in [lo, hi], where the value rises with
+// T and F(T).slope is its derivative: Newton steps from start inside a
+// bracket that shrinks with every evaluation, and a bisection whenever a
+// step would leave the bracket or the last one did not halve the residual
+// (so an oscillating Newton iteration cannot stall).  Returns -1 when
+// [lo, hi] does not contain the solution and -2 when it is not found, the
+// root solver's failure values.
+template <class F>
+inline double SolveTemperature(F f, double lo, double hi, double start, double target, double tolerance)
+{
+    if (!(lo < hi)) return -1.0;
+    bool loSeen = false, hiSeen = false;
+    double T = std::min(std::max(start, lo), hi);
+    if (!std::isfinite(T)) T = 0.5 * (lo + hi);
+    double lastResidual = HUGE_VAL;
+    for (int i = 0; i < NewtonIterations; ++i) {
+        const ValueSlope e = f(T);
+        const double r = e.value - target;
+        if (std::fabs(r) <= tolerance) return T;
+        if (r < 0.0) {
+            if (T >= hi) return -1.0;
+            lo = T;
+            loSeen = true;
+        } else {
+            if (T <= lo) return -1.0;
+            hi = T;
+            hiSeen = true;
+        }
+        const double step = r / e.slope;
+        double next = T - step;
+        const bool inside = next > lo && next < hi;
+        // Converged when a Newton step falls below the solver tolerance of
+        // the library (1e-8 relative): region-3 values carry the noise of
+        // their volume iteration, which no smaller step can beat.
+        if (inside && std::fabs(step) <= 1e-8 * T) return next;
+        if (!inside || std::fabs(r) > 0.5 * lastResidual) {
+            if (r < 0.0 && !hiSeen)
+                next = hi;
+            else if (r > 0.0 && !loSeen)
+                next = lo;
+            else
+                next = 0.5 * (lo + hi);
+        }
+        if (hi - lo <= 1e-10 * hi) return T;
+        lastResidual = std::fabs(r);
+        T = next;
+    }
+    return -2.0;
+}
+
+// A region-3 volume that the root solver failed on (-1, -2) stops the
+// computation: it is never used as a volume.
+double SolvedVolume(double v);
+
+}  // namespace kx::if97

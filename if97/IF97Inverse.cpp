@@ -1,0 +1,350 @@
+// Temperature and vapour fraction from (p, h) and (p, s): the region comes
+// from the boundary fits, the temperature from the backward equations, made
+// exact inverses of the basic equations by a safeguarded Newton iteration
+// where the library needs them.
+#include "KX_WS_IF97_Lib_Root.h"
+
+#include "IF97Internal.h"
+#include "MathUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx::if97 {
+
+namespace {
+
+constexpr double EnthalpyTolerance = 1e-3;  // J/kg
+constexpr double EntropyTolerance = 1e-6;   // J/(kg K)
+constexpr double TLowest = 273.15;
+constexpr double TOutside = 173.15;  // marks a state the region fits reject
+constexpr double T3Low = 622.52685;
+
+double Clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
+
+// Enthalpy with cp at (p, T) from the region equation that a region flag
+// selects (-1 by region, 0 liquid side, 1 vapour side).
+ValueSlope HCpByFlag(int flag, double p, double T)
+{
+    int region;
+    if (flag == 0)
+        region = T <= IF97_T13 ? 1 : 3;
+    else if (flag == 1)
+        region = T > IF97_T25 ? 5 : (T <= IF97_T13 || p <= 16529200.0 || TB23_p(p) < T) ? 2 : 3;
+    else
+        region = Region_pT(p, T);
+    switch (region) {
+    case 1:
+    case 4:
+        return HCp1(p, T);
+    case 2:
+        return HCp2(p, T);
+    case 3:
+        return HCp3_vT(SolvedVolume(v3_pT(p, T)), T);
+    case 5:
+        return HCp5(p, T);
+    default:
+        RaiseArithmeticFault("state outside the formulation");
+    }
+}
+
+ValueSlope HCp3_pT(double p, double T) { return HCp3_vT(SolvedVolume(v3_pT(p, T)), T); }
+ValueSlope SCp3_pT(double p, double T) { return SCp3_vT(SolvedVolume(v3_pT(p, T)), T); }
+
+double UpperRegion1(double p) { return p < IF97_pc ? 1.001 * Ts_p(p) : 624.0; }
+
+// Region-3 saturated enthalpy or entropy at pressure p (phases at Ts_p).
+struct SaturatedPair {
+    double Ts, liquid, vapour;
+};
+
+SaturatedPair Region3Saturated(double p, double (*property)(double, double))
+{
+    const double Ts = Ts_p(p);
+    return {Ts, property(v3_px(p, 0.0), Ts), property(v3_px(p, 1.0), Ts)};
+}
+
+// Region-3 temperature from h or s, on the liquid or vapour side of the
+// saturation line.
+template <ValueSlope (*F)(double, double)>
+double T3Solve(double p, double y, double (*property)(double, double), double tolerance)
+{
+    const auto along = [p](double T) { return F(p, T); };
+    if (p > IF97_pc) {
+        const double hi = 1.001 * TB23_p(p);
+        return SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
+    }
+    const auto sat = Region3Saturated(p, property);
+    if (y < sat.liquid) return SolveTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance);
+    if (y > sat.vapour) {
+        const double hi = 1.001 * TB23_p(p);
+        return SolveTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance);
+    }
+    return sat.Ts;
+}
+
+// Vapour fraction of a region-3 state of temperature T from h or s.
+double Region3Fraction(double p, double T, double y, double (*property)(double, double))
+{
+    if (T > IF97_Tc) return 1.0;
+    if (p > IF97_pc) return 0.0;
+    const double Ts = Ts_p(p);
+    const double yL = property(v3_Tx(Ts, 0.0), Ts), yV = property(v3_Tx(Ts, 1.0), Ts);
+    return Clamp01((y - yL) / (yV - yL));
+}
+
+// Region 2: the backward equations made exact inverses of the basic
+// equation; where the refinement finds no root the backward value stands.
+double Region2Lowest(double p)
+{
+    if (p >= IF97_p23) return TB23_p(p) - 1.0;
+    return p >= 611.657 ? Ts_p(p) - 1.0 : 273.0;
+}
+
+double T2_ph_Exact(double p, double h)
+{
+    const double start = T2_ph(p, h);
+    const double T = SolveTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
+                                      h, EnthalpyTolerance);
+    return T > 0.0 ? T : start;
+}
+
+double T2_ps_Exact(double p, double s)
+{
+    const double start = T2_ps(p, s);
+    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), 1073.3, start, s,
+                                      EntropyTolerance);
+    return T > 0.0 ? T : start;
+}
+
+}  // namespace
+
+double MaxPressure() { return IF97_pMax; }
+
+double T1_ph_Solve(double p, double h)
+{
+    return SolveTemperature([p](double T) { return HCp1(p, T); }, TLowest, UpperRegion1(p), T1_ph(p, h),
+                            h, EnthalpyTolerance);
+}
+
+double T1_ps_Solve(double p, double s)
+{
+    return SolveTemperature([p](double T) { return SCp1(p, T); }, TLowest, UpperRegion1(p), T1_ps(p, s),
+                            s, EntropyTolerance);
+}
+
+double T5_ph(double p, double h)
+{
+    return SolveTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h,
+                            EnthalpyTolerance);
+}
+
+double T5_ps(double p, double s)
+{
+    return SolveTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s,
+                            EntropyTolerance);
+}
+
+double T3_ph(double p, double h) { return T3Solve<HCp3_pT>(p, h, h3_vT, EnthalpyTolerance); }
+double T3_ps(double p, double s) { return T3Solve<SCp3_pT>(p, s, s3_vT, EntropyTolerance); }
+
+double x3_ph(double p, double h) { return Region3Fraction(p, T3_ph(p, h), h, h3_vT); }
+double x3_ps(double p, double s) { return Region3Fraction(p, T3_ps(p, s), s, s3_vT); }
+
+double T_ph_x(double p, double h, double& x)
+{
+    switch (Region_ph(p, h)) {
+    case 1:
+        x = 0.0;
+        return T1_ph_Solve(p, h);
+    case 2:
+        x = 1.0;
+        return T2_ph_Exact(p, h);
+    case 3: {
+        const double T = T3_ph(p, h);
+        x = Region3Fraction(p, T, h, h3_vT);
+        return T;
+    }
+    case 4:
+        x = x4_ph(p, h);
+        return Ts_p(p);
+    case 5:
+        x = 1.0;
+        return T5_ph(p, h);
+    default:
+        x = -1.0;
+        return TOutside;
+    }
+}
+
+double T_ps_x(double p, double s, double& x)
+{
+    switch (Region_ps(p, s)) {
+    case 1:
+        x = 0.0;
+        return T1_ps_Solve(p, s);
+    case 2:
+        x = 1.0;
+        return T2_ps_Exact(p, s);
+    case 3: {
+        const double T = T3_ps(p, s);
+        x = Region3Fraction(p, T, s, s3_vT);
+        return T;
+    }
+    case 4:
+        x = x4_ps(p, s);
+        return Ts_p(p);
+    case 5:
+        x = 1.0;
+        return T5_ps(p, s);
+    default:
+        x = 0.0;
+        return TOutside;
+    }
+}
+
+double T_ps(double p, double s)
+{
+    switch (Region_ps(p, s)) {
+    case 1:
+        return T1_ps_Solve(p, s);
+    case 2:
+        return T2_ps_Exact(p, s);
+    case 3:
+        return T3_ps(p, s);
+    case 4:
+        return Ts_p(p);
+    case 5:
+        return T5_ps(p, s);
+    default:
+        return TOutside;
+    }
+}
+
+// Bracketed on one side of the saturation line by the saturated enthalpies.
+double T_ph(double p, double h)
+{
+    if (!(p > 0.0) || p > MaxPressure()) return 0.0;
+    if (!(h > 0.0)) return 0.0;
+    // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
+    if (h_pT(-1, p, IF97_T25) < h) {
+        const double T = p <= IF97_p5Max ? T5_ph(p, h) : 0.0;
+        return T > 0.0 ? T : 0.0;
+    }
+    int flag;
+    double lo, hi;
+    if (p > IF97_pc) {
+        flag = -1;
+        lo = TLowest;
+        hi = IF97_T25;
+    } else {
+        const double hL = h_px(p, 0.0), hV = h_px(p, 1.0);
+        if (h <= hL) {
+            flag = 0;
+            lo = TLowest;
+            hi = Ts_p(p);
+        } else if (h >= hV) {
+            flag = 1;
+            lo = Ts_p(p);
+            hi = IF97_T25;
+        } else {
+            return Ts_p(p);
+        }
+    }
+    const double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
+    const double T = SolveTemperature([flag, p](double t) { return HCpByFlag(flag, p, t); }, lo, hi, start,
+                                      h, EnthalpyTolerance);
+    return T > 0.0 ? T : 0.0;
+}
+
+double s_ph(double p, double h)
+{
+    double x;
+    const double T = T_ph_x(p, h, x);
+    return x == 0.0 || x == 1.0 ? s_pT(p, T) : s_px(p, x);
+}
+
+double v_ph(double p, double h)
+{
+    double x;
+    const double T = T_ph_x(p, h, x);
+    return x == 0.0 || x == 1.0 ? v_pT(p, T) : v_px(p, x);
+}
+
+double h_ps(double p, double s)
+{
+    double x;
+    const double T = T_ps_x(p, s, x);
+    return x == 0.0 || x == 1.0 ? h_pT(-1, p, T) : h_px(p, x);
+}
+
+double v_ps(double p, double s)
+{
+    double x;
+    const double T = T_ps_x(p, s, x);
+    return x == 0.0 || x == 1.0 ? v_pT(p, T) : v_px(p, x);
+}
+
+double x_ph(double p, double h)
+{
+    switch (Region_ph(p, h)) {
+    case 2:
+    case 5:
+        return 1.0;
+    case 3:
+        return Clamp01(x3_ph(p, h));
+    case 4:
+        return Clamp01(x4_ph(p, h));
+    default:
+        return 0.0;
+    }
+}
+
+double x_ps(double p, double s)
+{
+    switch (Region_ps(p, s)) {
+    case 2:
+    case 5:
+        return 1.0;
+    case 3:
+        return Clamp01(x3_ps(p, s));
+    case 4:
+        return Clamp01(x4_ps(p, s));
+    default:
+        return 0.0;
+    }
+}
+
+double x_Th(double T, double h)
+{
+    if (T > IF97_Tc) return 1.0;
+    switch (Region_ph(ps_T(T), h)) {
+    case 2:
+    case 5:
+        return 1.0;
+    case 3:
+        return Clamp01(x3_Th(T, h));
+    case 4:
+        return Clamp01(x4_Th(T, h));
+    default:
+        return 0.0;
+    }
+}
+
+double x_Ts(double T, double s)
+{
+    if (T > IF97_Tc) return 1.0;
+    switch (Region_ps(ps_T(T), s)) {
+    case 2:
+    case 5:
+        return 1.0;
+    case 3:
+        return Clamp01(x3_Ts(T, s));
+    case 4:
+        return Clamp01(x4_Ts(T, s));
+    default:
+        return 0.0;
+    }
+}
+
+}  // namespace kx::if97

@@ -1,0 +1,459 @@
+// The flat water and steam functions: range checks in user units, the core
+// in SI units, and the conversion of the result back.
+#include "KX_WS_IF97_Lib.h"
+
+#include "KX_Constants.h"
+#include "KX_FlatCall.h"
+#include "KX_Utils.h"
+#include "KX_WS_IF97_Lib_Root.h"
+#include "MathUtils.h"
+
+#include <string>
+#include <string_view>
+
+using namespace kx::if97;
+
+namespace {
+
+constexpr std::string_view Library = "KX_WS_IF97";
+constexpr std::size_t PrefixLength = Library.size() + 1;  // "KX_WS_IF97_"
+constexpr std::string_view DegreesC = "\xB0" "C";
+
+// Limits in user units, formed from the core's constants.
+constexpr double Tmin0 = IF97_T0 - IF97_T0;
+constexpr double Ttr = IF97_Tt - IF97_T0;
+constexpr double Tcrit = IF97_Tc - IF97_T0;
+constexpr double Pcrit = IF97_pc / IF97_BarToPa;
+constexpr double Pmax = IF97_pMax / IF97_BarToPa;
+constexpr double T800 = IF97_T25 - IF97_T0;
+constexpr double T2000 = IF97_T5Max - IF97_T0;
+
+// The checks of one call, in the order a function runs them; each returns
+// true when its input fails, with the message and code set.
+class Checks {
+public:
+    Checks(std::string_view Name, std::string& Message, std::int32_t& Code)
+        : name_(Name.substr(PrefixLength)), full_(Name), msg_(Message), code_(Code)
+    {
+    }
+
+    bool Fails(std::string_view Spec, double Value, double Limit, std::string_view Quantity,
+               std::string_view Unit, std::int32_t FailCode)
+    {
+        return kx::RangeFails(Spec, Library, name_, Value, Limit, Quantity, Unit, FailCode, msg_, code_);
+    }
+
+    bool TSat(double T)
+    {
+        return Fails("<", T, Ttr, "Temperature", DegreesC, kx::ecTemperatureLow) ||
+               Fails(">", T, Tcrit, "Temperature", DegreesC, kx::ecTemperatureHigh);
+    }
+    bool X(double X)
+    {
+        return Fails("<", X, 0.0, "Vapour Fraction", "-", kx::ecVapourFractionLow) ||
+               Fails(">", X, 1.0, "Vapour Fraction", "-", kx::ecVapourFractionHigh);
+    }
+    bool PSat(double P)
+    {
+        return Fails("<=", P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
+               Fails(">", P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
+    }
+    bool PWet(double P)
+    {
+        return Fails("<", P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
+               Fails(">", P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
+    }
+    bool P(double P)
+    {
+        return Fails("<=", P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
+               Fails(">", P, Pmax, "Pressure", "bar(a)", kx::ecPressureHigh);
+    }
+    // Region 5 reaches 2000 Celsius below 100 bar; transport stops at 800.
+    bool PT(double P, double T, bool Transport = false)
+    {
+        const double Tmax = !Transport && P * IF97_BarToPa < IF97_p5Max ? T2000 : T800;
+        return this->P(P) || Fails("<", T, Tmin0, "Temperature", DegreesC, kx::ecTemperatureLow) ||
+               Fails(">", T, Tmax, "Temperature", DegreesC, kx::ecTemperatureHigh);
+    }
+    // Enthalpy or entropy between its values at 0 Celsius and the highest
+    // temperature at this pressure.
+    bool PH(double P, double H) { return PBounded(P, H, &h, "H", "Enthalpy", "kJ/kg", kx::ecEnthalpyLow); }
+    bool PS(double P, double S) { return PBounded(P, S, &s, "S", "Entropy", "kJ/kgK", kx::ecEntropyLow); }
+    // Enthalpy or entropy between the saturated liquid and vapour at T.
+    bool TH(double T, double H)
+    {
+        return TSat(T) || Fails("<", H, h_Tx(T + IF97_T0, 0.0) / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow) ||
+               Fails(">", H, h_Tx(T + IF97_T0, 1.0) / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyHigh);
+    }
+    bool TS(double T, double S)
+    {
+        return TSat(T) || Fails("<", S, s_Tx(T + IF97_T0, 0.0) / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow) ||
+               Fails(">", S, s_Tx(T + IF97_T0, 1.0) / 1000, "Entropy", "kJ/kgK", kx::ecEntropyHigh);
+    }
+
+private:
+    static double h(double p, double T) { return h_pT(-1, p, T); }
+    static double s(double p, double T) { return s_pT(p, T); }
+
+    bool PBounded(double P, double Y, double (*property)(double, double), std::string_view Letter,
+                  std::string_view Quantity, std::string_view Unit, std::int32_t LowCode)
+    {
+        if (this->P(P)) return true;
+        const double p = P * IF97_BarToPa;
+        const double Tx = p < IF97_p5Max ? IF97_T5Max : IF97_T25;
+        double YMin, YMax;
+        if (Bound(property, p, IF97_T0, YMin, Letter, "_Min.") || Bound(property, p, Tx, YMax, Letter, "_Max."))
+            return true;
+        return Fails("<", Y, YMin, Quantity, Unit, LowCode) || Fails(">", Y, YMax, Quantity, Unit, LowCode + 1);
+    }
+
+    bool Bound(double (*property)(double, double), double p, double T, double& Y, std::string_view Letter,
+               std::string_view Which)
+    {
+        try {
+            Y = property(p, T) / 1000;
+            return false;
+        } catch (...) {
+            msg_.assign(full_).append("; Error in ").append(Letter).append(Which);
+            code_ = kx::ecUnknown;
+            return true;
+        }
+    }
+
+    std::string_view name_, full_;
+    std::string& msg_;
+    std::int32_t& code_;
+};
+
+// Runs Body(Checks&) -> double inside the frame every export shares.
+template <class Body>
+double Flat(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode,
+            Body body)
+{
+    return kx::FlatCall(Name, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+        Checks checks(Name, msg, code);
+        return body(checks);
+    });
+}
+
+// The core marks states it cannot compute by values; a flat function
+// reports them as failures instead of passing them on.
+double Positive(double x)
+{
+    if (!(x > 0.0)) kx::RaiseArithmeticFault("state not computed");
+    return x;
+}
+double NonZero(double x)
+{
+    if (x == 0.0) kx::RaiseArithmeticFault("state not computed");
+    return x;
+}
+// A temperature of an inversion: 173.15 K marks a state outside the region
+// fits, -1 and -2 a failed root search.
+double SolvedTemperature(double T)
+{
+    if (!(T > 173.15)) kx::RaiseArithmeticFault("no temperature for the state");
+    return T;
+}
+void KnownRegion(int region)
+{
+    if (region == RegionOutside) kx::RaiseArithmeticFault("state outside the region fits");
+}
+// Two-phase states from pressure exist from the lowest saturation pressure on.
+double WetPressure(double P)
+{
+    const double p = P * IF97_BarToPa;
+    if (p < IF97_Pt) kx::RaiseArithmeticFault("pressure below the two-phase range");
+    return p;
+}
+// (p, T) in Pa and K, inside the formulation.
+double InFormulation(double p, double T)
+{
+    if (Region_pT(p, T) == RegionOutside) kx::RaiseArithmeticFault("state outside the formulation");
+    return p;
+}
+
+constexpr double K(double T) { return T + IF97_T0; }
+constexpr double Pa(double P) { return P * IF97_BarToPa; }
+
+}  // namespace
+
+// ---- Constants ----
+
+KX_EXPORT double KX_WS_IF97_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_MM", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_MM; });
+}
+KX_EXPORT double KX_WS_IF97_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_Tc", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_Tc - IF97_T0; });
+}
+KX_EXPORT double KX_WS_IF97_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_Pc", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_pc / IF97_BarToPa; });
+}
+KX_EXPORT double KX_WS_IF97_Tt_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_Tt", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_Tt - IF97_T0; });
+}
+KX_EXPORT double KX_WS_IF97_Pt_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_Pt", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_Pt / IF97_BarToPa; });
+}
+
+// ---- Saturation line ----
+
+KX_EXPORT double KX_WS_IF97_PsatT_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_PsatT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TSat(T) ? 0.0 : Positive(ps_T(K(T))) / IF97_BarToPa;
+    });
+}
+KX_EXPORT double KX_WS_IF97_TsatP_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_TsatP", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PSat(P) ? 0.0 : Positive(Ts_p(Pa(P))) - IF97_T0;
+    });
+}
+
+// ---- Two-phase states from temperature ----
+
+KX_EXPORT double KX_WS_IF97_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_DTX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TSat(T) || c.X(X) ? 0.0 : 1.0 / Positive(v_Tx(K(T), X));
+    });
+}
+KX_EXPORT double KX_WS_IF97_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_VTX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TSat(T) || c.X(X) ? 0.0 : Positive(v_Tx(K(T), X));
+    });
+}
+KX_EXPORT double KX_WS_IF97_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_HTX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TSat(T) || c.X(X) ? 0.0 : h_Tx(K(T), X) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_STX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TSat(T) || c.X(X) ? 0.0 : s_Tx(K(T), X) / 1000;
+    });
+}
+
+// ---- Two-phase states from pressure ----
+
+KX_EXPORT double KX_WS_IF97_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_DPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PWet(P) || c.X(X) ? 0.0 : 1.0 / Positive(v_px(WetPressure(P), X));
+    });
+}
+KX_EXPORT double KX_WS_IF97_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_VPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PWet(P) || c.X(X) ? 0.0 : Positive(v_px(WetPressure(P), X));
+    });
+}
+KX_EXPORT double KX_WS_IF97_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_HPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PWet(P) || c.X(X) ? 0.0 : h_px(WetPressure(P), X) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_SPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PWet(P) || c.X(X) ? 0.0 : s_px(WetPressure(P), X) / 1000;
+    });
+}
+
+// ---- Single-phase states from pressure and temperature ----
+
+KX_EXPORT double KX_WS_IF97_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_DPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : 1.0 / Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
+    });
+}
+KX_EXPORT double KX_WS_IF97_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_VPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
+    });
+}
+KX_EXPORT double KX_WS_IF97_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_HPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : h_pT(-1, InFormulation(Pa(P), K(T)), K(T)) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_SPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : s_pT(InFormulation(Pa(P), K(T)), K(T)) / 1000;
+    });
+}
+
+// ---- From pressure and enthalpy ----
+
+KX_EXPORT double KX_WS_IF97_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_TPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PH(P, H) ? 0.0 : Positive(T_ph(Pa(P), H * 1000)) - IF97_T0;
+    });
+}
+KX_EXPORT double KX_WS_IF97_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_XPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PH(P, H)) return 0.0;
+        KnownRegion(Region_ph(Pa(P), H * 1000));
+        return x_ph(Pa(P), H * 1000);
+    });
+}
+KX_EXPORT double KX_WS_IF97_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_SPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PH(P, H)) return 0.0;
+        KnownRegion(Region_ph(Pa(P), H * 1000));
+        return NonZero(s_ph(Pa(P), H * 1000)) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_VPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PH(P, H)) return 0.0;
+        KnownRegion(Region_ph(Pa(P), H * 1000));
+        return Positive(v_ph(Pa(P), H * 1000));
+    });
+}
+KX_EXPORT double KX_WS_IF97_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_DPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PH(P, H)) return 0.0;
+        KnownRegion(Region_ph(Pa(P), H * 1000));
+        return 1.0 / Positive(v_ph(Pa(P), H * 1000));
+    });
+}
+
+// ---- From pressure and entropy ----
+
+KX_EXPORT double KX_WS_IF97_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_TPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PS(P, S) ? 0.0 : SolvedTemperature(T_ps(Pa(P), S * 1000)) - IF97_T0;
+    });
+}
+KX_EXPORT double KX_WS_IF97_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_XPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PS(P, S)) return 0.0;
+        KnownRegion(Region_ps(Pa(P), S * 1000));
+        return x_ps(Pa(P), S * 1000);
+    });
+}
+KX_EXPORT double KX_WS_IF97_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_HPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PS(P, S)) return 0.0;
+        KnownRegion(Region_ps(Pa(P), S * 1000));
+        return NonZero(h_ps(Pa(P), S * 1000)) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_VPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PS(P, S)) return 0.0;
+        KnownRegion(Region_ps(Pa(P), S * 1000));
+        return Positive(v_ps(Pa(P), S * 1000));
+    });
+}
+KX_EXPORT double KX_WS_IF97_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_DPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PS(P, S)) return 0.0;
+        KnownRegion(Region_ps(Pa(P), S * 1000));
+        return 1.0 / Positive(v_ps(Pa(P), S * 1000));
+    });
+}
+
+// ---- Vapour fraction from temperature ----
+
+KX_EXPORT double KX_WS_IF97_XTH_(double T, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_XTH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TH(T, H) ? 0.0 : x_Th(K(T), H * 1000);
+    });
+}
+KX_EXPORT double KX_WS_IF97_XTS_(double T, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_XTS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TS(T, S) ? 0.0 : x_Ts(K(T), S * 1000);
+    });
+}
+
+// ---- Caloric and acoustic properties from pressure and temperature ----
+
+KX_EXPORT double KX_WS_IF97_CpPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_CpPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : Positive(cp_pT(InFormulation(Pa(P), K(T)), K(T))) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_CvPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_CvPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : Positive(cv_pT(InFormulation(Pa(P), K(T)), K(T))) / 1000;
+    });
+}
+KX_EXPORT double KX_WS_IF97_KPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_KPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : Positive(kappa_pT(Pa(P), K(T)));
+    });
+}
+KX_EXPORT double KX_WS_IF97_WPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_WPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T) ? 0.0 : Positive(w_pT(InFormulation(Pa(P), K(T)), K(T)));
+    });
+}
+
+// ---- Surface tension and transport properties ----
+
+KX_EXPORT double KX_WS_IF97_STT_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_STT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.TSat(T) ? 0.0 : sigma_T(K(T));
+    });
+}
+KX_EXPORT double KX_WS_IF97_TCPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_TCPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T, true) ? 0.0 : Positive(lambda_pT(InFormulation(Pa(P), K(T)), K(T)));
+    });
+}
+KX_EXPORT double KX_WS_IF97_DVPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_DVPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        return c.PT(P, T, true) ? 0.0 : Positive(eta_pT(InFormulation(Pa(P), K(T)), K(T))) * 1e-6;
+    });
+}
+KX_EXPORT double KX_WS_IF97_KVPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_KVPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PT(P, T, true)) return 0.0;
+        const double p = InFormulation(Pa(P), K(T));
+        return Positive(eta_pT(p, K(T))) * 1e-6 * Positive(v_pT(p, K(T)));
+    });
+}
+KX_EXPORT double KX_WS_IF97_PrPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return Flat("KX_WS_IF97_PrPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+        if (c.PT(P, T, true)) return 0.0;
+        const double p = InFormulation(Pa(P), K(T));
+        return Positive(eta_pT(p, K(T))) * 1e-6 * Positive(cp_pT(p, K(T))) / Positive(lambda_pT(p, K(T)));
+    });
+}

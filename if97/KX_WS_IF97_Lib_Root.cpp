@@ -1,0 +1,228 @@
+// Basic equations of IAPWS-IF97: the Gibbs free energy of regions 1, 2 and 5,
+// the Helmholtz free energy of region 3, the saturation line of region 4 and
+// the B23 boundary.
+#include "KX_WS_IF97_Lib_Root.h"
+
+#include "IF97Coefficients.h"
+#include "IF97Internal.h"
+#include "IF97Series.h"
+#include "MathUtils.h"
+
+#include <cmath>
+
+namespace kx::if97 {
+
+namespace {
+
+// Dimensionless Gibbs free energy gamma(pi, tau) and its derivatives, ideal
+// and residual parts together.
+struct Gibbs {
+    double pi, tau, g, gp, gpp, gt, gtt, gpt;
+};
+
+// State functions of the Gibbs free energy (IAPWS-IF97 tables 3, 12, 37).
+struct GibbsState {
+    double p, T;
+    Gibbs d;
+
+    double v() const { return IF97_R * T / p * d.pi * d.gp; }
+    double h() const { return IF97_R * T * d.tau * d.gt; }
+    double s() const { return IF97_R * (d.tau * d.gt - d.g); }
+    double cp() const { return -IF97_R * d.tau * d.tau * d.gtt; }
+    double cv() const
+    {
+        const double a = d.gp - d.tau * d.gpt;
+        return IF97_R * (-d.tau * d.tau * d.gtt + a * a / d.gpp);
+    }
+    double w() const
+    {
+        const double a = d.gp - d.tau * d.gpt;
+        return Sqrt(IF97_R * T * d.gp * d.gp / (a * a / (d.tau * d.tau * d.gtt) - d.gpp));
+    }
+};
+
+// Region 1 with the shifted variables 7.1 - pi and tau - 1.222 (eq. 7).
+GibbsState Region1(double p, double T)
+{
+    constexpr double pStar = 16.53e6, TStar = 1386.0;
+    const double pi = p / pStar, tau = TStar / T;
+    const auto r = EvaluateSeries<coef::Region1>(7.1 - pi, tau - 1.222);
+    return {p, T, {pi, tau, r.f, -r.fx, r.fxx, r.fy, r.fyy, -r.fxy}};
+}
+
+// Regions 2 and 5: ideal part ln pi + sum n tau^J, residual sum n pi^I (tau - shift)^J.
+template <const auto& Ideal, const auto& Residual>
+GibbsState GibbsIdealResidual(double p, double T, double TStar, double shift)
+{
+    constexpr double pStar = 1.0e6;
+    const double pi = p / pStar, tau = TStar / T;
+    const auto o = EvaluateSeries<Ideal>(1.0, tau);
+    const auto r = EvaluateSeries<Residual>(pi, tau - shift);
+    return {p, T,
+            {pi, tau, Ln(pi) + o.f + r.f, 1.0 / pi + r.fx, -1.0 / (pi * pi) + r.fxx, o.fy + r.fy,
+             o.fyy + r.fyy, r.fxy}};
+}
+
+GibbsState Region2(double p, double T)
+{
+    return GibbsIdealResidual<coef::Region2Ideal, coef::Region2Res>(p, T, 540.0, 0.5);
+}
+
+GibbsState Region5(double p, double T)
+{
+    return GibbsIdealResidual<coef::Region5Ideal, coef::Region5Res>(p, T, 1000.0, 0.0);
+}
+
+// Region 3: phi(delta, tau) = n1 ln delta + sum n delta^I tau^J (eq. 28).
+struct HelmholtzState {
+    double rho, T, delta, tau, phi, pd, pdd, pt, ptt, pdt;
+    double p() const { return rho * IF97_R * T * delta * pd; }
+    double h() const { return IF97_R * T * (tau * pt + delta * pd); }
+    double s() const { return IF97_R * (tau * pt - phi); }
+    double cv() const { return -IF97_R * tau * tau * ptt; }
+    double cp() const
+    {
+        const double a = delta * pd - delta * tau * pdt;
+        return IF97_R * (-tau * tau * ptt + a * a / (2.0 * delta * pd + delta * delta * pdd));
+    }
+    double w() const
+    {
+        const double a = delta * pd - delta * tau * pdt;
+        return Sqrt(IF97_R * T * (2.0 * delta * pd + delta * delta * pdd - a * a / (tau * tau * ptt)));
+    }
+};
+
+HelmholtzState Region3(double v, double T)
+{
+    constexpr double rhoStar = 322.0;
+    const double rho = 1.0 / v, delta = 1.0 / (rhoStar * v), tau = IF97_Tc / T;
+    const auto r = EvaluateSeries<coef::Region3>(delta, tau);
+    constexpr double n1 = coef::Region3LogCoefficient;
+    return {rho,
+            T,
+            delta,
+            tau,
+            n1 * Ln(delta) + r.f,
+            n1 / delta + r.fx,
+            -n1 / (delta * delta) + r.fxx,
+            r.fy,
+            r.fyy,
+            r.fxy};
+}
+
+}  // namespace
+
+double v1_pT(double p, double T) { return Region1(p, T).v(); }
+double h1_pT(double p, double T) { return Region1(p, T).h(); }
+double s1_pT(double p, double T) { return Region1(p, T).s(); }
+double cp1_pT(double p, double T) { return Region1(p, T).cp(); }
+double cv1_pT(double p, double T) { return Region1(p, T).cv(); }
+double w1_pT(double p, double T) { return Region1(p, T).w(); }
+
+double v2_pT(double p, double T) { return Region2(p, T).v(); }
+double h2_pT(double p, double T) { return Region2(p, T).h(); }
+double s2_pT(double p, double T) { return Region2(p, T).s(); }
+double cp2_pT(double p, double T) { return Region2(p, T).cp(); }
+double cv2_pT(double p, double T) { return Region2(p, T).cv(); }
+double w2_pT(double p, double T) { return Region2(p, T).w(); }
+
+double v5_pT(double p, double T) { return Region5(p, T).v(); }
+double h5_pT(double p, double T) { return Region5(p, T).h(); }
+double s5_pT(double p, double T) { return Region5(p, T).s(); }
+double cp5_pT(double p, double T) { return Region5(p, T).cp(); }
+double cv5_pT(double p, double T) { return Region5(p, T).cv(); }
+double w5_pT(double p, double T) { return Region5(p, T).w(); }
+
+double p3_vT(double v, double T) { return Region3(v, T).p(); }
+double h3_vT(double v, double T) { return Region3(v, T).h(); }
+double s3_vT(double v, double T) { return Region3(v, T).s(); }
+double cv3_vT(double v, double T) { return Region3(v, T).cv(); }
+double cp3_vT(double v, double T) { return Region3(v, T).cp(); }
+double w3_vT(double v, double T) { return Region3(v, T).w(); }
+
+ValueSlope HCp1(double p, double T)
+{
+    const auto g = Region1(p, T);
+    return {g.h(), g.cp()};
+}
+ValueSlope SCp1(double p, double T)
+{
+    const auto g = Region1(p, T);
+    return {g.s(), g.cp() / T};
+}
+ValueSlope HCp2(double p, double T)
+{
+    const auto g = Region2(p, T);
+    return {g.h(), g.cp()};
+}
+ValueSlope SCp2(double p, double T)
+{
+    const auto g = Region2(p, T);
+    return {g.s(), g.cp() / T};
+}
+ValueSlope HCp5(double p, double T)
+{
+    const auto g = Region5(p, T);
+    return {g.h(), g.cp()};
+}
+ValueSlope SCp5(double p, double T)
+{
+    const auto g = Region5(p, T);
+    return {g.s(), g.cp() / T};
+}
+ValueSlope HCp3_vT(double v, double T)
+{
+    const auto f = Region3(v, T);
+    return {f.h(), f.cp()};
+}
+ValueSlope SCp3_vT(double v, double T)
+{
+    const auto f = Region3(v, T);
+    return {f.s(), f.cp() / T};
+}
+
+double SolvedVolume(double v)
+{
+    if (!(v > 0.0)) RaiseArithmeticFault("no region-3 volume");
+    return v;
+}
+
+// Saturation pressure, eq. 30.
+double ps_T(double T)
+{
+    if (T > IF97_Tc) return 0.0;
+    const auto& n = coef::Region4;
+    const double theta = T + n[8] / (T - n[9]);
+    const double A = theta * theta + n[0] * theta + n[1];
+    const double B = n[2] * theta * theta + n[3] * theta + n[4];
+    const double C = n[5] * theta * theta + n[6] * theta + n[7];
+    const double q = 2.0 * C / (-B + Sqrt(B * B - 4.0 * A * C));
+    return q * q * q * q * 1.0e6;
+}
+
+// Saturation temperature, eq. 31.
+double Ts_p(double p)
+{
+    if (p > IF97_pc) return 0.0;
+    const auto& n = coef::Region4;
+    const double beta = Sqrt(Sqrt(p / 1.0e6));
+    const double E = beta * beta + n[2] * beta + n[5];
+    const double F = n[0] * beta * beta + n[3] * beta + n[6];
+    const double G = n[1] * beta * beta + n[4] * beta + n[7];
+    const double D = 2.0 * G / (-F - Sqrt(F * F - 4.0 * E * G));
+    return (n[9] + D - Sqrt((n[9] + D) * (n[9] + D) - 4.0 * (n[8] + n[9] * D))) / 2.0;
+}
+
+double pB23_T(double T)
+{
+    const auto& n = coef::B23;
+    return (n[0] + n[1] * T + n[2] * T * T) * 1.0e6;
+}
+
+double TB23_p(double p)
+{
+    const auto& n = coef::B23;
+    return n[3] + Sqrt((p / 1.0e6 - n[4]) / n[2]);
+}
+
+}  // namespace kx::if97
