@@ -257,6 +257,20 @@ TEST(FgPtc, Condensation)
                 hGas - xl * 2453.5 * 18.01528 / mm, 0.01, "HPT");
 }
 
+TEST(FgPtc, SearchThatGivesUpFails)
+{
+    // Just above the triple point the latent heat of a condensing gas jumps
+    // from sublimation to evaporation; false position then creeps and stops
+    // after 100 steps.
+    const double* gas = fgtest::FlueGas.data();
+    const double h = Flat(KX_FG_PTC_HPT_, 1.01325, 0.5, 0.0, gas, 0).value;
+    ExpectFailure(Flat(KX_FG_PTC_TPH_, 1.01325, h, 0.0, gas, 0), 1, "KX_FG_PTC_TPH; No convergence.");
+    const Comp wet = {85, 0, 0, 0, 15, 0, 0, 0};
+    const double s = Flat(KX_FG_PTC_SPT_, 0.2, -0.2, 0.0, wet.data(), 0).value;
+    ExpectFailure(Flat(KX_FG_PTC_TPS_, 0.2, s, 0.0, wet.data(), 0), 1, "KX_FG_PTC_TPS; No convergence.");
+    ExpectFailure(Flat(KX_FG_PTC_HPS_, 0.2, s, 0.0, wet.data(), 0), 1, "KX_FG_PTC_HPS; No convergence.");
+}
+
 TEST(FgPtc, RoundTrips)
 {
     const double temperatures[] = {-73.15, -40.0, -5.0, 2.0, 20.0, 55.0, 150.0, 726.85, 1500.0, 4000.0, 5726.85};

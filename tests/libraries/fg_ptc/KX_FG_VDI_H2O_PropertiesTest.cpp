@@ -35,7 +35,9 @@ TEST(FgVdiH2O, SaturationPressure)
         {-20.0, 0.0010326, 5e-8},      // over ice
         {-83.15, 3.2263e-7, 5e-12},    // lowest temperature, inclusive
         {20.0, 0.023392, 5e-7},        // IF97
-        {100.0, 1.014180, 5e-6},       // IF97 steam tables: 0.101418 MPa
+        {26.85, 0.0353658941, 1e-10},  // IF97 verification values at 300, 500, 600 K
+        {226.85, 26.3889776, 1e-6},
+        {326.85, 123.443146, 1e-5},
         {373.946, 220.64, 1e-4},       // critical point
     };
     for (const auto& c : cases) {
@@ -104,7 +106,7 @@ TEST(FgVdiH2O, CondensateVolume)
     const Case cases[] = {
         {0.01, 0.001, 0.0},          // ice at and below the triple point
         {-40.0, 0.001, 0.0},
-        {25.0, 0.00100296, 2e-8},    // saturated liquid, steam tables
+        {25.0, 0.00100301, 2e-8},    // saturated liquid, steam tables (997.00 kg/m3)
         {100.0, 0.00104346, 3e-8},
     };
     for (const auto& c : cases) {
