@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -127,7 +128,7 @@ namespace {
 
 std::array<double, KX_FG_VDI_COMP_COUNT> CopyAmounts(const double* Amounts)
 {
-    if (Amounts == nullptr) RaiseArithmeticFault("no composition");
+    if (Amounts == nullptr) throw std::invalid_argument("no composition");
     std::array<double, KX_FG_VDI_COMP_COUNT> x;
     for (int i = 0; i < ComponentCount; ++i) x[i] = Amounts[i];
     return x;
