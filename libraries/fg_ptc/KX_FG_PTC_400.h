@@ -1,0 +1,54 @@
+/* KX_FG_PTC_400: properties of flue gas of eight components (TKX_FG_VDI_Comp,
+   per cent) by the ideal-gas polynomials of the PTC method, with the water
+   vapour optionally condensing.
+
+   Units: P bar(a), T and TRef °C, H kJ/kg, S kJ/(kg K), results per kg of
+   the whole flue gas.  Flag: only the low byte counts, non-zero is true.  For
+   VPT and DPT true switches condensation off; for HPT, SPT, TPH, TPS and HPS
+   true makes the result relative to TRef (-0.1 to 50.1 °C) without
+   condensation, false gives the absolute value with condensation.
+
+   Every function empties ErrorMsg (a 256-byte buffer, cut to MaxLen) and sets
+   *ErrorCode to 0 on entry; a failure returns 0 with a code and a message. */
+#ifndef KX_FG_PTC_400_H
+#define KX_FG_PTC_400_H
+
+#include "KX_FG_VDI_Types.h"
+#include "KX_ShortString.h"
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+double KX_FG_PTC_MM_(const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen,
+                     int32_t* ErrorCode);
+double KX_FG_PTC_R_(const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen,
+                    int32_t* ErrorCode);
+double KX_FG_PTC_VPT_(double P, double T, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_DPT_(double P, double T, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_HPT_(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_SPT_(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_TPH_(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_TPS_(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_HPS_(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag,
+                      KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_CpT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
+                      int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_CvT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
+                      int32_t MaxLen, int32_t* ErrorCode);
+double KX_FG_PTC_KT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
+                     int32_t MaxLen, int32_t* ErrorCode);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
