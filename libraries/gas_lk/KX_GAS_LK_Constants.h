@@ -262,7 +262,7 @@ inline constexpr std::array<TCpRow, CompCount> IdealCpCoefficients = {{
     {{21.86, 0.06062, -4.961e-05, 1.815e-08, 0}},  // HCN
     {{20.48, 0.1196, -4.492e-05, 3.203e-09, 0}},  // C2H3N
     {{10.69, 0.2208, -0.0001565, 4.601e-08, 0}},  // C3H3N
-    {{26.82, 0.07578, -5.007e-05, -1.412e-08, 0}},  // C2H2
+    {{26.82, 0.07578, -5.007e-05, 1.412e-08, 0}},  // C2H2 (a3 > 0 as in the published fit)
 }};
 
 inline constexpr double RGas = 8.31451;          // kJ/(kmol K)

@@ -112,8 +112,11 @@ TLKMixture LK_Mixture(const TComposition& Comp)
         Ct += x * d.Vc * c.Tc;
         for (int k = 0; k < CpTerms; ++k) mix.cp0[k] += x * IdealCpCoefficients[i][k];
     }
-    // Closed forms of Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 and of
-    // Tc Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 sqrt(Tc_i Tc_j).
+    // Vc is the closed form of 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3.
+    // Tc Vc = (3 At Bt + Ct)/4 is the usual single-sum form of the rule with
+    // sqrt(Tc_i Tc_j): it takes sum_i x_i Vc_i Tc_i for the cross term
+    // (sum_i x_i Vc_i sqrt(Tc_i)) (sum_j x_j sqrt(Tc_j)), so it equals the
+    // double sum for one component but not for a mixture.
     mix.M = FiniteOrZero(mix.M);
     mix.omega = FiniteOrZero(mix.omega);
     mix.R = mix.M != 0 ? FiniteOrZero(RGas / mix.M) : 0.0;

@@ -76,6 +76,20 @@ TEST(LeeKeslerModel, IdealGasWindowEndsAreComputed)
     EXPECT_NEAR(LK_IdealHeatCapacity(m, 25) * 16.043, 35.69, 0.36);
 }
 
+TEST(LeeKeslerModel, IdealHeatCapacityAt1000K)
+{
+    // JANAF cp0 at 1000 K, J/(mol K).  The polynomials are fits over -175 to
+    // 1200 degC and lie within 3 % of these; a coefficient with a wrong digit
+    // or sign moves a component far outside.
+    struct Case { int i; double cp; };
+    const Case cases[] = {{CH4, 71.795}, {CO2, 54.308}, {N2, 32.697}, {H2O, 41.268},
+                          {CO, 33.182},  {O2, 34.870},  {H2, 30.205}, {C2H2, 68.25}};
+    for (const auto& c : cases) {
+        const TLKMixture m = LK_Mixture(Gas({{c.i, 100}}));
+        EXPECT_NEAR(LK_IdealHeatCapacity(m, 1000 - 273.15) * m.M, c.cp, 0.03 * c.cp) << c.i;
+    }
+}
+
 TEST(LeeKeslerModel, SaturationEstimate)
 {
     // The Lee-Kesler vapour-pressure terms meet the critical point (Pr = 1 at
