@@ -2,7 +2,6 @@
 #include "KX_WS_IF97_Lib_Root.h"
 
 #include "IF97Coefficients.h"
-#include "IF97Internal.h"
 #include "IF97Series.h"
 #include "MathUtils.h"
 
@@ -24,15 +23,6 @@ double FractionalSum(double pi, double s)
     double sum = 0.0;
     for (const auto& t : coef::T2aps) sum += t.n * Q[static_cast<int>(4.0 * t.I)] * S[t.J];
     return sum;
-}
-
-// Subregion 2c, by the basic equation inverted from a start on the 2b
-// equation: exact to 1e-3 J/kg.
-double T2c_ph(double p, double h)
-{
-    const double lo = p < IF97_p23 ? Ts_p(p) - 1.0 : TB23_p(p) - 1.0;
-    const double start = EvaluateSum<coef::T2bph>(p / 1e6 - 2.0, h / 2000e3 - 2.6);
-    return SolveTemperature([p](double T) { return HCp2(p, T); }, lo, IF97_T25, start, h, 1e-3);
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ double pB2bc_h(double h)
     return (n[0] + n[1] * eta + n[2] * eta * eta) * 1e6;
 }
 
-// Eqs. 22 and 23, kept between the saturation line and 1073.15 K.
+// Eqs. 22 to 24, kept between the saturation line and 1073.15 K.
 double T2_ph(double p, double h)
 {
     const double pi = p / 1e6, eta = h / 2000e3;
@@ -67,7 +57,7 @@ double T2_ph(double p, double h)
     else if (pB2bc_h(h) > p)
         T = EvaluateSum<coef::T2bph>(pi - 2.0, eta - 2.6);
     else
-        T = T2c_ph(p, h);
+        T = EvaluateSum<coef::T2cph>(pi + 25.0, eta - 1.8);
     if (p > pTriple && p < IF97_pc) {
         const double Ts = Ts_p(p);
         if (Ts > T) T = Ts + 1e-8;

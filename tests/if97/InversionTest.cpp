@@ -23,7 +23,8 @@ TEST(BackwardEquations, MatchVerificationValues)
     constexpr Case T1ps[] = {{3, 0.5, 307.842258}, {80, 0.5, 309.979785}, {80, 3, 565.899909}};
     for (const auto& c : T1ps) EXPECT_NEAR(T1_ps(c.pMPa * 1e6, c.y * 1e3), c.T, Tol(c.T));
     constexpr Case T2ph[] = {{0.001, 3000, 534.433241}, {3, 3000, 575.373370}, {3, 4000, 1010.77577},
-                             {5, 3500, 801.299102},     {5, 4000, 1015.31583}, {25, 3500, 875.279054}};
+                             {5, 3500, 801.299102},     {5, 4000, 1015.31583}, {25, 3500, 875.279054},
+                             {40, 2700, 743.056411},    {60, 2700, 791.137067}, {60, 3200, 882.756860}};
     for (const auto& c : T2ph) {
         // The result is limited to 1073.15 K.
         const double expected = c.T < IF97_T25 ? c.T : IF97_T25;
@@ -34,18 +35,6 @@ TEST(BackwardEquations, MatchVerificationValues)
                              {20, 5.75, 697.992849}, {80, 5.25, 854.011484}, {80, 5.75, 949.017998}};
     for (const auto& c : T2ps) EXPECT_NEAR(T2_ps(c.pMPa * 1e6, c.y * 1e3), c.T, Tol(c.T)) << c.pMPa << " " << c.y;
     EXPECT_NEAR(pB2bc_h(0.3516004323e7), 0.1e9, 1e-1);
-}
-
-// Subregion 2c is inverted exactly; the published backward values agree
-// with the basic equation within the release's consistency of 25 mK.
-TEST(BackwardEquations, Subregion2cWithinConsistency)
-{
-    constexpr Case T2c[] = {{40, 2700, 743.056411}, {60, 2700, 791.137067}, {60, 3200, 882.756860}};
-    for (const auto& c : T2c) {
-        const double T = T2_ph(c.pMPa * 1e6, c.y * 1e3);
-        EXPECT_NEAR(T, c.T, 0.025);
-        EXPECT_NEAR(h2_pT(c.pMPa * 1e6, T), c.y * 1e3, 1e-3);
-    }
 }
 
 TEST(BackwardEquations, Region2StaysAboveSaturation)

@@ -80,11 +80,24 @@ TEST(RegionEquations, Region3MatchesVerificationTable)
 }
 
 // The 1997 region 5, whose five-term residual part differs from later
-// revisions: h and v at 0.5 MPa and 1500 K.
+// revisions: h and v at 0.5 MPa and 1500 K, and the verification table of
+// the 1997 release.
 TEST(RegionEquations, Region5Of1997)
 {
     EXPECT_NEAR(h5_pT(0.5e6, 1500), 5219763.3, 0.1);
     EXPECT_NEAR(v5_pT(0.5e6, 1500), 1.38455354, 1e-8);
+    constexpr GibbsCase Region5Cases[] = {
+        {1500, 0.5e6, 0.138455354e1, 0.521976332e4, 0.965408431e1, 0.261610228e1, 0.917071933e3},
+        {1500, 8e6, 0.865156616e-1, 0.520609634e4, 0.836546724e1, 0.264453866e1, 0.919708859e3},
+        {2000, 8e6, 0.115743146, 0.658380291e4, 0.915671044e1, 0.285306750e1, 0.105435806e4},
+    };
+    for (const auto& c : Region5Cases) {
+        ExpectRel(c.v, v5_pT(c.p, c.T), Rel, "v");
+        ExpectRel(c.h, h5_pT(c.p, c.T) / 1e3, Rel, "h");
+        ExpectRel(c.s, s5_pT(c.p, c.T) / 1e3, Rel, "s");
+        ExpectRel(c.cp, cp5_pT(c.p, c.T) / 1e3, Rel, "cp");
+        ExpectRel(c.w, w5_pT(c.p, c.T), Rel, "w");
+    }
     // Ideal-gas limit: pv/RT -> 1 and cp - cv -> R at low pressure.
     EXPECT_NEAR(v5_pT(10.0, 1500) * 10.0 / (IF97_R * 1500), 1.0, 1e-6);
     EXPECT_NEAR(cp5_pT(10.0, 1500) - cv5_pT(10.0, 1500), IF97_R, 1e-3);
