@@ -239,6 +239,18 @@ TEST(FgPtc, CompositionWithoutAmounts)
     ExpectFailure(Flat(KX_FG_PTC_MM_, static_cast<const double*>(nullptr)), 1, "KX_FG_PTC_MM; Unknown Error.");
 }
 
+TEST(FgPtc, UnphysicalCompositions)
+{
+    // Negative amounts: 2.6 Ne less 1.6 N2 has cp = 2.6 * 20.79 - 1.6 * 29.12
+    // = 7.5 kJ/(kmol K), below R, so cv < 0; 64.0648 N2 less 28.01348 SO2
+    // has a molar mass of 0.
+    const Comp lowCp = {-160, 0, 0, 260, 0, 0, 0, 0};
+    const Comp noMass = {64.0648, 0, 0, 0, 0, 0, 0, -28.01348};
+    ExpectFailure(Flat(KX_FG_PTC_KT_, 25.0, lowCp.data()), 70, "KX_FG_PTC_KT; Division by zero.");
+    ExpectFailure(Flat(KX_FG_PTC_R_, noMass.data()), 1, "KX_FG_PTC_R; Unknown Error.");
+    ExpectFailure(Flat(KX_FG_PTC_CvT_, 25.0, noMass.data()), 1, "KX_FG_PTC_CvT; Unknown error.");
+}
+
 TEST(FgPtc, Condensation)
 {
     // 1 bar(a), 20 °C, 10 % water: 7.8443 mol per 100 mol condense.  The
