@@ -8,6 +8,11 @@
    true makes the result relative to TRef (-0.1 to 50.1 °C) without
    condensation, false gives the absolute value with condensation.
 
+   With condensation the enthalpy and entropy jump up at the triple point of
+   water (273.16 K), where the latent heat changes from sublimation to
+   evaporation: TPH and TPS return the triple-point temperature for a value
+   inside that jump, which no temperature has.
+
    Every function empties ErrorMsg (a 256-byte buffer, cut to MaxLen) and sets
    *ErrorCode to 0 on entry; a failure returns 0 with a code and a message. */
 #ifndef KX_FG_PTC_400_H

@@ -1,5 +1,6 @@
 #include "KX_FG_PTC_Lib.h"
 
+#include "IllinoisSolver.h"
 #include "KX_Constants.h"
 #include "KX_Export.h"
 #include "KX_FG_GuardedCall.h"
@@ -433,7 +434,7 @@ using StateBody = double (*)(double P, double T, double TRef, const Composition&
                              std::string& msg, std::int32_t& code);
 
 // The inversion of one state function Y(T) at fixed P over the whole
-// temperature window by false position.
+// temperature window by false position (Illinois).
 struct TemperatureSearch {
     FunctionId self;        // TPH, TPS
     FunctionId inner;       // HPT, SPT
@@ -451,12 +452,34 @@ constexpr TemperatureSearch EnthalpySearch{fnTPH, fnHPT, EnthalpyBody, "Enthalpy
 constexpr TemperatureSearch EntropySearch{fnTPS, fnSPT, EntropyBody, "Entropy", "kJ/kgK",
                                           ecEntropyLow, ecEntropyHigh, 0.000001, true};
 
-double NextTemperature(const TemperatureSearch& s, double Y, double tlo, double thi, double ylo,
-                       double yhi)
+// At the triple point the latent heat of a condensate changes from
+// sublimation to evaporation, so the enthalpy and entropy of a gas that
+// condenses there jump up along the isobar: Tbelow is the last temperature
+// of the ice branch and TriplePointTemperature the first of the liquid one.
+// Narrows the bracket to the branch that holds Y.  Returns true with T set
+// when Y lies inside the jump, where no temperature has the value: the
+// boundary, the triple point, is the answer there.
+template <class State>
+bool SplitAtTriplePoint(double Y, const State& state, double& tlo, double& thi, double& ylo,
+                        double& yhi, double& T, std::string& msg, std::int32_t& code)
 {
-    const double f = Divide(Y - ylo, yhi - ylo);
-    if (s.logarithmic) return (tlo + T0) * Exp(Ln((thi + T0) / (tlo + T0)) * f) - T0;
-    return tlo + f * (thi - tlo);
+    const double Tbelow = std::nextafter(TriplePointTemperature, LowestTemperature);
+    const double yBelow = state(Tbelow, msg, code);
+    if (!msg.empty()) return false;
+    const double yAbove = state(TriplePointTemperature, msg, code);
+    if (!msg.empty()) return false;
+    if (Y <= yBelow) {
+        thi = Tbelow;
+        yhi = yBelow;
+        return false;
+    }
+    if (Y >= yAbove) {
+        tlo = TriplePointTemperature;
+        ylo = yAbove;
+        return false;
+    }
+    T = TriplePointTemperature;
+    return true;
 }
 
 double SearchTemperature(const TemperatureSearch& s, double P, double Y, double TRef,
@@ -482,24 +505,29 @@ double SearchTemperature(const TemperatureSearch& s, double P, double Y, double 
     if (RangeFails("<", Library, s.self.Short, Y, ylo, s.quantity, s.unit, s.codeLow, msg, code) ||
         RangeFails(">", Library, s.self.Short, Y, yhi, s.quantity, s.unit, s.codeHigh, msg, code))
         return 0.0;
-    for (int step = 1; step <= MaxSearchSteps; ++step) {
-        double tm = NextTemperature(s, Y, tlo, thi, ylo, yhi);
-        if (!(tm >= tlo && tm <= thi)) tm = (tlo + thi) / 2.0;
-        const double ym = state(tm, msg, code);
-        if (!msg.empty()) {
-            msg.assign(s.self.Name).append("; ").append(UnknownErrorText);
-            code = ecUnknown;
-            return 0.0;
-        }
-        if (ym < Y) {
-            tlo = tm;
-            ylo = ym;
-        } else {
-            thi = tm;
-            yhi = ym;
-        }
-        if (std::fabs(ym - Y) < s.tolerance) return tm;
+    const auto unknownError = [&] {
+        msg.assign(s.self.Name).append("; ").append(UnknownErrorText);
+        code = ecUnknown;
+        return 0.0;
+    };
+    // Only a gas whose vapour condenses at the triple point jumps there.
+    if (!relative) {
+        const double xl = xlH2O(P, TriplePointTemperature, c.x[H2O], msg, code);
+        if (!msg.empty()) return unknownError();
+        double T = 0.0;
+        if (xl > 0.0 && SplitAtTriplePoint(Y, state, tlo, thi, ylo, yhi, T, msg, code)) return T;
+        if (!msg.empty()) return unknownError();
     }
+    std::string m;
+    std::int32_t k = 0;
+    const auto evaluate = [&](double T, double& y) {
+        y = state(T, m, k);
+        return m.empty();
+    };
+    const TIllinoisSettings settings{s.tolerance, MaxSearchSteps, s.logarithmic, T0};
+    const TIllinoisResult r = SolveIllinois(evaluate, Y, tlo, thi, ylo, yhi, settings);
+    if (r.Status == TIllinoisStatus::Converged) return r.X;
+    if (r.Status == TIllinoisStatus::Failed) return unknownError();
     msg.assign(s.self.Name).append("; No convergence.");
     code = ecUnknown;
     return 0.0;

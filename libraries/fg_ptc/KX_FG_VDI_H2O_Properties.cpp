@@ -13,10 +13,7 @@ namespace {
 constexpr std::string_view Library = "KX_FG_VDI";
 constexpr std::string_view DegC = "\xB0" "C";
 
-// Boundary between the ice and the liquid branch, as the triple-point
-// temperature in kelvin less the Celsius offset.
-constexpr double TriplePointK = 273.16;
-constexpr double TriplePointC = TriplePointK - T0;
+constexpr double TriplePointK = 273.16;  // reduces the temperature of the ice line
 
 // Sublimation pressure: ln(p/pt) = a1 (1 - theta^-1.5) + a2 (1 - theta^-1.25),
 // theta = T/Tt.
@@ -48,7 +45,7 @@ double pSatH2O(double T, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_FG_VDI_pSatH2O", UnknownErrorText, Message, Code,
                        [&](std::string& msg, std::int32_t& code) {
-        if (T >= TriplePointC) return if97::PsatT(T, msg, code);
+        if (T >= TriplePointTemperature) return if97::PsatT(T, msg, code);
         if (RangeFails("<", Library, "pSatH2O", T, LowestSublimationT, "Temperature", DegC,
                        ecTemperatureLow, msg, code))
             return 0.0;
@@ -78,7 +75,7 @@ double VslH2O(double T, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_FG_VDI_VslH2O", UnknownErrorText, Message, Code,
                        [&](std::string& msg, std::int32_t& code) {
-        if (T <= TriplePointC) return IceVolume;
+        if (T <= TriplePointTemperature) return IceVolume;
         const double v = if97::VTX(T, 0.0, msg, code);
         if (!msg.empty()) JoinMessage("KX_FG_VDI_VslH2O", msg);
         return v;
@@ -90,7 +87,7 @@ double dHevapH2O(double T, std::string& Message, std::int32_t& Code)
     return GuardedCall("KX_FG_VDI_dHevapH2O", UnknownErrorText, Message, Code,
                        [&](std::string& msg, std::int32_t& code) {
         if (T > TcH2O(msg, code)) return 0.0;
-        if (T < TriplePointC) {
+        if (T < TriplePointTemperature) {
             if (RangeFails("<", Library, "dHevapH2O", T, LowestLatentHeatT, "Temperature", DegC,
                            ecTemperatureLow, msg, code))
                 return 0.0;

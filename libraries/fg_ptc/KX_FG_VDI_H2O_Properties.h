@@ -9,10 +9,16 @@
 // (at most 255 bytes); the exports cut them to the caller's MaxLen.
 #pragma once
 
+#include "KX_Constants.h"
+
 #include <cstdint>
 #include <string>
 
 namespace kx::fg {
+
+// Boundary between the ice and the liquid branch: the triple-point
+// temperature 273.16 K less the Celsius offset.  Liquid from here up.
+inline constexpr double TriplePointTemperature = 273.16 - T0;  // °C
 
 // Critical temperature of water, °C.
 double TcH2O(std::string& Message, std::int32_t& Code);

@@ -1,5 +1,6 @@
 #include "KX_GAS_LK_Lib.h"
 
+#include "IllinoisSolver.h"
 #include "KX_Constants.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
@@ -169,39 +170,26 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
                           Code))
             return 0;
 
-        // False position with the Illinois modification (the value at an
-        // end kept twice in a row counts half), falling back to bisection
-        // where the estimate leaves the bracket.  Plain false position stalls
-        // where one end lies across the jump between the liquid-like and the
-        // gas root.  The states inside the bracket pass every range check of
-        // the forward function, so it is evaluated directly.
+        // False position with the Illinois modification: plain false
+        // position stalls where one end lies across the jump between the
+        // liquid-like and the gas root.  The states inside the bracket pass
+        // every range check of the forward function, so it is evaluated
+        // directly.
         const TLKReference ref = LK_ReferenceDepartures(mix);
-        int kept = 0;  // > 0: the low end was kept last, < 0: the high end
-        for (int step = 1; step <= 100; ++step) {
-            const double w = (Y - yLo) / (yHi - yLo);
-            double tm = Inv.LogTemperature
-                ? (tLo + T0) * std::exp(std::log((tHi + T0) / (tLo + T0)) * w) - T0
-                : tLo + w * (tHi - tLo);
-            if (!(tm >= tLo && tm <= tHi)) tm = (tLo + tHi) / 2;
-            double ym = 0;
+        const auto evaluate = [&](double t, double& y) {
             try {
-                ym = Checked(Inv.Evaluate(mix, ref, tm, P));
+                y = Checked(Inv.Evaluate(mix, ref, t, P));
+                return true;
             } catch (...) {
-                Fail(Inv.Function, "Unknown error.", ecUnknown, Message, Code);
-                return 0;
+                return false;
             }
-            if (ym < Y) {
-                tLo = tm;
-                yLo = ym;
-                if (kept < 0) yHi = Y + (yHi - Y) / 2;
-                kept = -1;
-            } else {
-                tHi = tm;
-                yHi = ym;
-                if (kept > 0) yLo = Y - (Y - yLo) / 2;
-                kept = 1;
-            }
-            if (std::fabs(ym - Y) < Inv.Tolerance) return tm;
+        };
+        const TIllinoisSettings settings{Inv.Tolerance, 100, Inv.LogTemperature, T0};
+        const TIllinoisResult r = SolveIllinois(evaluate, Y, tLo, tHi, yLo, yHi, settings);
+        if (r.Status == TIllinoisStatus::Converged) return r.X;
+        if (r.Status == TIllinoisStatus::Failed) {
+            Fail(Inv.Function, "Unknown error.", ecUnknown, Message, Code);
+            return 0;
         }
         Fail(Inv.Function, "No convergence.", ecUnknown, Message, Code);
         return 0;

@@ -239,6 +239,18 @@ TEST(FgPtc, CompositionWithoutAmounts)
     ExpectFailure(Flat(KX_FG_PTC_MM_, static_cast<const double*>(nullptr)), 1, "KX_FG_PTC_MM; Unknown Error.");
 }
 
+TEST(FgPtc, UnphysicalCompositions)
+{
+    // Negative amounts: 2.6 Ne less 1.6 N2 has cp = 2.6 * 20.79 - 1.6 * 29.12
+    // = 7.5 kJ/(kmol K), below R, so cv < 0; 64.0648 N2 less 28.01348 SO2
+    // has a molar mass of 0.
+    const Comp lowCp = {-160, 0, 0, 260, 0, 0, 0, 0};
+    const Comp noMass = {64.0648, 0, 0, 0, 0, 0, 0, -28.01348};
+    ExpectFailure(Flat(KX_FG_PTC_KT_, 25.0, lowCp.data()), 70, "KX_FG_PTC_KT; Division by zero.");
+    ExpectFailure(Flat(KX_FG_PTC_R_, noMass.data()), 1, "KX_FG_PTC_R; Unknown Error.");
+    ExpectFailure(Flat(KX_FG_PTC_CvT_, 25.0, noMass.data()), 1, "KX_FG_PTC_CvT; Unknown error.");
+}
+
 TEST(FgPtc, Condensation)
 {
     // 1 bar(a), 20 °C, 10 % water: 7.8443 mol per 100 mol condense.  The
@@ -257,18 +269,51 @@ TEST(FgPtc, Condensation)
                 hGas - xl * 2453.5 * 18.01528 / mm, 0.01, "HPT");
 }
 
-TEST(FgPtc, SearchThatGivesUpFails)
+TEST(FgPtc, RoundTripsAroundTheTriplePoint)
 {
-    // Just above the triple point the latent heat of a condensing gas jumps
-    // from sublimation to evaporation; false position then creeps and stops
-    // after 100 steps.
-    const double* gas = fgtest::FlueGas.data();
-    const double h = Flat(KX_FG_PTC_HPT_, 1.01325, 0.5, 0.0, gas, 0).value;
-    ExpectFailure(Flat(KX_FG_PTC_TPH_, 1.01325, h, 0.0, gas, 0), 1, "KX_FG_PTC_TPH; No convergence.");
+    // A condensing gas: at 0.01 °C the latent heat of the condensate changes
+    // from sublimation to evaporation, so h and s jump there.  Tolerances:
+    // |dh| < 1e-5 kJ/kg and |ds| < 1e-6 kJ/kgK with dh/dT and T ds/dT above
+    // 1 kJ/kgK.
+    const double temperatures[] = {-1.0, -0.5, -0.2, -0.01, 0.0, 0.0099999, 0.01, 0.0100001, 0.2, 0.5, 1.0};
+    const Comp gases[] = {{90, 5, 0, 0, 5, 0, 0, 0}, fgtest::FlueGas, {85, 0, 0, 0, 15, 0, 0, 0},
+                          {60, 5, 0, 0, 35, 0, 0, 0}};
+    for (const Comp& gas : gases)
+        for (const double P : {0.2, 1.01325, 20.0})
+            for (const double T : temperatures) {
+                const double* c = gas.data();
+                const std::string what = "H2O " + std::to_string(gas[KX_FG_VDI_H2O]) + " P " +
+                                         std::to_string(P) + " T " + std::to_string(T);
+                const Out h = Flat(KX_FG_PTC_HPT_, P, T, 0.0, c, 0);
+                ASSERT_EQ(h.code, 0) << what;
+                ExpectValue(Flat(KX_FG_PTC_TPH_, P, h.value, 0.0, c, 0), T, 1e-5, "TPH " + what);
+                const Out s = Flat(KX_FG_PTC_SPT_, P, T, 0.0, c, 0);
+                ASSERT_EQ(s.code, 0) << what;
+                ExpectValue(Flat(KX_FG_PTC_TPS_, P, s.value, 0.0, c, 0), T, 1e-6 * (T + 273.15), "TPS " + what);
+                ExpectValue(Flat(KX_FG_PTC_HPS_, P, s.value, 0.0, c, 0), h.value, 1e-3, "HPS " + what);
+            }
+}
+
+TEST(FgPtc, TargetInsideTheJumpGivesTheTriplePoint)
+{
+    // No temperature has an enthalpy or entropy between the values just
+    // below and at the triple point; the boundary is the answer.  Water is
+    // liquid from 273.16 K on, in °C 273.16 - 273.15, a little above 0.01.
+    const double Tt = 273.16 - 273.15;
     const Comp wet = {85, 0, 0, 0, 15, 0, 0, 0};
-    const double s = Flat(KX_FG_PTC_SPT_, 0.2, -0.2, 0.0, wet.data(), 0).value;
-    ExpectFailure(Flat(KX_FG_PTC_TPS_, 0.2, s, 0.0, wet.data(), 0), 1, "KX_FG_PTC_TPS; No convergence.");
-    ExpectFailure(Flat(KX_FG_PTC_HPS_, 0.2, s, 0.0, wet.data(), 0), 1, "KX_FG_PTC_HPS; No convergence.");
+    for (const double P : {0.2, 1.01325, 20.0}) {
+        const double* c = wet.data();
+        const double hIce = Flat(KX_FG_PTC_HPT_, P, 0.0099999, 0.0, c, 0).value;
+        const double hWater = Flat(KX_FG_PTC_HPT_, P, Tt, 0.0, c, 0).value;
+        ASSERT_GT(hWater - hIce, 1.0) << P;  // the jump, tens of kJ/kg
+        const double sIce = Flat(KX_FG_PTC_SPT_, P, 0.0099999, 0.0, c, 0).value;
+        const double sWater = Flat(KX_FG_PTC_SPT_, P, Tt, 0.0, c, 0).value;
+        ASSERT_GT(sWater - sIce, 1e-3) << P;
+        const std::string what = "P " + std::to_string(P);
+        ExpectValue(Flat(KX_FG_PTC_TPH_, P, (hIce + hWater) / 2, 0.0, c, 0), 0.01, 1e-12, "TPH " + what);
+        ExpectValue(Flat(KX_FG_PTC_TPS_, P, (sIce + sWater) / 2, 0.0, c, 0), 0.01, 1e-12, "TPS " + what);
+        ExpectValue(Flat(KX_FG_PTC_HPS_, P, (sIce + sWater) / 2, 0.0, c, 0), hWater, 1e-9, "HPS " + what);
+    }
 }
 
 TEST(FgPtc, RoundTrips)
