@@ -131,3 +131,25 @@ TEST(WsIf97FailureReporting, CoincidentPhasesAtTheCriticalTemperatureFail)
     EXPECT_LT(vL.value, 1.0 / 322);
     EXPECT_GT(vV.value, 1.0 / 322);
 }
+
+// Between 611.213 Pa (the lowest pressure of the checks' liquid) and
+// 611.657 Pa the region fits know only vapour: a wet state there passes the
+// range checks but lies outside the fits, and the functions that need the
+// region report it.
+TEST(WsIf97FailureReporting, StatesOutsideTheRegionFitsFail)
+{
+    const double P = 0.006115;  // bar
+    struct Case {
+        kx::test::Fn2 f;
+        const char* name;
+        double y;  // kJ/kg or kJ/(kg K), between the saturated liquid and vapour
+    };
+    const Case cases[] = {
+        {KX_WS_IF97_XPH_, "KX_WS_IF97_XPH", 1000}, {KX_WS_IF97_SPH_, "KX_WS_IF97_SPH", 1000},
+        {KX_WS_IF97_VPH_, "KX_WS_IF97_VPH", 1000}, {KX_WS_IF97_DPH_, "KX_WS_IF97_DPH", 1000},
+        {KX_WS_IF97_TPS_, "KX_WS_IF97_TPS", 1},    {KX_WS_IF97_XPS_, "KX_WS_IF97_XPS", 1},
+        {KX_WS_IF97_HPS_, "KX_WS_IF97_HPS", 1},    {KX_WS_IF97_VPS_, "KX_WS_IF97_VPS", 1},
+        {KX_WS_IF97_DPS_, "KX_WS_IF97_DPS", 1},
+    };
+    for (const auto& c : cases) ExpectUnknownError(Call(c.f, P, c.y), c.name);
+}
