@@ -56,12 +56,15 @@ TEST(GasLkProperties, MethaneCompressibility)
     // Methane (GERG-2008 / NIST): Z = 0.9128 at 20 degC and 50 bar, 0.9976 at
     // 0 degC and 1.01325 bar.  The Lee-Kesler method is good to about 0.1 %
     // here.  The second state starts from the liquid-like volume.
-    struct Case { double P, t, Z; };
-    const Case cases[] = {{50, 20, 0.9128}, {1.01325, 0, 0.9976}};
+    // The method's own figures, about 0.913 and 0.998, hold to half a unit
+    // of their last digit.
+    struct Case { double P, t, Z, ZMethod; };
+    const Case cases[] = {{50, 20, 0.9128, 0.913}, {1.01325, 0, 0.9976, 0.998}};
     for (const auto& c : cases) {
         const TAnswer a = Call(KX_GAS_LK_ZPT_, c.P, c.t, Methane());
         EXPECT_EQ(a.Code, 0) << a.Message;
         EXPECT_NEAR(a.Value, c.Z, 0.001) << c.P << " " << c.t;
+        EXPECT_NEAR(a.Value, c.ZMethod, 0.0005) << c.P << " " << c.t;
         // Density and volume follow from Z with the specific gas constant.
         const double rho = 100 * c.P / (a.Value * 8.31451 / 16.043 * (c.t + 273.15));
         EXPECT_NEAR(Call(KX_GAS_LK_DPT_, c.P, c.t, Methane()).Value, rho, 1e-12 * rho);
