@@ -217,6 +217,35 @@ TEST(GasLkInverse, RoundTrips)
     }
 }
 
+// Just above the pseudo-critical temperature (natural gas: 200.4 K, 47 bar)
+// at 0.6 to 0.95 Pc the gas has a value at every temperature: Z rises with
+// the temperature, and the inverse functions find it again.
+TEST(GasLkInverse, RoundTripsJustAboveThePseudoCriticalTemperature)
+{
+    const TComposition ng = NaturalGas();
+    const double Tc = Call(KX_GAS_LK_Tc_, ng).Value, Pc = Call(KX_GAS_LK_Pc_, ng).Value;
+    for (const double Pr : {0.6, 0.67, 0.75, 0.85, 0.95}) {
+        double previous = 0;
+        for (double t = Tc + 0.05; t < Tc + 4; t += 0.25) {
+            const double P = Pr * Pc;
+            const TAnswer z = Call(KX_GAS_LK_ZPT_, P, t, ng);
+            ASSERT_EQ(z.Code, 0) << z.Message << " P " << P << " t " << t;
+            EXPECT_GT(z.Value, previous) << P << " " << t;
+            previous = z.Value;
+            const TAnswer h = Call(KX_GAS_LK_HPT_, P, t, ng);
+            const TAnswer s = Call(KX_GAS_LK_SPT_, P, t, ng);
+            ASSERT_EQ(h.Code + s.Code, 0) << h.Message << s.Message;
+            const TAnswer th = Call(KX_GAS_LK_TPH_, P, h.Value, ng);
+            const TAnswer ts = Call(KX_GAS_LK_TPS_, P, s.Value, ng);
+            EXPECT_EQ(th.Code + ts.Code, 0) << th.Message << ts.Message << " P " << P << " t " << t;
+            // As in RoundTrips: 1e-5 kJ/kg and 1e-6 kJ/(kg K) with cp above
+            // 1 kJ/(kg K).
+            EXPECT_NEAR(th.Value, t, 1e-4) << P << " " << t;
+            EXPECT_NEAR(ts.Value, t, 1e-3) << P << " " << t;
+        }
+    }
+}
+
 TEST(GasLkInverse, Failures)
 {
     const TComposition ch4 = Methane();
