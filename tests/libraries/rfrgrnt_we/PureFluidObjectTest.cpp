@@ -334,6 +334,7 @@ TEST(PureFluid, MessagesOfInnerFailures)
          "KX_T_WE_TPH; H_Max_V; KX_T_WE_HPT; KX_T_WE_HPT_V; KX_T_WE_DPT_V; "
          "Maximum number of iterations exceeded."},
         {u, &TPureFluid::DPT, 10, 20, "KX_U_WE_DPT; Ps;KX_U_WE_PsatT; Unknown error."},
+        {u, &TPureFluid::HPT, 10, 20, "KX_U_WE_HPT; Ps;KX_U_WE_PsatT; Unknown error."},
     };
     for (const auto& c : cases) {
         std::string m;
