@@ -200,6 +200,42 @@ TEST(IsoEquation, InverseWithoutSolutionReportsNoConvergence)
     }
 }
 
+// Dense binary mixtures inside the pressure and temperature range: where
+// the search for the density ends at a negative density, there is no gas
+// state, and the functions say so instead of returning a negative Z.
+TEST(IsoEquation, DensityIsPositiveOrAFailure)
+{
+    struct Case {
+        std::size_t Heavy;
+        double HeavyPerCent, P, T;
+    };
+    // 16 is n-decane.
+    const Case failures[] = {{cPropane, 70.0, 100.0, -15.0}, {16, 30.0, 250.0, 50.0}, {cWater, 20.0, 140.0, 10.0}};
+    for (const Case& c : failures) {
+        const TKX_NG_ISO1_Comp gas = Gas({{cMethane, 100.0 - c.HeavyPerCent}, {c.Heavy, c.HeavyPerCent}});
+        const TCallResult z = Call(KX_NG_ISO1_ZPT_, c.P, c.T, gas);
+        EXPECT_EQ(z.Value, 0.0) << c.Heavy;
+        EXPECT_EQ(z.Code, 68) << c.Heavy;
+        EXPECT_EQ(z.Message, "KX_NG_ISO1_ZPT; No convergence while resolving density.");
+    }
+    // Over a grid of such mixtures every value that comes back is positive.
+    for (const std::size_t heavy : {std::size_t{cPropane}, std::size_t{16}, std::size_t{cWater}}) {
+        for (double x = 10.0; x < 100.0; x += 20.0) {
+            const TKX_NG_ISO1_Comp gas = Gas({{cMethane, 100.0 - x}, {heavy, x}});
+            for (double P = 20.0; P <= 300.0; P += 20.0) {
+                for (double T = -20.0; T <= 75.0; T += 5.0) {
+                    for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_}) {
+                        const TCallResult r = Call(f, P, T, gas);
+                        if (r.Code == 0) {
+                            EXPECT_GT(r.Value, 0.0) << heavy << " " << x << " % at " << P << " bar, " << T;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(IsoEquation, CompositionWithoutGasIsAnError)
 {
     // All zero, or fractions that cancel to a sum of 0.
