@@ -336,8 +336,14 @@ TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P)
     const TLKDepartures s = LK_FluidDepartures(SimpleFluid, Tr, Pr);
     const TLKDepartures r = LK_FluidDepartures(ReferenceFluid, Tr, Pr);
     const double w = Mix.omega / OmegaReference;
-    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
-            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+    const TLKDepartures d = {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
+                             s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+    // Below Tc the two fluids can lie on different sides of their estimated
+    // vapour pressures, one gas and one liquid; with omega above the
+    // reference fluid's the interpolation then runs past the liquid to a
+    // negative Z.  No state has one.
+    if (!(d.Z > 0)) RaiseArithmeticFault("compressibility not positive");
+    return d;
 }
 
 double LK_Compressibility(const TLKMixture& Mix, double t, double P)
@@ -373,14 +379,28 @@ double LK_Entropy(const TLKMixture& Mix, double t, double P)
     return LK_Entropy(Mix, LK_ReferenceDepartures(Mix), t, P);
 }
 
+namespace {
+
+// Heat capacities and the isentropic exponent of a state are positive.  Cold
+// liquid-like mixtures of heavy components, far outside the method, can
+// interpolate the two fluids' departures to values that are not: those are
+// no values of the state.
+double Positive(double x)
+{
+    if (!(x > 0)) RaiseArithmeticFault("heat capacity or exponent not positive");
+    return x;
+}
+
+}  // namespace
+
 double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P)
 {
-    return Checked(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp);
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp);
 }
 
 double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P)
 {
-    return Checked(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1));
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1));
 }
 
 double LK_DZDP(const TLKMixture& Mix, double t, double P)
@@ -396,11 +416,11 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     const TLKDepartures d = LK_Departures(Mix, t, P);
     const double dZdP = Divide(LK_Compressibility(Mix, t, 1.0001 * P) - d.Z, 0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
-    const double cp = Checked(cp0 - Mix.R * d.dCp);
-    const double cv = Checked(cp0 - Mix.R * (d.dCv + 1));
+    const double cp = Positive(cp0 - Mix.R * d.dCp);
+    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1));
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg.
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    return Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP);
+    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP));
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)
