@@ -201,8 +201,9 @@ TEST(IsoEquation, InverseWithoutSolutionReportsNoConvergence)
 }
 
 // Dense binary mixtures inside the pressure and temperature range: where
-// the search for the density ends at a negative density, there is no gas
-// state, and the functions say so instead of returning a negative Z.
+// the search for the density ends at a negative density, or the equation
+// gives a negative heat capacity, there is no gas state, and the functions
+// say so instead of returning the value.
 TEST(IsoEquation, DensityIsPositiveOrAFailure)
 {
     struct Case {
@@ -218,13 +219,24 @@ TEST(IsoEquation, DensityIsPositiveOrAFailure)
         EXPECT_EQ(z.Code, 68) << c.Heavy;
         EXPECT_EQ(z.Message, "KX_NG_ISO1_ZPT; No convergence while resolving density.");
     }
+    // 15 is n-nonane.
+    const TKX_NG_ISO1_Comp nonane = Gas({{cMethane, 90.0}, {15, 10.0}});
+    const std::pair<TPTFunction, std::string> negative[] = {{KX_NG_ISO1_CvPT_, "KX_NG_ISO1_CvPT; Unknown Error."},
+                                                             {KX_NG_ISO1_KPT_, "KX_NG_ISO1_KPT; Unknown Error."}};
+    for (const auto& [f, message] : negative) {
+        const TCallResult r = Call(f, 250.0, 0.0, nonane);
+        EXPECT_EQ(r.Value, 0.0) << message;
+        EXPECT_EQ(r.Code, 1) << message;
+        EXPECT_EQ(r.Message, message);
+    }
     // Over a grid of such mixtures every value that comes back is positive.
-    for (const std::size_t heavy : {std::size_t{cPropane}, std::size_t{16}, std::size_t{cWater}}) {
+    for (const std::size_t heavy : {std::size_t{cPropane}, std::size_t{15}, std::size_t{16}, std::size_t{cWater}}) {
         for (double x = 10.0; x < 100.0; x += 20.0) {
             const TKX_NG_ISO1_Comp gas = Gas({{cMethane, 100.0 - x}, {heavy, x}});
             for (double P = 20.0; P <= 300.0; P += 20.0) {
                 for (double T = -20.0; T <= 75.0; T += 5.0) {
-                    for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_}) {
+                    for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_,
+                                          KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_}) {
                         const TCallResult r = Call(f, P, T, gas);
                         if (r.Code == 0) {
                             EXPECT_GT(r.Value, 0.0) << heavy << " " << x << " % at " << P << " bar, " << T;
