@@ -192,56 +192,105 @@ double LK_SaturationEstimate(const TLKFluid& Fluid, double Tr)
     return std::exp(Fluid.satA - Fluid.satB / Tr - Fluid.satC * std::log(Tr) + Fluid.satD * Tr3 * Tr3);
 }
 
-double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
-{
-    constexpr double Tolerance = 0.00001;
-    constexpr double RelativeStep = 1e-7;  // of the numerical derivative
-    const TIsotherm iso(Fluid, Tr);
-    const double TrPr = Divide(Tr, Pr);
-    // Residual in Z: Tr (Z_eos(Vr) - Z) with Vr = Z Tr / Pr.
-    const auto f = [&](double Z) {
-        const double Vr = Z * TrPr;
-        return Checked(Tr * iso.Z(Vr) - Pr * Vr);
-    };
-    const auto newton = [&](double Z, double fZ) {
-        return Checked(Z - Z * RelativeStep * fZ / (f((1 + RelativeStep) * Z) - fZ));
-    };
+namespace {
+
+// Residual in Z of one fluid's isotherm, Tr (Z_eos(Vr) - Z) with Vr = Z Tr / Pr,
+// and Newton steps on it with a numerical derivative.
+class TVolumeSearch {
+public:
+    TVolumeSearch(const TLKFluid& Fluid, double Tr, double Pr)
+        : fluid_(Fluid), iso_(Fluid, Tr), Tr_(Tr), Pr_(Pr), TrPr_(Divide(Tr, Pr))
+    {
+    }
+
+    double Residual(double Z) const
+    {
+        const double Vr = Z * TrPr_;
+        return Checked(Tr_ * iso_.Z(Vr) - Pr_ * Vr);
+    }
+
+    double Newton(double Z, double fZ) const
+    {
+        return Checked(Z - Z * RelativeStep * fZ / (Residual((1 + RelativeStep) * Z) - fZ));
+    }
+
+    // The iteration from one start.  The simple fluid tests before each
+    // step, the reference fluid after it.  A loop that runs out of steps, or
+    // that settles on a root of negative volume, which the residual also
+    // has, finds no volume: false.
+    bool Iterate(double Z, double& Root) const
+    {
+        double fZ = Residual(Z);
+        if (&fluid_ == &SimpleFluid) {
+            for (int step = 0; !(std::fabs(fZ) <= Tolerance); ++step) {
+                if (step == 100) return false;
+                Z = Newton(Z, fZ);
+                fZ = Residual(Z);
+            }
+        } else {
+            for (int step = 1;; ++step) {
+                Z = Newton(Z, fZ);
+                fZ = Residual(Z);
+                if (std::fabs(fZ) < Tolerance) break;
+                if (step == 101) return false;
+            }
+        }
+        if (!(Z > 0)) return false;
+        // The tests above leave Z up to 1e-4 off near the critical point,
+        // where the residual is flat; that would show as noise in every
+        // derivative (dZ/dP, the isentropic exponent) and in the inverse
+        // functions.  Newton steps go on while they still reduce the residual.
+        for (int step = 0; step < 8 && fZ != 0; ++step) {
+            const double next = Newton(Z, fZ);
+            const double fNext = Residual(next);
+            if (!(std::fabs(fNext) < std::fabs(fZ)) || !(next > 0)) break;
+            Z = next;
+            fZ = fNext;
+        }
+        Root = Z;
+        return true;
+    }
 
     // Liquid-like start where the state lies above the estimated vapour
-    // pressure or in the compressed liquid; the start near Tr = 1 at low
-    // pressure keeps the iteration off the steep part of the isotherm.
-    const bool liquid = (Pr < 1 && LK_SaturationEstimate(Fluid, Tr) < Pr) || (Pr >= 1 && Tr < 1);
-    double Z = liquid ? Fluid.Vl * Pr / Tr : 1.0;
-    if (Pr < 0.6 && Tr > 1 && Tr < 1.05) Z = 0.5;
+    // pressure or in the compressed liquid, else the ideal gas; the start
+    // near Tr = 1 at low pressure keeps the iteration off the steep part of
+    // the isotherm.
+    bool LiquidStart() const
+    {
+        return (Pr_ < 1 && LK_SaturationEstimate(fluid_, Tr_) < Pr_) || (Pr_ >= 1 && Tr_ < 1);
+    }
+    double Start(bool Liquid) const
+    {
+        if (Pr_ < 0.6 && Tr_ > 1 && Tr_ < 1.05) return 0.5;
+        return Liquid ? fluid_.Vl * Pr_ / Tr_ : 1.0;
+    }
 
-    // The simple fluid tests before each step, the reference fluid after it.
-    double fZ = f(Z);
-    if (&Fluid == &SimpleFluid) {
-        for (int step = 0; !(std::fabs(fZ) <= Tolerance); ++step) {
-            if (step == 100) RaiseArithmeticFault("simple-fluid volume did not converge");
-            Z = newton(Z, fZ);
-            fZ = f(Z);
-        }
-    } else {
-        for (int step = 1;; ++step) {
-            Z = newton(Z, fZ);
-            fZ = f(Z);
-            if (std::fabs(fZ) < Tolerance) break;
-            if (step == 101) RaiseArithmeticFault("reference-fluid volume did not converge");
-        }
-    }
-    // The tests above leave Z up to 1e-4 off near the critical point, where
-    // the residual is flat; that would show as noise in every derivative
-    // (dZ/dP, the isentropic exponent) and in the inverse functions.  Newton
-    // steps go on while they still reduce the residual.
-    for (int step = 0; step < 8 && fZ != 0; ++step) {
-        const double next = newton(Z, fZ);
-        const double fNext = f(next);
-        if (!(std::fabs(fNext) < std::fabs(fZ))) break;
-        Z = next;
-        fZ = fNext;
-    }
-    return Checked(Z * TrPr);
+    double TrPr() const { return TrPr_; }
+
+private:
+    static constexpr double Tolerance = 0.00001;
+    static constexpr double RelativeStep = 1e-7;
+    const TLKFluid& fluid_;
+    const TIsotherm iso_;
+    double Tr_, Pr_, TrPr_;
+};
+
+}  // namespace
+
+double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
+{
+    const TVolumeSearch search(Fluid, Tr, Pr);
+    // Close to the critical temperature, from 0.6 Pc up, the start the
+    // saturation estimate picks can lie where its branch of the isotherm
+    // does not reach (the liquid-like volume just above Tc, the ideal gas
+    // just below the estimated vapour pressure); Newton steps from there
+    // run to a root of negative volume.  The other start then reaches the
+    // volume of the state.
+    const bool liquid = search.LiquidStart();
+    double Z = 0;
+    if (!search.Iterate(search.Start(liquid), Z) && !search.Iterate(search.Start(!liquid), Z))
+        RaiseArithmeticFault("no reduced volume");
+    return Checked(Z * search.TrPr());
 }
 
 TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
@@ -287,8 +336,14 @@ TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P)
     const TLKDepartures s = LK_FluidDepartures(SimpleFluid, Tr, Pr);
     const TLKDepartures r = LK_FluidDepartures(ReferenceFluid, Tr, Pr);
     const double w = Mix.omega / OmegaReference;
-    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
-            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+    const TLKDepartures d = {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
+                             s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+    // Below Tc the two fluids can lie on different sides of their estimated
+    // vapour pressures, one gas and one liquid; with omega above the
+    // reference fluid's the interpolation then runs past the liquid to a
+    // negative Z.  No state has one.
+    if (!(d.Z > 0)) RaiseArithmeticFault("compressibility not positive");
+    return d;
 }
 
 double LK_Compressibility(const TLKMixture& Mix, double t, double P)
@@ -324,14 +379,28 @@ double LK_Entropy(const TLKMixture& Mix, double t, double P)
     return LK_Entropy(Mix, LK_ReferenceDepartures(Mix), t, P);
 }
 
+namespace {
+
+// Heat capacities and the isentropic exponent of a state are positive.  Cold
+// liquid-like mixtures of heavy components, far outside the method, can
+// interpolate the two fluids' departures to values that are not: those are
+// no values of the state.
+double Positive(double x)
+{
+    if (!(x > 0)) RaiseArithmeticFault("heat capacity or exponent not positive");
+    return x;
+}
+
+}  // namespace
+
 double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P)
 {
-    return Checked(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp);
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp);
 }
 
 double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P)
 {
-    return Checked(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1));
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1));
 }
 
 double LK_DZDP(const TLKMixture& Mix, double t, double P)
@@ -347,11 +416,11 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     const TLKDepartures d = LK_Departures(Mix, t, P);
     const double dZdP = Divide(LK_Compressibility(Mix, t, 1.0001 * P) - d.Z, 0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
-    const double cp = Checked(cp0 - Mix.R * d.dCp);
-    const double cv = Checked(cp0 - Mix.R * (d.dCv + 1));
+    const double cp = Positive(cp0 - Mix.R * d.dCp);
+    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1));
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg.
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    return Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP);
+    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP));
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)

@@ -142,11 +142,19 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
     ErrorCode = 0;
     try {
         const double K3 = mix_.K3();
+        const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
         double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
         for (int pass = 1; pass <= 100; ++pass) {
-            const double Pcalc = Checked(rho * NG_ISO1_GasConstant * Z(K3 * rho) / tau_ / 100.0);
-            rho = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
-            if (std::fabs(P - Pcalc) < 1e-6) return K3 * rho;
+            const double Pcalc = pressure(rho);
+            const double next = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
+            if (std::fabs(P - Pcalc) < 1e-6) {
+                // The substitution can also settle on a negative density, or
+                // on the branch of the isotherm where the pressure falls as
+                // the density rises; neither is a state of the fluid.
+                if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
+                break;
+            }
+            rho = next;
         }
         ErrorMsg = "No convergence while resolving density.";
         ErrorCode = 68;

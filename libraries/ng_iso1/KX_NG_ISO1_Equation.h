@@ -63,8 +63,10 @@ public:
     double Z(double Rhor) const;
 
     // The reduced density at pressure P (bar) by damped substitution from
-    // the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar.  A miss
-    // gives code 68 "No convergence while resolving density.", an arithmetic
+    // the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar.  A miss,
+    // or a density that is not positive or where the pressure does not rise
+    // with the density, gives code 68 "No convergence while resolving
+    // density.", an arithmetic
     // fault code 1 "Unknown Error."; both return 0 and carry no prefix.
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 

@@ -105,6 +105,16 @@ bool PressureFails(std::string_view Function, double P, std::string& Message, st
            RangeFails(">", NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
+// Heat capacities and the isentropic exponent of a state are positive.  Far
+// outside the gas phase the equation gives values that are not, for
+// instance cv < 0 for dense mixtures with several per cent of nonane:
+// those are no values of the state.
+double Positive(double x)
+{
+    if (!(x > 0.0)) RaiseArithmeticFault("heat capacity or exponent not positive");
+    return x;
+}
+
 double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
                          const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P)
 {
@@ -123,9 +133,9 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     switch (Property) {
     case TNG_ISO1_Property::H: return Divide(R * T * (d.TauAlphaT + d.Z), M);
     case TNG_ISO1_Property::S: return Divide(R * (d.TauAlphaT - d.Alpha), M);
-    case TNG_ISO1_Property::Cv: return Divide(-R * A2, M);
-    case TNG_ISO1_Property::Cp: return Divide(R * (Divide(Y * Y, X) - A2), M);
-    case TNG_ISO1_Property::K: return Divide(X - Divide(Y * Y, A2), d.Z);
+    case TNG_ISO1_Property::Cv: return Positive(Divide(-R * A2, M));
+    case TNG_ISO1_Property::Cp: return Positive(Divide(R * (Divide(Y * Y, X) - A2), M));
+    case TNG_ISO1_Property::K: return Positive(Divide(X - Divide(Y * Y, A2), d.Z));
     case TNG_ISO1_Property::W: return Sqrt(T * (X - Divide(Y * Y, A2)) * Divide(R, M) * 1000.0);
     case TNG_ISO1_Property::JTC:
         return Divide(Mix.K3() * (Y - X) * 100.0, (Y * Y - A2 * X) * R * Rhor);

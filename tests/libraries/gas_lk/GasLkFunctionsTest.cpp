@@ -56,12 +56,15 @@ TEST(GasLkProperties, MethaneCompressibility)
     // Methane (GERG-2008 / NIST): Z = 0.9128 at 20 degC and 50 bar, 0.9976 at
     // 0 degC and 1.01325 bar.  The Lee-Kesler method is good to about 0.1 %
     // here.  The second state starts from the liquid-like volume.
-    struct Case { double P, t, Z; };
-    const Case cases[] = {{50, 20, 0.9128}, {1.01325, 0, 0.9976}};
+    // The method's own figures, about 0.913 and 0.998, hold to half a unit
+    // of their last digit.
+    struct Case { double P, t, Z, ZMethod; };
+    const Case cases[] = {{50, 20, 0.9128, 0.913}, {1.01325, 0, 0.9976, 0.998}};
     for (const auto& c : cases) {
         const TAnswer a = Call(KX_GAS_LK_ZPT_, c.P, c.t, Methane());
         EXPECT_EQ(a.Code, 0) << a.Message;
         EXPECT_NEAR(a.Value, c.Z, 0.001) << c.P << " " << c.t;
+        EXPECT_NEAR(a.Value, c.ZMethod, 0.0005) << c.P << " " << c.t;
         // Density and volume follow from Z with the specific gas constant.
         const double rho = 100 * c.P / (a.Value * 8.31451 / 16.043 * (c.t + 273.15));
         EXPECT_NEAR(Call(KX_GAS_LK_DPT_, c.P, c.t, Methane()).Value, rho, 1e-12 * rho);
@@ -87,6 +90,35 @@ TEST(GasLkProperties, MethaneCaloricAndTransportValues)
     const double mu = Call(KX_GAS_LK_DVPT_, 30, 50, ch4).Value;
     const double rho = Call(KX_GAS_LK_DPT_, 30, 50, ch4).Value;
     EXPECT_NEAR(Call(KX_GAS_LK_KVPT_, 30, 50, ch4).Value, mu / rho, 1e-15);
+}
+
+// Heavy liquid-like mixtures far outside the method: where the interpolation
+// between the two fluids gives a compressibility or heat capacity that no
+// state has, the functions fail; every value they return is positive.
+TEST(GasLkProperties, NoNonPositiveValues)
+{
+    enum : int { C12H26 = 19, C7H8 = 27, CH3OH = 40 };
+    struct Case { TPTExport f; TComposition comp; double P, t; const char* message; };
+    const TComposition dodecane = Gas({{CH4, 5}, {C12H26, 85}, {CH3OH, 10}});
+    const TComposition toluene = Gas({{CH4, 70}, {C7H8, 30}});
+    const Case cases[] = {{KX_GAS_LK_ZPT_, dodecane, 0.01, 20, "KX_GAS_LK_ZPT; Unknown Error."},
+                          {KX_GAS_LK_CvPT_, toluene, 1, -160, "KX_GAS_LK_CvPT; Unknown Error."},
+                          {KX_GAS_LK_KPT_, toluene, 1, -160, "KX_GAS_LK_KPT; Unknown Error."}};
+    for (const auto& c : cases) {
+        const TAnswer a = Call(c.f, c.P, c.t, c.comp);
+        EXPECT_EQ(a.Value, 0);
+        EXPECT_EQ(a.Code, 1) << c.message;
+        EXPECT_EQ(a.Message, c.message);
+    }
+    for (const TComposition& comp : {dodecane, toluene, Gas({{CH4, 50}, {C12H26, 50}}), NaturalGas()})
+        for (double P = 0.01; P < 900; P *= 4)
+            for (double t = -170; t <= 480; t += 15)
+                for (TPTExport f : {KX_GAS_LK_ZPT_, KX_GAS_LK_CpPT_, KX_GAS_LK_CvPT_, KX_GAS_LK_KPT_}) {
+                    const TAnswer a = Call(f, P, t, comp);
+                    if (a.Code == 0) {
+                        EXPECT_GT(a.Value, 0) << P << " bar, " << t;
+                    }
+                }
 }
 
 TEST(GasLkProperties, ReferenceStateIsZero)
@@ -210,6 +242,35 @@ TEST(GasLkInverse, RoundTrips)
             const TAnswer h2 = Call(KX_GAS_LK_HPS_, s.P, sv.Value, comp);
             EXPECT_EQ(h2.Code, 0) << h2.Message;
             EXPECT_NEAR(h2.Value, h.Value, 5e-3) << s.P << " " << s.t;
+        }
+    }
+}
+
+// Just above the pseudo-critical temperature (natural gas: 200.4 K, 47 bar)
+// at 0.6 to 0.95 Pc the gas has a value at every temperature: Z rises with
+// the temperature, and the inverse functions find it again.
+TEST(GasLkInverse, RoundTripsJustAboveThePseudoCriticalTemperature)
+{
+    const TComposition ng = NaturalGas();
+    const double Tc = Call(KX_GAS_LK_Tc_, ng).Value, Pc = Call(KX_GAS_LK_Pc_, ng).Value;
+    for (const double Pr : {0.6, 0.67, 0.75, 0.85, 0.95}) {
+        double previous = 0;
+        for (double t = Tc + 0.05; t < Tc + 4; t += 0.25) {
+            const double P = Pr * Pc;
+            const TAnswer z = Call(KX_GAS_LK_ZPT_, P, t, ng);
+            ASSERT_EQ(z.Code, 0) << z.Message << " P " << P << " t " << t;
+            EXPECT_GT(z.Value, previous) << P << " " << t;
+            previous = z.Value;
+            const TAnswer h = Call(KX_GAS_LK_HPT_, P, t, ng);
+            const TAnswer s = Call(KX_GAS_LK_SPT_, P, t, ng);
+            ASSERT_EQ(h.Code + s.Code, 0) << h.Message << s.Message;
+            const TAnswer th = Call(KX_GAS_LK_TPH_, P, h.Value, ng);
+            const TAnswer ts = Call(KX_GAS_LK_TPS_, P, s.Value, ng);
+            EXPECT_EQ(th.Code + ts.Code, 0) << th.Message << ts.Message << " P " << P << " t " << t;
+            // As in RoundTrips: 1e-5 kJ/kg and 1e-6 kJ/(kg K) with cp above
+            // 1 kJ/(kg K).
+            EXPECT_NEAR(th.Value, t, 1e-4) << P << " " << t;
+            EXPECT_NEAR(ts.Value, t, 1e-3) << P << " " << t;
         }
     }
 }

@@ -115,6 +115,41 @@ TEST(LeeKeslerModel, ReducedVolumeFailsInsteadOfGuessing)
     EXPECT_LT(LK_ReducedVolume(SimpleFluid, 0.7, 0.5) * 0.5 / 0.7, 0.1);
 }
 
+// Near the critical temperature, from 0.6 Pc up, each fluid's volume exists
+// and solves its equation of state, Pr Vr / Tr = 1 + B/Vr + C/Vr^2 + D/Vr^5
+// + c4/(Tr^3 Vr^2) (beta + gamma/Vr^2) exp(-gamma/Vr^2) with the published
+// constants, to the iteration's residual 1e-5 over Tr; above Tc the
+// isotherm has one root, and Z falls with the pressure.
+TEST(LeeKeslerModel, ReducedVolumeNearTheCriticalPoint)
+{
+    const auto zEquation = [](const TLKFluid& F, double Tr, double Vr) {
+        const double B = F.b1 - F.b2 / Tr - F.b3 / (Tr * Tr) - F.b4 / (Tr * Tr * Tr);
+        const double C = F.c1 - F.c2 / Tr + F.c3 / (Tr * Tr * Tr);
+        const double D = F.d1 + F.d2 / Tr;
+        const double g = F.gamma / (Vr * Vr);
+        return 1 + B / Vr + C / (Vr * Vr) + D / std::pow(Vr, 5) +
+               F.c4 / (Tr * Tr * Tr * Vr * Vr) * (F.beta + g) * std::exp(-g);
+    };
+    for (const TLKFluid* F : {&SimpleFluid, &ReferenceFluid}) {
+        for (int i = 0; i <= 24; ++i) {
+            const double Tr = 0.90 + 0.005 * i;
+            double previous = 2;
+            for (int j = 0; j <= 40; ++j) {
+                const double Pr = 0.6 + 0.01 * j;
+                double Vr = 0;
+                ASSERT_NO_THROW(Vr = LK_ReducedVolume(*F, Tr, Pr)) << Tr << " " << Pr;
+                const double Z = Pr * Vr / Tr;
+                EXPECT_GT(Z, 0) << Tr << " " << Pr;
+                EXPECT_NEAR(Z, zEquation(*F, Tr, Vr), 1e-5 / Tr) << Tr << " " << Pr;
+                if (Tr > 1) {
+                    EXPECT_LT(Z, previous) << Tr << " " << Pr;
+                }
+                previous = Z;
+            }
+        }
+    }
+}
+
 TEST(LeeKeslerModel, ViscosityChart)
 {
     // Bilinear in the chart; the last row and column are reached exactly.

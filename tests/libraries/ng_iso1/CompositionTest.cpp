@@ -100,6 +100,12 @@ TEST(CompositionCheckSum, ToleranceRules)
     const Case cases[] = {
         {Methane(), 0.0, true, 0, ""},
         {Gas({{cMethane, 99.9999}}), 0.0, false, 0, ""},
+        // Tolerance 0 is raised to 1e-10: the sum must lie strictly within it.
+        {Gas({{cMethane, 100.0 + 5e-11}}), 0.0, true, 0, ""},
+        {Gas({{cMethane, 100.0 - 5e-11}}), 0.0, true, 0, ""},
+        {Gas({{cMethane, 100.0 + 2e-10}}), 0.0, false, 0, ""},
+        {Gas({{cMethane, 100.0 - 2e-10}}), 1e-11, false, 0, ""},
+        {Gas({{cMethane, 90.5}}), 10.0, true, 0, ""},
         {Gas({{cMethane, 95.0}}), 10.0, true, 0, ""},
         {Gas({{cMethane, 89.0}}), 10.0, false, 0, ""},
         {Methane(), 10.01, false, 138, "KX_NG_ISO1_CHECK_SUM; Tolerance>10%."},

@@ -168,6 +168,86 @@ TEST(IsoEquation, NoGasDensity)
     EXPECT_EQ(v.Message, "KX_NG_ISO1_DVPT; No convergence while resolving density.");
 }
 
+// A rich gas at 60 bar: the iteration from the ideal gas finds a dense root
+// up to about -22.5 °C and above about -8 °C, none in between.  No
+// temperature has an enthalpy or entropy inside that gap, so the searches
+// run out of passes and say so; HPS fails with its entropy search.
+TEST(IsoEquation, InverseWithoutSolutionReportsNoConvergence)
+{
+    const TKX_NG_ISO1_Comp rich = Gas({{cMethane, 60.0}, {cPropane, 40.0}});
+    const double P = 60.0;
+    const TCallResult hLow = Call(KX_NG_ISO1_HPT_, P, -22.65, rich), hHigh = Call(KX_NG_ISO1_HPT_, P, -7.9, rich);
+    const TCallResult sLow = Call(KX_NG_ISO1_SPT_, P, -22.65, rich), sHigh = Call(KX_NG_ISO1_SPT_, P, -7.9, rich);
+    ASSERT_EQ(hLow.Code + hHigh.Code + sLow.Code + sHigh.Code, 0);
+    for (const double t : {-22.3, -15.0, -8.2}) ASSERT_EQ(Call(KX_NG_ISO1_HPT_, P, t, rich).Code, 68) << t;
+    for (const double share : {0.1, 0.5, 0.9}) {
+        struct Case {
+            TPTFunction Function;
+            double Target;
+            const char* Message;
+        };
+        const Case cases[] = {
+            {KX_NG_ISO1_TPH_, hLow.Value + share * (hHigh.Value - hLow.Value), "KX_NG_ISO1_TPH; No convergence."},
+            {KX_NG_ISO1_TPS_, sLow.Value + share * (sHigh.Value - sLow.Value), "KX_NG_ISO1_TPS; No convergence."},
+            {KX_NG_ISO1_HPS_, sLow.Value + share * (sHigh.Value - sLow.Value), "KX_NG_ISO1_HPS; No convergence."},
+        };
+        for (const Case& c : cases) {
+            const TCallResult r = Call(c.Function, P, c.Target, rich);
+            EXPECT_EQ(r.Value, 0.0) << c.Message;
+            EXPECT_EQ(r.Code, 1) << c.Message;
+            EXPECT_EQ(r.Message, c.Message) << share;
+        }
+    }
+}
+
+// Dense binary mixtures inside the pressure and temperature range: where
+// the search for the density ends at a negative density, or the equation
+// gives a negative heat capacity, there is no gas state, and the functions
+// say so instead of returning the value.
+TEST(IsoEquation, DensityIsPositiveOrAFailure)
+{
+    struct Case {
+        std::size_t Heavy;
+        double HeavyPerCent, P, T;
+    };
+    // 16 is n-decane.
+    const Case failures[] = {{cPropane, 70.0, 100.0, -15.0}, {16, 30.0, 250.0, 50.0}, {cWater, 20.0, 140.0, 10.0}};
+    for (const Case& c : failures) {
+        const TKX_NG_ISO1_Comp gas = Gas({{cMethane, 100.0 - c.HeavyPerCent}, {c.Heavy, c.HeavyPerCent}});
+        const TCallResult z = Call(KX_NG_ISO1_ZPT_, c.P, c.T, gas);
+        EXPECT_EQ(z.Value, 0.0) << c.Heavy;
+        EXPECT_EQ(z.Code, 68) << c.Heavy;
+        EXPECT_EQ(z.Message, "KX_NG_ISO1_ZPT; No convergence while resolving density.");
+    }
+    // 15 is n-nonane.
+    const TKX_NG_ISO1_Comp nonane = Gas({{cMethane, 90.0}, {15, 10.0}});
+    const std::pair<TPTFunction, std::string> negative[] = {{KX_NG_ISO1_CvPT_, "KX_NG_ISO1_CvPT; Unknown Error."},
+                                                             {KX_NG_ISO1_KPT_, "KX_NG_ISO1_KPT; Unknown Error."}};
+    for (const auto& [f, message] : negative) {
+        const TCallResult r = Call(f, 250.0, 0.0, nonane);
+        EXPECT_EQ(r.Value, 0.0) << message;
+        EXPECT_EQ(r.Code, 1) << message;
+        EXPECT_EQ(r.Message, message);
+    }
+    // Over a grid of such mixtures every value that comes back is positive.
+    for (const std::size_t heavy : {std::size_t{cPropane}, std::size_t{15}, std::size_t{16}, std::size_t{cWater}}) {
+        for (double x = 10.0; x < 100.0; x += 20.0) {
+            const TKX_NG_ISO1_Comp gas = Gas({{cMethane, 100.0 - x}, {heavy, x}});
+            for (double P = 20.0; P <= 300.0; P += 20.0) {
+                for (double T = -20.0; T <= 75.0; T += 5.0) {
+                    for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_,
+                                          KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_}) {
+                        const TCallResult r = Call(f, P, T, gas);
+                        if (r.Code == 0) {
+                            EXPECT_GT(r.Value, 0.0) << heavy << " " << x << " % at " << P << " bar, " << T;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(IsoEquation, CompositionWithoutGasIsAnError)
 {
     // All zero, or fractions that cancel to a sum of 0.

@@ -143,8 +143,14 @@ TEST(IsoRandomInput, CompositionFunctions)
                 TKX_NG_ISO1_Comp converted = comp;
                 const KX_ShortString t = Short(type);
                 const KX_ShortString prefix = Short(std::string(200, 'P'));
-                KX_NG_ISO1_Convert_Comp_(converted.data(), &t, &prefix, &msg, lens[k++ % lens.size()], &code);
-                EXPECT_LE(msg.Length, 255);
+                const std::int32_t convertMaxLen = lens[k++ % lens.size()];
+                KX_NG_ISO1_Convert_Comp_(converted.data(), &t, &prefix, &msg, convertMaxLen, &code);
+                EXPECT_LE(msg.Length, kx::EffectiveMaxLen(convertMaxLen));
+                if (code == 0) {
+                    EXPECT_EQ(msg.Length, 0);
+                } else if (kx::EffectiveMaxLen(convertMaxLen) > 0) {
+                    EXPECT_GT(msg.Length, 0);
+                }
                 if (code == 0) {
                     double sum = 0.0;
                     for (const double c : converted) {

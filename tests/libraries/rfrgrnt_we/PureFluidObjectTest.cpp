@@ -104,6 +104,64 @@ TEST(PureFluid, CorrelationsAtZeroCelsius)
     }
 }
 
+// The two-phase functions combine the saturated-liquid and saturated-vapour
+// correlations by mass: v = (1 − X) v' + X v'', h and s likewise; from
+// pressure at Tsat(P).  Same arithmetic, so to rounding (1e-14 relative).
+TEST(PureFluid, TwoPhaseValuesCombineTheSaturatedStates)
+{
+    for (const char* name : {"NH3", "R22", "R134a", "R123", "R152a"}) {
+        const auto& f = Fluid(name);
+        for (const double X : {0.0, 0.3, 1.0}) {
+            SCOPED_TRACE(std::string(name) + " X " + std::to_string(X));
+            std::string m;
+            std::int32_t code = -1;
+            struct State {
+                double T, P;
+                double (TPureFluid::*D)(double, double, std::string&, std::int32_t&) const;
+                double (TPureFluid::*H)(double, double, std::string&, std::int32_t&) const;
+                double (TPureFluid::*S)(double, double, std::string&, std::int32_t&) const;
+                double input;
+            };
+            const double T = -10.0;
+            const double P = 5.0;
+            const double Ps = f.Psat(T, m, code);
+            const double Ts = f.Tsat(P, m, code);
+            const State states[] = {{T, Ps, &TPureFluid::DTX, &TPureFluid::HTX, &TPureFluid::STX, T},
+                                    {Ts, P, &TPureFluid::DPX, &TPureFluid::HPX, &TPureFluid::SPX, P}};
+            for (const State& s : states) {
+                const double dl = f.DPT_L(s.T, m, code), dv = f.DPT_V(s.P, s.T, m, code);
+                const double hl = f.HPT_L(s.T, m, code), hv = f.HPT_V(s.P, s.T, m, code);
+                const double sl = f.SPT_L(s.P, s.T, m, code), sv = f.SPT_V(s.P, s.T, m, code);
+                ASSERT_EQ(m, "");
+                const double d = 1.0 / ((1.0 - X) / dl + X / dv);
+                const double h = (1.0 - X) * hl + X * hv;
+                const double e = (1.0 - X) * sl + X * sv;
+                EXPECT_NEAR((f.*s.D)(s.input, X, m, code), d, 1e-14 * d);
+                EXPECT_NEAR((f.*s.H)(s.input, X, m, code), h, 1e-14 * std::fabs(h));
+                EXPECT_NEAR((f.*s.S)(s.input, X, m, code), e, 1e-14 * std::fabs(e));
+                EXPECT_EQ(m, "");
+                EXPECT_EQ(code, 0);
+            }
+        }
+    }
+}
+
+// The pressure family starts at PsatTminV, where the vapour correlations
+// begin; Tsat alone reaches down to PminTSat.
+TEST(PureFluid, PressureFamilyStartsAboveTheSaturationRange)
+{
+    const auto& f = Fluid("NH3");
+    const double P = (f.PminTSat + f.PsatTminV) / 2;
+    std::string m;
+    std::int32_t code = -1;
+    EXPECT_GT(f.Tsat(P, m, code), f.TminPsat);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(m, "");
+    EXPECT_EQ(f.HPX(P, 0.5, m, code), 0.0);
+    EXPECT_EQ(code, 4);
+    EXPECT_EQ(m, "KX_NH3_WE_HPX; Pressure lower than minimum value of 0.087 bar(a).");
+}
+
 TEST(PureFluid, ReducedVariablesAndGuards)
 {
     const auto& f = Fluid("NH3");
@@ -276,6 +334,7 @@ TEST(PureFluid, MessagesOfInnerFailures)
          "KX_T_WE_TPH; H_Max_V; KX_T_WE_HPT; KX_T_WE_HPT_V; KX_T_WE_DPT_V; "
          "Maximum number of iterations exceeded."},
         {u, &TPureFluid::DPT, 10, 20, "KX_U_WE_DPT; Ps;KX_U_WE_PsatT; Unknown error."},
+        {u, &TPureFluid::HPT, 10, 20, "KX_U_WE_HPT; Ps;KX_U_WE_PsatT; Unknown error."},
     };
     for (const auto& c : cases) {
         std::string m;
