@@ -72,17 +72,21 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                          ErrorCode))
             return;
 
-        double Tl = 0, Yl = 0;
+        double Tl = Tmin(P), Yl = 0;
+        std::optional<double> tCeiling;
         if (Dmax > 0 && P > Pmax_Dmax) {
-            const std::optional<double> t = Tmin_Dmax(P);
-            if (!t) {
+            tCeiling = Tmin_Dmax(P);
+            if (!tCeiling) {
                 SetUnknownError(Name, ErrorMsg, ErrorCode);
                 return;
             }
-            Tl = *t;
+        }
+        // The lowest state lies on the density ceiling unless that is
+        // colder than the lowest temperature (just above Pmax_Dmax).
+        if (tCeiling && *tCeiling >= Tl) {
+            Tl = *tCeiling;
             Yl = Checked(valueDT(Dmax, Tl));
         } else {
-            Tl = Tmin(P);
             Yl = valuePT(Tl);
             if (endFailed()) return;
             if (Pt_ <= P && P < 2 * Pt_) {

@@ -32,6 +32,14 @@ constexpr double AuxiliaryPhaseBand = 0.01;
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
 
+// The temperature on the density ceiling: Newton steps and the relative
+// pressure match that ends them; the relative margin above P at which the
+// result is placed, and the step that ends its refinement.
+constexpr int DmaxSteps = 10;
+constexpr double DmaxTolerance = 1e-6;
+constexpr double DmaxCeilingMargin = 1e-12;
+constexpr double DmaxPolishStep = 1e-8;  // K
+
 // The relations of the model from the two parts at one state.
 struct TStateTerms {
     THelmholzTerms o, r;
@@ -75,22 +83,44 @@ std::optional<double> THelmholzFluid::TemperatureAtDmax(double P, double TStart)
 {
     try {
         const double deltaMax = Dmax / Dcr_;
+        // Newton step towards the pressure Target, with (dP/dT) at constant
+        // density in bar/K.
+        auto step = [&](double T, double Pcalc, double Target) {
+            const THelmholzTerms r = Residual(deltaMax, (Tcr_ + dta) / (T + dta));
+            return Divide(Target - Pcalc, R_ * Dmax / 100 * (1 + r.d - r.dt));
+        };
         double T = TStart;
         double Pcalc = PDT(Dmax, T);
-        for (int i = 1; i <= 11; ++i) {
-            const THelmholzTerms r = Residual(deltaMax, (Tcr_ + dta) / (T + dta));
-            // (dP/dT) at constant density, bar/K.
-            const double slope = R_ * Dmax / 100 * (1 + r.d - r.dt);
-            T += Divide(P - Pcalc, slope);
+        for (int i = 1; i <= DmaxSteps; ++i) {
+            T += step(T, Pcalc, P);
             Pcalc = Checked(PDT(Dmax, T));
-            if (std::fabs((Pcalc - P) / P) < 1e-6) {
-                if (i <= 10) return T;
-                break;
-            }
+            if (std::fabs((Pcalc - P) / P) < DmaxTolerance) break;
+            if (i == DmaxSteps) return std::nullopt;
         }
+        // The tolerance leaves T up to 1e-4 K on either side of the root:
+        // below it the density solve rejects the lowest states, above it the
+        // enthalpy on the ceiling is not that of the lowest state at P.
+        // Newton steps, converging quadratically, take T to the root; aimed a
+        // little above P they end where the density solve accepts P.
+        for (int i = 0;; ++i) {
+            if (i == DmaxSteps) return std::nullopt;
+            const double dT = step(T, PDT(Dmax, T), P * (1 + DmaxCeilingMargin));
+            T += dT;
+            if (std::fabs(dT) < DmaxPolishStep && CeilingPressure(T) >= P) break;
+        }
+        return Checked(T);
     } catch (...) {
     }
     return std::nullopt;
+}
+
+double THelmholzFluid::CeilingPressure(double T) const
+{
+    // The density solve checks with the fixed-temperature path; both paths
+    // must accept a temperature that either accepts.
+    TTauFactors tau;
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+    return Min2(PDT(Dmax, T), PressureAtTau(tau, Dmax, T));
 }
 
 // --- Single derivatives -----------------------------------------------------

@@ -89,8 +89,9 @@ public:
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;
-    // Temperature at which the density at P equals Dmax; none when it
-    // cannot be found (or the fluid has no density ceiling).
+    // Temperature at which the density at P equals Dmax, where the pressure
+    // at Dmax is not below P; none when it cannot be found (or the fluid has
+    // no density ceiling).
     virtual std::optional<double> Tmin_Dmax(double P) const;
 
     // Single derivatives of the two parts (unscaled), as the formulation
@@ -204,8 +205,13 @@ public:
 
 protected:
     // Newton iteration for the temperature at which the density at P equals
-    // Dmax, from the fluid's start value.
+    // Dmax, from the fluid's start value: converged to 1e-6 of P in
+    // pressure, then refined to the root, on the side where the density
+    // solve accepts P.
     std::optional<double> TemperatureAtDmax(double P, double TStart) const;
+    // The pressure at Dmax and T, by the path of the density solve's check
+    // and by PDT, whichever is lower.
+    double CeilingPressure(double T) const;
 
     // Code + "_" + Name.
     std::string Prefix(std::string_view Name) const;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -205,22 +206,51 @@ TEST_P(NH3Inversions, EnthalpyLimitsAreExact)
         std::int32_t code;
     };
     const double P = 10, hHigh = f.HPT(P, f.Tmax, msg, code), hLow = f.HPT(P, f.Tt_, msg, code);
-    const double pCeiling = 5000;
-    const double hCeiling = f.HDT(f.Dmax, *f.Tmin_Dmax(pCeiling));
     const Case cases[] = {
         {P, hHigh - f.dH, 0},
         {P, hHigh - f.dH + 1e-6, 9},
         {P, hLow + f.dH, 0},
         {P, hLow + f.dH - 1e-6, 8},
-        // Above Pmax_Dmax the density ceiling sets the lower end; right at
-        // it the temperature lies within the iteration's tolerance of the
-        // ceiling, so the accepted case keeps a little distance.
-        {pCeiling, hCeiling + 1, 0},
-        {pCeiling, hCeiling + f.dH - 1e-6, 8},
     };
     for (const Case& c : cases) {
         f.TPH(c.P, c.H, msg, code);
         EXPECT_EQ(code, c.code) << c.P << " " << c.H << " " << msg;
+    }
+}
+
+TEST_P(NH3Inversions, LowestStatesAboveTheDensityCeilingPressureAreAccepted)
+{
+    // Above Pmax_Dmax the lowest state lies on the density ceiling, except
+    // just above it (up to PDT(Dmax, Tt_) = 2830.8936 bar), where the ceiling
+    // is colder than the triple point.  Its pressure, 1e-6 of P from the
+    // temperature iteration's match, ended up to 3.5e-7 of P on either
+    // side of P at the pressures of the table.
+    for (const double P : {std::nextafter(2830.89, 1e4), 2830.8936, 2830.9, 3000.0, 4370.98, 5000.0, 5911.07,
+                           7000.0, 8221.2, 9000.0, 10000.0}) {
+        SCOPED_TRACE(testing::Message() << "P=" << P);
+        const std::optional<double> tCeiling = f.Tmin_Dmax(P);
+        ASSERT_TRUE(tCeiling.has_value());
+        EXPECT_GE(f.PDT(f.Dmax, *tCeiling), P);
+        EXPECT_LT(f.PDT(f.Dmax, *tCeiling) / P - 1, 1e-9);
+        const bool onCeiling = *tCeiling >= f.Tt_;
+        EXPECT_EQ(onCeiling, P > 2830.8937);
+        const double Tl = onCeiling ? *tCeiling : f.Tt_;
+        code = 0;
+        const double hLow = onCeiling ? f.HDT(f.Dmax, Tl) : f.HPT(P, Tl, msg, code);
+        const double sLow = onCeiling ? f.SDT(f.Dmax, Tl) : f.SPT(P, Tl, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+
+        EXPECT_NEAR(f.TPH(P, hLow + f.dH, msg, code), Tl, 1e-5);
+        EXPECT_EQ(code, 0) << msg;
+        // dS above the limit is dS (T + 273.15) / cp, up to 1.2e-4 K, warmer.
+        EXPECT_NEAR(f.TPS(P, sLow + f.dS, msg, code), Tl, 2e-4);
+        EXPECT_EQ(code, 0) << msg;
+        f.TPH(P, hLow + f.dH - 1e-6, msg, code);
+        EXPECT_EQ(code, 8);
+        EXPECT_EQ(msg, "KX_NH3_FE_TPH; Enthalpy lower than minimum value of " + kx::FormatLimit(hLow + f.dH)
+                           + " kJ/kg.");
+        f.TPS(P, sLow + f.dS - 1e-6, msg, code);
+        EXPECT_EQ(code, 10);
     }
 }
 
