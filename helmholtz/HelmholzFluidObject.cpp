@@ -246,16 +246,23 @@ double THelmholzFluid::PengRobinson_Density(double P, double T) const
 
 double THelmholzFluid::SaturatedLiquidStart(double P, double T) const
 {
-    if (!(P < Pcr_)) return 0;
+    // Below Tc_ a state at or above the saturation pressure is liquid at any
+    // pressure: close to the critical point the isotherm's loop reaches above
+    // Pcr_, and a start off the liquid branch ends on the vapour-like root or
+    // stalls in the loop.
+    if (!(P < Pcr_ || T < Tc_)) return 0;
     try {
-        if (T <= Tc_Max_) {
-            // Far from saturation the auxiliary pressure decides the phase,
-            // and the auxiliary liquid density is as good a start as the
-            // iterated one.
-            const double pAux = Pse(T);
-            if (P > pAux * (1 + AuxiliaryPhaseBand)) return Checked(dsle(T));
-            if (P < pAux * (1 - AuxiliaryPhaseBand)) return 0;
+        if (T > Tc_Max_) {
+            // The auxiliary equations stand for the saturation state here.
+            // A library reports no saturated densities, but the auxiliary
+            // liquid density is still the start on the liquid branch.
+            return T < Tc_ && P >= Pse(T) ? Checked(dsle(T)) : 0;
         }
+        // Far from saturation the auxiliary pressure decides the phase, and
+        // the auxiliary liquid density is as good a start as the iterated one.
+        const double pAux = Pse(T);
+        if (P > pAux * (1 + AuxiliaryPhaseBand)) return Checked(dsle(T));
+        if (P < pAux * (1 - AuxiliaryPhaseBand)) return 0;
         double Ps = 0, Dl = 0, Dv = 0;
         std::string msg;
         std::int32_t code = 0;
@@ -317,23 +324,26 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
     }
 
     // Bracket by fixed factors around the start, then the root solver.
-    auto pressure = [&](double, double d) { return PressureAtTau(Tau, d, T); };
-    const double P0 = pressure(T, D0);
+    const double P0 = PressureAtTau(Tau, D0, T);
     double Da = D0, Pa = P0, Db = D0, Pb = P0;
     bool bracketed = false;
     for (const double f : BracketFactors) {
         if (P0 < P) {
             Db = D0 * (1 + f);
-            Pb = pressure(T, Db);
+            Pb = PressureAtTau(Tau, Db, T);
             bracketed = Pb > P;
         } else {
             Da = D0 * (1 - f);
-            Pa = pressure(T, Da);
+            Pa = PressureAtTau(Tau, Da, T);
             bracketed = Pa < P;
         }
         if (bracketed) break;
     }
     if (!bracketed) return 0;
+    // The root solver also probes beyond its bracket (a negative density
+    // among them) and discards what it finds there; such a probe is taken at
+    // the nearer end instead of failing the solve.
+    auto pressure = [&, Da, Db](double, double d) { return PressureAtTau(Tau, Min2(Max2(d, Da), Db), T); };
     std::string msg;
     std::int32_t code = 0;
     const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,

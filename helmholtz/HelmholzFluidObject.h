@@ -41,7 +41,7 @@ struct THelmholzConstants {
     double Tc_Max_ = 0;     // highest temperature of the saturation iteration
     double Pc_ = 0;         // critical pressure
     double Hc_ = 0;         // critical enthalpy: liquid-like below, vapour-like above
-    double Pcr_ = 0;        // below it the density solve starts from saturation
+    double Pcr_ = 0;        // below it (or below Tc_) the density solve starts from saturation
     double Dcr_ = 0;        // reducing density
     double Tt_ = 0;         // triple-point temperature
     double Pt_ = 0;         // triple-point pressure
@@ -273,7 +273,8 @@ private:
     // The density solve at the temperature of Tau; 0 when it fails.
     double SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The start of the density solve: the saturated liquid when P is at or
-    // above the saturation pressure at T (below Pcr_), else 0.
+    // above the saturation pressure at T (below Pcr_, or at any pressure
+    // below Tc_), else 0.
     double SaturatedLiquidStart(double P, double T) const;
 
     TBuildVariant variant_;

@@ -328,6 +328,44 @@ TEST_P(NH3Inversions, DensitySolveTakesThePhaseOfTheSaturationPressure)
     }
 }
 
+TEST_P(NH3Inversions, StatesNearTheCriticalPointTakeTheirPhase)
+{
+    // Close to the critical point the isotherm's loop reaches above Pcr_
+    // (113.39 bar): a solve started off the liquid branch stalled there or
+    // ended on the vapour-like root.  At or above the saturation pressure a
+    // state is liquid, below it vapour; above Tc_Max_ (132.2 °C), where the
+    // saturated densities are not iterated, liquid-like and vapour-like are
+    // told by the critical density.
+    const double states[][2] = {{113.41, 132.02}, {113.45, 132.1},   {113.43, 132.098333}, {113.54, 132.15},
+                                {113.39, 132.2},  {113.5, 132.2},    {113.2, 132.2},       {113.0, 132.1},
+                                {113.4, 132.22},  {113.39, 132.2475}, {113.45, 132.24},    {113.2, 132.24},
+                                {113.41, 132.3},  {113.5, 132.3},    {113.54, 132.32},     {113.45, 132.28}};
+    for (const auto& s : states) {
+        const double P = s[0], T = s[1];
+        SCOPED_TRACE(testing::Message() << "P=" << P << " T=" << T);
+        const double D = f.DPT(P, T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_NEAR(f.PDT(D, T) / P, 1, 1e-9);
+        const bool liquid = P >= f.PsatT(T, msg, code);
+        if (T <= f.Tc_Max_) {
+            if (liquid) EXPECT_GE(D, f.DTX(T, 0, msg, code));
+            else EXPECT_LE(D, f.DTX(T, 1, msg, code));
+        }
+        EXPECT_EQ(D > f.Dcr_, liquid);
+
+        const double H = f.HPT(P, T, msg, code);
+        EXPECT_NEAR(f.TPH(P, H, msg, code), T, 1e-5);
+        EXPECT_EQ(code, 0) << msg;
+    }
+    // The critical enthalpy lies between the liquid and vapour enthalpies at
+    // the saturation temperature (113.41 bar is below Pc_): the calculator
+    // decides so from its saturated densities, a library's temperature solve
+    // ends at the step of the enthalpy there.
+    const double T = f.TPH(113.41, f.Hc_, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    EXPECT_NEAR(T, f.TsatP(113.41, msg, code), 1e-5);
+}
+
 TEST(NH3Builds, ConstantGettersCannotFail)
 {
     const TNH3_FE f(TBuildVariant::Library);
