@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view DegC = "\xB0" "C";
 constexpr double TemperatureTolerance = 1e-6;  // K, bracket width of the temperature solve
+// A Newton step in temperature this small ends the solve: the error after it
+// is of the order of its square.
+constexpr double TemperatureStep = 1e-7;  // K
+constexpr int TemperatureSteps = 200;
 
 // What differs between the enthalpy and the entropy form of an inversion.
 struct TInversionKind {
@@ -130,16 +134,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
 
-        // The root solver also probes beyond its bracket and discards what it
-        // finds there; such a probe is taken at the nearer end of the range,
-        // where the state exists, instead of failing the solve.
-        auto f = [&, Tl, Th](double p, double t) {
-            t = Min2(Max2(t, Tl), Th);
-            return ByEntropy ? SPTFunction(p, t) : HPTFunction(p, t);
-        };
-        T = KX_D2Solver(TD2Function::FromCallable(f), P, Y, Tl, Th, Yl, Yh, TemperatureTolerance, ErrorMsg,
-                        ShortStringCapacity, ErrorCode);
-        if (ErrorCode != 0) {
+        if (!SolveTemperature(ByEntropy, P, Y, Tl, Th, Yl, Yh, T)) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
@@ -161,6 +156,31 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
+}
+
+bool THelmholzFluid::SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl,
+                                      double Yh, double& T) const
+{
+    // Newton steps with the slope from the same density solve, kept inside
+    // the bracket, which every value narrows (h and s rise with T at
+    // constant P); a step that leaves it or does not halve the one before is
+    // replaced by bisection.  A step in the value (as at the critical point
+    // of a library) ends at the step, within TemperatureTolerance.
+    T = Yh > Yl ? Tl + (Y - Yl) / (Yh - Yl) * (Th - Tl) : 0.5 * (Tl + Th);
+    double lastStep = Th - Tl;
+    for (int i = 0; i < TemperatureSteps; ++i) {
+        const TValueAndSlope v = ValueAndSlopePT(ByEntropy, P, T);
+        const double r = v.Value - Y;
+        if (r == 0) return true;
+        (r < 0 ? Tl : Th) = T;
+        double next = T - Divide(r, v.Slope);
+        if (!(v.Slope > 0 && next > Tl && next < Th && std::fabs(next - T) <= 0.5 * lastStep))
+            next = 0.5 * (Tl + Th);
+        lastStep = std::fabs(next - T);
+        T = next;
+        if (lastStep <= TemperatureStep || Th - Tl <= TemperatureTolerance) return true;
+    }
+    return false;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,

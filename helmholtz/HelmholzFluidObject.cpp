@@ -378,6 +378,18 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
+THelmholzFluid::TValueAndSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
+{
+    std::string msg;
+    std::int32_t code = 0;
+    const double D = DPT(P, T, msg, code);
+    if (code != 0) RaiseArithmeticFault("no density at this temperature");
+    const TStateTerms s = StateTerms(*this, D, T);
+    const double cp = s.Cp();
+    if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
+    return {s.Enthalpy(), cp};
+}
+
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode);

@@ -182,6 +182,14 @@ public:
     double HPTFunction(double P, double T) const;
     double SPTFunction(double P, double T) const;
 
+    // Enthalpy or entropy at (P, T) with its derivative by T at constant P
+    // (cp, cp/T), from one density solve; a failed density is an arithmetic
+    // fault.
+    struct TValueAndSlope {
+        double Value, Slope;
+    };
+    TValueAndSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
+
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region) and temperature; Dl, Dv the saturated densities at P when the
     // phase decision computed them, else 0.
@@ -267,6 +275,10 @@ private:
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
+    // The temperature between Tl and Th (values Yl <= Y <= Yh) at which the
+    // enthalpy or entropy at P is Y; false when the solve does not converge.
+    bool SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl, double Yh,
+                          double& T) const;
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
