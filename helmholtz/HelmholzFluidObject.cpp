@@ -298,7 +298,8 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
 {
     const double RT = R_ * (T + dta) / 100;
     double D0 = SaturatedLiquidStart(P, T);
-    if (D0 == 0) D0 = PengRobinson_Density(P, T);
+    const bool liquidStart = D0 > 0;
+    if (!liquidStart) D0 = PengRobinson_Density(P, T);
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
@@ -313,8 +314,11 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         if (f == 0) return D;
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
-        double Dn = slope > 0 ? std::clamp(D - f / slope, 0.5 * D, 1.5 * D)
-                              : std::numeric_limits<double>::quiet_NaN();
+        double Dn = std::numeric_limits<double>::quiet_NaN();
+        if (slope > 0) Dn = std::clamp(D - f / slope, 0.5 * D, 1.5 * D);
+        // In the loop of a near-critical isotherm the liquid lies at higher
+        // density, beyond the rise that follows.
+        else if (liquidStart && f < 0) Dn = 1.5 * D;
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);

@@ -268,6 +268,14 @@ private:
     bool SaturationChecks(std::string_view Name, bool ByTemperature, double Value, const double* X,
                           std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
+    // Newton_Raphson_Density that also gives phi_r at the result.
+    double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
+                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ps from the start values Ps, Dl, Dv
+    // (the auxiliary equations, or a saturation state nearby).
+    void IterateSaturation(double T, double& Ps, double& Dl, double& Dv, std::string& ErrorMsg,
+                           std::int32_t& ErrorCode) const;
+
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
