@@ -384,10 +384,12 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
 
 THelmholzFluid::TValueAndSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
 {
-    std::string msg;
-    std::int32_t code = 0;
-    const double D = DPT(P, T, msg, code);
-    if (code != 0) RaiseArithmeticFault("no density at this temperature");
+    // The temperature solve stays inside its bracket, where the range
+    // checks of DPT hold.
+    TTauFactors tau;
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+    const double D = SolveDensity(P, T, tau);
+    if (!(D > 0)) RaiseArithmeticFault("no density at this temperature");
     const TStateTerms s = StateTerms(*this, D, T);
     const double cp = s.Cp();
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};

@@ -183,7 +183,8 @@ public:
     double SPTFunction(double P, double T) const;
 
     // Enthalpy or entropy at (P, T) with its derivative by T at constant P
-    // (cp, cp/T), from one density solve; a failed density is an arithmetic
+    // (cp, cp/T), from one density solve without DPT's range checks (T lies
+    // within the inversion's bracket); a failed density is an arithmetic
     // fault.
     struct TValueAndSlope {
         double Value, Slope;
