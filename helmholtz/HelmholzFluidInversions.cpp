@@ -70,46 +70,68 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return;
 
-        double Th = Tmax, Yh = valuePT(Tmax);
-        if (endFailed()) return;
-        if (RangeFailure(">", Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
-                         ErrorCode))
-            return;
-
-        double Tl = Tmin(P), Yl = 0;
-        std::optional<double> tCeiling;
-        if (Dmax > 0 && P > Pmax_Dmax) {
-            tCeiling = Tmin_Dmax(P);
-            if (!tCeiling) {
-                SetUnknownError(Name, ErrorMsg, ErrorCode);
-                return;
+        // The ends of the range; each returns true when the call ends there
+        // (the end not computable, or Y beyond it).
+        double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
+        auto upperEnd = [&] {
+            Yh = valuePT(Tmax);
+            return endFailed()
+                || RangeFailure(">", Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+                                ErrorCode);
+        };
+        auto lowerEnd = [&] {
+            std::optional<double> tCeiling;
+            if (Dmax > 0 && P > Pmax_Dmax) {
+                tCeiling = Tmin_Dmax(P);
+                if (!tCeiling) {
+                    SetUnknownError(Name, ErrorMsg, ErrorCode);
+                    return true;
+                }
             }
-        }
-        // The lowest state lies on the density ceiling unless that is
-        // colder than the lowest temperature (just above Pmax_Dmax).
-        if (tCeiling && *tCeiling >= Tl) {
-            Tl = *tCeiling;
-            Yl = Checked(valueDT(Dmax, Tl));
-        } else {
-            Yl = valuePT(Tl);
-            if (endFailed()) return;
-            if (Pt_ <= P && P < 2 * Pt_) {
-                // Near the triple point the saturated liquid may lie below.
-                const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
-                if (endFailed()) return;
-                if (Yx < Yl) Yl = Yx;
+            // The lowest state lies on the density ceiling unless that is
+            // colder than the lowest temperature (just above Pmax_Dmax).
+            if (tCeiling && *tCeiling >= Tl) {
+                Tl = *tCeiling;
+                Yl = Checked(valueDT(Dmax, Tl));
+            } else {
+                Yl = valuePT(Tl);
+                if (endFailed()) return true;
+                if (Pt_ <= P && P < 2 * Pt_) {
+                    // Near the triple point the saturated liquid may lie below.
+                    const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
+                    if (endFailed()) return true;
+                    if (Yx < Yl) Yl = Yx;
+                }
             }
-        }
-        if (RangeFailure("<", Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
-                         ErrorCode))
-            return;
+            return RangeFailure("<", Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
+                                ErrorCode);
+        };
 
-        // Phase decision against the saturation state at P.
+        // Between the triple and the critical pressure the saturation state
+        // decides the phase.  Away from the triple point (from 2 Pt_) the
+        // lowest state lies well below the saturated liquid and the highest
+        // well above the saturated vapour: a liquid needs only the lower end,
+        // a vapour only the upper one, a two-phase state neither.  The range
+        // checks still come before a failure of the saturation state.
+        const bool twoPhasePressures = Pt_ <= P && P < Pc_;
+        const bool endsOnDemand = twoPhasePressures && P >= 2 * Pt_;
+        if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
+
         bool decided = false;
-        if (Pt_ <= P && P < Pc_) {
+        if (twoPhasePressures) {
             double Ts = 0;
             Maxwell_Criterion_Ts(P, Ts, Dl, Dv, ErrorMsg, ErrorCode);
             if (ErrorCode != 0) {
+                if (endsOnDemand) {
+                    const std::string saturationMsg = ErrorMsg;
+                    const std::int32_t saturationCode = ErrorCode;
+                    ErrorMsg.clear();
+                    ErrorCode = 0;
+                    Dl = Dv = 0;
+                    if (upperEnd() || lowerEnd()) return;
+                    ErrorMsg = saturationMsg;
+                    ErrorCode = saturationCode;
+                }
                 RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
                 return;
             }
@@ -120,7 +142,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = Divide(Y - YL, YV - YL);
                     return;
                 }
-                if (Y < YL) {
+                const bool liquid = Y < YL;
+                if (endsOnDemand && (liquid ? lowerEnd() : upperEnd())) {
+                    Dl = Dv = 0;
+                    return;
+                }
+                if (liquid) {
                     Th = Ts;
                     Yh = YL;
                     X = 0;
@@ -130,6 +157,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = 1;
                 }
                 decided = true;
+            } else if (endsOnDemand && (upperEnd() || lowerEnd())) {
+                // No saturated densities (a library above Tc_Max_).
+                Dl = Dv = 0;
+                return;
             }
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
