@@ -3,7 +3,6 @@
 // enthalpy or entropy.
 #include "HelmholzFluidObject.h"
 
-#include "D1SolverUnit.h"
 #include "KX_Utils.h"
 
 namespace kx {
