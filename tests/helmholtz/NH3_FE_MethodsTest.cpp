@@ -221,8 +221,8 @@ TEST_P(NH3Inversions, EnthalpyLimitsAreExact)
 TEST_P(NH3Inversions, LowestStatesAboveTheDensityCeilingPressureAreAccepted)
 {
     // Above Pmax_Dmax the lowest state lies on the density ceiling, except
-    // just above it (up to PDT(Dmax, Tt_) = 2830.8936 bar), where the ceiling
-    // is colder than the triple point.  Its pressure, 1e-6 of P from the
+    // just above it (up to PDT(Dmax, Tt_), about 2830.894 bar), where the
+    // ceiling is colder than the triple point.  Its pressure, 1e-6 of P from the
     // temperature iteration's match, ended up to 3.5e-7 of P on either
     // side of P at the pressures of the table.
     for (const double P : {std::nextafter(2830.89, 1e4), 2830.8936, 2830.9, 3000.0, 4370.98, 5000.0, 5911.07,
@@ -233,7 +233,7 @@ TEST_P(NH3Inversions, LowestStatesAboveTheDensityCeilingPressureAreAccepted)
         EXPECT_GE(f.PDT(f.Dmax, *tCeiling), P);
         EXPECT_LT(f.PDT(f.Dmax, *tCeiling) / P - 1, 1e-9);
         const bool onCeiling = *tCeiling >= f.Tt_;
-        EXPECT_EQ(onCeiling, P > 2830.8937);
+        EXPECT_EQ(onCeiling, P > f.PDT(f.Dmax, f.Tt_));
         const double Tl = onCeiling ? *tCeiling : f.Tt_;
         code = 0;
         const double hLow = onCeiling ? f.HDT(f.Dmax, Tl) : f.HPT(P, Tl, msg, code);
