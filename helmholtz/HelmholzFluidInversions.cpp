@@ -3,7 +3,6 @@
 // enthalpy or entropy.
 #include "HelmholzFluidObject.h"
 
-#include "D1SolverUnit.h"
 #include "KX_Utils.h"
 
 namespace kx {
@@ -12,6 +11,10 @@ namespace {
 
 constexpr std::string_view DegC = "\xB0" "C";
 constexpr double TemperatureTolerance = 1e-6;  // K, bracket width of the temperature solve
+// A Newton step in temperature this small ends the solve: the error after it
+// is of the order of its square.
+constexpr double TemperatureStep = 1e-7;  // K
+constexpr int TemperatureSteps = 200;
 
 // What differs between the enthalpy and the entropy form of an inversion.
 struct TInversionKind {
@@ -66,42 +69,68 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return;
 
-        double Th = Tmax, Yh = valuePT(Tmax);
-        if (endFailed()) return;
-        if (RangeFailure(">", Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
-                         ErrorCode))
-            return;
-
-        double Tl = 0, Yl = 0;
-        if (Dmax > 0 && P > Pmax_Dmax) {
-            const std::optional<double> t = Tmin_Dmax(P);
-            if (!t) {
-                SetUnknownError(Name, ErrorMsg, ErrorCode);
-                return;
+        // The ends of the range; each returns true when the call ends there
+        // (the end not computable, or Y beyond it).
+        double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
+        auto upperEnd = [&] {
+            Yh = valuePT(Tmax);
+            return endFailed()
+                || RangeFailure(">", Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+                                ErrorCode);
+        };
+        auto lowerEnd = [&] {
+            std::optional<double> tCeiling;
+            if (Dmax > 0 && P > Pmax_Dmax) {
+                tCeiling = Tmin_Dmax(P);
+                if (!tCeiling) {
+                    SetUnknownError(Name, ErrorMsg, ErrorCode);
+                    return true;
+                }
             }
-            Tl = *t;
-            Yl = Checked(valueDT(Dmax, Tl));
-        } else {
-            Tl = Tmin(P);
-            Yl = valuePT(Tl);
-            if (endFailed()) return;
-            if (Pt_ <= P && P < 2 * Pt_) {
-                // Near the triple point the saturated liquid may lie below.
-                const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
-                if (endFailed()) return;
-                if (Yx < Yl) Yl = Yx;
+            // The lowest state lies on the density ceiling unless that is
+            // colder than the lowest temperature (just above Pmax_Dmax).
+            if (tCeiling && *tCeiling >= Tl) {
+                Tl = *tCeiling;
+                Yl = Checked(valueDT(Dmax, Tl));
+            } else {
+                Yl = valuePT(Tl);
+                if (endFailed()) return true;
+                if (Pt_ <= P && P < 2 * Pt_) {
+                    // Near the triple point the saturated liquid may lie below.
+                    const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
+                    if (endFailed()) return true;
+                    if (Yx < Yl) Yl = Yx;
+                }
             }
-        }
-        if (RangeFailure("<", Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
-                         ErrorCode))
-            return;
+            return RangeFailure("<", Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
+                                ErrorCode);
+        };
 
-        // Phase decision against the saturation state at P.
+        // Between the triple and the critical pressure the saturation state
+        // decides the phase.  Away from the triple point (from 2 Pt_) the
+        // lowest state lies well below the saturated liquid and the highest
+        // well above the saturated vapour: a liquid needs only the lower end,
+        // a vapour only the upper one, a two-phase state neither.  The range
+        // checks still come before a failure of the saturation state.
+        const bool twoPhasePressures = Pt_ <= P && P < Pc_;
+        const bool endsOnDemand = twoPhasePressures && P >= 2 * Pt_;
+        if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
+
         bool decided = false;
-        if (Pt_ <= P && P < Pc_) {
+        if (twoPhasePressures) {
             double Ts = 0;
             Maxwell_Criterion_Ts(P, Ts, Dl, Dv, ErrorMsg, ErrorCode);
             if (ErrorCode != 0) {
+                if (endsOnDemand) {
+                    const std::string saturationMsg = ErrorMsg;
+                    const std::int32_t saturationCode = ErrorCode;
+                    ErrorMsg.clear();
+                    ErrorCode = 0;
+                    Dl = Dv = 0;
+                    if (upperEnd() || lowerEnd()) return;
+                    ErrorMsg = saturationMsg;
+                    ErrorCode = saturationCode;
+                }
                 RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
                 return;
             }
@@ -112,7 +141,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = Divide(Y - YL, YV - YL);
                     return;
                 }
-                if (Y < YL) {
+                const bool liquid = Y < YL;
+                if (endsOnDemand && (liquid ? lowerEnd() : upperEnd())) {
+                    Dl = Dv = 0;
+                    return;
+                }
+                if (liquid) {
                     Th = Ts;
                     Yh = YL;
                     X = 0;
@@ -122,20 +156,15 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = 1;
                 }
                 decided = true;
+            } else if (endsOnDemand && (upperEnd() || lowerEnd())) {
+                // No saturated densities (a library above Tc_Max_).
+                Dl = Dv = 0;
+                return;
             }
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
 
-        // The root solver also probes beyond its bracket and discards what it
-        // finds there; such a probe is taken at the nearer end of the range,
-        // where the state exists, instead of failing the solve.
-        auto f = [&, Tl, Th](double p, double t) {
-            t = Min2(Max2(t, Tl), Th);
-            return ByEntropy ? SPTFunction(p, t) : HPTFunction(p, t);
-        };
-        T = KX_D2Solver(TD2Function::FromCallable(f), P, Y, Tl, Th, Yl, Yh, TemperatureTolerance, ErrorMsg,
-                        ShortStringCapacity, ErrorCode);
-        if (ErrorCode != 0) {
+        if (!SolveTemperature(ByEntropy, P, Y, Tl, Th, Yl, Yh, T)) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
@@ -157,6 +186,31 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
+}
+
+bool THelmholzFluid::SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl,
+                                      double Yh, double& T) const
+{
+    // Newton steps with the slope from the same density solve, kept inside
+    // the bracket, which every value narrows (h and s rise with T at
+    // constant P); a step that leaves it or does not halve the one before is
+    // replaced by bisection.  A step in the value (as at the critical point
+    // of a library) ends at the step, within TemperatureTolerance.
+    T = Yh > Yl ? Tl + (Y - Yl) / (Yh - Yl) * (Th - Tl) : 0.5 * (Tl + Th);
+    double lastStep = Th - Tl;
+    for (int i = 0; i < TemperatureSteps; ++i) {
+        const TValueAndSlope v = ValueAndSlopePT(ByEntropy, P, T);
+        const double r = v.Value - Y;
+        if (r == 0) return true;
+        (r < 0 ? Tl : Th) = T;
+        double next = T - Divide(r, v.Slope);
+        if (!(v.Slope > 0 && next > Tl && next < Th && std::fabs(next - T) <= 0.5 * lastStep))
+            next = 0.5 * (Tl + Th);
+        lastStep = std::fabs(next - T);
+        T = next;
+        if (lastStep <= TemperatureStep || Th - Tl <= TemperatureTolerance) return true;
+    }
+    return false;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,

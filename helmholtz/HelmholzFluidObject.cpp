@@ -32,6 +32,14 @@ constexpr double AuxiliaryPhaseBand = 0.01;
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
 
+// The temperature on the density ceiling: Newton steps and the relative
+// pressure match that ends them; the relative margin above P at which the
+// result is placed, and the step that ends its refinement.
+constexpr int DmaxSteps = 10;
+constexpr double DmaxTolerance = 1e-6;
+constexpr double DmaxCeilingMargin = 1e-12;
+constexpr double DmaxPolishStep = 1e-8;  // K
+
 // The relations of the model from the two parts at one state.
 struct TStateTerms {
     THelmholzTerms o, r;
@@ -75,22 +83,44 @@ std::optional<double> THelmholzFluid::TemperatureAtDmax(double P, double TStart)
 {
     try {
         const double deltaMax = Dmax / Dcr_;
+        // Newton step towards the pressure Target, with (dP/dT) at constant
+        // density in bar/K.
+        auto step = [&](double T, double Pcalc, double Target) {
+            const THelmholzTerms r = Residual(deltaMax, (Tcr_ + dta) / (T + dta));
+            return Divide(Target - Pcalc, R_ * Dmax / 100 * (1 + r.d - r.dt));
+        };
         double T = TStart;
         double Pcalc = PDT(Dmax, T);
-        for (int i = 1; i <= 11; ++i) {
-            const THelmholzTerms r = Residual(deltaMax, (Tcr_ + dta) / (T + dta));
-            // (dP/dT) at constant density, bar/K.
-            const double slope = R_ * Dmax / 100 * (1 + r.d - r.dt);
-            T += Divide(P - Pcalc, slope);
+        for (int i = 1; i <= DmaxSteps; ++i) {
+            T += step(T, Pcalc, P);
             Pcalc = Checked(PDT(Dmax, T));
-            if (std::fabs((Pcalc - P) / P) < 1e-6) {
-                if (i <= 10) return T;
-                break;
-            }
+            if (std::fabs((Pcalc - P) / P) < DmaxTolerance) break;
+            if (i == DmaxSteps) return std::nullopt;
         }
+        // The tolerance leaves T up to 1e-4 K on either side of the root:
+        // below it the density solve rejects the lowest states, above it the
+        // enthalpy on the ceiling is not that of the lowest state at P.
+        // Newton steps, converging quadratically, take T to the root; aimed a
+        // little above P they end where the density solve accepts P.
+        for (int i = 0;; ++i) {
+            if (i == DmaxSteps) return std::nullopt;
+            const double dT = step(T, PDT(Dmax, T), P * (1 + DmaxCeilingMargin));
+            T += dT;
+            if (std::fabs(dT) < DmaxPolishStep && CeilingPressure(T) >= P) break;
+        }
+        return Checked(T);
     } catch (...) {
     }
     return std::nullopt;
+}
+
+double THelmholzFluid::CeilingPressure(double T) const
+{
+    // The density solve checks with the fixed-temperature path; both paths
+    // must accept a temperature that either accepts.
+    TTauFactors tau;
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+    return Min2(PDT(Dmax, T), PressureAtTau(tau, Dmax, T));
 }
 
 // --- Single derivatives -----------------------------------------------------
@@ -216,16 +246,23 @@ double THelmholzFluid::PengRobinson_Density(double P, double T) const
 
 double THelmholzFluid::SaturatedLiquidStart(double P, double T) const
 {
-    if (!(P < Pcr_)) return 0;
+    // Below Tc_ a state at or above the saturation pressure is liquid at any
+    // pressure: close to the critical point the isotherm's loop reaches above
+    // Pcr_, and a start off the liquid branch ends on the vapour-like root or
+    // stalls in the loop.
+    if (!(P < Pcr_ || T < Tc_)) return 0;
     try {
-        if (T <= Tc_Max_) {
-            // Far from saturation the auxiliary pressure decides the phase,
-            // and the auxiliary liquid density is as good a start as the
-            // iterated one.
-            const double pAux = Pse(T);
-            if (P > pAux * (1 + AuxiliaryPhaseBand)) return Checked(dsle(T));
-            if (P < pAux * (1 - AuxiliaryPhaseBand)) return 0;
+        if (T > Tc_Max_) {
+            // The auxiliary equations stand for the saturation state here.
+            // A library reports no saturated densities, but the auxiliary
+            // liquid density is still the start on the liquid branch.
+            return T < Tc_ && P >= Pse(T) ? Checked(dsle(T)) : 0;
         }
+        // Far from saturation the auxiliary pressure decides the phase, and
+        // the auxiliary liquid density is as good a start as the iterated one.
+        const double pAux = Pse(T);
+        if (P > pAux * (1 + AuxiliaryPhaseBand)) return Checked(dsle(T));
+        if (P < pAux * (1 - AuxiliaryPhaseBand)) return 0;
         double Ps = 0, Dl = 0, Dv = 0;
         std::string msg;
         std::int32_t code = 0;
@@ -261,7 +298,8 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
 {
     const double RT = R_ * (T + dta) / 100;
     double D0 = SaturatedLiquidStart(P, T);
-    if (D0 == 0) D0 = PengRobinson_Density(P, T);
+    const bool liquidStart = D0 > 0;
+    if (!liquidStart) D0 = PengRobinson_Density(P, T);
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
@@ -276,8 +314,11 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         if (f == 0) return D;
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
-        double Dn = slope > 0 ? std::clamp(D - f / slope, 0.5 * D, 1.5 * D)
-                              : std::numeric_limits<double>::quiet_NaN();
+        double Dn = std::numeric_limits<double>::quiet_NaN();
+        if (slope > 0) Dn = std::clamp(D - f / slope, 0.5 * D, 1.5 * D);
+        // In the loop of a near-critical isotherm the liquid lies at higher
+        // density, beyond the rise that follows.
+        else if (liquidStart && f < 0) Dn = 1.5 * D;
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
@@ -287,23 +328,26 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
     }
 
     // Bracket by fixed factors around the start, then the root solver.
-    auto pressure = [&](double, double d) { return PressureAtTau(Tau, d, T); };
-    const double P0 = pressure(T, D0);
+    const double P0 = PressureAtTau(Tau, D0, T);
     double Da = D0, Pa = P0, Db = D0, Pb = P0;
     bool bracketed = false;
     for (const double f : BracketFactors) {
         if (P0 < P) {
             Db = D0 * (1 + f);
-            Pb = pressure(T, Db);
+            Pb = PressureAtTau(Tau, Db, T);
             bracketed = Pb > P;
         } else {
             Da = D0 * (1 - f);
-            Pa = pressure(T, Da);
+            Pa = PressureAtTau(Tau, Da, T);
             bracketed = Pa < P;
         }
         if (bracketed) break;
     }
     if (!bracketed) return 0;
+    // The root solver also probes beyond its bracket (a negative density
+    // among them) and discards what it finds there; such a probe is taken at
+    // the nearer end instead of failing the solve.
+    auto pressure = [&, Da, Db](double, double d) { return PressureAtTau(Tau, Min2(Max2(d, Da), Db), T); };
     std::string msg;
     std::int32_t code = 0;
     const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
@@ -336,6 +380,20 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
+}
+
+THelmholzFluid::TValueAndSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
+{
+    // The temperature solve stays inside its bracket, where the range
+    // checks of DPT hold.
+    TTauFactors tau;
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+    const double D = SolveDensity(P, T, tau);
+    if (!(D > 0)) RaiseArithmeticFault("no density at this temperature");
+    const TStateTerms s = StateTerms(*this, D, T);
+    const double cp = s.Cp();
+    if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
+    return {s.Enthalpy(), cp};
 }
 
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const

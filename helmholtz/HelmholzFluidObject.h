@@ -41,7 +41,7 @@ struct THelmholzConstants {
     double Tc_Max_ = 0;     // highest temperature of the saturation iteration
     double Pc_ = 0;         // critical pressure
     double Hc_ = 0;         // critical enthalpy: liquid-like below, vapour-like above
-    double Pcr_ = 0;        // below it the density solve starts from saturation
+    double Pcr_ = 0;        // below it (or below Tc_) the density solve starts from saturation
     double Dcr_ = 0;        // reducing density
     double Tt_ = 0;         // triple-point temperature
     double Pt_ = 0;         // triple-point pressure
@@ -89,8 +89,9 @@ public:
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;
-    // Temperature at which the density at P equals Dmax; none when it
-    // cannot be found (or the fluid has no density ceiling).
+    // Temperature at which the density at P equals Dmax, where the pressure
+    // at Dmax is not below P; none when it cannot be found (or the fluid has
+    // no density ceiling).
     virtual std::optional<double> Tmin_Dmax(double P) const;
 
     // Single derivatives of the two parts (unscaled), as the formulation
@@ -181,6 +182,15 @@ public:
     double HPTFunction(double P, double T) const;
     double SPTFunction(double P, double T) const;
 
+    // Enthalpy or entropy at (P, T) with its derivative by T at constant P
+    // (cp, cp/T), from one density solve without DPT's range checks (T lies
+    // within the inversion's bracket); a failed density is an arithmetic
+    // fault.
+    struct TValueAndSlope {
+        double Value, Slope;
+    };
+    TValueAndSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
+
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region) and temperature; Dl, Dv the saturated densities at P when the
     // phase decision computed them, else 0.
@@ -204,8 +214,13 @@ public:
 
 protected:
     // Newton iteration for the temperature at which the density at P equals
-    // Dmax, from the fluid's start value.
+    // Dmax, from the fluid's start value: converged to 1e-6 of P in
+    // pressure, then refined to the root, on the side where the density
+    // solve accepts P.
     std::optional<double> TemperatureAtDmax(double P, double TStart) const;
+    // The pressure at Dmax and T, by the path of the density solve's check
+    // and by PDT, whichever is lower.
+    double CeilingPressure(double T) const;
 
     // Code + "_" + Name.
     std::string Prefix(std::string_view Name) const;
@@ -254,6 +269,14 @@ private:
     bool SaturationChecks(std::string_view Name, bool ByTemperature, double Value, const double* X,
                           std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
+    // Newton_Raphson_Density that also gives phi_r at the result.
+    double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
+                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ps from the start values Ps, Dl, Dv
+    // (the auxiliary equations, or a saturation state nearby).
+    void IterateSaturation(double T, double& Ps, double& Dl, double& Dv, std::string& ErrorMsg,
+                           std::int32_t& ErrorCode) const;
+
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -261,13 +284,18 @@ private:
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
+    // The temperature between Tl and Th (values Yl <= Y <= Yh) at which the
+    // enthalpy or entropy at P is Y; false when the solve does not converge.
+    bool SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl, double Yh,
+                          double& T) const;
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
     // The density solve at the temperature of Tau; 0 when it fails.
     double SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The start of the density solve: the saturated liquid when P is at or
-    // above the saturation pressure at T (below Pcr_), else 0.
+    // above the saturation pressure at T (below Pcr_, or at any pressure
+    // below Tc_), else 0.
     double SaturatedLiquidStart(double P, double T) const;
 
     TBuildVariant variant_;

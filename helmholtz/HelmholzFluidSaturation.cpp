@@ -19,6 +19,7 @@ constexpr int PressurePasses = 100;
 constexpr double PressureChange = 1e-10;
 constexpr double SlopeStep = 0.1;  // K, for the slope of the auxiliary pressure
 constexpr int TemperaturePasses = 10;
+constexpr int AuxiliarySteps = 2;
 constexpr double PressureMatch = 1e-10;
 
 constexpr const char* NoConvergence = "No Convergence";
@@ -43,6 +44,13 @@ double THelmholzFluid::Rdeltad(double ps, const TTauFactors& Tau, double delta) 
 double THelmholzFluid::Newton_Raphson_Density(double ps, const TTauFactors& Tau, double delta,
                                               std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
+    double phi = 0;
+    return NewtonDensityAndPhi(ps, Tau, delta, phi, ErrorMsg, ErrorCode);
+}
+
+double THelmholzFluid::NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
+                                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
@@ -53,7 +61,12 @@ double THelmholzFluid::Newton_Raphson_Density(double ps, const TTauFactors& Tau,
             const double f = 1 + r.d - z / delta;
             const double df = (r.dd + r.d) / delta + z / (delta * delta);
             const double next = Checked(delta - Divide(f, df));
-            if (std::fabs(f) < DensityResidual && std::fabs(next - delta) / delta < DensityStep) return next;
+            if (std::fabs(f) < DensityResidual && std::fabs(next - delta) / delta < DensityStep) {
+                // phi at the result to first order: the step is below 1e-10
+                // of delta, the second-order term below 1e-20.
+                Phi = r.phi + r.d * (next - delta) / delta;
+                return next;
+            }
             delta = next;
         }
     } catch (...) {
@@ -78,20 +91,35 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
             if (variant_ == TBuildVariant::Library) Dl = Dv = 0;
             return;
         }
+        IterateSaturation(T, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+    } catch (...) {
+        ErrorCode = 1;
+        ErrorMsg = UnknownInner;
+    }
+}
+
+void THelmholzFluid::IterateSaturation(double T, double& Ps, double& Dl, double& Dv, std::string& ErrorMsg,
+                                       std::int32_t& ErrorCode) const
+{
+    ErrorMsg.clear();
+    ErrorCode = 0;
+    try {
         TTauFactors tau;
         ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
         double deltaL = Dl / Dcr_, deltaV = Dv / Dcr_;
         for (int pass = 1;; ++pass) {
-            deltaL = Newton_Raphson_Density(Ps, tau, deltaL, ErrorMsg, ErrorCode);
+            double phiL = 0, phiV = 0;
+            deltaL = NewtonDensityAndPhi(Ps, tau, deltaL, phiL, ErrorMsg, ErrorCode);
             if (ErrorCode != 0) return;
-            deltaV = Newton_Raphson_Density(Ps, tau, deltaV, ErrorMsg, ErrorCode);
+            deltaV = NewtonDensityAndPhi(Ps, tau, deltaV, phiV, ErrorMsg, ErrorCode);
             if (ErrorCode != 0) return;
             Dl = deltaL * Dcr_;
             Dv = deltaV * Dcr_;
-            // Equal Gibbs energies of the two phases at equal pressure.
+            // Equal Gibbs energies of the two phases at equal pressure.  The
+            // new pressure's error is of the order of the square of the old
+            // one's: the iteration converges quadratically.
             const double PsOld = Ps;
-            const double dPhi = ResidualAtTau(tau, deltaL).phi - ResidualAtTau(tau, deltaV).phi;
-            Ps = Checked(R_ * (T + dta) * (dPhi + Ln(Dl / Dv)) * Divide(Dl * Dv, Dl - Dv) / 100);
+            Ps = Checked(R_ * (T + dta) * (phiL - phiV + Ln(Dl / Dv)) * Divide(Dl * Dv, Dl - Dv) / 100);
             if (pass == PressurePasses) break;
             if (std::fabs(Ps - PsOld) / PsOld < PressureChange) return;
         }
@@ -114,9 +142,22 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
         // Fixed slope of the auxiliary pressure for the whole iteration.
         const double s = Ts < Tcr_ - SlopeStep ? (Pse(Ts + SlopeStep) - Pse(Ts)) / SlopeStep
                                               : (Pse(Ts) - Pse(Ts - SlopeStep)) / SlopeStep;
+        // tse and Pse are inverses only to about 1 %; two steps on the
+        // auxiliary pressure start the iteration where it matches P, within
+        // the auxiliary equation's own distance from the saturation state.
+        for (int step = 0; step < AuxiliarySteps; ++step) Ts = Checked(Ts + Divide(P - Pse(Ts), s));
+        bool warm = false;
         for (int pass = 1; pass <= TemperaturePasses; ++pass) {
             double Ps = 0;
-            Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            if (warm && Ts <= Tc_Max_) {
+                // The last pass moved Ts so that the pressure there should be
+                // P; its densities are close to the new ones.
+                Ps = P;
+                IterateSaturation(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            } else {
+                Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            }
+            warm = ErrorCode == 0 && Ts <= Tc_Max_;
             Ts = Checked(Ts + Divide(P - Ps, s));
             if (std::fabs(Ps - P) / P < PressureMatch) return;
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -205,22 +206,51 @@ TEST_P(NH3Inversions, EnthalpyLimitsAreExact)
         std::int32_t code;
     };
     const double P = 10, hHigh = f.HPT(P, f.Tmax, msg, code), hLow = f.HPT(P, f.Tt_, msg, code);
-    const double pCeiling = 5000;
-    const double hCeiling = f.HDT(f.Dmax, *f.Tmin_Dmax(pCeiling));
     const Case cases[] = {
         {P, hHigh - f.dH, 0},
         {P, hHigh - f.dH + 1e-6, 9},
         {P, hLow + f.dH, 0},
         {P, hLow + f.dH - 1e-6, 8},
-        // Above Pmax_Dmax the density ceiling sets the lower end; right at
-        // it the temperature lies within the iteration's tolerance of the
-        // ceiling, so the accepted case keeps a little distance.
-        {pCeiling, hCeiling + 1, 0},
-        {pCeiling, hCeiling + f.dH - 1e-6, 8},
     };
     for (const Case& c : cases) {
         f.TPH(c.P, c.H, msg, code);
         EXPECT_EQ(code, c.code) << c.P << " " << c.H << " " << msg;
+    }
+}
+
+TEST_P(NH3Inversions, LowestStatesAboveTheDensityCeilingPressureAreAccepted)
+{
+    // Above Pmax_Dmax the lowest state lies on the density ceiling, except
+    // just above it (up to PDT(Dmax, Tt_), about 2830.894 bar), where the
+    // ceiling is colder than the triple point.  Its pressure, 1e-6 of P from the
+    // temperature iteration's match, ended up to 3.5e-7 of P on either
+    // side of P at the pressures of the table.
+    for (const double P : {std::nextafter(2830.89, 1e4), 2830.8936, 2830.9, 3000.0, 4370.98, 5000.0, 5911.07,
+                           7000.0, 8221.2, 9000.0, 10000.0}) {
+        SCOPED_TRACE(testing::Message() << "P=" << P);
+        const std::optional<double> tCeiling = f.Tmin_Dmax(P);
+        ASSERT_TRUE(tCeiling.has_value());
+        EXPECT_GE(f.PDT(f.Dmax, *tCeiling), P);
+        EXPECT_LT(f.PDT(f.Dmax, *tCeiling) / P - 1, 1e-9);
+        const bool onCeiling = *tCeiling >= f.Tt_;
+        EXPECT_EQ(onCeiling, P > f.PDT(f.Dmax, f.Tt_));
+        const double Tl = onCeiling ? *tCeiling : f.Tt_;
+        code = 0;
+        const double hLow = onCeiling ? f.HDT(f.Dmax, Tl) : f.HPT(P, Tl, msg, code);
+        const double sLow = onCeiling ? f.SDT(f.Dmax, Tl) : f.SPT(P, Tl, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+
+        EXPECT_NEAR(f.TPH(P, hLow + f.dH, msg, code), Tl, 1e-5);
+        EXPECT_EQ(code, 0) << msg;
+        // dS above the limit is dS (T + 273.15) / cp, up to 1.2e-4 K, warmer.
+        EXPECT_NEAR(f.TPS(P, sLow + f.dS, msg, code), Tl, 2e-4);
+        EXPECT_EQ(code, 0) << msg;
+        f.TPH(P, hLow + f.dH - 1e-6, msg, code);
+        EXPECT_EQ(code, 8);
+        EXPECT_EQ(msg, "KX_NH3_FE_TPH; Enthalpy lower than minimum value of " + kx::FormatLimit(hLow + f.dH)
+                           + " kJ/kg.");
+        f.TPS(P, sLow + f.dS - 1e-6, msg, code);
+        EXPECT_EQ(code, 10);
     }
 }
 
@@ -296,6 +326,44 @@ TEST_P(NH3Inversions, DensitySolveTakesThePhaseOfTheSaturationPressure)
         EXPECT_LT(f.DPT(Ps * 0.95, T, msg, code), Dv);
         EXPECT_EQ(code, 0) << msg;
     }
+}
+
+TEST_P(NH3Inversions, StatesNearTheCriticalPointTakeTheirPhase)
+{
+    // Close to the critical point the isotherm's loop reaches above Pcr_
+    // (113.39 bar): a solve started off the liquid branch stalled there or
+    // ended on the vapour-like root.  At or above the saturation pressure a
+    // state is liquid, below it vapour; above Tc_Max_ (132.2 °C), where the
+    // saturated densities are not iterated, liquid-like and vapour-like are
+    // told by the critical density.
+    const double states[][2] = {{113.41, 132.02}, {113.45, 132.1},   {113.43, 132.098333}, {113.54, 132.15},
+                                {113.39, 132.2},  {113.5, 132.2},    {113.2, 132.2},       {113.0, 132.1},
+                                {113.4, 132.22},  {113.39, 132.2475}, {113.45, 132.24},    {113.2, 132.24},
+                                {113.41, 132.3},  {113.5, 132.3},    {113.54, 132.32},     {113.45, 132.28}};
+    for (const auto& s : states) {
+        const double P = s[0], T = s[1];
+        SCOPED_TRACE(testing::Message() << "P=" << P << " T=" << T);
+        const double D = f.DPT(P, T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_NEAR(f.PDT(D, T) / P, 1, 1e-9);
+        const bool liquid = P >= f.PsatT(T, msg, code);
+        if (T <= f.Tc_Max_) {
+            if (liquid) EXPECT_GE(D, f.DTX(T, 0, msg, code));
+            else EXPECT_LE(D, f.DTX(T, 1, msg, code));
+        }
+        EXPECT_EQ(D > f.Dcr_, liquid);
+
+        const double H = f.HPT(P, T, msg, code);
+        EXPECT_NEAR(f.TPH(P, H, msg, code), T, 1e-5);
+        EXPECT_EQ(code, 0) << msg;
+    }
+    // The critical enthalpy lies between the liquid and vapour enthalpies at
+    // the saturation temperature (113.41 bar is below Pc_): the calculator
+    // decides so from its saturated densities, a library's temperature solve
+    // ends at the step of the enthalpy there.
+    const double T = f.TPH(113.41, f.Hc_, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    EXPECT_NEAR(T, f.TsatP(113.41, msg, code), 1e-5);
 }
 
 TEST(NH3Builds, ConstantGettersCannotFail)
