@@ -222,35 +222,52 @@ double T_ps(double p, double s)
     }
 }
 
+namespace {
+
+// No state of enthalpy below this reaches 1073.15 K at any pressure up to
+// 100 MPa: h(p, 1073.15 K) falls with pressure to 3715189 J/kg at 100 MPa.
+constexpr double HBelowAnyT25 = 3.7e6;
+// The saturated vapour's enthalpy stays below this at every pressure (its
+// highest value is 2803285 J/kg, near 3.08 MPa).
+constexpr double HAboveAnyVapour = 2.81e6;
+
+// Which side of the saturation line at p < IF97_pc the enthalpy h lies on:
+// 0 liquid, 1 vapour, -1 wet steam.  The saturated states are evaluated only
+// as far as the decision needs them; one equal-area solve serves both phases
+// of region 3.
+int SaturationSide(double p, double h)
+{
+    if (h > HAboveAnyVapour) return 1;
+    if (p >= IF97_p23) {
+        const auto sat = Region3Saturated(p, h3_vT);
+        if (h <= sat.liquid) return 0;
+        return h >= sat.liquid + (sat.vapour - sat.liquid) ? 1 : -1;
+    }
+    if (h <= h_px(p, 0.0)) return 0;
+    return h >= h_px(p, 1.0) ? 1 : -1;
+}
+
+}  // namespace
+
 // Bracketed on one side of the saturation line by the saturated enthalpies.
 double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
     if (!(h > 0.0)) return 0.0;
     // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
-    if (h_pT(-1, p, IF97_T25) < h) {
+    if (h >= HBelowAnyT25 && h_pT(-1, p, IF97_T25) < h) {
         const double T = p <= IF97_p5Max ? T5_ph(p, h) : 0.0;
         return T > 0.0 ? T : 0.0;
     }
-    int flag;
-    double lo, hi;
-    if (p >= IF97_pc) {
-        flag = -1;
-        lo = TLowest;
-        hi = IF97_T25;
-    } else {
-        const double hL = h_px(p, 0.0), hV = h_px(p, 1.0);
-        if (h <= hL) {
-            flag = 0;
-            lo = TLowest;
+    int flag = -1;
+    double lo = TLowest, hi = IF97_T25;
+    if (p < IF97_pc) {
+        flag = SaturationSide(p, h);
+        if (flag == -1) return Ts_p(p);
+        if (flag == 0)
             hi = Ts_p(p);
-        } else if (h >= hV) {
-            flag = 1;
+        else
             lo = Ts_p(p);
-            hi = IF97_T25;
-        } else {
-            return Ts_p(p);
-        }
     }
     const double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
     const double T = SolveTemperature([flag, p](double t) { return HCpByFlag(flag, p, t); }, lo, hi, start,
