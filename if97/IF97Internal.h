@@ -20,6 +20,7 @@ ValueSlope HCp2(double p, double T);
 ValueSlope SCp2(double p, double T);
 ValueSlope HCp5(double p, double T);
 ValueSlope SCp5(double p, double T);
+ValueSlope PressureSlope3_vT(double v, double T);  // p with (dp/dv) at constant T
 ValueSlope HCp3_vT(double v, double T);  // cp from the (v, T) equation
 ValueSlope SCp3_vT(double v, double T);
 

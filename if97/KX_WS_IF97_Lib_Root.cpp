@@ -84,6 +84,8 @@ GibbsState Region5(double p, double T)
 struct HelmholtzState {
     double rho, T, delta, tau, phi, pd, pdd, pt, ptt, pdt;
     double p() const { return rho * IF97_R * T * delta * pd; }
+    // (dp/dv) at constant T, from p = rho R T delta phi_delta.
+    double dpdv() const { return -rho * rho * IF97_R * T * (2.0 * delta * pd + delta * delta * pdd); }
     double h() const { return IF97_R * T * (tau * pt + delta * pd); }
     double s() const { return IF97_R * (tau * pt - phi); }
     double cv() const { return -IF97_R * tau * tau * ptt; }
@@ -178,6 +180,11 @@ ValueSlope SCp5(double p, double T)
 {
     const auto g = Region5<ForSCp>(p, T);
     return {g.s(), g.cp() / T};
+}
+ValueSlope PressureSlope3_vT(double v, double T)
+{
+    const auto f = Region3<NeedFx | NeedFxx>(v, T);
+    return {f.p(), f.dpdv()};
 }
 ValueSlope HCp3_vT(double v, double T)
 {
