@@ -76,6 +76,24 @@ inline double SolveTemperature(F f, double lo, double hi, double start, double t
     return -2.0;
 }
 
+// One isotherm of region 3 between two volumes, with the pressure and its
+// slope at both ends; the end values do not depend on the pressure sought,
+// so one bracket serves every pressure on the isotherm.
+struct Region3Bracket {
+    double T, v1, v2;
+    ValueSlope at1, at2;
+};
+Region3Bracket MakeRegion3Bracket(double T, double v1, double v2);
+
+// Volume with p3(v, T) = p inside the bracket, Newton steps from start (0
+// for none) kept inside it; -1 when the ends do not bracket p, -2 when not
+// converged, the root solver's failure values.
+double Region3VolumeRoot(const Region3Bracket& b, double p, double start);
+
+// v3_pT with a start value for the iteration (0 for none): the same bracket
+// and so the same root.
+double Region3Volume(double p, double T, double start);
+
 // Saturated volumes of region 3 at T from the equal-area condition.
 struct SaturatedVolumes {
     double liquid, vapour;

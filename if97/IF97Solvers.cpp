@@ -3,6 +3,8 @@
 // found with them on the region-3 equation p(v, T).
 #include "KX_WS_IF97_Lib_Root.h"
 
+#include "IF97Internal.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,9 +141,61 @@ double GoldenSectionMin(TF2 F, int Mode, double a, double b, double Fixed)
     return gmid < gn ? mid : xn;
 }
 
+Region3Bracket MakeRegion3Bracket(double T, double v1, double v2)
+{
+    return {T, v1, v2, PressureSlope3_vT(v1, T), PressureSlope3_vT(v2, T)};
+}
+
+// Newton steps on the density, in which an isotherm is closer to a straight
+// line than in the volume.  Every evaluation narrows the bracket to the
+// sign change; a step that would leave it, or that did not halve the
+// residual, is replaced by a bisection, so the root found is the one the
+// bracket holds.
+double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
+{
+    const double f1 = b.at1.value - p, f2 = b.at2.value - p;
+    if (f1 * f2 > 0.0) return -1.0;
+    if (f1 == 0.0) return b.v1;
+    if (f2 == 0.0) return b.v2;
+    // Densities where p3 lies above and below p.
+    double above = f1 > 0.0 ? 1.0 / b.v1 : 1.0 / b.v2, below = f1 > 0.0 ? 1.0 / b.v2 : 1.0 / b.v1;
+    // d(p)/d(rho) = -v^2 dp/dv.
+    const auto slope = [](double v, const ValueSlope& e) { return -v * v * e.slope; };
+    double rho;
+    if (start > 0.0) {
+        rho = 1.0 / start;
+    } else {
+        // The tangent at the end nearer to p, or bisection.
+        const bool first = std::fabs(f1) < std::fabs(f2);
+        const double v = first ? b.v1 : b.v2;
+        const ValueSlope& e = first ? b.at1 : b.at2;
+        rho = 1.0 / v - (e.value - p) / slope(v, e);
+    }
+    double lastResidual = HUGE_VAL;
+    for (int i = 0; i < RootIterations; ++i) {
+        const double lo = std::min(above, below), hi = std::max(above, below);
+        if (!(rho > lo && rho < hi)) rho = 0.5 * (lo + hi);
+        const double v = 1.0 / rho;
+        const ValueSlope e = PressureSlope3_vT(v, b.T);
+        const double r = e.value - p;
+        if (r == 0.0) return v;
+        (r > 0.0 ? above : below) = rho;
+        const double next = rho - r / slope(v, e);
+        // Converged when a step inside the bracket is below the tolerance;
+        // the bracket's own width bounds the error where the isotherm is
+        // too flat for Newton steps (at the critical point).
+        const double l = std::min(above, below), h = std::max(above, below);
+        if (next > l && next < h && std::fabs(next - rho) <= 1e-11 * rho) return 1.0 / next;
+        if (h - l <= RootTolerance * rho) return v;
+        rho = std::fabs(r) > 0.5 * lastResidual ? 0.5 * (l + h) : next;
+        lastResidual = std::fabs(r);
+    }
+    return -2.0;
+}
+
 // Region-3 volume: a root of p3(v, T) = p between the spinodals of the
 // isotherm on the side of the saturation line that p lies on.
-double v3_pT(double p, double T)
+double Region3Volume(double p, double T, double start)
 {
     if (T <= IF97_Tc && ps_T(std::min(T, IF97_Tc)) == p) return -1.0;
     const double r = 1.0 / T;
@@ -156,7 +210,9 @@ double v3_pT(double p, double T)
         x1 = T < 642.0 ? VapourSpinodalFit(r) : GoldenSectionMin(p3_vT, -1, 0.015, vCritical, T);
         x2 = 0.015;
     }
-    return BrentRoot(p3_vT, 1, x1, x2, p, T);
+    return Region3VolumeRoot(MakeRegion3Bracket(T, x1, x2), p, start);
 }
+
+double v3_pT(double p, double T) { return Region3Volume(p, T, 0.0); }
 
 }  // namespace kx::if97
