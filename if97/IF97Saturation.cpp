@@ -36,23 +36,27 @@ double HelmholtzDifference(double dL, double dV, double tau)
 }  // namespace
 
 // Saturated volumes of region 3 at T: the pressure at which the isotherm
-// cuts off equal areas, started at the region-4 saturation pressure.
+// cuts off equal areas, started at the region-4 saturation pressure.  The
+// brackets of the two phases hold for every pressure on the isotherm, and
+// each volume starts from the one of the previous pressure.
 SaturatedVolumes Region3SaturatedVolumes(double T)
 {
     const double r = 1.0 / T, tau = IF97_Tc / T;
+    double vL0, vV0;
+    if (T < 642.0) {
+        vL0 = 5.2899867 - 9846.51318 * r + 6114579.54 * r * r - 1266327450 * r * r * r;
+        vV0 = -7.7504515 + 14462.0552 * r - 9010544.67 * r * r + 1876021160 * r * r * r;
+    } else {
+        vL0 = GoldenSectionMin(p3_vT, +1, 0.00131, 1.01 * vCritical, T);
+        vV0 = GoldenSectionMin(p3_vT, -1, 0.99 * vCritical, 0.015, T);
+    }
+    const Region3Bracket liquid = MakeRegion3Bracket(T, 0.0016, vL0);
+    const Region3Bracket vapour = MakeRegion3Bracket(T, vV0, 0.015);
     double p = ps_T(T), pOld = 0.0;
     double vL = 0.0, vV = 0.0;
     for (int i = 0; i < EqualAreaIterations; ++i) {
-        double vL0, vV0;
-        if (T < 642.0) {
-            vL0 = 5.2899867 - 9846.51318 * r + 6114579.54 * r * r - 1266327450 * r * r * r;
-            vV0 = -7.7504515 + 14462.0552 * r - 9010544.67 * r * r + 1876021160 * r * r * r;
-        } else {
-            vL0 = GoldenSectionMin(p3_vT, +1, 0.00131, 1.01 * vCritical, T);
-            vV0 = GoldenSectionMin(p3_vT, -1, 0.99 * vCritical, 0.015, T);
-        }
-        vL = SolvedVolume(BrentRoot(p3_vT, 1, 0.0016, vL0, p, T));
-        vV = SolvedVolume(BrentRoot(p3_vT, 1, vV0, 0.015, p, T));
+        vL = SolvedVolume(Region3VolumeRoot(liquid, p, vL));
+        vV = SolvedVolume(Region3VolumeRoot(vapour, p, vV));
         // At the critical temperature both roots are the critical volume and
         // the update would divide by their difference, or by noise of it.
         if (vV - vL <= 1e-7 * vV) RaiseArithmeticFault("saturated phases coincide");
