@@ -6,6 +6,7 @@
 
 #include "IF97Coefficients.h"
 #include "IF97Internal.h"
+#include "IF97Series.h"
 #include "MathUtils.h"
 
 #include <algorithm>
@@ -25,12 +26,7 @@ double Mix(double liquid, double vapour, double x) { return liquid + Clamp01(x) 
 // phi(delta', tau) - phi(delta'', tau): the terms without delta cancel.
 double HelmholtzDifference(double dL, double dV, double tau)
 {
-    double sum = coef::Region3LogCoefficient * Ln(dL / dV);
-    for (const auto& t : coef::Region3) {
-        if (t.I == 0) continue;
-        sum += t.n * IntPower(tau, t.J) * (IntPower(dL, t.I) - IntPower(dV, t.I));
-    }
-    return sum;
+    return coef::Region3LogCoefficient * Ln(dL / dV) + EvaluateDifference<coef::Region3>(dL, dV, tau);
 }
 
 }  // namespace

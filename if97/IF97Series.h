@@ -137,6 +137,14 @@ inline double SumTerms(const PX& X, const PY& Y, std::index_sequence<K...>)
     return f;
 }
 
+template <const auto& Table, class PX, class PY, std::size_t... K>
+inline double DifferenceTerms(const PX& A, const PX& B, const PY& Y, std::index_sequence<K...>)
+{
+    double f = 0.0;
+    ((Table[K].I != 0 ? f += Table[K].n * Y[Table[K].J] * (A[Table[K].I] - B[Table[K].I]) : f), ...);
+    return f;
+}
+
 }  // namespace detail
 
 // Sum of n x^I y^J over Table with the first and second derivatives that
@@ -162,6 +170,18 @@ double EvaluateSum(double x, double y)
     const detail::Powers<loI, hiI> X(x);
     const detail::Powers<loJ, hiJ> Y(y);
     return detail::SumTerms<Table>(X, Y, std::make_index_sequence<std::size(Table)>{});
+}
+
+// Sum of n (a^I - b^I) y^J over Table: the difference of the sums at x = a
+// and x = b, in which the terms without x cancel exactly.
+template <const auto& Table>
+double EvaluateDifference(double a, double b, double y)
+{
+    constexpr int loI = detail::Lower(detail::MinI(Table)), hiI = detail::Upper(detail::MaxI(Table));
+    constexpr int loJ = detail::Lower(detail::MinJ(Table)), hiJ = detail::Upper(detail::MaxJ(Table));
+    const detail::Powers<loI, hiI> A(a), B(b);
+    const detail::Powers<loJ, hiJ> Y(y);
+    return detail::DifferenceTerms<Table>(A, B, Y, std::make_index_sequence<std::size(Table)>{});
 }
 
 }  // namespace kx::if97
