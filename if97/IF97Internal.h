@@ -24,6 +24,13 @@ ValueSlope PressureSlope3_vT(double v, double T);  // p with (dp/dv) at constant
 ValueSlope HCp3_vT(double v, double T);  // cp from the (v, T) equation
 ValueSlope SCp3_vT(double v, double T);
 
+// Region-3 h, s and cp at (v, T) with (dv/dT) at constant pressure, from one
+// evaluation.
+struct Region3IsobarState {
+    double h, s, cp, dvdT;
+};
+Region3IsobarState Region3Isobar_vT(double v, double T);
+
 inline constexpr int NewtonIterations = 100;
 
 // Solves F(T).value = target for T in [lo, hi], where the value rises with

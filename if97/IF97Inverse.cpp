@@ -22,9 +22,40 @@ constexpr double T3Low = 622.52685;
 
 double Clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
 
+// Region-3 states along the isobar p for an iteration in temperature: each
+// volume starts from the last one moved along the isobar, so that one or two
+// Newton steps find it in the bracket that v3_pT uses.
+class Region3Isobar {
+public:
+    explicit Region3Isobar(double p) : p_(p) {}
+
+    Region3IsobarState At(double T)
+    {
+        const double moved = v_ + dvdT_ * (T - T_);
+        v_ = SolvedVolume(Region3Volume(p_, T, moved > 0.0 ? moved : v_));
+        const auto state = Region3Isobar_vT(v_, T);
+        T_ = T;
+        dvdT_ = state.dvdT;
+        return state;
+    }
+    ValueSlope HCp(double T)
+    {
+        const auto state = At(T);
+        return {state.h, state.cp};
+    }
+    ValueSlope SCp(double T)
+    {
+        const auto state = At(T);
+        return {state.s, state.cp / T};
+    }
+
+private:
+    double p_, v_ = 0.0, T_ = 0.0, dvdT_ = 0.0;
+};
+
 // Enthalpy with cp at (p, T) from the region equation that a region flag
-// selects (-1 by region, 0 liquid side, 1 vapour side).
-ValueSlope HCpByFlag(int flag, double p, double T)
+// selects (-1 by region, 0 liquid side, 1 vapour side); r3 serves region 3.
+ValueSlope HCpByFlag(int flag, double p, double T, Region3Isobar& r3)
 {
     int region;
     if (flag == 0)
@@ -40,16 +71,13 @@ ValueSlope HCpByFlag(int flag, double p, double T)
     case 2:
         return HCp2(p, T);
     case 3:
-        return HCp3_vT(SolvedVolume(v3_pT(p, T)), T);
+        return r3.HCp(T);
     case 5:
         return HCp5(p, T);
     default:
         RaiseArithmeticFault("state outside the formulation");
     }
 }
-
-ValueSlope HCp3_pT(double p, double T) { return HCp3_vT(SolvedVolume(v3_pT(p, T)), T); }
-ValueSlope SCp3_pT(double p, double T) { return SCp3_vT(SolvedVolume(v3_pT(p, T)), T); }
 
 double UpperRegion1(double p) { return p < IF97_pc ? 1.001 * Ts_p(p) : 624.0; }
 
@@ -67,10 +95,10 @@ SaturatedPair Region3Saturated(double p, double (*property)(double, double))
 
 // Region-3 temperature from h or s, on the liquid or vapour side of the
 // saturation line.
-template <ValueSlope (*F)(double, double)>
+template <ValueSlope (Region3Isobar::*F)(double)>
 double T3Solve(double p, double y, double (*property)(double, double), double tolerance)
 {
-    const auto along = [p](double T) { return F(p, T); };
+    const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
@@ -146,8 +174,8 @@ double T5_ps(double p, double s)
                             EntropyTolerance);
 }
 
-double T3_ph(double p, double h) { return T3Solve<HCp3_pT>(p, h, h3_vT, EnthalpyTolerance); }
-double T3_ps(double p, double s) { return T3Solve<SCp3_pT>(p, s, s3_vT, EntropyTolerance); }
+double T3_ph(double p, double h) { return T3Solve<&Region3Isobar::HCp>(p, h, h3_vT, EnthalpyTolerance); }
+double T3_ps(double p, double s) { return T3Solve<&Region3Isobar::SCp>(p, s, s3_vT, EntropyTolerance); }
 
 double x3_ph(double p, double h) { return Region3Fraction(p, T3_ph(p, h), h, h3_vT); }
 double x3_ps(double p, double s) { return Region3Fraction(p, T3_ps(p, s), s, s3_vT); }
@@ -270,8 +298,8 @@ double T_ph(double p, double h)
             lo = Ts_p(p);
     }
     const double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
-    const double T = SolveTemperature([flag, p](double t) { return HCpByFlag(flag, p, t); }, lo, hi, start,
-                                      h, EnthalpyTolerance);
+    const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
+    const double T = SolveTemperature(along, lo, hi, start, h, EnthalpyTolerance);
     return T > 0.0 ? T : 0.0;
 }
 
