@@ -83,12 +83,11 @@ inline double SolveTemperature(F f, double lo, double hi, double start, double t
     return -2.0;
 }
 
-// One isotherm of region 3 between two volumes, with the pressure and its
-// slope at both ends; the end values do not depend on the pressure sought,
-// so one bracket serves every pressure on the isotherm.
+// One isotherm of region 3 between two volumes, with the pressures at both
+// ends; they do not depend on the pressure sought, so one bracket serves
+// every pressure on the isotherm.
 struct Region3Bracket {
-    double T, v1, v2;
-    ValueSlope at1, at2;
+    double T, v1, v2, p1, p2;
 };
 Region3Bracket MakeRegion3Bracket(double T, double v1, double v2);
 

@@ -297,7 +297,22 @@ double T_ph(double p, double h)
         else
             lo = Ts_p(p);
     }
-    const double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
+    double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
+    if (flag == -1) {
+        // The enthalpies at the ends of region 3, from the equations of
+        // regions 1 and 2, narrow the bracket; between them the start
+        // interpolates, saving the region-3 evaluations of a far start.
+        const double T23 = TB23_p(p), h13 = h1_pT(p, IF97_T13), h23 = h2_pT(p, T23);
+        if (h <= h13) {
+            hi = IF97_T13;
+        } else if (h >= h23) {
+            lo = T23;
+        } else {
+            lo = IF97_T13;
+            hi = T23;
+            start = IF97_T13 + (T23 - IF97_T13) * (h - h13) / (h23 - h13);
+        }
+    }
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
     const double T = SolveTemperature(along, lo, hi, start, h, EnthalpyTolerance);
     return T > 0.0 ? T : 0.0;

@@ -143,7 +143,7 @@ double GoldenSectionMin(TF2 F, int Mode, double a, double b, double Fixed)
 
 Region3Bracket MakeRegion3Bracket(double T, double v1, double v2)
 {
-    return {T, v1, v2, PressureSlope3_vT(v1, T), PressureSlope3_vT(v2, T)};
+    return {T, v1, v2, p3_vT(v1, T), p3_vT(v2, T)};
 }
 
 // Newton steps on the density, in which an isotherm is closer to a straight
@@ -153,7 +153,7 @@ Region3Bracket MakeRegion3Bracket(double T, double v1, double v2)
 // bracket holds.
 double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
 {
-    const double f1 = b.at1.value - p, f2 = b.at2.value - p;
+    const double f1 = b.p1 - p, f2 = b.p2 - p;
     if (f1 * f2 > 0.0) return -1.0;
     if (f1 == 0.0) return b.v1;
     if (f2 == 0.0) return b.v2;
@@ -161,20 +161,13 @@ double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
     double above = f1 > 0.0 ? 1.0 / b.v1 : 1.0 / b.v2, below = f1 > 0.0 ? 1.0 / b.v2 : 1.0 / b.v1;
     // d(p)/d(rho) = -v^2 dp/dv.
     const auto slope = [](double v, const ValueSlope& e) { return -v * v * e.slope; };
-    double rho;
-    if (start > 0.0) {
-        rho = 1.0 / start;
-    } else {
-        // The tangent at the end nearer to p, or bisection.
-        const bool first = std::fabs(f1) < std::fabs(f2);
-        const double v = first ? b.v1 : b.v2;
-        const ValueSlope& e = first ? b.at1 : b.at2;
-        rho = 1.0 / v - (e.value - p) / slope(v, e);
-    }
+    // Without a start value the first step is the tangent at the end nearer
+    // to p, which the iteration evaluates as its first density.
+    double rho = start > 0.0 ? 1.0 / start : 1.0 / (std::fabs(f1) < std::fabs(f2) ? b.v1 : b.v2);
     double lastResidual = HUGE_VAL;
     for (int i = 0; i < RootIterations; ++i) {
         const double lo = std::min(above, below), hi = std::max(above, below);
-        if (!(rho > lo && rho < hi)) rho = 0.5 * (lo + hi);
+        if (!(rho >= lo && rho <= hi)) rho = 0.5 * (lo + hi);
         const double v = 1.0 / rho;
         const ValueSlope e = PressureSlope3_vT(v, b.T);
         const double r = e.value - p;
