@@ -197,4 +197,30 @@ double v_Tx(double T, double x)
     return T < IF97_T13 ? v4_Tx(T, x) : v3_Tx(T, x);
 }
 
+namespace {
+
+// y_Tx(T, 0) and y_Tx(T, 1) from one computation of the saturated phases,
+// mixed as y_Tx mixes them.
+template <double (*F1)(double, double), double (*F2)(double, double), double (*F3)(double, double)>
+SaturatedValues SaturatedEnds(double T)
+{
+    if (!WetTemperature(T)) return {0.0, 0.0};
+    double liquid, vapour;
+    if (T < IF97_T13) {
+        const double p = ps_T(T);
+        liquid = F1(p, T);
+        vapour = F2(p, T);
+    } else {
+        const auto v = Region3SaturatedVolumes(T);
+        liquid = F3(v.liquid, T);
+        vapour = F3(v.vapour, T);
+    }
+    return {Mix(liquid, vapour, 0.0), Mix(liquid, vapour, 1.0)};
+}
+
+}  // namespace
+
+SaturatedValues h_Tx_ends(double T) { return SaturatedEnds<h1_pT, h2_pT, h3_vT>(T); }
+SaturatedValues s_Tx_ends(double T) { return SaturatedEnds<s1_pT, s2_pT, s3_vT>(T); }
+
 }  // namespace kx::if97
