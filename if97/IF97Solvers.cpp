@@ -147,43 +147,21 @@ Region3Bracket MakeRegion3Bracket(double T, double v1, double v2)
 }
 
 // Newton steps on the density, in which an isotherm is closer to a straight
-// line than in the volume.  Every evaluation narrows the bracket to the
-// sign change; a step that would leave it, or that did not halve the
-// residual, is replaced by a bisection, so the root found is the one the
-// bracket holds.
+// line than in the volume.  Without a start value the first density is the
+// end nearer to p, from which the first step is its tangent.
 double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
 {
     const double f1 = b.p1 - p, f2 = b.p2 - p;
-    if (f1 * f2 > 0.0) return -1.0;
-    if (f1 == 0.0) return b.v1;
-    if (f2 == 0.0) return b.v2;
-    // Densities where p3 lies above and below p.
-    double above = f1 > 0.0 ? 1.0 / b.v1 : 1.0 / b.v2, below = f1 > 0.0 ? 1.0 / b.v2 : 1.0 / b.v1;
-    // d(p)/d(rho) = -v^2 dp/dv.
-    const auto slope = [](double v, const ValueSlope& e) { return -v * v * e.slope; };
-    // Without a start value the first step is the tangent at the end nearer
-    // to p, which the iteration evaluates as its first density.
-    double rho = start > 0.0 ? 1.0 / start : 1.0 / (std::fabs(f1) < std::fabs(f2) ? b.v1 : b.v2);
-    double lastResidual = HUGE_VAL;
-    for (int i = 0; i < RootIterations; ++i) {
-        const double lo = std::min(above, below), hi = std::max(above, below);
-        if (!(rho >= lo && rho <= hi)) rho = 0.5 * (lo + hi);
+    const double rho1 = 1.0 / b.v1, rho2 = 1.0 / b.v2;
+    const double rho0 = start > 0.0 ? 1.0 / start : std::fabs(f1) < std::fabs(f2) ? rho1 : rho2;
+    const auto f = [&](double rho) {
         const double v = 1.0 / rho;
         const ValueSlope e = PressureSlope3_vT(v, b.T);
-        const double r = e.value - p;
-        if (r == 0.0) return v;
-        (r > 0.0 ? above : below) = rho;
-        const double next = rho - r / slope(v, e);
-        // Converged when a step inside the bracket is below the tolerance;
-        // the bracket's own width bounds the error where the isotherm is
-        // too flat for Newton steps (at the critical point).
-        const double l = std::min(above, below), h = std::max(above, below);
-        if (next > l && next < h && std::fabs(next - rho) <= 1e-11 * rho) return 1.0 / next;
-        if (h - l <= RootTolerance * rho) return v;
-        rho = std::fabs(r) > 0.5 * lastResidual ? 0.5 * (l + h) : next;
-        lastResidual = std::fabs(r);
-    }
-    return -2.0;
+        return ValueSlope{e.value - p, -v * v * e.slope};  // dp/drho = -v^2 dp/dv
+    };
+    const double scale = std::min(rho1, rho2);
+    const double rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-11 * scale, RootTolerance * scale);
+    return rho > 0.0 ? 1.0 / rho : rho;
 }
 
 // Region-3 volume: a root of p3(v, T) = p between the spinodals of the

@@ -26,6 +26,8 @@ struct GibbsState {
     Gibbs d;
 
     double v() const { return IF97_R * T / p * d.pi * d.gp; }
+    // (dv/dp) at constant T = R T gamma_pipi / p*^2, with 1/p* = pi/p.
+    double dvdp() const { return IF97_R * T * d.gpp * (d.pi / p) * (d.pi / p); }
     double h() const { return IF97_R * T * d.tau * d.gt; }
     double s() const { return IF97_R * (d.tau * d.gt - d.g); }
     double cp() const { return -IF97_R * d.tau * d.tau * d.gtt; }
@@ -151,6 +153,21 @@ double cv3_vT(double v, double T) { return Region3<NeedFyy>(v, T).cv(); }
 double cp3_vT(double v, double T) { return Region3(v, T).cp(); }
 double w3_vT(double v, double T) { return Region3(v, T).w(); }
 
+ValueSlope VolumeSlope1(double p, double T)
+{
+    const auto g = Region1<NeedFx | NeedFxx>(p, T);
+    return {g.v(), g.dvdp()};
+}
+ValueSlope VolumeSlope2(double p, double T)
+{
+    const auto g = Region2<NeedFx | NeedFxx>(p, T);
+    return {g.v(), g.dvdp()};
+}
+ValueSlope VolumeSlope5(double p, double T)
+{
+    const auto g = Region5<NeedFx | NeedFxx>(p, T);
+    return {g.v(), g.dvdp()};
+}
 ValueSlope HCp1(double p, double T)
 {
     const auto g = Region1<ForHCp>(p, T);
