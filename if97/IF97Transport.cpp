@@ -105,7 +105,8 @@ Slopes DifferenceSlopes(double p, double T, double v)
                 (v2_pT(p + d, T) - v) / d};
     }
     case 3:
-        return {(p3_vT(v, T + d) - p) / d, (SolvedVolume(v3_pT(p + 100.0 * d, T)) - v) / (100.0 * d)};
+        // The volume at p + 10 Pa starts from v, in the bracket of v3_pT.
+        return {(p3_vT(v, T + d) - p) / d, (SolvedVolume(Region3Volume(p + 100.0 * d, T, v)) - v) / (100.0 * d)};
     case 4:
         return {(ps_T(T + d) - p) / d, 0.0};
     case 5:
