@@ -125,7 +125,9 @@ double BracketedNewton(F f, double x1, double f1, double x2, double f2, double s
         (e.value > 0.0 ? above : below) = x;
         const double next = x - e.value / e.slope;
         const double lo = std::min(above, below), hi = std::max(above, below);
-        if (next > lo && next < hi && std::fabs(next - x) <= stepTolerance) return next;
+        // A step below the tolerance may round to x itself, an end of the
+        // bracket: the closed bracket accepts it.
+        if (next >= lo && next <= hi && std::fabs(next - x) <= stepTolerance) return next;
         if (hi - lo <= widthTolerance) return x;
         x = std::fabs(e.value) > 0.5 * lastResidual ? 0.5 * (lo + hi) : next;
         lastResidual = std::fabs(e.value);
