@@ -160,7 +160,7 @@ double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
         return ValueSlope{e.value - p, -v * v * e.slope};  // dp/drho = -v^2 dp/dv
     };
     const double scale = std::min(rho1, rho2);
-    const double rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-11 * scale, RootTolerance * scale);
+    const double rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-8 * scale, RootTolerance * scale);
     return rho > 0.0 ? 1.0 / rho : rho;
 }
 
