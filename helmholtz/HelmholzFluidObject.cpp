@@ -99,7 +99,13 @@ double THelmholzFluid::Phiot(double Delta, double Tau) const { return Divide(Ide
 double THelmholzFluid::Phiott(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).tt, Tau * Tau); }
 double THelmholzFluid::Phiod(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).d, Delta); }
 double THelmholzFluid::Phiodd(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).dd, Delta * Delta); }
-double THelmholzFluid::Phiodt(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).dt, Delta * Tau); }
+// The ideal-gas part separates into ln delta and a function of tau: its mixed
+// derivative is 0 everywhere, the zero density included.
+double THelmholzFluid::Phiodt(double Delta, double Tau) const
+{
+    const double dt = Ideal(Delta, Tau).dt;
+    return dt == 0 ? 0 : Divide(dt, Delta * Tau);
+}
 double THelmholzFluid::Phirt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).t, Tau); }
 double THelmholzFluid::Phirtt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).tt, Tau * Tau); }
 double THelmholzFluid::Phird(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).d, Delta); }

@@ -48,7 +48,7 @@ TEST(NH3Auxiliaries, EndAtTheCriticalPoint)
     EXPECT_NEAR(f.Pse(20), 8.5748, 5e-5);
     EXPECT_NEAR(f.tse(8.5748), 19.99, 0.01);
     EXPECT_DOUBLE_EQ(f.Phiod(0.5, 1.3), 2);
-    EXPECT_EQ(f.Phiodt(0.5, 1.3), 0);
+    for (const double delta : {0.5, 0.0}) EXPECT_EQ(f.Phiodt(delta, 1.3), 0) << delta;
 }
 
 TEST(NH3Auxiliaries, DensityCeilingSetsTheLowestTemperature)

@@ -1,6 +1,7 @@
 // Ammonia against values of the 1993 fundamental equation computed with an
 // independent implementation (shared reference file
-// ammonia-1993-check-values.csv), and the published viscosity checks.
+// ammonia-1993-check-values.csv; absolute values from
+// refrigerants-saturation-check-values.csv), and the published viscosity checks.
 #include "KX_NH3_FE_Lib_Root.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,22 @@ constexpr SaturationCase Saturation[] = {
     {100, 62.55269, 456.633604, 56.1168923, 1236.6317},
 };
 
+// Saturated states in the IIR reference state (h = 200 kJ/kg, s = 1 kJ/(kg K)
+// for the liquid at 0 °C), which the constant and linear terms of the ideal
+// part fix: refrigerants-saturation-check-values.csv, to its six significant
+// digits.
+struct AbsoluteSaturationCase {
+    double T, hl, hv, sl, sv;
+};
+
+constexpr AbsoluteSaturationCase AbsoluteSaturation[] = {
+    {-40, 19.17, 1407.76, 0.286731, 6.24252},
+    {0, 200, 1462.24, 1, 5.62104},
+    {60, 491.968, 1489.27, 1.95231, 4.94585},
+};
+constexpr double AbsoluteHTol = 0.006;  // kJ/kg: the file's last digit, 0.01, halved, plus 0.001
+constexpr double AbsoluteSTol = 6e-6;   // kJ/(kg K): 1e-5 halved plus 1e-6
+
 class NH3Physics : public ::testing::TestWithParam<TBuildVariant> {
 protected:
     TNH3_FE fluid{GetParam()};
@@ -86,6 +103,32 @@ TEST_P(NH3Physics, SaturationStatesMatchTheFundamentalEquation)
         // The same state from its pressure.
         EXPECT_NEAR(Ok(fluid.TsatP(c.psat, msg, code)), c.T, 1e-5);
         EXPECT_NEAR(Ok(fluid.DPX(c.psat, 0, msg, code)), c.rhol, RelTol * c.rhol);
+    }
+}
+
+TEST_P(NH3Physics, SaturationInTheReferenceStateOfTheFundamentalEquation)
+{
+    for (const auto& c : AbsoluteSaturation) {
+        SCOPED_TRACE(testing::Message() << "T=" << c.T);
+        EXPECT_NEAR(Ok(fluid.HTX(c.T, 0, msg, code)), c.hl, AbsoluteHTol);
+        EXPECT_NEAR(Ok(fluid.HTX(c.T, 1, msg, code)), c.hv, AbsoluteHTol);
+        EXPECT_NEAR(Ok(fluid.STX(c.T, 0, msg, code)), c.sl, AbsoluteSTol);
+        EXPECT_NEAR(Ok(fluid.STX(c.T, 1, msg, code)), c.sv, AbsoluteSTol);
+    }
+}
+
+TEST(NH3AuxiliarySaturation, FollowsTheSaturationCurveOfTheFundamentalEquation)
+{
+    // The correlations stand in for the saturation state near the critical
+    // point and start its iteration: vapour pressure to 1e-4, liquid density
+    // to 2e-4, vapour density to 2e-3 relative, temperature to 0.5 K.
+    const TNH3_FE f(TBuildVariant::Calculator);
+    for (const auto& c : Saturation) {
+        SCOPED_TRACE(testing::Message() << "T=" << c.T);
+        EXPECT_NEAR(f.Pse(c.T), c.psat, 1e-4 * c.psat);
+        EXPECT_NEAR(f.dsle(c.T), c.rhol, 2e-4 * c.rhol);
+        EXPECT_NEAR(f.dsve(c.T), c.rhov, 2e-3 * c.rhov);
+        EXPECT_NEAR(f.tse(c.psat), c.T, 0.5);
     }
 }
 
