@@ -146,14 +146,28 @@ Region3Bracket MakeRegion3Bracket(double T, double v1, double v2)
     return {T, v1, v2, p3_vT(v1, T), p3_vT(v2, T)};
 }
 
+namespace {
+
+// A first density without a start value: where ln p, linear in the density
+// between the bracket's ends, reaches p (the isotherm's pressure grows
+// roughly exponentially with density), else the end nearer to p.
+double FirstDensity(const Region3Bracket& b, double p)
+{
+    const double rho1 = 1.0 / b.v1, rho2 = 1.0 / b.v2;
+    if (b.p1 > 0.0 && b.p2 > 0.0 && p > 0.0 && b.p1 != b.p2)
+        return rho2 + (rho1 - rho2) * std::log(p / b.p2) / std::log(b.p1 / b.p2);
+    return std::fabs(b.p1 - p) < std::fabs(b.p2 - p) ? rho1 : rho2;
+}
+
+}  // namespace
+
 // Newton steps on the density, in which an isotherm is closer to a straight
-// line than in the volume.  Without a start value the first density is the
-// end nearer to p, from which the first step is its tangent.
+// line than in the volume.
 double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
 {
     const double f1 = b.p1 - p, f2 = b.p2 - p;
     const double rho1 = 1.0 / b.v1, rho2 = 1.0 / b.v2;
-    const double rho0 = start > 0.0 ? 1.0 / start : std::fabs(f1) < std::fabs(f2) ? rho1 : rho2;
+    const double rho0 = start > 0.0 ? 1.0 / start : FirstDensity(b, p);
     const auto f = [&](double rho) {
         const double v = 1.0 / rho;
         const ValueSlope e = PressureSlope3_vT(v, b.T);
