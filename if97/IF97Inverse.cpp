@@ -22,9 +22,40 @@ constexpr double T3Low = 622.52685;
 
 double Clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
 
+// Region-3 states along the isobar p for an iteration in temperature: each
+// volume starts from the last one moved along the isobar, so that one or two
+// Newton steps find it in the bracket that v3_pT uses.
+class Region3Isobar {
+public:
+    explicit Region3Isobar(double p) : p_(p) {}
+
+    Region3IsobarState At(double T)
+    {
+        const double moved = v_ + dvdT_ * (T - T_);
+        v_ = SolvedVolume(Region3Volume(p_, T, moved > 0.0 ? moved : v_));
+        const auto state = Region3Isobar_vT(v_, T);
+        T_ = T;
+        dvdT_ = state.dvdT;
+        return state;
+    }
+    ValueSlope HCp(double T)
+    {
+        const auto state = At(T);
+        return {state.h, state.cp};
+    }
+    ValueSlope SCp(double T)
+    {
+        const auto state = At(T);
+        return {state.s, state.cp / T};
+    }
+
+private:
+    double p_, v_ = 0.0, T_ = 0.0, dvdT_ = 0.0;
+};
+
 // Enthalpy with cp at (p, T) from the region equation that a region flag
-// selects (-1 by region, 0 liquid side, 1 vapour side).
-ValueSlope HCpByFlag(int flag, double p, double T)
+// selects (-1 by region, 0 liquid side, 1 vapour side); r3 serves region 3.
+ValueSlope HCpByFlag(int flag, double p, double T, Region3Isobar& r3)
 {
     int region;
     if (flag == 0)
@@ -40,16 +71,13 @@ ValueSlope HCpByFlag(int flag, double p, double T)
     case 2:
         return HCp2(p, T);
     case 3:
-        return HCp3_vT(SolvedVolume(v3_pT(p, T)), T);
+        return r3.HCp(T);
     case 5:
         return HCp5(p, T);
     default:
         RaiseArithmeticFault("state outside the formulation");
     }
 }
-
-ValueSlope HCp3_pT(double p, double T) { return HCp3_vT(SolvedVolume(v3_pT(p, T)), T); }
-ValueSlope SCp3_pT(double p, double T) { return SCp3_vT(SolvedVolume(v3_pT(p, T)), T); }
 
 double UpperRegion1(double p) { return p < IF97_pc ? 1.001 * Ts_p(p) : 624.0; }
 
@@ -67,10 +95,10 @@ SaturatedPair Region3Saturated(double p, double (*property)(double, double))
 
 // Region-3 temperature from h or s, on the liquid or vapour side of the
 // saturation line.
-template <ValueSlope (*F)(double, double)>
+template <ValueSlope (Region3Isobar::*F)(double)>
 double T3Solve(double p, double y, double (*property)(double, double), double tolerance)
 {
-    const auto along = [p](double T) { return F(p, T); };
+    const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
@@ -146,8 +174,8 @@ double T5_ps(double p, double s)
                             EntropyTolerance);
 }
 
-double T3_ph(double p, double h) { return T3Solve<HCp3_pT>(p, h, h3_vT, EnthalpyTolerance); }
-double T3_ps(double p, double s) { return T3Solve<SCp3_pT>(p, s, s3_vT, EntropyTolerance); }
+double T3_ph(double p, double h) { return T3Solve<&Region3Isobar::HCp>(p, h, h3_vT, EnthalpyTolerance); }
+double T3_ps(double p, double s) { return T3Solve<&Region3Isobar::SCp>(p, s, s3_vT, EntropyTolerance); }
 
 double x3_ph(double p, double h) { return Region3Fraction(p, T3_ph(p, h), h, h3_vT); }
 double x3_ps(double p, double s) { return Region3Fraction(p, T3_ps(p, s), s, s3_vT); }
@@ -222,39 +250,71 @@ double T_ps(double p, double s)
     }
 }
 
+namespace {
+
+// No state of enthalpy below this reaches 1073.15 K at any pressure up to
+// 100 MPa: h(p, 1073.15 K) falls with pressure to 3715189 J/kg at 100 MPa.
+constexpr double HBelowAnyT25 = 3.7e6;
+// The saturated vapour's enthalpy stays below this at every pressure (its
+// highest value is 2803285 J/kg, near 3.08 MPa).
+constexpr double HAboveAnyVapour = 2.81e6;
+
+// Which side of the saturation line at p < IF97_pc the enthalpy h lies on:
+// 0 liquid, 1 vapour, -1 wet steam.  The saturated states are evaluated only
+// as far as the decision needs them; one equal-area solve serves both phases
+// of region 3.
+int SaturationSide(double p, double h)
+{
+    if (h > HAboveAnyVapour) return 1;
+    if (p >= IF97_p23) {
+        const auto sat = Region3Saturated(p, h3_vT);
+        if (h <= sat.liquid) return 0;
+        return h >= sat.liquid + (sat.vapour - sat.liquid) ? 1 : -1;
+    }
+    if (h <= h_px(p, 0.0)) return 0;
+    return h >= h_px(p, 1.0) ? 1 : -1;
+}
+
+}  // namespace
+
 // Bracketed on one side of the saturation line by the saturated enthalpies.
 double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
     if (!(h > 0.0)) return 0.0;
     // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
-    if (h_pT(-1, p, IF97_T25) < h) {
+    if (h >= HBelowAnyT25 && h_pT(-1, p, IF97_T25) < h) {
         const double T = p <= IF97_p5Max ? T5_ph(p, h) : 0.0;
         return T > 0.0 ? T : 0.0;
     }
-    int flag;
-    double lo, hi;
-    if (p >= IF97_pc) {
-        flag = -1;
-        lo = TLowest;
-        hi = IF97_T25;
-    } else {
-        const double hL = h_px(p, 0.0), hV = h_px(p, 1.0);
-        if (h <= hL) {
-            flag = 0;
-            lo = TLowest;
+    int flag = -1;
+    double lo = TLowest, hi = IF97_T25;
+    if (p < IF97_pc) {
+        flag = SaturationSide(p, h);
+        if (flag == -1) return Ts_p(p);
+        if (flag == 0)
             hi = Ts_p(p);
-        } else if (h >= hV) {
-            flag = 1;
+        else
             lo = Ts_p(p);
-            hi = IF97_T25;
+    }
+    double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
+    if (flag == -1) {
+        // The enthalpies at the ends of region 3, from the equations of
+        // regions 1 and 2, narrow the bracket; between them the start
+        // interpolates, saving the region-3 evaluations of a far start.
+        const double T23 = TB23_p(p), h13 = h1_pT(p, IF97_T13), h23 = h2_pT(p, T23);
+        if (h <= h13) {
+            hi = IF97_T13;
+        } else if (h >= h23) {
+            lo = T23;
         } else {
-            return Ts_p(p);
+            lo = IF97_T13;
+            hi = T23;
+            start = IF97_T13 + (T23 - IF97_T13) * (h - h13) / (h23 - h13);
         }
     }
-    const double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
-    const double T = SolveTemperature([flag, p](double t) { return HCpByFlag(flag, p, t); }, lo, hi, start,
-                                      h, EnthalpyTolerance);
+    const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
+    const double T = SolveTemperature(along, lo, hi, start, h, EnthalpyTolerance);
     return T > 0.0 ? T : 0.0;
 }
 

@@ -106,6 +106,11 @@ double kappa_pT(double p, double T)
 {
     const int region = Region_pT(p, T);
     if (region == 4 || region == RegionOutside) return 0.0;
+    if (region == 3) {
+        // One volume serves both the speed of sound and the volume.
+        const double v = SolvedVolume(v3_pT(p, T)), w = w3_vT(v, T);
+        return w * w / (v * p);
+    }
     const double w = w_pT(p, T);
     return w * w / (v_pT(p, T) * p);
 }

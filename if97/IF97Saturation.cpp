@@ -6,6 +6,7 @@
 
 #include "IF97Coefficients.h"
 #include "IF97Internal.h"
+#include "IF97Series.h"
 #include "MathUtils.h"
 
 #include <algorithm>
@@ -25,34 +26,33 @@ double Mix(double liquid, double vapour, double x) { return liquid + Clamp01(x) 
 // phi(delta', tau) - phi(delta'', tau): the terms without delta cancel.
 double HelmholtzDifference(double dL, double dV, double tau)
 {
-    double sum = coef::Region3LogCoefficient * Ln(dL / dV);
-    for (const auto& t : coef::Region3) {
-        if (t.I == 0) continue;
-        sum += t.n * IntPower(tau, t.J) * (IntPower(dL, t.I) - IntPower(dV, t.I));
-    }
-    return sum;
+    return coef::Region3LogCoefficient * Ln(dL / dV) + EvaluateDifference<coef::Region3>(dL, dV, tau);
 }
 
 }  // namespace
 
 // Saturated volumes of region 3 at T: the pressure at which the isotherm
-// cuts off equal areas, started at the region-4 saturation pressure.
+// cuts off equal areas, started at the region-4 saturation pressure.  The
+// brackets of the two phases hold for every pressure on the isotherm, and
+// each volume starts from the one of the previous pressure.
 SaturatedVolumes Region3SaturatedVolumes(double T)
 {
     const double r = 1.0 / T, tau = IF97_Tc / T;
+    double vL0, vV0;
+    if (T < 642.0) {
+        vL0 = 5.2899867 - 9846.51318 * r + 6114579.54 * r * r - 1266327450 * r * r * r;
+        vV0 = -7.7504515 + 14462.0552 * r - 9010544.67 * r * r + 1876021160 * r * r * r;
+    } else {
+        vL0 = GoldenSectionMin(p3_vT, +1, 0.00131, 1.01 * vCritical, T);
+        vV0 = GoldenSectionMin(p3_vT, -1, 0.99 * vCritical, 0.015, T);
+    }
+    const Region3Bracket liquid = MakeRegion3Bracket(T, 0.0016, vL0);
+    const Region3Bracket vapour = MakeRegion3Bracket(T, vV0, 0.015);
     double p = ps_T(T), pOld = 0.0;
     double vL = 0.0, vV = 0.0;
     for (int i = 0; i < EqualAreaIterations; ++i) {
-        double vL0, vV0;
-        if (T < 642.0) {
-            vL0 = 5.2899867 - 9846.51318 * r + 6114579.54 * r * r - 1266327450 * r * r * r;
-            vV0 = -7.7504515 + 14462.0552 * r - 9010544.67 * r * r + 1876021160 * r * r * r;
-        } else {
-            vL0 = GoldenSectionMin(p3_vT, +1, 0.00131, 1.01 * vCritical, T);
-            vV0 = GoldenSectionMin(p3_vT, -1, 0.99 * vCritical, 0.015, T);
-        }
-        vL = SolvedVolume(BrentRoot(p3_vT, 1, 0.0016, vL0, p, T));
-        vV = SolvedVolume(BrentRoot(p3_vT, 1, vV0, 0.015, p, T));
+        vL = SolvedVolume(Region3VolumeRoot(liquid, p, vL));
+        vV = SolvedVolume(Region3VolumeRoot(vapour, p, vV));
         // At the critical temperature both roots are the critical volume and
         // the update would divide by their difference, or by noise of it.
         if (vV - vL <= 1e-7 * vV) RaiseArithmeticFault("saturated phases coincide");
@@ -196,5 +196,31 @@ double v_Tx(double T, double x)
     if (!WetTemperature(T)) return 0.0;
     return T < IF97_T13 ? v4_Tx(T, x) : v3_Tx(T, x);
 }
+
+namespace {
+
+// y_Tx(T, 0) and y_Tx(T, 1) from one computation of the saturated phases,
+// mixed as y_Tx mixes them.
+template <double (*F1)(double, double), double (*F2)(double, double), double (*F3)(double, double)>
+SaturatedValues SaturatedEnds(double T)
+{
+    if (!WetTemperature(T)) return {0.0, 0.0};
+    double liquid, vapour;
+    if (T < IF97_T13) {
+        const double p = ps_T(T);
+        liquid = F1(p, T);
+        vapour = F2(p, T);
+    } else {
+        const auto v = Region3SaturatedVolumes(T);
+        liquid = F3(v.liquid, T);
+        vapour = F3(v.vapour, T);
+    }
+    return {Mix(liquid, vapour, 0.0), Mix(liquid, vapour, 1.0)};
+}
+
+}  // namespace
+
+SaturatedValues h_Tx_ends(double T) { return SaturatedEnds<h1_pT, h2_pT, h3_vT>(T); }
+SaturatedValues s_Tx_ends(double T) { return SaturatedEnds<s1_pT, s2_pT, s3_vT>(T); }
 
 }  // namespace kx::if97

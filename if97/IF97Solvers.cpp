@@ -3,6 +3,8 @@
 // found with them on the region-3 equation p(v, T).
 #include "KX_WS_IF97_Lib_Root.h"
 
+#include "IF97Internal.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,9 +141,46 @@ double GoldenSectionMin(TF2 F, int Mode, double a, double b, double Fixed)
     return gmid < gn ? mid : xn;
 }
 
+Region3Bracket MakeRegion3Bracket(double T, double v1, double v2)
+{
+    return {T, v1, v2, p3_vT(v1, T), p3_vT(v2, T)};
+}
+
+namespace {
+
+// A first density without a start value: where ln p, linear in the density
+// between the bracket's ends, reaches p (the isotherm's pressure grows
+// roughly exponentially with density), else the end nearer to p.
+double FirstDensity(const Region3Bracket& b, double p)
+{
+    const double rho1 = 1.0 / b.v1, rho2 = 1.0 / b.v2;
+    if (b.p1 > 0.0 && b.p2 > 0.0 && p > 0.0 && b.p1 != b.p2)
+        return rho2 + (rho1 - rho2) * std::log(p / b.p2) / std::log(b.p1 / b.p2);
+    return std::fabs(b.p1 - p) < std::fabs(b.p2 - p) ? rho1 : rho2;
+}
+
+}  // namespace
+
+// Newton steps on the density, in which an isotherm is closer to a straight
+// line than in the volume.
+double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
+{
+    const double f1 = b.p1 - p, f2 = b.p2 - p;
+    const double rho1 = 1.0 / b.v1, rho2 = 1.0 / b.v2;
+    const double rho0 = start > 0.0 ? 1.0 / start : FirstDensity(b, p);
+    const auto f = [&](double rho) {
+        const double v = 1.0 / rho;
+        const ValueSlope e = PressureSlope3_vT(v, b.T);
+        return ValueSlope{e.value - p, -v * v * e.slope};  // dp/drho = -v^2 dp/dv
+    };
+    const double scale = std::min(rho1, rho2);
+    const double rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-8 * scale, RootTolerance * scale);
+    return rho > 0.0 ? 1.0 / rho : rho;
+}
+
 // Region-3 volume: a root of p3(v, T) = p between the spinodals of the
 // isotherm on the side of the saturation line that p lies on.
-double v3_pT(double p, double T)
+double Region3Volume(double p, double T, double start)
 {
     if (T <= IF97_Tc && ps_T(std::min(T, IF97_Tc)) == p) return -1.0;
     const double r = 1.0 / T;
@@ -156,7 +195,9 @@ double v3_pT(double p, double T)
         x1 = T < 642.0 ? VapourSpinodalFit(r) : GoldenSectionMin(p3_vT, -1, 0.015, vCritical, T);
         x2 = 0.015;
     }
-    return BrentRoot(p3_vT, 1, x1, x2, p, T);
+    return Region3VolumeRoot(MakeRegion3Bracket(T, x1, x2), p, start);
 }
+
+double v3_pT(double p, double T) { return Region3Volume(p, T, 0.0); }
 
 }  // namespace kx::if97

@@ -5,6 +5,7 @@
 #include "IF97Internal.h"
 #include "MathUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx::if97 {
@@ -67,6 +68,21 @@ double SolvedPressure(double p)
     return p;
 }
 
+// Pressure in [lo, hi] at which the volume of a region at temperature T is
+// v, by Newton steps from the pressure p of the state, near which it lies;
+// -1 or -2 as the root solver fails.  The volume falls with pressure, and
+// one evaluation gives it with its slope.
+template <ValueSlope (*F)(double, double), double (*V)(double, double)>
+double PressureOfVolume(double v, double T, double lo, double hi, double p)
+{
+    const auto f = [v, T](double x) {
+        const ValueSlope e = F(x, T);
+        return ValueSlope{e.value - v, e.slope};
+    };
+    const double scale = std::max(std::fabs(p), 1.0);
+    return BracketedNewton(f, lo, V(lo, T) - v, hi, V(hi, T) - v, p, 1e-12 * scale, 1e-14 * scale);
+}
+
 struct Slopes {
     double dpdT, dvdp;
 };
@@ -81,19 +97,20 @@ Slopes DifferenceSlopes(double p, double T, double v)
     constexpr double d = 0.1;
     switch (Region_pT(p, T)) {
     case 1:
-        return {(SolvedPressure(BrentRoot(v1_pT, 1, -1e7, 1.1e8, v, T + d)) - p) / d,
+        return {(SolvedPressure(PressureOfVolume<VolumeSlope1, v1_pT>(v, T + d, -1e7, 1.1e8, p)) - p) / d,
                 (v1_pT(p + d, T) - v) / d};
     case 2: {
         const double pTop = T < IF97_T13 ? ps_T(T) : T < 863.15 ? pB23_T(T) : 1e8;
-        return {(SolvedPressure(BrentRoot(v2_pT, 1, 1e-8, 1.01 * pTop, v, T + d)) - p) / d,
+        return {(SolvedPressure(PressureOfVolume<VolumeSlope2, v2_pT>(v, T + d, 1e-8, 1.01 * pTop, p)) - p) / d,
                 (v2_pT(p + d, T) - v) / d};
     }
     case 3:
-        return {(p3_vT(v, T + d) - p) / d, (SolvedVolume(v3_pT(p + 100.0 * d, T)) - v) / (100.0 * d)};
+        // The volume at p + 10 Pa starts from v, in the bracket of v3_pT.
+        return {(p3_vT(v, T + d) - p) / d, (SolvedVolume(Region3Volume(p + 100.0 * d, T, v)) - v) / (100.0 * d)};
     case 4:
         return {(ps_T(T + d) - p) / d, 0.0};
     case 5:
-        return {(SolvedPressure(BrentRoot(v5_pT, 1, 1e-8, 1.01e7, v, T + d)) - p) / d,
+        return {(SolvedPressure(PressureOfVolume<VolumeSlope5, v5_pT>(v, T + d, 1e-8, 1.01e7, p)) - p) / d,
                 (v5_pT(p + d, T) - v) / d};
     default:
         return {-1.0, -1.0};

@@ -91,16 +91,21 @@ public:
     // temperature at this pressure.
     bool PH(double P, double H) { return PBounded(P, H, &h, "H", "Enthalpy", "kJ/kg", kx::ecEnthalpyLow); }
     bool PS(double P, double S) { return PBounded(P, S, &s, "S", "Entropy", "kJ/kgK", kx::ecEntropyLow); }
-    // Enthalpy or entropy between the saturated liquid and vapour at T.
+    // Enthalpy or entropy between the saturated liquid and vapour at T (both
+    // limits come from one computation of the saturated phases).
     bool TH(double T, double H)
     {
-        return TSat(T) || Fails("<", H, h_Tx(T + IF97_T0, 0.0) / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow) ||
-               Fails(">", H, h_Tx(T + IF97_T0, 1.0) / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyHigh);
+        if (TSat(T)) return true;
+        const auto sat = h_Tx_ends(T + IF97_T0);
+        return Fails("<", H, sat.liquid / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow) ||
+               Fails(">", H, sat.vapour / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyHigh);
     }
     bool TS(double T, double S)
     {
-        return TSat(T) || Fails("<", S, s_Tx(T + IF97_T0, 0.0) / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow) ||
-               Fails(">", S, s_Tx(T + IF97_T0, 1.0) / 1000, "Entropy", "kJ/kgK", kx::ecEntropyHigh);
+        if (TSat(T)) return true;
+        const auto sat = s_Tx_ends(T + IF97_T0);
+        return Fails("<", S, sat.liquid / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow) ||
+               Fails(">", S, sat.vapour / 1000, "Entropy", "kJ/kgK", kx::ecEntropyHigh);
     }
 
 private:

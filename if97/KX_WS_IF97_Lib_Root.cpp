@@ -26,6 +26,8 @@ struct GibbsState {
     Gibbs d;
 
     double v() const { return IF97_R * T / p * d.pi * d.gp; }
+    // (dv/dp) at constant T = R T gamma_pipi / p*^2, with 1/p* = pi/p.
+    double dvdp() const { return IF97_R * T * d.gpp * (d.pi / p) * (d.pi / p); }
     double h() const { return IF97_R * T * d.tau * d.gt; }
     double s() const { return IF97_R * (d.tau * d.gt - d.g); }
     double cp() const { return -IF97_R * d.tau * d.tau * d.gtt; }
@@ -84,6 +86,8 @@ GibbsState Region5(double p, double T)
 struct HelmholtzState {
     double rho, T, delta, tau, phi, pd, pdd, pt, ptt, pdt;
     double p() const { return rho * IF97_R * T * delta * pd; }
+    // (dp/dv) at constant T, from p = rho R T delta phi_delta.
+    double dpdv() const { return -rho * rho * IF97_R * T * (2.0 * delta * pd + delta * delta * pdd); }
     double h() const { return IF97_R * T * (tau * pt + delta * pd); }
     double s() const { return IF97_R * (tau * pt - phi); }
     double cv() const { return -IF97_R * tau * tau * ptt; }
@@ -149,6 +153,21 @@ double cv3_vT(double v, double T) { return Region3<NeedFyy>(v, T).cv(); }
 double cp3_vT(double v, double T) { return Region3(v, T).cp(); }
 double w3_vT(double v, double T) { return Region3(v, T).w(); }
 
+ValueSlope VolumeSlope1(double p, double T)
+{
+    const auto g = Region1<NeedFx | NeedFxx>(p, T);
+    return {g.v(), g.dvdp()};
+}
+ValueSlope VolumeSlope2(double p, double T)
+{
+    const auto g = Region2<NeedFx | NeedFxx>(p, T);
+    return {g.v(), g.dvdp()};
+}
+ValueSlope VolumeSlope5(double p, double T)
+{
+    const auto g = Region5<NeedFx | NeedFxx>(p, T);
+    return {g.v(), g.dvdp()};
+}
 ValueSlope HCp1(double p, double T)
 {
     const auto g = Region1<ForHCp>(p, T);
@@ -179,10 +198,22 @@ ValueSlope SCp5(double p, double T)
     const auto g = Region5<ForSCp>(p, T);
     return {g.s(), g.cp() / T};
 }
+ValueSlope PressureSlope3_vT(double v, double T)
+{
+    const auto f = Region3<NeedFx | NeedFxx>(v, T);
+    return {f.p(), f.dpdv()};
+}
 ValueSlope HCp3_vT(double v, double T)
 {
     const auto f = Region3(v, T);
     return {f.h(), f.cp()};
+}
+Region3IsobarState Region3Isobar_vT(double v, double T)
+{
+    const auto f = Region3(v, T);
+    // (dp/dT) at constant v = rho R delta (phi_delta - tau phi_delta,tau).
+    const double dpdT = f.rho * IF97_R * f.delta * (f.pd - f.tau * f.pdt);
+    return {f.h(), f.s(), f.cp(), -dpdT / f.dpdv()};
 }
 ValueSlope SCp3_vT(double v, double T)
 {

@@ -105,6 +105,13 @@ double v_px(double p, double x);
 double h_Tx(double T, double x);
 double s_Tx(double T, double x);
 double v_Tx(double T, double x);
+// {h_Tx(T, 0), h_Tx(T, 1)} and {s_Tx(T, 0), s_Tx(T, 1)} from one computation
+// of the saturated phases.
+struct SaturatedValues {
+    double liquid, vapour;
+};
+SaturatedValues h_Tx_ends(double T);
+SaturatedValues s_Tx_ends(double T);
 double h4_px(double p, double x);
 double s4_px(double p, double x);
 double v4_px(double p, double x);

@@ -77,3 +77,22 @@ TEST(Solvers, Region3Volume)
     EXPECT_LT(v3_pT(ps * 1.01, T), v_Tx(T, 0) * 1.001);
     EXPECT_GT(v3_pT(ps * 0.99, T), v_Tx(T, 1) * 0.999);
 }
+
+// The region-3 volume must invert p3(v, T) far more closely than the
+// difference quotients built on it need: the conductivity's compressibility
+// divides the change of volume over 10 Pa, a few parts in 1e8, by 10 Pa.
+TEST(Solvers, Region3VolumeIsAnExactInverse)
+{
+    for (const double T : {630.0, 640.0, 650.0, 700.0, 750.0, 800.0}) {
+        for (double p = 20e6; p <= 100e6; p += 5e6) {
+            if (Region_pT(p, T) != 3 || (T < IF97_Tc && p < ps_T(T) + 1e6)) continue;
+            const double v = v3_pT(p, T);
+            EXPECT_NEAR(p3_vT(v, T), p, 1e-10 * p) << p << " Pa, " << T << " K";
+            // (dv/dp) from two volumes 10 Pa apart against the slope of the
+            // pressure equation by a central difference in v.
+            const double dv = 1e-6 * v;
+            const double dpdv = (p3_vT(v + dv, T) - p3_vT(v - dv, T)) / (2.0 * dv);
+            EXPECT_NEAR((v3_pT(p + 10.0, T) - v) / 10.0 * dpdv, 1.0, 1e-4) << p << " Pa, " << T << " K";
+        }
+    }
+}
