@@ -134,6 +134,10 @@ double x3_Ts(double T, double s);
 // ---- Region determination from (p, h) and (p, s) by boundary fits ----
 int Region_ph(double p, double h);
 int Region_ps(double p, double s);
+// The same, with the exact equations deciding where the fits' error could:
+// every state from 273.15 K to the highest temperature at p has a region.
+int StateRegion_ph(double p, double h);
+int StateRegion_ps(double p, double s);
 
 // ---- Backward equations ----
 double T1_ph(double p, double h);
