@@ -396,17 +396,17 @@ double x_ps(double p, double s)
 }
 
 // The range of h or s at T is the two-phase one: the saturated phases of
-// region 4 or, from the pressure of the 623.15 K isotherm, of region 3.
+// region 4 or, from 623.15 K on, of region 3, as h_Tx and s_Tx take them.
 double x_Th(double T, double h)
 {
     if (T > IF97_Tc) return 1.0;
-    return ps_T(T) < IF97_p23 ? x4_Th(T, h) : Clamp01(x3_Th(T, h));
+    return T < IF97_T13 ? x4_Th(T, h) : Clamp01(x3_Th(T, h));
 }
 
 double x_Ts(double T, double s)
 {
     if (T > IF97_Tc) return 1.0;
-    return ps_T(T) < IF97_p23 ? x4_Ts(T, s) : Clamp01(x3_Ts(T, s));
+    return T < IF97_T13 ? x4_Ts(T, s) : Clamp01(x3_Ts(T, s));
 }
 
 }  // namespace kx::if97
