@@ -91,3 +91,23 @@ TEST(WsIf97RangeEnds, VapourFractionAtTheSaturatedEnds)
         }
     }
 }
+
+// Liquid and vapour close to saturation, where the fitted saturation curves
+// are off by up to 70 J/kg or 0.2 J/(kg K), far more than the inverses.
+TEST(WsIf97RangeEnds, StatesNextToTheSaturationLine)
+{
+    for (const double P : {0.0061166, 0.01, 0.1, 1.0, 10.0, 50.0, 100.0, 150.0, 165.29}) {
+        KX_ShortString msg;
+        int32_t code;
+        const double Ts = KX_WS_IF97_TsatP_(P, &msg, 255, &code);
+        for (const double dT : {-0.01, -1e-4, 1e-4, 0.01}) {
+            const double T = Ts + dT;
+            const Result h = Call(KX_WS_IF97_HPT_, P, T), s = Call(KX_WS_IF97_SPT_, P, T);
+            ASSERT_EQ(h.code + s.code, 0) << P << " bar " << T << " C";
+            EXPECT_NEAR(Call(KX_WS_IF97_TPS_, P, s.value).value, T, 1e-5) << P << " bar " << T << " C";
+            EXPECT_NEAR(Call(KX_WS_IF97_TPH_, P, h.value).value, T, 1e-5) << P << " bar " << T << " C";
+            EXPECT_EQ(Call(KX_WS_IF97_XPS_, P, s.value).value, dT < 0 ? 0 : 1) << P << " bar " << T << " C";
+            EXPECT_EQ(Call(KX_WS_IF97_XPH_, P, h.value).value, dT < 0 ? 0 : 1) << P << " bar " << T << " C";
+        }
+    }
+}
