@@ -308,7 +308,9 @@ double T_ph(double p, double h)
     }
     int flag = -1;
     double lo = TLowest, hi = IF97_T25;
-    if (p < IF97_pc) {
+    if (p < IF97_Pt) {
+        flag = 1;  // vapour only, from 273.15 K
+    } else if (p < IF97_pc) {
         flag = SaturationSide(p, h);
         if (flag == -1) return Ts_p(p);
         if (flag == 0)

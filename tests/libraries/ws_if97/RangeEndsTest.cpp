@@ -37,10 +37,11 @@ std::vector<double> EndTemperatures(double P)
     return T;
 }
 
-// Liquid below the saturation temperature, vapour above it.
+// Liquid below the saturation temperature, vapour above it (none of the
+// pressures lies within 1e-4 Pa of a saturation pressure below 0.01 Celsius).
 double ExpectedFraction(double P, double T)
 {
-    if (T <= 0.01) return P > (T == 0 ? PsatAt0 : PsatAt001) ? 0 : 1;
+    if (T <= 0.01) return P > (T < 0.01 ? PsatAt0 : PsatAt001) ? 0 : 1;
     return T < 300 ? 0 : 1;
 }
 
@@ -48,7 +49,7 @@ double ExpectedFraction(double P, double T)
 
 TEST(WsIf97RangeEnds, TemperatureAndFractionFromTheEndsOfTheRange)
 {
-    const double Pressures[] = {0.006112, 0.01, 0.1, 1, 10, 50, 99.99, 100, 165.29, 200, 220.64, 300, 500, 1000};
+    const double Pressures[] = {1e-5, 0.006112, 0.006115, 0.01, 0.1, 1, 10, 50, 99.99, 100, 165.29, 200, 220.64, 300, 500, 1000};
     for (const double P : Pressures) {
         for (const double T : EndTemperatures(P)) {
             const Result h = Call(KX_WS_IF97_HPT_, P, T), s = Call(KX_WS_IF97_SPT_, P, T);
