@@ -17,7 +17,7 @@ namespace {
 constexpr double EnthalpyTolerance = 1e-3;  // J/kg
 constexpr double EntropyTolerance = 1e-6;   // J/(kg K)
 constexpr double TLowest = 273.15;
-constexpr double TOutside = 173.15;  // marks a state the region fits reject
+constexpr double TOutside = 173.15;  // marks a state outside the range
 constexpr double T3Low = 622.52685;
 
 double Clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }

@@ -165,8 +165,8 @@ double NonZero(double x)
     if (x == 0.0) kx::RaiseArithmeticFault("state not computed");
     return x;
 }
-// A temperature of an inversion: 173.15 K marks a state outside the region
-// fits, -1 and -2 a failed root search.
+// A temperature of an inversion: 173.15 K marks a state outside the range
+// of the formulation, -1 and -2 a failed root search.
 double SolvedTemperature(double T)
 {
     if (!(T > 173.15)) kx::RaiseArithmeticFault("no temperature for the state");
@@ -174,7 +174,7 @@ double SolvedTemperature(double T)
 }
 void KnownRegion(int region)
 {
-    if (region == RegionOutside) kx::RaiseArithmeticFault("state outside the region fits");
+    if (region == RegionOutside) kx::RaiseArithmeticFault("state outside the formulation");
 }
 // Two-phase states from pressure exist from the lowest saturation pressure on.
 double WetPressure(double P)

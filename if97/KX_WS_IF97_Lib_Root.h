@@ -8,7 +8,7 @@
 // this layer expect: 0 from a dispatcher outside the formulation or the
 // two-phase range, -1 / -2 from the root solver (not bracketed / not
 // converged), 173.15 K from the (p, h) and (p, s) inversions outside the
-// region fits, 0 K from T_ph.  Floating-point faults (division by zero,
+// formulation's range, 0 K from T_ph.  Floating-point faults (division by zero,
 // overflow, logarithm or root of a negative number) throw
 // kx::ArithmeticFault.
 #pragma once
