@@ -17,7 +17,7 @@ namespace {
 constexpr double EnthalpyTolerance = 1e-3;  // J/kg
 constexpr double EntropyTolerance = 1e-6;   // J/(kg K)
 constexpr double TLowest = 273.15;
-constexpr double TOutside = 173.15;  // marks a state the region fits reject
+constexpr double TOutside = 173.15;  // marks a state outside the range
 constexpr double T3Low = 622.52685;
 
 double Clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
@@ -124,10 +124,13 @@ double Region3Fraction(double p, double T, double y, double (*property)(double, 
 
 // Region 2: the backward equations made exact inverses of the basic
 // equation; where the refinement finds no root the backward value stands.
+// Above the value at 1073.15 K (region selection leaves there only values
+// below region 5's, by rounding or the small step between the equations)
+// the state is at 1073.15 K.
 double Region2Lowest(double p)
 {
     if (p >= IF97_p23) return TB23_p(p) - 1.0;
-    return p >= 611.657 ? Ts_p(p) - 1.0 : 273.0;
+    return p >= 611.657 ? Ts_p(p) - 1.0 : TLowest;
 }
 
 double T2_ph_Exact(double p, double h)
@@ -135,15 +138,17 @@ double T2_ph_Exact(double p, double h)
     const double start = T2_ph(p, h);
     const double T = SolveTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
                                       h, EnthalpyTolerance);
-    return T > 0.0 ? T : start;
+    if (T > 0.0) return T;
+    return h >= h2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
 double T2_ps_Exact(double p, double s)
 {
     const double start = T2_ps(p, s);
-    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), 1073.3, start, s,
-                                      EntropyTolerance);
-    return T > 0.0 ? T : start;
+    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
+                                      s, EntropyTolerance);
+    if (T > 0.0) return T;
+    return s >= s2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
 }  // namespace
@@ -162,16 +167,24 @@ double T1_ps_Solve(double p, double s)
                             s, EntropyTolerance);
 }
 
+namespace {
+
+// A region-5 temperature past the highest one by less than the solver's
+// tolerance in h or s is that temperature: the state at the limit itself.
+double Region5Temperature(double T) { return T > IF97_T5Max && T <= IF97_T5Max + 1e-6 ? IF97_T5Max : T; }
+
+}  // namespace
+
 double T5_ph(double p, double h)
 {
-    return SolveTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h,
-                            EnthalpyTolerance);
+    return Region5Temperature(SolveTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h,
+                                               EnthalpyTolerance));
 }
 
 double T5_ps(double p, double s)
 {
-    return SolveTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s,
-                            EntropyTolerance);
+    return Region5Temperature(SolveTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s,
+                                               EntropyTolerance));
 }
 
 double T3_ph(double p, double h) { return T3Solve<&Region3Isobar::HCp>(p, h, h3_vT, EnthalpyTolerance); }
@@ -182,7 +195,7 @@ double x3_ps(double p, double s) { return Region3Fraction(p, T3_ps(p, s), s, s3_
 
 double T_ph_x(double p, double h, double& x)
 {
-    switch (Region_ph(p, h)) {
+    switch (StateRegion_ph(p, h)) {
     case 1:
         x = 0.0;
         return T1_ph_Solve(p, h);
@@ -208,7 +221,7 @@ double T_ph_x(double p, double h, double& x)
 
 double T_ps_x(double p, double s, double& x)
 {
-    switch (Region_ps(p, s)) {
+    switch (StateRegion_ps(p, s)) {
     case 1:
         x = 0.0;
         return T1_ps_Solve(p, s);
@@ -234,7 +247,7 @@ double T_ps_x(double p, double s, double& x)
 
 double T_ps(double p, double s)
 {
-    switch (Region_ps(p, s)) {
+    switch (StateRegion_ps(p, s)) {
     case 1:
         return T1_ps_Solve(p, s);
     case 2:
@@ -281,15 +294,23 @@ int SaturationSide(double p, double h)
 double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
-    if (!(h > 0.0)) return 0.0;
     // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
-    if (h >= HBelowAnyT25 && h_pT(-1, p, IF97_T25) < h) {
-        const double T = p <= IF97_p5Max ? T5_ph(p, h) : 0.0;
-        return T > 0.0 ? T : 0.0;
+    // Between the values of regions 2 and 5 at 1073.15 K, and above region
+    // 2's by no more than the tolerance, the state is at that temperature.
+    if (h >= HBelowAnyT25) {
+        const double h25 = h2_pT(p, IF97_T25);
+        if (h > h25) {
+            if (h - h25 <= EnthalpyTolerance || (p <= IF97_p5Max && h < h5_pT(p, IF97_T25))) return IF97_T25;
+            if (p > IF97_p5Max) return 0.0;
+            const double T = T5_ph(p, h);
+            return T > 0.0 ? T : 0.0;
+        }
     }
     int flag = -1;
     double lo = TLowest, hi = IF97_T25;
-    if (p < IF97_pc) {
+    if (p < IF97_Pt) {
+        flag = 1;  // vapour only, from 273.15 K
+    } else if (p < IF97_pc) {
         flag = SaturationSide(p, h);
         if (flag == -1) return Ts_p(p);
         if (flag == 0)
@@ -348,7 +369,7 @@ double v_ps(double p, double s)
 
 double x_ph(double p, double h)
 {
-    switch (Region_ph(p, h)) {
+    switch (StateRegion_ph(p, h)) {
     case 2:
     case 5:
         return 1.0;
@@ -363,7 +384,7 @@ double x_ph(double p, double h)
 
 double x_ps(double p, double s)
 {
-    switch (Region_ps(p, s)) {
+    switch (StateRegion_ps(p, s)) {
     case 2:
     case 5:
         return 1.0;
@@ -376,36 +397,18 @@ double x_ps(double p, double s)
     }
 }
 
+// The range of h or s at T is the two-phase one: the saturated phases of
+// region 4 or, from 623.15 K on, of region 3, as h_Tx and s_Tx take them.
 double x_Th(double T, double h)
 {
     if (T > IF97_Tc) return 1.0;
-    switch (Region_ph(ps_T(T), h)) {
-    case 2:
-    case 5:
-        return 1.0;
-    case 3:
-        return Clamp01(x3_Th(T, h));
-    case 4:
-        return Clamp01(x4_Th(T, h));
-    default:
-        return 0.0;
-    }
+    return T < IF97_T13 ? x4_Th(T, h) : Clamp01(x3_Th(T, h));
 }
 
 double x_Ts(double T, double s)
 {
     if (T > IF97_Tc) return 1.0;
-    switch (Region_ps(ps_T(T), s)) {
-    case 2:
-    case 5:
-        return 1.0;
-    case 3:
-        return Clamp01(x3_Ts(T, s));
-    case 4:
-        return Clamp01(x4_Ts(T, s));
-    default:
-        return 0.0;
-    }
+    return T < IF97_T13 ? x4_Ts(T, s) : Clamp01(x3_Ts(T, s));
 }
 
 }  // namespace kx::if97

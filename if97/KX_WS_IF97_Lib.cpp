@@ -165,8 +165,8 @@ double NonZero(double x)
     if (x == 0.0) kx::RaiseArithmeticFault("state not computed");
     return x;
 }
-// A temperature of an inversion: 173.15 K marks a state outside the region
-// fits, -1 and -2 a failed root search.
+// A temperature of an inversion: 173.15 K marks a state outside the range
+// of the formulation, -1 and -2 a failed root search.
 double SolvedTemperature(double T)
 {
     if (!(T > 173.15)) kx::RaiseArithmeticFault("no temperature for the state");
@@ -174,7 +174,7 @@ double SolvedTemperature(double T)
 }
 void KnownRegion(int region)
 {
-    if (region == RegionOutside) kx::RaiseArithmeticFault("state outside the region fits");
+    if (region == RegionOutside) kx::RaiseArithmeticFault("state outside the formulation");
 }
 // Two-phase states from pressure exist from the lowest saturation pressure on.
 double WetPressure(double P)
@@ -326,7 +326,7 @@ KX_EXPORT double KX_WS_IF97_XPH_(double P, double H, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_XPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
-        KnownRegion(Region_ph(Pa(P), H * 1000));
+        KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return x_ph(Pa(P), H * 1000);
     });
 }
@@ -334,7 +334,7 @@ KX_EXPORT double KX_WS_IF97_SPH_(double P, double H, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_SPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
-        KnownRegion(Region_ph(Pa(P), H * 1000));
+        KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return NonZero(s_ph(Pa(P), H * 1000)) / 1000;
     });
 }
@@ -342,7 +342,7 @@ KX_EXPORT double KX_WS_IF97_VPH_(double P, double H, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_VPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
-        KnownRegion(Region_ph(Pa(P), H * 1000));
+        KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return Positive(v_ph(Pa(P), H * 1000));
     });
 }
@@ -350,7 +350,7 @@ KX_EXPORT double KX_WS_IF97_DPH_(double P, double H, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_DPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
-        KnownRegion(Region_ph(Pa(P), H * 1000));
+        KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return 1.0 / Positive(v_ph(Pa(P), H * 1000));
     });
 }
@@ -367,7 +367,7 @@ KX_EXPORT double KX_WS_IF97_XPS_(double P, double S, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_XPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
-        KnownRegion(Region_ps(Pa(P), S * 1000));
+        KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return x_ps(Pa(P), S * 1000);
     });
 }
@@ -375,7 +375,7 @@ KX_EXPORT double KX_WS_IF97_HPS_(double P, double S, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_HPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
-        KnownRegion(Region_ps(Pa(P), S * 1000));
+        KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return NonZero(h_ps(Pa(P), S * 1000)) / 1000;
     });
 }
@@ -383,7 +383,7 @@ KX_EXPORT double KX_WS_IF97_VPS_(double P, double S, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_VPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
-        KnownRegion(Region_ps(Pa(P), S * 1000));
+        KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return Positive(v_ps(Pa(P), S * 1000));
     });
 }
@@ -391,7 +391,7 @@ KX_EXPORT double KX_WS_IF97_DPS_(double P, double S, KX_ShortString* ErrorMsg, i
 {
     return Flat("KX_WS_IF97_DPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
-        KnownRegion(Region_ps(Pa(P), S * 1000));
+        KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return 1.0 / Positive(v_ps(Pa(P), S * 1000));
     });
 }

@@ -8,7 +8,7 @@
 // this layer expect: 0 from a dispatcher outside the formulation or the
 // two-phase range, -1 / -2 from the root solver (not bracketed / not
 // converged), 173.15 K from the (p, h) and (p, s) inversions outside the
-// region fits, 0 K from T_ph.  Floating-point faults (division by zero,
+// formulation's range, 0 K from T_ph.  Floating-point faults (division by zero,
 // overflow, logarithm or root of a negative number) throw
 // kx::ArithmeticFault.
 #pragma once
@@ -134,6 +134,10 @@ double x3_Ts(double T, double s);
 // ---- Region determination from (p, h) and (p, s) by boundary fits ----
 int Region_ph(double p, double h);
 int Region_ps(double p, double s);
+// The same, with the exact equations deciding where the fits' error could:
+// every state from 273.15 K to the highest temperature at p has a region.
+int StateRegion_ph(double p, double h);
+int StateRegion_ps(double p, double s);
 
 // ---- Backward equations ----
 double T1_ph(double p, double h);

@@ -95,7 +95,7 @@ TEST(WsIf97FailureReporting, EveryMessageIsCutToMaxLen)
     // The unknown-error texts of uncomputable states are cut the same way.
     KX_ShortString msg = kx::test::DirtyBuffer();
     int32_t code = -1;
-    EXPECT_EQ(KX_WS_IF97_TPH_(0.1, 0, &msg, 10, &code), 0.0);
+    EXPECT_EQ(KX_WS_IF97_DPX_(0, 0.5, &msg, 10, &code), 0.0);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(kx::test::Text(msg), "KX_WS_IF97");
 }
@@ -136,20 +136,23 @@ TEST(WsIf97FailureReporting, CoincidentPhasesAtTheCriticalTemperatureFail)
 // 611.657 Pa the region fits know only vapour: a wet state there passes the
 // range checks but lies outside the fits, and the functions that need the
 // region report it.
-TEST(WsIf97FailureReporting, StatesOutsideTheRegionFitsFail)
+// Between the lowest saturation pressure and the triple point (liquid and
+// wet steam from 0 to 0.01 Celsius) the region fits know only vapour; such
+// states are computed all the same.
+TEST(WsIf97FailureReporting, WetStatesNearTheTriplePointAreComputed)
 {
     const double P = 0.006115;  // bar
-    struct Case {
-        kx::test::Fn2 f;
-        const char* name;
-        double y;  // kJ/kg or kJ/(kg K), between the saturated liquid and vapour
-    };
-    const Case cases[] = {
-        {KX_WS_IF97_XPH_, "KX_WS_IF97_XPH", 1000}, {KX_WS_IF97_SPH_, "KX_WS_IF97_SPH", 1000},
-        {KX_WS_IF97_VPH_, "KX_WS_IF97_VPH", 1000}, {KX_WS_IF97_DPH_, "KX_WS_IF97_DPH", 1000},
-        {KX_WS_IF97_TPS_, "KX_WS_IF97_TPS", 1},    {KX_WS_IF97_XPS_, "KX_WS_IF97_XPS", 1},
-        {KX_WS_IF97_HPS_, "KX_WS_IF97_HPS", 1},    {KX_WS_IF97_VPS_, "KX_WS_IF97_VPS", 1},
-        {KX_WS_IF97_DPS_, "KX_WS_IF97_DPS", 1},
-    };
-    for (const auto& c : cases) ExpectUnknownError(Call(c.f, P, c.y), c.name);
+    const Result ts = Call(KX_WS_IF97_TPS_, P, 1), xs = Call(KX_WS_IF97_XPS_, P, 1);
+    const Result xh = Call(KX_WS_IF97_XPH_, P, 1000);
+    ASSERT_EQ(ts.code + xs.code + xh.code, 0);
+    // Wet steam: between 0 and 0.01 Celsius; x from the saturated values
+    // s' ~ 0, s'' ~ 9.156 kJ/kgK, h' ~ 0, h'' ~ 2500.9 kJ/kg (to 1e-3).
+    EXPECT_GT(ts.value, 0.0);
+    EXPECT_LT(ts.value, 0.01);
+    EXPECT_NEAR(xs.value, 1 / 9.156, 2e-4);
+    EXPECT_NEAR(xh.value, 1000 / 2500.9, 2e-4);
+    for (kx::test::Fn2 f : {KX_WS_IF97_SPH_, KX_WS_IF97_VPH_, KX_WS_IF97_DPH_})
+        EXPECT_EQ(Call(f, P, 1000).code, 0);
+    for (kx::test::Fn2 f : {KX_WS_IF97_HPS_, KX_WS_IF97_VPS_, KX_WS_IF97_DPS_})
+        EXPECT_EQ(Call(f, P, 1).code, 0);
 }

@@ -175,13 +175,23 @@ TEST(WsIf97Flat, RangeMessages)
     EXPECT_EQ(Call2(KX_WS_IF97_DPX_, 0, 0.5, 10).msg, "KX_WS_IF97");
 }
 
+// Below about 0.414 bar water at 0 Celsius has a negative enthalpy (-0.032
+// kJ/kg at 0.1 bar); h = 0 is then liquid just above 0 Celsius, at
+// 0.032 / 4.22 (cp) = 0.0076 Celsius.
+TEST(WsIf97Flat, ZeroEnthalpyAtLowPressureIsLiquid)
+{
+    const Result r = Call2(KX_WS_IF97_TPH_, 0.1, 0);
+    ASSERT_EQ(r.code, 0);
+    EXPECT_NEAR(r.value, 0.0076, 2e-4);
+    EXPECT_EQ(Call2(KX_WS_IF97_XPH_, 0.1, 0).value, 0.0);
+}
+
 // States the core marks by a value instead of computing them fail with
 // code 1 and never pass the marker on as a result.
 TEST(WsIf97Flat, UncomputableStatesFail)
 {
     ExpectFailure(Call2(KX_WS_IF97_DPX_, 0, 0.5), 1, "KX_WS_IF97_DPX; Unknown error.");
     ExpectFailure(Call2(KX_WS_IF97_HPX_, 0, 0.5), 1, "KX_WS_IF97_HPX; Unknown error.");
-    ExpectFailure(Call2(KX_WS_IF97_TPH_, 0.1, 0), 1, "KX_WS_IF97_TPH; Unknown error.");
     for (auto f : {KX_WS_IF97_DTX_, KX_WS_IF97_VTX_, KX_WS_IF97_HTX_})
         EXPECT_EQ(Call2(f, 647.096 - 273.15, 0.5).code, 1);
     // Exactly on the saturation line the isentropic exponent is undefined.
