@@ -4,7 +4,9 @@
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kx::rfrgrnt {
 
@@ -61,6 +63,7 @@ double Silently(Call&& call)
 
 TPureFluid::TPureFluid(const TFluidData& FluidData)
     : Data(FluidData),
+      Curve(SaturationCurve()),
       Code(FluidData.Code),
       MolarMass(FluidData.MolarMass),
       Tcritical(FluidData.Tcritical),
@@ -206,10 +209,12 @@ double TPureFluid::Dr(double D) const noexcept
     return std::isfinite(delta) ? delta : 0.0;
 }
 
+// From the fluid data, so that the constructor can use it before the
+// constants are set.
 double TPureFluid::Theta(double T) const noexcept
 {
-    if (Tcritical + T0 <= 0.0) return 0.0;
-    const double theta = 1.0 - (T + T0) / (Tcritical + T0);
+    if (Data.Tcritical + T0 <= 0.0) return 0.0;
+    const double theta = 1.0 - (T + T0) / (Data.Tcritical + T0);
     return std::isfinite(theta) ? theta : 0.0;
 }
 
@@ -222,9 +227,14 @@ double TPureFluid::Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode
         if (OutOfRange("PsatT", "<", T, TminPsat, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("PsatT", ">", T, TmaxPsat, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
-        const double theta = Theta(T);
-        return Data.PsatCritical * Exp(Divide(1.0, 1.0 - theta) * SumOfPowers(Data.PsatTerms, theta));
+        return SaturationPressure(T);
     });
+}
+
+double TPureFluid::SaturationPressure(double T) const
+{
+    const double theta = Theta(T);
+    return Data.PsatCritical * Exp(Divide(1.0, 1.0 - theta) * SumOfPowers(Data.PsatTerms, theta));
 }
 
 // Tsat meets its pressure only to TsatTolerancePercent, so at Pmax_V it can
@@ -356,30 +366,46 @@ double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 // ---------------------------------------------------------------------------
 // Saturation and two-phase states
 
+// Bisection on Psat to a relative pressure deviation below 0.001 %.  Psat
+// rises with T, so a midpoint at or below a temperature whose saturation
+// pressure lies below the tolerance band is known to move lo and not to
+// meet the tolerance, and one at or above a temperature beyond the band
+// moves hi: such midpoints need no evaluation.  SaturationBounds places
+// these two temperatures just outside the band around a Newton solution,
+// so the loop takes exactly the steps and returns exactly the midpoint of
+// the full bisection, evaluating Psat only next to the solution.
 double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_TsatP", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("TsatP", "<", P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("TsatP", ">", P, PmaxTSat, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
-        // Bisection on Psat to a relative pressure deviation below 0.001 %.
+        const TSaturationBounds known = SaturationBounds(P);
         double lo = TminPsat;
         double hi = TmaxPsat;
         double mid = 0.0;
         int n = 0;
         for (;;) {
             mid = (lo + hi) / 2.0;
-            const double ps = Psat(mid, ErrorMsg, ErrorCode);
-            if (P < ps)
-                hi = mid;
-            else
+            bool met = false;
+            if (mid <= known.Below) {
                 lo = mid;
-            if (!ErrorMsg.empty()) {
-                Fail({"_Tsat; Internal calculation error."}, ErrorMsg, ErrorCode);
-                return 0.0;
+            } else if (mid >= known.Above) {
+                hi = mid;
+            } else {
+                const double ps = Psat(mid, ErrorMsg, ErrorCode);
+                if (P < ps)
+                    hi = mid;
+                else
+                    lo = mid;
+                if (!ErrorMsg.empty()) {
+                    Fail({"_Tsat; Internal calculation error."}, ErrorMsg, ErrorCode);
+                    return 0.0;
+                }
+                met = Divide(std::fabs(ps - P), P) * 100.0 < TsatTolerancePercent;
             }
             ++n;
-            if (Divide(std::fabs(ps - P), P) * 100.0 < TsatTolerancePercent || n > 100) break;
+            if (met || n > 100) break;
         }
         if (n > 100) {
             Fail({"_TsatP; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
@@ -387,6 +413,103 @@ double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode
         }
         return mid;
     });
+}
+
+// The skipped midpoints of Tsat rest on Psat being finite and rising over
+// the whole range, which a fine grid confirms for each fluid here; a curve
+// that fails it is bisected in full.
+TPureFluid::TSaturationCurve TPureFluid::SaturationCurve() const
+{
+    constexpr int Steps = 4096;
+    TSaturationCurve curve{false, 0.0, 0.0, 1.0 / (Data.TminPsat + T0), 1.0 / (Data.TmaxPsat + T0)};
+    try {
+        double previous = SaturationPressure(Data.TminPsat);
+        if (!(previous > 0.0)) return curve;
+        curve.LnPLow = std::log(previous);
+        for (int i = 1; i <= Steps; ++i) {
+            const double T = i == Steps ? Data.TmaxPsat
+                                        : Data.TminPsat + (Data.TmaxPsat - Data.TminPsat) * i / Steps;
+            const double p = SaturationPressure(T);
+            if (!(p > previous)) return curve;
+            previous = p;
+        }
+        curve.LnPHigh = std::log(previous);
+        curve.Rising = std::isfinite(curve.LnPLow) && std::isfinite(curve.LnPHigh) &&
+                       std::isfinite(curve.InvTLow) && std::isfinite(curve.InvTHigh);
+    } catch (const ArithmeticFault&) {
+    }
+    return curve;
+}
+
+namespace {
+
+// ln(Psat/PsatCritical) = S(θ)/(1 − θ) with S = Σ n·θ^t, and its derivative
+// with respect to θ, in one pass over the terms.
+struct TLnPsat {
+    double Value;
+    double DTheta;
+};
+
+TLnPsat LnPsatRatio(std::span<const TTerm> Terms, double Theta)
+{
+    const double lnTheta = LnOrZero(Theta);
+    double s = 0.0;
+    double tS = 0.0;  // θ·S'(θ) = Σ t·n·θ^t
+    for (const auto& term : Terms) {
+        const double p = term.Coefficient * TermPower(Theta, lnTheta, term.Exponent);
+        s += p;
+        tS += term.Exponent * p;
+    }
+    const double r = 1.0 / (1.0 - Theta);
+    return {s * r, tS / Theta * r + s * r * r};
+}
+
+}  // namespace
+
+// Newton on ln Psat from the Clausius-Clapeyron line through the ends of the
+// range (1/T linear in ln P); then one evaluation on either side, a quarter
+// band width outside the tolerance band, confirms the two bounds.  A bound
+// that is not confirmed stays open, which only costs evaluations.
+TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexcept
+{
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const TSaturationBounds open{-Infinity, Infinity};
+    if (!Curve.Rising) return open;
+    try {
+        const double lnP = std::log(P);
+        const double TcK = Data.Tcritical + T0;
+        const double target = lnP - std::log(Data.PsatCritical);
+        const double invT = Curve.InvTHigh + (lnP - Curve.LnPHigh) * (Curve.InvTLow - Curve.InvTHigh) /
+                                                 (Curve.LnPLow - Curve.LnPHigh);
+        double T = 1.0 / invT - T0;
+        double slope = 0.0;  // d ln Psat / dT, 1/K
+        for (int k = 0; k < 8; ++k) {
+            T = std::clamp(T, TminPsat, TmaxPsat);
+            const TLnPsat f = LnPsatRatio(Data.PsatTerms, Theta(T));
+            slope = -f.DTheta / TcK;
+            if (!(slope > 0.0) || !std::isfinite(slope)) return open;
+            const double step = (target - f.Value) / slope;
+            T += step;
+            if (std::fabs(step) < 1e-3) break;
+        }
+        // Half width of the band in kelvin: 0.001 % in pressure.
+        const double halfWidth = TsatTolerancePercent / 100.0 / slope;
+        // The bounds must lie outside the band by far more than the rounding
+        // of Psat (about 1e-14 relative).
+        const double outside = TsatTolerancePercent * 1.001;
+        TSaturationBounds bounds = open;
+        if (const double a = T - 1.25 * halfWidth; a > TminPsat && a < TmaxPsat) {
+            const double pa = SaturationPressure(a);
+            if (pa < P && (P - pa) / P * 100.0 >= outside) bounds.Below = a;
+        }
+        if (const double b = T + 1.25 * halfWidth; b > TminPsat && b < TmaxPsat) {
+            const double pb = SaturationPressure(b);
+            if (pb > P && (pb - P) / P * 100.0 >= outside) bounds.Above = b;
+        }
+        return bounds.Below < bounds.Above ? bounds : open;
+    } catch (...) {
+        return open;
+    }
 }
 
 bool TPureFluid::SaturationRangeFails(std::string_view Name, bool FromPressure, double Y, double X,

@@ -84,6 +84,15 @@ class TPureFluid {
     // First member: the constants below are derived from it in the constructor.
     const TFluidData& Data;
 
+    // The saturation curve as Tsat's shortcut needs it (see Tsat): whether
+    // Psat rises over [TminPsat, TmaxPsat], and its ends for a start value.
+    struct TSaturationCurve {
+        bool Rising;
+        double LnPLow, LnPHigh;  // ln Psat at TminPsat and TmaxPsat
+        double InvTLow, InvTHigh;  // 1/K at TminPsat and TmaxPsat
+    };
+    const TSaturationCurve Curve;
+
 public:
     explicit TPureFluid(const TFluidData& FluidData);
     virtual ~TPureFluid() = default;
@@ -168,6 +177,16 @@ public:
     const double PsatTMinH_L;  // Psat(TminH_L)
 
 private:
+    TSaturationCurve SaturationCurve() const;
+    // Psat without range checks (may throw ArithmeticFault).
+    double SaturationPressure(double T) const;
+    // Temperatures below and above Tsat(P) whose saturation pressures lie
+    // outside Tsat's tolerance band (−∞ / +∞ when not established).
+    struct TSaturationBounds {
+        double Below, Above;
+    };
+    TSaturationBounds SaturationBounds(double P) const noexcept;
+
     // The τ-sums of each virial order k = 1, 2, 3: plain (compressibility),
     // weighted by (e + k) (enthalpy) and by (e − 1) (entropy).
     struct TVirialSums {
