@@ -41,6 +41,9 @@ inline double TermPower(double x, double lnx, double y)
 
 inline double LnOrZero(double x) { return x > 0.0 ? std::log(x) : 0.0; }
 
+// A two-phase h or s from the saturated values.
+inline double MixByMass(double Liquid, double Vapour, double X) { return (1.0 - X) * Liquid + X * Vapour; }
+
 // Σ a·x^t over the terms.
 double SumOfPowers(std::span<const TTerm> Terms, double x)
 {
@@ -530,15 +533,20 @@ bool TPureFluid::SaturationRangeFails(std::string_view Name, bool FromPressure, 
 
 // The saturated-liquid and saturated-vapour values at T (or at Tsat(P)),
 // both always computed, mixed by X: by mass for h and s, by volume for D.
+// Tsat is deterministic, so a Tsat(P) the caller has computed without
+// failure stands for the call here.
 template <class Liquid, class Vapour>
 double TPureFluid::Saturated(std::string_view Name, std::string_view Letter, bool FromPressure, double Y,
-                             double X, bool Density, Liquid&& liquid, Vapour&& vapour, std::string& ErrorMsg,
+                             double X, bool Density, Liquid&& liquid, Vapour&& vapour,
+                             std::optional<double> KnownTs, TSaturatedState* State, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const
 {
     if (SaturationRangeFails(Name, FromPressure, Y, X, ErrorMsg, ErrorCode)) return 0.0;
     double P = Y;
     double T = Y;
-    if (FromPressure) {
+    if (FromPressure && KnownTs) {
+        T = *KnownTs;
+    } else if (FromPressure) {
         T = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_", Name, "; Tsat; "}, ErrorMsg, ErrorCode)) return 0.0;
     } else {
@@ -549,8 +557,9 @@ double TPureFluid::Saturated(std::string_view Name, std::string_view Letter, boo
     if (InnerFailed({"_", Name, "; ", Letter, "_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;
     const double v = vapour(P, T);
     if (InnerFailed({"_", Name, "; ", Letter, "_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
+    if (State != nullptr) *State = {T, l, v};
     if (Density) return Divide(1.0, Divide(1.0 - X, l) + Divide(X, v));
-    return (1.0 - X) * l + X * v;
+    return MixByMass(l, v, X);
 }
 
 double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
@@ -558,7 +567,8 @@ double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
     return Guarded("_DTX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
-        return Saturated("DTX", "D", false, T, X, true, liquid, vapour, ErrorMsg, ErrorCode);
+        return Saturated("DTX", "D", false, T, X, true, liquid, vapour, std::nullopt, nullptr,
+                         ErrorMsg, ErrorCode);
     });
 }
 
@@ -569,7 +579,8 @@ double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
         const auto vapour = [&](double p, double t) {
             return HPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
         };
-        return Saturated("HTX", "H", false, T, X, false, liquid, vapour, ErrorMsg, ErrorCode);
+        return Saturated("HTX", "H", false, T, X, false, liquid, vapour, std::nullopt, nullptr,
+                         ErrorMsg, ErrorCode);
     });
 }
 
@@ -580,7 +591,8 @@ double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& 
         const auto vapour = [&](double p, double t) {
             return SPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
         };
-        return Saturated("STX", "S", false, T, X, false, liquid, vapour, ErrorMsg, ErrorCode);
+        return Saturated("STX", "S", false, T, X, false, liquid, vapour, std::nullopt, nullptr,
+                         ErrorMsg, ErrorCode);
     });
 }
 
@@ -589,25 +601,40 @@ double TPureFluid::DPX(double P, double X, std::string& ErrorMsg, std::int32_t& 
     return Guarded("_DPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
-        return Saturated("DPX", "D", true, P, X, true, liquid, vapour, ErrorMsg, ErrorCode);
+        return Saturated("DPX", "D", true, P, X, true, liquid, vapour, std::nullopt, nullptr,
+                         ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::HPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
+    return HPX(P, X, std::nullopt, nullptr, ErrorMsg, ErrorCode);
+}
+
+double TPureFluid::HPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
+                       std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
     return Guarded("_HPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); };
-        return Saturated("HPX", "H", true, P, X, false, liquid, vapour, ErrorMsg, ErrorCode);
+        return Saturated("HPX", "H", true, P, X, false, liquid, vapour, KnownTs, State,
+                         ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::SPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
+    return SPX(P, X, std::nullopt, nullptr, ErrorMsg, ErrorCode);
+}
+
+double TPureFluid::SPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
+                       std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
     return Guarded("_SPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); };
-        return Saturated("SPX", "S", true, P, X, false, liquid, vapour, ErrorMsg, ErrorCode);
+        return Saturated("SPX", "S", true, P, X, false, liquid, vapour, KnownTs, State,
+                         ErrorMsg, ErrorCode);
     });
 }
 
@@ -774,24 +801,50 @@ double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
 // ---------------------------------------------------------------------------
 // Inversions from (P, H) and (P, S)
 
-// Bisection on temperature for a property that rises with it.
+// The temperature at which a property that rises with it meets Target to
+// within Tolerance, in [Lo, Hi].  Each step keeps the decision and the stop
+// of a bisection (y >= Target moves hi, else lo; stop when |y − Target| <
+// Tolerance; at most 1000 evaluations, the last one a failure) but places
+// the point by regula falsi between the bracket ends where their values
+// straddle the target (Illinois: the value of an end kept twice in a row is
+// halved), and at the midpoint otherwise or when two steps in a row have
+// not halved the bracket.  So the result meets the same tolerance as the
+// bisection, in a handful of evaluations instead of some thirty.
 template <class Property>
-double TPureFluid::Bisect(std::string_view Method, std::string_view NewLabel, double Lo, double Hi,
-                          double Target, double Tolerance, Property&& property, std::string& ErrorMsg,
-                          std::int32_t& ErrorCode) const
+double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TSearchRange Range,
+                                     double Target, double Tolerance, Property&& property,
+                                     std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    double lo = Lo;
-    double hi = Hi;
-    double mid = 0.0;
+    double lo = Range.Lo;
+    double hi = Range.Hi;
+    double fLo = Range.YLo - Target;  // NaN while not known
+    double fHi = Range.YHi - Target;
+    int kept = 0;  // +1 when hi moved last, -1 when lo did
+    int slow = 0;  // steps in a row that did not halve the bracket
+    double x = 0.0;
     int n = 1;
     for (;;) {
-        mid = (lo + hi) / 2.0;
-        const double y = property(mid);
+        const double width = hi - lo;
+        x = (lo + hi) / 2.0;
+        if (slow < 2 && fLo < 0.0 && fHi >= 0.0) {
+            const double falsi = lo + width * (-fLo / (fHi - fLo));
+            if (falsi > lo && falsi < hi) x = falsi;
+        }
+        const double y = property(x);
         if (InnerFailed({Method, "; ", NewLabel}, ErrorMsg, ErrorCode)) return 0.0;
-        if (y >= Target)
-            hi = mid;
-        else
-            lo = mid;
+        const double f = y - Target;
+        if (y >= Target) {
+            hi = x;
+            fHi = f;
+            if (kept > 0) fLo /= 2.0;
+            kept = 1;
+        } else {
+            lo = x;
+            fLo = f;
+            if (kept < 0) fHi /= 2.0;
+            kept = -1;
+        }
+        slow = hi - lo > width / 2.0 ? slow + 1 : 0;
         ++n;
         if (std::fabs(y - Target) < Tolerance || n > 1000) break;
     }
@@ -799,20 +852,35 @@ double TPureFluid::Bisect(std::string_view Method, std::string_view NewLabel, do
         Fail({Method, "; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
         return 0.0;
     }
-    return mid;
+    return x;
 }
+
+namespace {
+
+constexpr double NotKnown = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
 
 double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPH_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
-        HPX(P, 1.0, ErrorMsg, ErrorCode);
+        const double Hmin = HPX(P, 1.0, Ts, nullptr, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPH_V; H_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
-        HPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
+        const double Hmax = HPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPH_V; H_Max; "}, ErrorMsg, ErrorCode)) return 0.0;
-        return Bisect("_TPH_V", "H_New during iteration; ", Ts, Tmax_V, H, 0.000001,
-                      [&](double t) { return HPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        return TPH_V(P, H, {Ts, Tmax_V, Hmin, Hmax}, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPH_V(double P, double H, TSearchRange Range, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
+    return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPH_V", "H_New during iteration; ", Range, H, 0.000001,
+                                 [&](double t) { return HPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
     });
 }
 
@@ -821,20 +889,35 @@ double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t
     return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
-        SPX(P, 1.0, ErrorMsg, ErrorCode);
+        TSaturatedState sat{};
+        SPX(P, 1.0, Ts, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_V; S_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
-        SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
+        const double Smax = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_V; S_Max; "}, ErrorMsg, ErrorCode)) return 0.0;
-        return Bisect("_TPS_V", "S_New during iteration; ", Ts, Tmax_V, S, 0.0000001,
-                      [&](double t) { return SPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        return TPS_V(P, S, {Ts, Tmax_V, sat.Vapour, Smax}, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPS_V(double P, double S, TSearchRange Range, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
+    return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPS_V", "S_New during iteration; ", Range, S, 0.0000001,
+                                 [&](double t) { return SPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
     });
 }
 
 double TPureFluid::TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
+    return TPH_L(H, {TminH_L, TmaxH_L, NotKnown, NotKnown}, ErrorMsg, ErrorCode);
+}
+
+double TPureFluid::TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
     return Guarded("_TPH_L", ErrorMsg, ErrorCode, [&] {
-        return Bisect("_TPH_L", "H_New during iteration; ", TminH_L, TmaxH_L, H, 0.000001,
-                      [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
+                                 [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
     });
 }
 
@@ -843,19 +926,32 @@ double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t
     return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
+        const double Smin = SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; S_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
-        SPX(P, 0.0, ErrorMsg, ErrorCode);
+        TSaturatedState sat{};
+        SPX(P, 0.0, Ts, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; S_Max; "}, ErrorMsg, ErrorCode)) return 0.0;
-        return Bisect("_TPS_L", "S_New during iteration; ", Tmin_V, Ts, S, 0.000001,
-                      [&](double t) { return SPT_L(P, t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+        return TPS_L(P, S, {Tmin_V, Ts, Smin, sat.Liquid}, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPS_L(double P, double S, TSearchRange Range, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
+    return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPS_L", "S_New during iteration; ", Range, S, 0.000001,
+                                 [&](double t) { return SPT_L(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
     });
 }
 
 // Phase from (P, H): a liquid when H lies below the liquid enthalpy at the
 // upper liquid temperature and the saturation pressure at the liquid
 // temperature of H does not exceed P; otherwise two-phase up to the
-// saturated-vapour enthalpy, superheated above it.
+// saturated-vapour enthalpy, superheated above it.  Every call is
+// deterministic, so a value computed here without failure stands for the
+// same call further in: Tsat(P) and h'(Tsat) come from HPX(P, 1), and the
+// searches start from the end values found here.
 void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& ErrorMsg,
                       std::int32_t& ErrorCode) const
 {
@@ -870,7 +966,7 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
         const double HmaxL = HPT_L(TmaxH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (H < HmaxL) {
-            const double TL = TPH_L(H, ErrorMsg, ErrorCode);
+            const double TL = TPH_L(H, {TminH_L, TmaxH_L, Hmin, HmaxL}, ErrorMsg, ErrorCode);
             if (InnerFailed({"_XTPH; T (liquid); "}, ErrorMsg, ErrorCode)) return 0.0;
             const double PsL = Psat(TL, ErrorMsg, ErrorCode);
             if (InnerFailed({"_XTPH; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -883,18 +979,20 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
         const double HmaxV = HPT(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPH", ">", H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
-        const double Hv = HPX(P, 1.0, ErrorMsg, ErrorCode);
+        TSaturatedState sat{};
+        const double Hv = HPX(P, 1.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (H > Hv) {
             X = 1.0;
-            T = TPH_V(P, H, ErrorMsg, ErrorCode);
+            // HPT(P, Tmax_V) is HPT_V(P, Tmax_V) when Tmax_V lies above the
+            // liquid range; then TPH_V's own tests have all been passed here.
+            T = Tmax_V > TmaxH_L ? TPH_V(P, H, {sat.T, Tmax_V, Hv, HmaxV}, ErrorMsg, ErrorCode)
+                                 : TPH_V(P, H, ErrorMsg, ErrorCode);
             InnerFailed({"_XTPH; T (vapour); "}, ErrorMsg, ErrorCode);
             return 0.0;
         }
-        const double Ts = Tsat(P, ErrorMsg, ErrorCode);
-        if (InnerFailed({"_XTPH; Tsat; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const double Hl = HPT_L(Ts, ErrorMsg, ErrorCode);
-        if (InnerFailed({"_XTPH; H_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Ts = sat.T;
+        const double Hl = sat.Liquid;
         if (Hv == Hl) {
             Fail({"_XTPH; Error when calculating X"}, ErrorMsg, ErrorCode);
             return 0.0;
@@ -930,18 +1028,19 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
         const double SmaxV = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPS", ">", S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
-        const double Sl = SPX(P, 0.0, ErrorMsg, ErrorCode);
+        // SPX(P, 1) repeats the saturated state of SPX(P, 0) and mixes it by 1.
+        TSaturatedState sat{};
+        const double Sl = SPX(P, 0.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const double Sv = SPX(P, 1.0, ErrorMsg, ErrorCode);
-        if (InnerFailed({"_XTPS; S_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Sv = MixByMass(sat.Liquid, sat.Vapour, 1.0);
         if (S < Sl) {
-            T = TPS_L(P, S, ErrorMsg, ErrorCode);
+            T = TPS_L(P, S, {Tmin_V, sat.T, SminL, sat.Liquid}, ErrorMsg, ErrorCode);
             InnerFailed({"_XTPS; T (liquid); "}, ErrorMsg, ErrorCode);
             return 0.0;
         }
         if (S > Sv) {
             X = 1.0;
-            T = TPS_V(P, S, ErrorMsg, ErrorCode);
+            T = TPS_V(P, S, {sat.T, Tmax_V, sat.Vapour, SmaxV}, ErrorMsg, ErrorCode);
             InnerFailed({"_XTPS; T (vapour); "}, ErrorMsg, ErrorCode);
             return 0.0;
         }
@@ -950,8 +1049,7 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
             return 0.0;
         }
         X = (S - Sl) / (Sv - Sl);
-        T = Tsat(P, ErrorMsg, ErrorCode);
-        InnerFailed({"_XTPS; Tsat; "}, ErrorMsg, ErrorCode);
+        T = sat.T;
         return 0.0;
     });
     if (!ErrorMsg.empty()) {

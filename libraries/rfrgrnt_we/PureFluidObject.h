@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -206,14 +207,37 @@ private:
     template <class Body>
     double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
                    Body&& body) const;
+    // A temperature interval of a search and the property at its ends
+    // (NaN where not known).
+    struct TSearchRange {
+        double Lo, Hi;
+        double YLo, YHi;
+    };
     template <class Property>
-    double Bisect(std::string_view Method, std::string_view NewLabel, double Lo, double Hi, double Target,
-                  double Tolerance, Property&& property, std::string& ErrorMsg,
-                  std::int32_t& ErrorCode) const;
+    double SearchTemperature(std::string_view Method, std::string_view NewLabel, TSearchRange Range,
+                             double Target, double Tolerance, Property&& property, std::string& ErrorMsg,
+                             std::int32_t& ErrorCode) const;
+    // The saturated state behind a two-phase value: its temperature and the
+    // saturated-liquid and saturated-vapour values.
+    struct TSaturatedState {
+        double T, Liquid, Vapour;
+    };
     template <class Liquid, class Vapour>
     double Saturated(std::string_view Name, std::string_view Letter, bool FromPressure, double Y, double X,
-                     bool Density, Liquid&& liquid, Vapour&& vapour, std::string& ErrorMsg,
-                     std::int32_t& ErrorCode) const;
+                     bool Density, Liquid&& liquid, Vapour&& vapour, std::optional<double> KnownTs,
+                     TSaturatedState* State, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // HPX and SPX with Tsat(P) already computed by the caller (when given),
+    // reporting the saturated state (when asked).
+    double HPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
+               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
+               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The searches of TPH_V, TPS_V, TPH_L and TPS_L alone, for callers that
+    // have passed their validity tests and know the property at the ends.
+    double TPH_V(double P, double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_V(double P, double S, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_L(double P, double S, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     template <class Select>
     double FromPH(std::string_view Name, double P, double H, Select&& select, std::string& ErrorMsg,
                   std::int32_t& ErrorCode) const;
