@@ -407,3 +407,89 @@ TEST(PureFluid, LiquidEntropyAboveTheUpperVapourPressureFails)
 }
 
 }  // namespace
+
+namespace {
+
+// Tsat evaluates Psat only next to the solution; it must still take every
+// step of the plain bisection on Psat and return the very same midpoint.
+double BisectedTsat(const TPureFluid& f, double P)
+{
+    double lo = f.TminPsat;
+    double hi = f.TmaxPsat;
+    for (int n = 1; n <= 100; ++n) {
+        const double mid = (lo + hi) / 2.0;
+        std::string m;
+        std::int32_t code = 0;
+        const double ps = f.Psat(mid, m, code);
+        if (P < ps)
+            hi = mid;
+        else
+            lo = mid;
+        if (std::fabs(ps - P) / P * 100.0 < 0.001) return mid;
+    }
+    return 0.0;
+}
+
+TEST(PureFluid, SaturationTemperatureIsThePlainBisection)
+{
+    for (const char* name : {"NH3", "R22", "R134a", "R123", "R152a"}) {
+        SCOPED_TRACE(name);
+        const auto& f = Fluid(name);
+        const double lnLow = std::log(f.PminTSat);
+        const double lnHigh = std::log(f.PmaxTSat);
+        constexpr int Steps = 3000;
+        int differing = 0;
+        for (int i = 0; i <= Steps; ++i) {
+            const double P = i == 0 ? f.PminTSat
+                           : i == Steps ? f.PmaxTSat
+                                        : std::exp(lnLow + (lnHigh - lnLow) * i / Steps);
+            std::string m;
+            std::int32_t code = -1;
+            if (f.Tsat(P, m, code) != BisectedTsat(f, P) || code != 0) ++differing;
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(f.TsatPMaxV, BisectedTsat(f, f.Pmax_V));
+    }
+}
+
+// The four temperature searches stop where the property meets its target
+// to the search tolerance, inside their bracket, alone and through the
+// phase decisions.
+TEST(PureFluid, TemperatureSearchesMeetTheirTolerance)
+{
+    for (const char* name : {"NH3", "R22", "R134a", "R123", "R152a"}) {
+        SCOPED_TRACE(name);
+        const auto& f = Fluid(name);
+        std::string m;
+        std::int32_t code = -1;
+        int misses = 0;
+        const auto near = [&](double value, double target, double tolerance) {
+            if (!(std::fabs(value - target) < tolerance) || code != 0) ++misses;
+        };
+        for (int i = 0; i <= 12; ++i) {
+            // From just above the lowest vapour pressure, where Tsat may lie
+            // below Tmin_V within its tolerance, to just below Pmax_V.
+            const double P = 1.02 * f.PsatTminV * std::pow(0.95 * f.Pmax_V / f.PsatTminV, i / 12.0);
+            const double Ts = f.Tsat(P, m, code);
+            for (int j = 1; j <= 12; ++j) {
+                const double Tv = Ts + (f.Tmax_V - Ts) * j / 13.0;
+                const double hv = f.HPT_V(P, Tv, m, code);
+                const double sv = f.SPT_V(P, Tv, m, code);
+                near(f.HPT_V(P, f.TPH_V(P, hv, m, code), m, code), hv, 1e-6);
+                near(f.SPT_V(P, f.TPS_V(P, sv, m, code), m, code), sv, 1e-7);
+                near(f.HPT_V(P, f.TPH(P, hv, m, code), m, code), hv, 1e-6);
+                near(f.SPT_V(P, f.TPS(P, sv, m, code), m, code), sv, 1e-7);
+                const double Tl = f.Tmin_V + (Ts - f.Tmin_V) * j / 13.0;
+                const double hl = f.HPT_L(Tl, m, code);
+                const double sl = f.SPT_L(P, Tl, m, code);
+                near(f.HPT_L(f.TPH_L(hl, m, code), m, code), hl, 1e-6);
+                near(f.SPT_L(P, f.TPS_L(P, sl, m, code), m, code), sl, 1e-6);
+                near(f.HPT_L(f.TPH(P, hl, m, code), m, code), hl, 1e-6);
+                near(f.SPT_L(P, f.TPS(P, sl, m, code), m, code), sl, 1e-6);
+            }
+        }
+        EXPECT_EQ(misses, 0);
+    }
+}
+
+}  // namespace
