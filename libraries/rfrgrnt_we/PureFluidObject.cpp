@@ -805,11 +805,11 @@ double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
 // within Tolerance, in [Lo, Hi].  Each step keeps the decision and the stop
 // of a bisection (y >= Target moves hi, else lo; stop when |y − Target| <
 // Tolerance; at most 1000 evaluations, the last one a failure) but places
-// the point by regula falsi between the bracket ends where their values
-// straddle the target (Illinois: the value of an end kept twice in a row is
-// halved), and at the midpoint otherwise or when two steps in a row have
-// not halved the bracket.  So the result meets the same tolerance as the
-// bisection, in a handful of evaluations instead of some thirty.
+// the point by the secant through the last two points (the bracket ends
+// first), falling back to the midpoint when the secant leaves the bracket
+// or does not at least halve the previous step.  So the result meets the
+// same tolerance as the bisection, in a handful of evaluations instead of
+// some thirty.
 template <class Property>
 double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TSearchRange Range,
                                      double Target, double Tolerance, Property&& property,
@@ -817,34 +817,30 @@ double TPureFluid::SearchTemperature(std::string_view Method, std::string_view N
 {
     double lo = Range.Lo;
     double hi = Range.Hi;
-    double fLo = Range.YLo - Target;  // NaN while not known
-    double fHi = Range.YHi - Target;
-    int kept = 0;  // +1 when hi moved last, -1 when lo did
-    int slow = 0;  // steps in a row that did not halve the bracket
+    // The last two points and their deviations from the target (NaN while
+    // not known, which makes the secant fail the test below).
+    double x0 = Range.Lo;
+    double f0 = Range.YLo - Target;
+    double x1 = Range.Hi;
+    double f1 = Range.YHi - Target;
+    double lastStep = std::numeric_limits<double>::infinity();
     double x = 0.0;
     int n = 1;
     for (;;) {
-        const double width = hi - lo;
         x = (lo + hi) / 2.0;
-        if (slow < 2 && fLo < 0.0 && fHi >= 0.0) {
-            const double falsi = lo + width * (-fLo / (fHi - fLo));
-            if (falsi > lo && falsi < hi) x = falsi;
-        }
+        const double secant = x1 - f1 * (x1 - x0) / (f1 - f0);
+        if (secant > lo && secant < hi && std::fabs(secant - x1) <= lastStep / 2.0) x = secant;
+        lastStep = std::fabs(x - x1);
         const double y = property(x);
         if (InnerFailed({Method, "; ", NewLabel}, ErrorMsg, ErrorCode)) return 0.0;
-        const double f = y - Target;
-        if (y >= Target) {
+        if (y >= Target)
             hi = x;
-            fHi = f;
-            if (kept > 0) fLo /= 2.0;
-            kept = 1;
-        } else {
+        else
             lo = x;
-            fLo = f;
-            if (kept < 0) fHi /= 2.0;
-            kept = -1;
-        }
-        slow = hi - lo > width / 2.0 ? slow + 1 : 0;
+        x0 = x1;
+        f0 = f1;
+        x1 = x;
+        f1 = y - Target;
         ++n;
         if (std::fabs(y - Target) < Tolerance || n > 1000) break;
     }
