@@ -423,22 +423,24 @@ double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode
 // that fails it is bisected in full.
 TPureFluid::TSaturationCurve TPureFluid::SaturationCurve() const
 {
-    constexpr int Steps = 4096;
-    TSaturationCurve curve{false, 0.0, 0.0, 1.0 / (Data.TminPsat + T0), 1.0 / (Data.TmaxPsat + T0)};
+    constexpr int PerNode = 64;
+    constexpr int Steps = (CurveNodes - 1) * PerNode;
+    TSaturationCurve curve{};
     try {
-        double previous = SaturationPressure(Data.TminPsat);
-        if (!(previous > 0.0)) return curve;
-        curve.LnPLow = std::log(previous);
-        for (int i = 1; i <= Steps; ++i) {
+        double previous = 0.0;
+        for (int i = 0; i <= Steps; ++i) {
             const double T = i == Steps ? Data.TmaxPsat
                                         : Data.TminPsat + (Data.TmaxPsat - Data.TminPsat) * i / Steps;
             const double p = SaturationPressure(T);
             if (!(p > previous)) return curve;
             previous = p;
+            if (i % PerNode == 0) {
+                curve.LnP[i / PerNode] = std::log(p);
+                curve.InvT[i / PerNode] = 1.0 / (T + T0);
+            }
         }
-        curve.LnPHigh = std::log(previous);
-        curve.Rising = std::isfinite(curve.LnPLow) && std::isfinite(curve.LnPHigh) &&
-                       std::isfinite(curve.InvTLow) && std::isfinite(curve.InvTHigh);
+        curve.Rising = std::isfinite(curve.LnP.front()) && std::isfinite(curve.LnP.back()) &&
+                       std::isfinite(curve.InvT.front()) && std::isfinite(curve.InvT.back());
     } catch (const ArithmeticFault&) {
     }
     return curve;
@@ -469,10 +471,10 @@ TLnPsat LnPsatRatio(std::span<const TTerm> Terms, double Theta)
 
 }  // namespace
 
-// Newton on ln Psat from the Clausius-Clapeyron line through the ends of the
-// range (1/T linear in ln P); then one evaluation on either side, a quarter
-// band width outside the tolerance band, confirms the two bounds.  A bound
-// that is not confirmed stays open, which only costs evaluations.
+// Newton on ln Psat from the curve's nodes (1/T linear in ln P between
+// them, as Clausius-Clapeyron has it); then one evaluation on either side,
+// a quarter band width outside the tolerance band, confirms the two bounds.
+// A bound that is not confirmed stays open, which only costs evaluations.
 TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexcept
 {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -482,8 +484,10 @@ TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexc
         const double lnP = std::log(P);
         const double TcK = Data.Tcritical + T0;
         const double target = lnP - std::log(Data.PsatCritical);
-        const double invT = Curve.InvTHigh + (lnP - Curve.LnPHigh) * (Curve.InvTLow - Curve.InvTHigh) /
-                                                 (Curve.LnPLow - Curve.LnPHigh);
+        const auto node = std::upper_bound(Curve.LnP.begin() + 1, Curve.LnP.end() - 1, lnP);
+        const auto k = node - Curve.LnP.begin();
+        const double invT = Curve.InvT[k - 1] + (lnP - Curve.LnP[k - 1]) * (Curve.InvT[k] - Curve.InvT[k - 1]) /
+                                                    (Curve.LnP[k] - Curve.LnP[k - 1]);
         double T = 1.0 / invT - T0;
         double slope = 0.0;  // d ln Psat / dT, 1/K
         for (int k = 0; k < 8; ++k) {

@@ -16,6 +16,7 @@
 // cut to the caller's MaxLen only where they leave through an export.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -86,11 +87,13 @@ class TPureFluid {
     const TFluidData& Data;
 
     // The saturation curve as Tsat's shortcut needs it (see Tsat): whether
-    // Psat rises over [TminPsat, TmaxPsat], and its ends for a start value.
+    // Psat rises over [TminPsat, TmaxPsat], and ln Psat against 1/T at
+    // equally spaced temperatures for a start value.
+    static constexpr int CurveNodes = 65;
     struct TSaturationCurve {
         bool Rising;
-        double LnPLow, LnPHigh;  // ln Psat at TminPsat and TmaxPsat
-        double InvTLow, InvTHigh;  // 1/K at TminPsat and TmaxPsat
+        std::array<double, CurveNodes> LnP;
+        std::array<double, CurveNodes> InvT;  // 1/K
     };
     const TSaturationCurve Curve;
 
