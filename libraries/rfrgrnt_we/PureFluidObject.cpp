@@ -313,6 +313,12 @@ double TPureFluid::IdealS(double Tau) const
 
 double TPureFluid::HPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
+    return HPT_V(P, T, nullptr, ErrorMsg, ErrorCode);
+}
+
+double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
     return Guarded("_HPT_V", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("HPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("HPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
@@ -323,6 +329,7 @@ double TPureFluid::HPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
         const TVirialSums sums = VirialSums(tau);
         const double D = VapourDensity(P, T, &sums, ErrorMsg, ErrorCode);
         if (InnerFailed({"_HPT_V; ", Data.VapourDensityLabel}, ErrorMsg, ErrorCode)) return 0.0;
+        if (State != nullptr) *State = {tau, sums, D};
         const double delta = Dr(D);
         return R() * (T + T0) * (IdealH(tau) + DeltaSeries(sums.H, delta)) / 1000.0;
     });
@@ -340,10 +347,22 @@ double TPureFluid::SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
         const TVirialSums sums = VirialSums(tau);
         const double D = VapourDensity(P, T, &sums, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT_V; ", Data.VapourDensityLabel}, ErrorMsg, ErrorCode)) return 0.0;
-        // A zero density (Dr gives 0) makes ln δ fail.
-        const double delta = Dr(D);
-        return R() * (IdealS(tau) - Ln(delta) + DeltaSeries(sums.S, delta)) / 1000.0;
+        return VapourEntropy({tau, sums, D});
     });
+}
+
+// SPT_V at the state of an HPT_V that has succeeded: SPT_V runs the same
+// checks and density, so only the entropy itself remains.
+double TPureFluid::SPT_V(const TVapourState& State, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("_SPT_V", ErrorMsg, ErrorCode, [&] { return VapourEntropy(State); });
+}
+
+double TPureFluid::VapourEntropy(const TVapourState& State) const
+{
+    // A zero density (Dr gives 0) makes ln δ fail.
+    const double delta = Dr(State.D);
+    return R() * (IdealS(State.Tau) - Ln(delta) + DeltaSeries(State.Sums.S, delta)) / 1000.0;
 }
 
 double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
@@ -720,9 +739,10 @@ double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int
         if (InnerFailed({"_SPT_L; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
         const double hl = HPT_L(T, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT_L; H_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const double hv = HPT_V(Ps, T, ErrorMsg, ErrorCode);
+        TVapourState vapour{};
+        const double hv = HPT_V(Ps, T, &vapour, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT_L; H_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const double sv = SPT_V(Ps, T, ErrorMsg, ErrorCode);
+        const double sv = SPT_V(vapour, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT_L; S_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
         return sv - (hv - hl) / (T + T0);
     });

@@ -199,6 +199,15 @@ private:
         double S[3];
     };
     TVirialSums VirialSums(double Tau) const;
+    // A vapour state as HPT_V has computed it.
+    struct TVapourState {
+        double Tau;
+        TVirialSums Sums;
+        double D;
+    };
+    double HPT_V(double P, double T, TVapourState* State, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double SPT_V(const TVapourState& State, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VapourEntropy(const TVapourState& State) const;
     double IdealH(double Tau) const;
     double IdealS(double Tau) const;
     double VapourDensity(double P, double T, const TVirialSums* Sums, std::string& ErrorMsg,
