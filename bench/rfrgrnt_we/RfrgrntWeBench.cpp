@@ -1,4 +1,4 @@
-// ns per call of R134a's (P, T), (P, H) and saturation functions through
+// ns per call of R134a's (P, T), (P, H), (P, S) and saturation functions through
 // the exports, at states across the liquid, two-phase and vapour ranges.
 #include "KX_RFRGRNT_WE_400.h"
 
@@ -38,6 +38,9 @@ BENCHMARK_CAPTURE(Run2, TPH_liquid, &KX_R134a_WE_TPH_, 10.0, 230.0);
 BENCHMARK_CAPTURE(Run2, TPH_two_phase, &KX_R134a_WE_TPH_, 5.0, 300.0);
 BENCHMARK_CAPTURE(Run2, TPH_vapour, &KX_R134a_WE_TPH_, 5.0, 440.0);
 BENCHMARK_CAPTURE(Run2, SPH_vapour, &KX_R134a_WE_SPH_, 5.0, 440.0);
+BENCHMARK_CAPTURE(Run2, TPS_liquid, &KX_R134a_WE_TPS_, 10.0, 1.05);
+BENCHMARK_CAPTURE(Run2, TPS_two_phase, &KX_R134a_WE_TPS_, 5.0, 1.4);
+BENCHMARK_CAPTURE(Run2, TPS_vapour, &KX_R134a_WE_TPS_, 5.0, 1.8);
 BENCHMARK_CAPTURE(Run2, DPH_vapour, &KX_R134a_WE_DPH_, 5.0, 440.0);
 
 }  // namespace

@@ -505,7 +505,8 @@ TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexc
         const double target = lnP - std::log(Data.PsatCritical);
         const auto node = std::upper_bound(Curve.LnP.begin() + 1, Curve.LnP.end() - 1, lnP);
         const auto k = node - Curve.LnP.begin();
-        const double invT = Curve.InvT[k - 1] + (lnP - Curve.LnP[k - 1]) * (Curve.InvT[k] - Curve.InvT[k - 1]) /
+        const double invT = Curve.InvT[k - 1] + (lnP - Curve.LnP[k - 1]) *
+                                                    (Curve.InvT[k] - Curve.InvT[k - 1]) /
                                                     (Curve.LnP[k] - Curve.LnP[k - 1]);
         double T = 1.0 / invT - T0;
         double slope = 0.0;  // d ln Psat / dT, 1/K
@@ -937,7 +938,8 @@ double TPureFluid::TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, st
 {
     return Guarded("_TPH_L", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
-                                 [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg, ErrorCode);
+                                 [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
     });
 }
 

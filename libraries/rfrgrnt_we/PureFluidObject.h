@@ -205,7 +205,8 @@ private:
         TVirialSums Sums;
         double D;
     };
-    double HPT_V(double P, double T, TVapourState* State, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double HPT_V(double P, double T, TVapourState* State,
+                 std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double SPT_V(const TVapourState& State, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourEntropy(const TVapourState& State) const;
     double IdealH(double Tau) const;
@@ -246,10 +247,13 @@ private:
                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The searches of TPH_V, TPS_V, TPH_L and TPS_L alone, for callers that
     // have passed their validity tests and know the property at the ends.
-    double TPH_V(double P, double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    double TPS_V(double P, double S, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPH_V(double P, double H, TSearchRange Range,
+                 std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_V(double P, double S, TSearchRange Range,
+                 std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    double TPS_L(double P, double S, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_L(double P, double S, TSearchRange Range,
+                 std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     template <class Select>
     double FromPH(std::string_view Name, double P, double H, Select&& select, std::string& ErrorMsg,
                   std::int32_t& ErrorCode) const;
