@@ -510,7 +510,7 @@ TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexc
                                                     (Curve.LnP[k] - Curve.LnP[k - 1]);
         double T = 1.0 / invT - T0;
         double slope = 0.0;  // d ln Psat / dT, 1/K
-        for (int k = 0; k < 8; ++k) {
+        for (int iteration = 0; iteration < 8; ++iteration) {
             T = std::clamp(T, TminPsat, TmaxPsat);
             const TLnPsat f = LnPsatRatio(Data.PsatTerms, Theta(T));
             slope = -f.DTheta / TcK;
