@@ -62,6 +62,16 @@ double Silently(Call&& call)
     return call(message, code);
 }
 
+// The value of a call that does not fail, else nothing.
+template <class Call>
+std::optional<double> IfSuccessful(Call&& call)
+{
+    std::string message;
+    std::int32_t code = 0;
+    const double value = call(message, code);
+    return message.empty() ? std::optional<double>(value) : std::nullopt;
+}
+
 }  // namespace
 
 TPureFluid::TPureFluid(const TFluidData& FluidData)
@@ -88,7 +98,10 @@ TPureFluid::TPureFluid(const TFluidData& FluidData)
       TsatPMaxV(Silently([this](auto& m, auto& c) { return Tsat(Pmax_V, m, c); })),
       PsatTminV(Silently([this](auto& m, auto& c) { return Psat(Tmin_V, m, c); })),
       H_Max_L(Silently([this](auto& m, auto& c) { return HPT_L(TmaxH_L, m, c); })),
-      PsatTMinH_L(Silently([this](auto& m, auto& c) { return Psat(TminH_L, m, c); }))
+      PsatTMinH_L(Silently([this](auto& m, auto& c) { return Psat(TminH_L, m, c); })),
+      HMinL(IfSuccessful([this](auto& m, auto& c) { return HPT_L(TminH_L, m, c); })),
+      HMaxL(IfSuccessful([this](auto& m, auto& c) { return HPT_L(TmaxH_L, m, c); })),
+      SMinL(IfSuccessful([this](auto& m, auto& c) { return SPT_L(0.0, Tmin_V, m, c); }))
 {
 }
 
@@ -948,7 +961,7 @@ double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t
     return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const double Smin = SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
+        const double Smin = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; S_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
         TSaturatedState sat{};
         SPX(P, 0.0, Ts, &sat, ErrorMsg, ErrorCode);
@@ -972,8 +985,9 @@ double TPureFluid::TPS_L(double P, double S, TSearchRange Range, std::string& Er
 // temperature of H does not exceed P; otherwise two-phase up to the
 // saturated-vapour enthalpy, superheated above it.  Every call is
 // deterministic, so a value computed here without failure stands for the
-// same call further in: Tsat(P) and h'(Tsat) come from HPX(P, 1), and the
-// searches start from the end values found here.
+// same call further in: Tsat(P) and h'(Tsat) come from HPX(P, 1), the
+// liquid enthalpies at the ends of the liquid range from construction, and
+// the searches start from the end values found here.
 void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& ErrorMsg,
                       std::int32_t& ErrorCode) const
 {
@@ -982,10 +996,10 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
     Guarded("_XTPH", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("XTPH", "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
-        const double Hmin = HPT_L(TminH_L, ErrorMsg, ErrorCode);
+        const double Hmin = HMinL ? *HMinL : HPT_L(TminH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPH", "<", H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;
-        const double HmaxL = HPT_L(TmaxH_L, ErrorMsg, ErrorCode);
+        const double HmaxL = HMaxL ? *HMaxL : HPT_L(TmaxH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (H < HmaxL) {
             const double TL = TPH_L(H, {TminH_L, TmaxH_L, Hmin, HmaxL}, ErrorMsg, ErrorCode);
@@ -1044,7 +1058,7 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
         if (OutOfRange("XTPS", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("XTPS", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
-        const double SminL = SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
+        const double SminL = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPS", "<", S, SminL, qEntropy, ecEntropyLow, ErrorMsg, ErrorCode)) return 0.0;
         const double SmaxV = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);

@@ -271,6 +271,11 @@ private:
                      std::int32_t& ErrorCode) const;
     void Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg,
               std::int32_t& ErrorCode) const;
+
+    // Calls that depend on no input, evaluated once (empty when they fail,
+    // so that a call gives the message): HPT_L(TminH_L), HPT_L(TmaxH_L) and
+    // SPT_L(P, Tmin_V), whose P has no influence.
+    const std::optional<double> HMinL, HMaxL, SMinL;
 };
 
 }  // namespace kx::rfrgrnt
