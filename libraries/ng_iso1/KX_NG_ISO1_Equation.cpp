@@ -136,28 +136,102 @@ double TNG_ISO1_Isotherm::Z(double Rhor) const
     return 1.0 + B_ * Rhor / mix_.K3() - Rhor * sumShort + sum;
 }
 
+TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
+{
+    const double Rhor = mix_.K3() * Rho;
+    const TDensityPowers p(Rhor);
+    double sumShort = 0.0;  // terms 13..18 also carry -rhor t_n
+    double d = 0.0, dd = 0.0;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        if (n < NG_ISO1_BTermCount) sumShort += t_[n];
+        const double ckr = p.CKR(t);
+        const double tD = t_[n] * p.D(t);
+        const double e = t.b - ckr;
+        d += e * tD;
+        dd += (e * e + t.b - ckr * (t.k + 1)) * tD;
+    }
+    const double Z = 1.0 + B_ * Rho - Rhor * sumShort + d;
+    const double dPdRho = 1.0 + 2.0 * B_ * Rho - 2.0 * Rhor * sumShort + dd;
+    const double RT = NG_ISO1_GasConstant / tau_ / 100.0;  // bar m3/kmol
+    return {Rho * RT * Z, RT * dPdRho};
+}
+
+// The substitution rho' = g(rho) = rho + rho (P / p(rho) - 1) / 2 has the
+// slope g' = 1 - X / 2 at a root, X = rho p' / p.  From the ideal gas it
+// moves towards the nearest root without passing it wherever p rises and
+// X <= 2 (its step is then no longer than the Newton step), and a root
+// with 1/2 <= X <= 2 attracts it at a rate of at most 3/4 per pass.  Newton
+// steps from the same start that never pass the root, with a rising
+// pressure and X <= 2 at every step, therefore end at the root that the
+// substitution converges to, and the substitution's own tests (positive
+// density, rising pressure) hold there.  Any other course gives 0 and the
+// substitution runs instead.
+double TNG_ISO1_Isotherm::NewtonDensity(double P) const
+{
+    constexpr double Tolerance = 1e-6;  // bar, the substitution's
+    constexpr double XMin = 0.5, XMax = 2.0;
+    constexpr double MaxSubstitutionPasses = 60.0;
+    double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
+    TPressure s = Pressure(rho);
+    const double error0 = P - s.P;
+    // Within the tolerance at once: the substitution needs a single pass.
+    if (!std::isfinite(error0) || std::fabs(error0) < Tolerance) return 0.0;
+    const bool rising = error0 > 0.0;
+    for (int step = 0; step < 50; ++step) {
+        if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return 0.0;
+        const double next = rho + (P - s.P) / s.Slope;
+        if (!(next > 0.0)) return 0.0;
+        const TPressure n = Pressure(next);
+        if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return 0.0;
+        const double error = P - n.P;
+        if (std::fabs(error) < Tolerance) {
+            if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
+            const double X = next * n.Slope / n.P;
+            if (!(X >= XMin && X <= XMax)) return 0.0;
+            // Passes the substitution needs at its rate at the root.
+            const double rate = std::fabs(1.0 - 0.5 * X);
+            if (rate > 0.0 && std::log(std::fabs(error0) / Tolerance) > -std::log(rate) * MaxSubstitutionPasses)
+                return 0.0;
+            return next + error / n.Slope;
+        }
+        if ((error > 0.0) != rising) return 0.0;  // passed the root
+        rho = next;
+        s = n;
+    }
+    return 0.0;
+}
+
+double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const double K3 = mix_.K3();
+    const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
+    double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
+    for (int pass = 1; pass <= 100; ++pass) {
+        const double Pcalc = pressure(rho);
+        const double next = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
+        if (std::fabs(P - Pcalc) < 1e-6) {
+            // The substitution can also settle on a negative density, or
+            // on the branch of the isotherm where the pressure falls as
+            // the density rises; neither is a state of the fluid.
+            if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
+            break;
+        }
+        rho = next;
+    }
+    ErrorMsg = "No convergence while resolving density.";
+    ErrorCode = 68;
+    return 0.0;
+}
+
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        const double K3 = mix_.K3();
-        const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
-        double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
-        for (int pass = 1; pass <= 100; ++pass) {
-            const double Pcalc = pressure(rho);
-            const double next = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
-            if (std::fabs(P - Pcalc) < 1e-6) {
-                // The substitution can also settle on a negative density, or
-                // on the branch of the isotherm where the pressure falls as
-                // the density rises; neither is a state of the fluid.
-                if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
-                break;
-            }
-            rho = next;
-        }
-        ErrorMsg = "No convergence while resolving density.";
-        ErrorCode = 68;
+        const double rho = NewtonDensity(P);
+        if (rho > 0.0) return mix_.K3() * rho;
+        return SubstitutionDensity(P, ErrorMsg, ErrorCode);
     } catch (...) {
         ErrorMsg = "Unknown Error.";
         ErrorCode = 1;
