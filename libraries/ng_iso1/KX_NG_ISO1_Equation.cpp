@@ -162,9 +162,10 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // moves towards the nearest root without passing it wherever p rises and
 // X <= 2 (its step is then no longer than the Newton step), and a root
 // with 1/2 <= X <= 2 attracts it at a rate of at most 3/4 per pass.  Newton
-// steps from the same start that never pass the root, with a rising
-// pressure and X <= 2 at every step, therefore end at the root that the
-// substitution converges to, and the substitution's own tests (positive
+// steps from the same start that never pass the root, over which the
+// isotherm keeps its curvature (concave below the root, convex above it),
+// with a rising pressure and X <= 2 at every step, therefore end at the
+// root that the substitution converges to, and the substitution's own tests (positive
 // density, rising pressure) hold there.  Any other course gives 0 and the
 // substitution runs instead.
 double TNG_ISO1_Isotherm::NewtonDensity(double P) const
@@ -184,6 +185,13 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
         if (!(next > 0.0)) return 0.0;
         const TPressure n = Pressure(next);
         if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return 0.0;
+        // The isotherm keeps its curvature over the step: the slope does
+        // not grow along the path and the secant lies between the two
+        // tangents (up to the rounding of the secant).  A step across a
+        // loop of the isotherm breaks this.
+        const double secant = (n.P - s.P) / (next - rho);
+        const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
+        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return 0.0;
         const double error = P - n.P;
         if (std::fabs(error) < Tolerance) {
             if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
