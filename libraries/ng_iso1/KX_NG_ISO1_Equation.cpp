@@ -10,6 +10,7 @@ namespace {
 
 constexpr double T0Ref = 298.15;  // K
 constexpr double Rho0Ref = 101.325 / (NG_ISO1_GasConstant * T0Ref);  // kmol/m3
+constexpr double Ln2 = 0.69314718055994530942;
 
 // x^n for a small integral n by squaring; the callers' bases are finite and
 // positive.
@@ -107,12 +108,29 @@ struct TDensityPowers {
 
 }  // namespace
 
+namespace {
+
+// sqrt(tau)^k for k = 0..|2 u_n|, each by squaring as PowInt forms it, so
+// that every tau^u_n of an isotherm is one look-up.
+constexpr int MaxTwoU = NG_ISO1_MaxTwoU;
+
+std::array<double, MaxTwoU + 1> HalfPowers(double sqrtTau)
+{
+    std::array<double, MaxTwoU + 1> p{};
+    p[0] = 1.0;
+    for (int k = 1; k <= MaxTwoU; ++k) p[k] = k % 2 == 0 ? p[k / 2] * p[k / 2] : p[k - 1] * sqrtTau;
+    return p;
+}
+
+}  // namespace
+
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
 {
-    const double sqrtTau = Sqrt(Tau);
+    const std::array<double, MaxTwoU + 1> powers = HalfPowers(Sqrt(Tau));
     for (std::size_t n = 0; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const double tauU = HalfPower(sqrtTau, t);
+        const int k = t.TwoU < 0 ? -t.TwoU : t.TwoU;
+        const double tauU = t.TwoU < 0 ? 1.0 / powers[k] : powers[k];
         if (n < NG_ISO1_BTermCount) {
             const double bn = Mix.BTerms()[n] * tauU;
             B_ += bn;
@@ -287,21 +305,25 @@ TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor) const
         double p = c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi);
         double pt = (c.B - 1.0) / tau + c.N2;
         double ptt = -(c.B - 1.0) / (tau * tau);
+        // With m = exp(-2y) - 1 (y = theta tau > 0): sinh y = -m e^y / 2,
+        // cosh y = (2 + m) e^y / 2, so one exponential and one logarithm
+        // give each term with its two derivatives.
         auto sinhTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
             const double y = theta * tau;
-            const double sh = std::sinh(y);
-            p += coef * Ln(sh);
-            pt += coef * theta * std::cosh(y) / sh;
-            ptt -= coef * (theta / sh) * (theta / sh);
+            const double m = std::expm1(-2.0 * y);
+            p += coef * (y - Ln2 + Ln(-m));                          // ln sinh y
+            pt += coef * theta * (2.0 + m) / -m;                      // theta coth y
+            ptt -= coef * theta * theta * 4.0 * (1.0 + m) / (m * m);  // (theta / sinh y)^2
         };
         auto coshTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
             const double y = theta * tau;
-            const double ch = std::cosh(y);
-            p -= coef * Ln(ch);
-            pt -= coef * theta * std::tanh(y);
-            ptt -= coef * (theta / ch) * (theta / ch);
+            const double m = std::expm1(-2.0 * y);
+            const double c2 = 2.0 + m;
+            p -= coef * (y - Ln2 + Ln(c2));                             // ln cosh y
+            pt -= coef * theta * -m / c2;                               // theta tanh y
+            ptt -= coef * theta * theta * 4.0 * (1.0 + m) / (c2 * c2);  // (theta / cosh y)^2
         };
         sinhTerm(c.C, c.D);
         coshTerm(c.E, c.F);
