@@ -104,9 +104,6 @@ inline constexpr std::size_t NG_ISO1_FirstCTerm = 12; // zero-based term 13
 // One term of the equation: a_n, b_n, c_n, k_n, u_n and the flags g_n, q_n,
 // f_n, s_n, w_n.  u_n is a multiple of 1/2; TwoU = 2 u_n lets powers of
 // half-integral exponents run by multiplication of a square root.
-// The largest |2 u_n| of the table (u_23 = 23 and u_35 = -13).
-inline constexpr int NG_ISO1_MaxTwoU = 46;
-
 struct TNG_ISO1_Term {
     double a;
     int b, c, k;

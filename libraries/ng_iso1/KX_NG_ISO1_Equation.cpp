@@ -108,29 +108,12 @@ struct TDensityPowers {
 
 }  // namespace
 
-namespace {
-
-// sqrt(tau)^k for k = 0..|2 u_n|, each by squaring as PowInt forms it, so
-// that every tau^u_n of an isotherm is one look-up.
-constexpr int MaxTwoU = NG_ISO1_MaxTwoU;
-
-std::array<double, MaxTwoU + 1> HalfPowers(double sqrtTau)
-{
-    std::array<double, MaxTwoU + 1> p{};
-    p[0] = 1.0;
-    for (int k = 1; k <= MaxTwoU; ++k) p[k] = k % 2 == 0 ? p[k / 2] * p[k / 2] : p[k - 1] * sqrtTau;
-    return p;
-}
-
-}  // namespace
-
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
 {
-    const std::array<double, MaxTwoU + 1> powers = HalfPowers(Sqrt(Tau));
+    const double sqrtTau = Sqrt(Tau);
     for (std::size_t n = 0; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const int k = t.TwoU < 0 ? -t.TwoU : t.TwoU;
-        const double tauU = t.TwoU < 0 ? 1.0 / powers[k] : powers[k];
+        const double tauU = HalfPower(sqrtTau, t);
         if (n < NG_ISO1_BTermCount) {
             const double bn = Mix.BTerms()[n] * tauU;
             B_ += bn;
@@ -228,11 +211,48 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
     return 0.0;
 }
 
+// Once the substitution has come within 1e-3 of the pressure, Newton steps
+// finish it where the root it is closing in on lies within 1 % of the
+// density, the pressure rises with 1/2 <= X <= 7/2 at every step (the
+// substitution contracts there at a rate of at most 3/4 per pass, from
+// either side) and each step at least halves the pressure error.  The root
+// is then the substitution's own, reached well within its 100 passes;
+// otherwise the result is 0 and the substitution goes on.
+double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
+{
+    constexpr double Tolerance = 1e-6;  // bar
+    constexpr double XMin = 0.5, XMax = 3.5;
+    constexpr double MaxPasses = 90.0;
+    const auto inRange = [&](double rho, const TPressure& s) {
+        return std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && rho * s.Slope >= XMin * s.P &&
+               rho * s.Slope <= XMax * s.P;
+    };
+    TPressure s = Pressure(Rho);
+    if (!inRange(Rho, s)) return 0.0;
+    const double error0 = std::fabs(P - s.P);
+    double rho = Rho;
+    for (int step = 0; step < 8; ++step) {
+        const double next = rho + (P - s.P) / s.Slope;
+        if (!(std::fabs(next - Rho) <= 0.01 * Rho)) return 0.0;
+        const TPressure n = Pressure(next);
+        if (!inRange(next, n) || !(std::fabs(P - n.P) <= 0.5 * std::fabs(P - s.P))) return 0.0;
+        if (std::fabs(P - n.P) < Tolerance) {
+            const double rate = std::fabs(1.0 - 0.5 * next * n.Slope / n.P);
+            if (rate > 0.0 && Pass + std::log(error0 / Tolerance) / -std::log(rate) > MaxPasses) return 0.0;
+            return next + (P - n.P) / n.Slope;
+        }
+        rho = next;
+        s = n;
+    }
+    return 0.0;
+}
+
 double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const double K3 = mix_.K3();
     const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
     double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
+    bool finishTried = false;
     for (int pass = 1; pass <= 100; ++pass) {
         const double Pcalc = pressure(rho);
         const double next = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
@@ -242,6 +262,11 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, s
             // the density rises; neither is a state of the fluid.
             if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
             break;
+        }
+        if (!finishTried && rho > 0.0 && std::fabs(P - Pcalc) < 1e-3 * P) {
+            finishTried = true;
+            const double root = NewtonFinish(P, rho, pass);
+            if (root > 0.0) return K3 * root;
         }
         rho = next;
     }

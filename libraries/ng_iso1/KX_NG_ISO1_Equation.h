@@ -88,7 +88,11 @@ private:
     // The molar density by Newton steps from the ideal gas, or 0 where they
     // leave the region in which the substitution converges to the same root.
     double NewtonDensity(double P) const;
-    // The damped substitution itself (throws on an arithmetic fault).
+    // Newton steps from the substitution's density Rho after Pass passes,
+    // or 0 where they may not end at the substitution's root.
+    double NewtonFinish(double P, double Rho, int Pass) const;
+    // The damped substitution (throws on an arithmetic fault), finished by
+    // Newton steps close to its root.
     double SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     const TNG_ISO1_Mixture& mix_;

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -91,18 +89,6 @@ std::vector<TKX_NG_ISO1L_Comp> Gases()
         Groups({{gMethane, 100.0}}),
     };
     return gases;
-}
-
-// The isotherm looks tau^u_n up in a table of powers of sqrt(tau) that
-// reaches NG_ISO1_MaxTwoU.
-TEST(IsoDensitySolver, TemperatureExponentsWithinThePowerTable)
-{
-    int largest = 0;
-    for (const TNG_ISO1_Term& t : NG_ISO1_Terms) {
-        EXPECT_EQ(t.TwoU, 2.0 * t.u);
-        largest = std::max(largest, std::abs(t.TwoU));
-    }
-    EXPECT_EQ(largest, NG_ISO1_MaxTwoU);
 }
 
 TEST(IsoDensitySolver, SameRootAndCodesAsTheSubstitution)
