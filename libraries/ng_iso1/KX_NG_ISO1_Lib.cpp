@@ -201,10 +201,51 @@ double Interpolate(const TInverse& f, double Target, double tLo, double yLo, dou
     return t;
 }
 
-// Regula falsi on [-23.15, 76.85] °C, with Newton steps (the slope from the
-// same evaluation) wherever they stay inside the bracket.  The gas is lumped
-// and its mixture parameters computed once; every evaluation reports as the
-// exported function of the property would.
+// The bracket of the temperature search: its ends and their values.
+struct TBracket {
+    double tLo, yLo, tHi, yHi;
+};
+
+enum class TSearchEnd { Found, InnerFailure, NoConvergence, LeftNewton };
+
+// Regula falsi in the bracket to |y - Target| < the tolerance in at most 100
+// passes; a failed evaluation counts as the value 0.  With Newton, a pass
+// whose evaluation succeeded steps by the slope from the same evaluation
+// wherever that stays inside the bracket; the first failed evaluation ends
+// such a search (LeftNewton), since which temperatures a search tries then
+// decides its outcome, and the plain search has to run instead.
+TSearchEnd Search(const TInverse& f, const TNG_ISO1_Mixture* Gas, double P, double Target, TBracket b, bool Newton,
+                  double& T)
+{
+    bool innerFailed = false;
+    T = Interpolate(f, Target, b.tLo, b.yLo, b.tHi, b.yHi);
+    for (int pass = 1; pass <= 100; ++pass) {
+        std::string innerMessage;
+        std::int32_t innerCode = 0;
+        double slope = 0.0;
+        const double y = PropertyOfGas(f.Property, Gas, P, T, innerMessage, innerCode, Newton ? &slope : nullptr);
+        if (!innerMessage.empty()) {
+            if (Newton) return TSearchEnd::LeftNewton;
+            innerFailed = true;
+        }
+        if (y < Target) {
+            b.tLo = T;
+            b.yLo = y;
+        } else {
+            b.tHi = T;
+            b.yHi = y;
+        }
+        if (std::fabs(y - Target) < f.Tolerance) return innerFailed ? TSearchEnd::InnerFailure : TSearchEnd::Found;
+        const double tNewton = slope > 0.0 ? T - (y - Target) / slope : b.tLo;
+        T = tNewton > b.tLo && tNewton < b.tHi ? tNewton : Interpolate(f, Target, b.tLo, b.yLo, b.tHi, b.yHi);
+    }
+    return TSearchEnd::NoConvergence;
+}
+
+// The temperature at which the property at P equals Target, in
+// [-23.15, 76.85] °C.  The gas is lumped and its mixture parameters computed
+// once; every evaluation reports as the exported function of the property
+// would.
 double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO1_Comp& Comp,
                     std::string& Message, std::int32_t& Code)
 {
@@ -223,43 +264,25 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
     }
     const TNG_ISO1_Mixture* gas = mix ? &*mix : nullptr;
 
-    double tLo = TMin, tHi = TMax;
-    double yLo = PropertyOfGas(f.Property, gas, P, tLo, Message, Code, nullptr);
-    double yHi = Message.empty() ? PropertyOfGas(f.Property, gas, P, tHi, Message, Code, nullptr) : 0.0;
+    TBracket b{TMin, 0.0, TMax, 0.0};
+    b.yLo = PropertyOfGas(f.Property, gas, P, b.tLo, Message, Code, nullptr);
+    b.yHi = Message.empty() ? PropertyOfGas(f.Property, gas, P, b.tHi, Message, Code, nullptr) : 0.0;
     if (!Message.empty()) {
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
     }
-    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, yLo, f.Quantity, f.Unit, f.CodeLow, Message, Code) ||
-        RangeFails(">", NG_ISO1_Library, f.Name, Target, yHi, f.Quantity, f.Unit, f.CodeHigh, Message, Code))
+    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, b.yLo, f.Quantity, f.Unit, f.CodeLow, Message, Code) ||
+        RangeFails(">", NG_ISO1_Library, f.Name, Target, b.yHi, f.Quantity, f.Unit, f.CodeHigh, Message, Code))
         return 0.0;
 
-    bool innerFailed = false;
-    double t = Interpolate(f, Target, tLo, yLo, tHi, yHi);
-    for (int pass = 1; pass <= 100; ++pass) {
-        std::string innerMessage;
-        std::int32_t innerCode = 0;
-        double slope = 0.0;
-        const double y = PropertyOfGas(f.Property, gas, P, t, innerMessage, innerCode, &slope);
-        if (!innerMessage.empty()) innerFailed = true;
-        if (y < Target) {
-            tLo = t;
-            yLo = y;
-        } else {
-            tHi = t;
-            yHi = y;
-        }
-        if (std::fabs(y - Target) < f.Tolerance) {
-            if (!innerFailed) return t;
-            Message.assign(f.Prefix).append("Unknown error.");
-            Code = 1;
-            return 0.0;
-        }
-        const bool newton = innerMessage.empty() && slope > 0.0;
-        const double tNewton = newton ? t - (y - Target) / slope : tLo;
-        t = tNewton > tLo && tNewton < tHi ? tNewton : Interpolate(f, Target, tLo, yLo, tHi, yHi);
+    double t = 0.0;
+    TSearchEnd end = Search(f, gas, P, Target, b, true, t);
+    if (end == TSearchEnd::LeftNewton) end = Search(f, gas, P, Target, b, false, t);
+    switch (end) {
+    case TSearchEnd::Found: return t;
+    case TSearchEnd::InnerFailure: Message.assign(f.Prefix).append("Unknown error."); break;
+    default: Message.assign(f.Prefix).append("No convergence."); break;
     }
-    Message.assign(f.Prefix).append("No convergence.");
     Code = 1;
     return 0.0;
 }
