@@ -166,9 +166,11 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // steps from the same start that never pass the root, over which the
 // isotherm keeps its curvature (concave below the root, convex above it),
 // with a rising pressure and X <= 2 at every step, therefore end at the
-// root that the substitution converges to, and the substitution's own tests (positive
-// density, rising pressure) hold there.  Any other course gives 0 and the
-// substitution runs instead.
+// root that the substitution converges to, and the substitution's own
+// tests (positive density, rising pressure) hold there.  The curvature is
+// tested at the points the steps visit; a loop of the isotherm between the
+// ideal gas and the root shows there as a growing slope or a secant outside
+// the tangents.  Any other course gives 0 and the substitution runs instead.
 double TNG_ISO1_Isotherm::NewtonDensity(double P) const
 {
     constexpr double Tolerance = 1e-6;  // bar, the substitution's

@@ -77,8 +77,9 @@ public:
     // fault code 1 "Unknown Error."; both return 0 and carry no prefix.
     //
     // The result is that of the substitution, reached in a few Newton steps
-    // where the substitution provably heads for the same root (see
-    // NewtonDensity); elsewhere the substitution itself runs.
+    // where their course shows that the substitution heads for the same
+    // root (see NewtonDensity and NewtonFinish); elsewhere the substitution
+    // itself runs.
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass.
