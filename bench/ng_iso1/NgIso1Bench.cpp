@@ -1,5 +1,6 @@
 // Time per call of the main natural-gas functions for a typical pipeline
-// gas at 50 bar(a) and 10 °C.
+// gas at 50 bar(a) and 10 °C, and of Z at 200 bar(a), where the isotherm
+// turns convex below the density.
 #include "KX_NG_ISO1_400.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +41,7 @@ void Run(benchmark::State& state, TFunction f, double a, double b)
 void BM_ZPT(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, P, T); }
 void BM_HPT(benchmark::State& state) { Run(state, KX_NG_ISO1_HPT_, P, T); }
 void BM_DVPT(benchmark::State& state) { Run(state, KX_NG_ISO1_DVPT_, P, T); }
+void BM_ZPT_200bar(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, 200.0, T); }
 void BM_TPH(benchmark::State& state)
 {
     KX_ShortString msg;
@@ -47,10 +49,19 @@ void BM_TPH(benchmark::State& state)
     const double h = KX_NG_ISO1_HPT_(P, T, Gas.Comp, &msg, 255, &code);
     Run(state, KX_NG_ISO1_TPH_, P, h);
 }
+void BM_TPS(benchmark::State& state)
+{
+    KX_ShortString msg;
+    int32_t code = 0;
+    const double s = KX_NG_ISO1_SPT_(P, T, Gas.Comp, &msg, 255, &code);
+    Run(state, KX_NG_ISO1_TPS_, P, s);
+}
 
 }  // namespace
 
 BENCHMARK(BM_ZPT);
 BENCHMARK(BM_HPT);
+BENCHMARK(BM_ZPT_200bar);
 BENCHMARK(BM_TPH);
+BENCHMARK(BM_TPS);
 BENCHMARK(BM_DVPT);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double T0Ref = 298.15;  // K
 constexpr double Rho0Ref = 101.325 / (NG_ISO1_GasConstant * T0Ref);  // kmol/m3
+constexpr double Ln2 = 0.69314718055994530942;
 
 // x^n for a small integral n by squaring; the callers' bases are finite and
 // positive.
@@ -136,28 +137,154 @@ double TNG_ISO1_Isotherm::Z(double Rhor) const
     return 1.0 + B_ * Rhor / mix_.K3() - Rhor * sumShort + sum;
 }
 
+TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
+{
+    const double Rhor = mix_.K3() * Rho;
+    const TDensityPowers p(Rhor);
+    double sumShort = 0.0;  // terms 13..18 also carry -rhor t_n
+    double d = 0.0, dd = 0.0;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        if (n < NG_ISO1_BTermCount) sumShort += t_[n];
+        const double ckr = p.CKR(t);
+        const double tD = t_[n] * p.D(t);
+        const double e = t.b - ckr;
+        d += e * tD;
+        dd += (e * e + t.b - ckr * (t.k + 1)) * tD;
+    }
+    const double Z = 1.0 + B_ * Rho - Rhor * sumShort + d;
+    const double dPdRho = 1.0 + 2.0 * B_ * Rho - 2.0 * Rhor * sumShort + dd;
+    const double RT = NG_ISO1_GasConstant / tau_ / 100.0;  // bar m3/kmol
+    return {Rho * RT * Z, RT * dPdRho};
+}
+
+// The substitution rho' = g(rho) = rho + rho (P / p(rho) - 1) / 2 has the
+// slope g' = 1 - X / 2 at a root, X = rho p' / p.  From the ideal gas it
+// moves towards the nearest root without passing it wherever p rises and
+// X <= 2 (its step is then no longer than the Newton step), and a root
+// with 1/2 <= X <= 2 attracts it at a rate of at most 3/4 per pass.  Newton
+// steps from the same start that never pass the root, over which the
+// isotherm keeps its curvature (concave below the root, convex above it),
+// with a rising pressure and X <= 2 at every step, therefore end at the
+// root that the substitution converges to, and the substitution's own
+// tests (positive density, rising pressure) hold there.  The curvature is
+// tested at the points the steps visit; a loop of the isotherm between the
+// ideal gas and the root shows there as a growing slope or a secant outside
+// the tangents.  Any other course gives 0 and the substitution runs instead.
+double TNG_ISO1_Isotherm::NewtonDensity(double P) const
+{
+    constexpr double Tolerance = 1e-6;  // bar, the substitution's
+    constexpr double XMin = 0.5, XMax = 2.0;
+    constexpr double MaxSubstitutionPasses = 60.0;
+    double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
+    TPressure s = Pressure(rho);
+    const double error0 = P - s.P;
+    // Within the tolerance at once: the substitution needs a single pass.
+    if (!std::isfinite(error0) || std::fabs(error0) < Tolerance) return 0.0;
+    const bool rising = error0 > 0.0;
+    for (int step = 0; step < 50; ++step) {
+        if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return 0.0;
+        const double next = rho + (P - s.P) / s.Slope;
+        if (!(next > 0.0)) return 0.0;
+        const TPressure n = Pressure(next);
+        if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return 0.0;
+        // The isotherm keeps its curvature over the step: the slope does
+        // not grow along the path and the secant lies between the two
+        // tangents (up to the rounding of the secant).  A step across a
+        // loop of the isotherm breaks this.
+        const double secant = (n.P - s.P) / (next - rho);
+        const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
+        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return 0.0;
+        const double error = P - n.P;
+        if (std::fabs(error) < Tolerance) {
+            if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
+            const double X = next * n.Slope / n.P;
+            if (!(X >= XMin && X <= XMax)) return 0.0;
+            // Passes the substitution needs at its rate at the root.
+            const double rate = std::fabs(1.0 - 0.5 * X);
+            if (rate > 0.0 && std::log(std::fabs(error0) / Tolerance) > -std::log(rate) * MaxSubstitutionPasses)
+                return 0.0;
+            return next + error / n.Slope;
+        }
+        if ((error > 0.0) != rising) return 0.0;  // passed the root
+        rho = next;
+        s = n;
+    }
+    return 0.0;
+}
+
+// Once the substitution has come within 1e-3 of the pressure, Newton steps
+// finish it where the root it is closing in on lies within 1 % of the
+// density, the pressure rises with 1/2 <= X <= 7/2 at every step (the
+// substitution contracts there at a rate of at most 3/4 per pass, from
+// either side) and each step at least halves the pressure error.  The root
+// is then the substitution's own, reached well within its 100 passes;
+// otherwise the result is 0 and the substitution goes on.
+double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
+{
+    constexpr double Tolerance = 1e-6;  // bar
+    constexpr double XMin = 0.5, XMax = 3.5;
+    constexpr double MaxPasses = 90.0;
+    const auto inRange = [&](double rho, const TPressure& s) {
+        return std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && rho * s.Slope >= XMin * s.P &&
+               rho * s.Slope <= XMax * s.P;
+    };
+    TPressure s = Pressure(Rho);
+    if (!inRange(Rho, s)) return 0.0;
+    const double error0 = std::fabs(P - s.P);
+    double rho = Rho;
+    for (int step = 0; step < 8; ++step) {
+        const double next = rho + (P - s.P) / s.Slope;
+        if (!(std::fabs(next - Rho) <= 0.01 * Rho)) return 0.0;
+        const TPressure n = Pressure(next);
+        if (!inRange(next, n) || !(std::fabs(P - n.P) <= 0.5 * std::fabs(P - s.P))) return 0.0;
+        if (std::fabs(P - n.P) < Tolerance) {
+            const double rate = std::fabs(1.0 - 0.5 * next * n.Slope / n.P);
+            if (rate > 0.0 && Pass + std::log(error0 / Tolerance) / -std::log(rate) > MaxPasses) return 0.0;
+            return next + (P - n.P) / n.Slope;
+        }
+        rho = next;
+        s = n;
+    }
+    return 0.0;
+}
+
+double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const double K3 = mix_.K3();
+    const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
+    double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
+    bool finishTried = false;
+    for (int pass = 1; pass <= 100; ++pass) {
+        const double Pcalc = pressure(rho);
+        const double next = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
+        if (std::fabs(P - Pcalc) < 1e-6) {
+            // The substitution can also settle on a negative density, or
+            // on the branch of the isotherm where the pressure falls as
+            // the density rises; neither is a state of the fluid.
+            if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
+            break;
+        }
+        if (!finishTried && rho > 0.0 && std::fabs(P - Pcalc) < 1e-3 * P) {
+            finishTried = true;
+            const double root = NewtonFinish(P, rho, pass);
+            if (root > 0.0) return K3 * root;
+        }
+        rho = next;
+    }
+    ErrorMsg = "No convergence while resolving density.";
+    ErrorCode = 68;
+    return 0.0;
+}
+
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        const double K3 = mix_.K3();
-        const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
-        double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
-        for (int pass = 1; pass <= 100; ++pass) {
-            const double Pcalc = pressure(rho);
-            const double next = Checked(rho + 0.5 * rho * (Divide(P, Pcalc) - 1.0));
-            if (std::fabs(P - Pcalc) < 1e-6) {
-                // The substitution can also settle on a negative density, or
-                // on the branch of the isotherm where the pressure falls as
-                // the density rises; neither is a state of the fluid.
-                if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
-                break;
-            }
-            rho = next;
-        }
-        ErrorMsg = "No convergence while resolving density.";
-        ErrorCode = 68;
+        const double rho = NewtonDensity(P);
+        if (rho > 0.0) return mix_.K3() * rho;
+        return SubstitutionDensity(P, ErrorMsg, ErrorCode);
     } catch (...) {
         ErrorMsg = "Unknown Error.";
         ErrorCode = 1;
@@ -205,21 +332,25 @@ TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor) const
         double p = c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi);
         double pt = (c.B - 1.0) / tau + c.N2;
         double ptt = -(c.B - 1.0) / (tau * tau);
+        // With m = exp(-2y) - 1 (y = theta tau > 0): sinh y = -m e^y / 2,
+        // cosh y = (2 + m) e^y / 2, so one exponential and one logarithm
+        // give each term with its two derivatives.
         auto sinhTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
             const double y = theta * tau;
-            const double sh = std::sinh(y);
-            p += coef * Ln(sh);
-            pt += coef * theta * std::cosh(y) / sh;
-            ptt -= coef * (theta / sh) * (theta / sh);
+            const double m = std::expm1(-2.0 * y);
+            p += coef * (y - Ln2 + Ln(-m));                          // ln sinh y
+            pt += coef * theta * (2.0 + m) / -m;                      // theta coth y
+            ptt -= coef * theta * theta * 4.0 * (1.0 + m) / (m * m);  // (theta / sinh y)^2
         };
         auto coshTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
             const double y = theta * tau;
-            const double ch = std::cosh(y);
-            p -= coef * Ln(ch);
-            pt -= coef * theta * std::tanh(y);
-            ptt -= coef * (theta / ch) * (theta / ch);
+            const double m = std::expm1(-2.0 * y);
+            const double c2 = 2.0 + m;
+            p -= coef * (y - Ln2 + Ln(c2));                             // ln cosh y
+            pt -= coef * theta * -m / c2;                               // theta tanh y
+            ptt -= coef * theta * theta * 4.0 * (1.0 + m) / (c2 * c2);  // (theta / cosh y)^2
         };
         sinhTerm(c.C, c.D);
         coshTerm(c.E, c.F);

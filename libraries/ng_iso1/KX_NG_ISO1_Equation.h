@@ -62,18 +62,40 @@ public:
     // Z = 1 + delta alpha_delta at the reduced density Rhor.
     double Z(double Rhor) const;
 
+    // The pressure (bar) and its slope dP/drho (bar m3/kmol) at the molar
+    // density Rho, from one pass over the density terms.
+    struct TPressure {
+        double P, Slope;
+    };
+    TPressure Pressure(double Rho) const;
+
     // The reduced density at pressure P (bar) by damped substitution from
     // the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar.  A miss,
     // or a density that is not positive or where the pressure does not rise
     // with the density, gives code 68 "No convergence while resolving
     // density.", an arithmetic
     // fault code 1 "Unknown Error."; both return 0 and carry no prefix.
+    //
+    // The result is that of the substitution, reached in a few Newton steps
+    // where their course shows that the substitution heads for the same
+    // root (see NewtonDensity and NewtonFinish); elsewhere the substitution
+    // itself runs.
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass.
     TNG_ISO1_Derivatives Evaluate(double Rhor) const;
 
 private:
+    // The molar density by Newton steps from the ideal gas, or 0 where they
+    // leave the region in which the substitution converges to the same root.
+    double NewtonDensity(double P) const;
+    // Newton steps from the substitution's density Rho after Pass passes,
+    // or 0 where they may not end at the substitution's root.
+    double NewtonFinish(double P, double Rho, int Pass) const;
+    // The damped substitution (throws on an arithmetic fault), finished by
+    // Newton steps close to its root.
+    double SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+
     const TNG_ISO1_Mixture& mix_;
     double tau_;
     double B_ = 0.0, BU_ = 0.0, BUU_ = 0.0;  // sums of B_n tau^u_n times 1, u_n, u_n (u_n - 1)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace kx::ng {
 
@@ -115,8 +116,12 @@ double Positive(double x)
     return x;
 }
 
+// The property at the solved state.  Where Slope is given (enthalpy and
+// entropy), it receives the derivative of the property with respect to the
+// temperature at constant pressure, cp or cp / T, from the same evaluation;
+// it is left alone where that derivative is not positive.
 double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
-                         const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P)
+                         const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P, double* Slope = nullptr)
 {
     const double R = NG_ISO1_GasConstant;
     const double T = 1.0 / Tau;
@@ -130,6 +135,11 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     }
     const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor);
     const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
+    if (Slope != nullptr) {
+        const double cp = R * (Y * Y / X - A2) / M;
+        const double slope = Property == TNG_ISO1_Property::S ? cp * Tau : cp;
+        if (slope > 0.0 && std::isfinite(slope)) *Slope = slope;
+    }
     switch (Property) {
     case TNG_ISO1_Property::H: return Divide(R * T * (d.TauAlphaT + d.Z), M);
     case TNG_ISO1_Property::S: return Divide(R * (d.TauAlphaT - d.Alpha), M);
@@ -159,6 +169,83 @@ constexpr TInverse InverseTPH = {"TPH", "KX_NG_ISO1_TPH; ", TNG_ISO1_Property::H
 constexpr TInverse InverseTPS = {"TPS", "KX_NG_ISO1_TPS; ", TNG_ISO1_Property::S, "Entropy", "kJ/kgK",
                                  ecEntropyLow, ecEntropyHigh, 1e-6, true};
 
+// The property at (P, T) of an already lumped gas, with the message and
+// code that the exported function of the property leaves after its range
+// checks: Mix is null where the composition describes no gas.
+double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, double P, double T,
+                     std::string& Message, std::int32_t& Code, double* Slope)
+{
+    const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
+    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        if (Mix == nullptr) RaiseArithmeticFault("no gas in the composition");
+        const double tau = 1.0 / (T + T0);
+        const TNG_ISO1_Isotherm isotherm(*Mix, tau);
+        const double rhor = isotherm.SolveDensity(P, msg, code);
+        if (!msg.empty()) {
+            msg = NG_JoinMessage(f.Prefix, msg);
+            return 0.0;
+        }
+        return PropertyFromState(Property, isotherm, *Mix, rhor, tau, P, Slope);
+    });
+}
+
+// The next temperature inside the bracket by interpolation between its
+// ends, linear or in ln T, or its midpoint where that leaves it.
+double Interpolate(const TInverse& f, double Target, double tLo, double yLo, double tHi, double yHi)
+{
+    const double share = (Target - yLo) / (yHi - yLo);
+    double t = f.LogTemperature ? (tLo + T0) * std::exp(std::log((tHi + T0) / (tLo + T0)) * share) - T0
+                                : tLo + share * (tHi - tLo);
+    if (!(t >= tLo && t <= tHi)) t = (tLo + tHi) / 2.0;
+    return t;
+}
+
+// The bracket of the temperature search: its ends and their values.
+struct TBracket {
+    double tLo, yLo, tHi, yHi;
+};
+
+enum class TSearchEnd { Found, InnerFailure, NoConvergence, LeftNewton };
+
+// Regula falsi in the bracket to |y - Target| < the tolerance in at most 100
+// passes; a failed evaluation counts as the value 0.  With Newton, a pass
+// whose evaluation succeeded steps by the slope from the same evaluation
+// wherever that stays inside the bracket; the first failed evaluation ends
+// such a search (LeftNewton), since which temperatures a search tries then
+// decides its outcome, and the plain search has to run instead.
+TSearchEnd Search(const TInverse& f, const TNG_ISO1_Mixture* Gas, double P, double Target, TBracket b, bool Newton,
+                  double& T)
+{
+    bool innerFailed = false;
+    T = Interpolate(f, Target, b.tLo, b.yLo, b.tHi, b.yHi);
+    for (int pass = 1; pass <= 100; ++pass) {
+        std::string innerMessage;
+        std::int32_t innerCode = 0;
+        double slope = 0.0;
+        const double y = PropertyOfGas(f.Property, Gas, P, T, innerMessage, innerCode, Newton ? &slope : nullptr);
+        if (!innerMessage.empty()) {
+            if (Newton) return TSearchEnd::LeftNewton;
+            innerFailed = true;
+        }
+        if (y < Target) {
+            b.tLo = T;
+            b.yLo = y;
+        } else {
+            b.tHi = T;
+            b.yHi = y;
+        }
+        if (std::fabs(y - Target) < f.Tolerance) return innerFailed ? TSearchEnd::InnerFailure : TSearchEnd::Found;
+        const double tNewton = slope > 0.0 ? T - (y - Target) / slope : b.tLo;
+        T = tNewton > b.tLo && tNewton < b.tHi ? tNewton : Interpolate(f, Target, b.tLo, b.yLo, b.tHi, b.yHi);
+    }
+    return TSearchEnd::NoConvergence;
+}
+
+// The temperature at which the property at P equals Target, in
+// [-23.15, 76.85] °C.  The gas is lumped and its mixture parameters computed
+// once; every evaluation reports as the exported function of the property
+// would.
 double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO1_Comp& Comp,
                     std::string& Message, std::int32_t& Code)
 {
@@ -169,43 +256,33 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
         return 0.0;
     }
     if (PressureFails(f.Name, P, Message, Code)) return 0.0;
+    std::optional<TNG_ISO1_Mixture> mix;
+    try {
+        mix.emplace(comp21);
+    } catch (...) {
+        // No gas: every evaluation fails as the property function would.
+    }
+    const TNG_ISO1_Mixture* gas = mix ? &*mix : nullptr;
 
-    double tLo = TMin, tHi = TMax;
-    double yLo = NG_ISO1_PropertyPT(f.Property, P, tLo, Comp, Message, Code);
-    double yHi = Message.empty() ? NG_ISO1_PropertyPT(f.Property, P, tHi, Comp, Message, Code) : 0.0;
+    TBracket b{TMin, 0.0, TMax, 0.0};
+    b.yLo = PropertyOfGas(f.Property, gas, P, b.tLo, Message, Code, nullptr);
+    b.yHi = Message.empty() ? PropertyOfGas(f.Property, gas, P, b.tHi, Message, Code, nullptr) : 0.0;
     if (!Message.empty()) {
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
     }
-    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, yLo, f.Quantity, f.Unit, f.CodeLow, Message, Code) ||
-        RangeFails(">", NG_ISO1_Library, f.Name, Target, yHi, f.Quantity, f.Unit, f.CodeHigh, Message, Code))
+    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, b.yLo, f.Quantity, f.Unit, f.CodeLow, Message, Code) ||
+        RangeFails(">", NG_ISO1_Library, f.Name, Target, b.yHi, f.Quantity, f.Unit, f.CodeHigh, Message, Code))
         return 0.0;
 
-    bool innerFailed = false;
-    for (int pass = 1; pass <= 100; ++pass) {
-        const double share = (Target - yLo) / (yHi - yLo);
-        double t = f.LogTemperature ? (tLo + T0) * std::exp(std::log((tHi + T0) / (tLo + T0)) * share) - T0
-                                    : tLo + share * (tHi - tLo);
-        if (!(t >= tLo && t <= tHi)) t = (tLo + tHi) / 2.0;
-        std::string innerMessage;
-        std::int32_t innerCode = 0;
-        const double y = NG_ISO1_PropertyPT(f.Property, P, t, Comp, innerMessage, innerCode);
-        if (!innerMessage.empty()) innerFailed = true;
-        if (y < Target) {
-            tLo = t;
-            yLo = y;
-        } else {
-            tHi = t;
-            yHi = y;
-        }
-        if (std::fabs(y - Target) < f.Tolerance) {
-            if (!innerFailed) return t;
-            Message.assign(f.Prefix).append("Unknown error.");
-            Code = 1;
-            return 0.0;
-        }
+    double t = 0.0;
+    TSearchEnd end = Search(f, gas, P, Target, b, true, t);
+    if (end == TSearchEnd::LeftNewton) end = Search(f, gas, P, Target, b, false, t);
+    switch (end) {
+    case TSearchEnd::Found: return t;
+    case TSearchEnd::InnerFailure: Message.assign(f.Prefix).append("Unknown error."); break;
+    default: Message.assign(f.Prefix).append("No convergence."); break;
     }
-    Message.assign(f.Prefix).append("No convergence.");
     Code = 1;
     return 0.0;
 }
@@ -447,14 +524,7 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
         }
         if (TemperatureFails(f.Name, T, msg, code) || PressureFails(f.Name, P, msg, code)) return 0.0;
         const TNG_ISO1_Mixture mix(comp21);
-        const double tau = 1.0 / (T + T0);
-        const TNG_ISO1_Isotherm isotherm(mix, tau);
-        const double rhor = isotherm.SolveDensity(P, msg, code);
-        if (!msg.empty()) {
-            msg = NG_JoinMessage(f.Prefix, msg);
-            return 0.0;
-        }
-        return PropertyFromState(Property, isotherm, mix, rhor, tau, P);
+        return PropertyOfGas(Property, &mix, P, T, msg, code, nullptr);
     });
 }
 

@@ -53,6 +53,14 @@ double ViscosityScale(double M, double Tc, double Pc)
     return 1e-4 * Sqrt(M) * Power(Tc, -1.0 / 6.0) * Power(Pc / Atmosphere, 2.0 / 3.0);
 }
 
+// The scale of every group, computed once at load.
+const std::array<double, NG_ISO1L_CompCount> GroupScales = [] {
+    std::array<double, NG_ISO1L_CompCount> s{};
+    for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i)
+        s[i] = ViscosityScale(CriticalData[i].M, CriticalData[i].Tc, CriticalData[i].Pc);
+    return s;
+}();
+
 }  // namespace
 
 double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho)
@@ -60,6 +68,7 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
     double Mm = 0.0, Tpc = 0.0, Ppc = 0.0, Vpc = 0.0, sumWeighted = 0.0, sumWeights = 0.0;
     for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
         const double x = Comp21[i] / 100.0;
+        if (x == 0.0) continue;  // adds nothing to any sum
         const TCriticalData& c = CriticalData[i];
         Mm += x * c.M;
         Tpc += x * c.Tc;
@@ -68,7 +77,7 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
         const double Tr = (T + T0) / c.Tc;
         const double phi = Tr <= 1.5 ? 3.4 * Power(Tr, 0.94) : 1.778 * Power(4.58 * Tr - 1.67, 0.625);
         const double weight = x * Sqrt(c.M);
-        sumWeighted += weight * phi * ViscosityScale(c.M, c.Tc, c.Pc);
+        sumWeighted += weight * phi * GroupScales[i];
         sumWeights += weight;
     }
     const double eta0 = Divide(sumWeighted, sumWeights);
