@@ -1,11 +1,14 @@
 // The ammonia library as a program loads it: its exports, the library
 // build's saturation state, and every export under hostile inputs.
+#include "ExportTable.h"
 #include "HostileInputs.h"
 #include "KX_NH3_FE_400.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,15 +22,18 @@ using Fn0 = double (*)(KX_ShortString*, int32_t, int32_t*);
 using Fn1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
 using Fn2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
 
-const Fn0 Constants[] = {KX_NH3_FE_MM_, KX_NH3_FE_Tc_, KX_NH3_FE_Pc_, KX_NH3_FE_Tt_, KX_NH3_FE_Pt_};
-const Fn1 OneInput[] = {KX_NH3_FE_PsatT_, KX_NH3_FE_TsatP_, KX_NH3_FE_STT_};
-const Fn2 TwoInputs[] = {
-    KX_NH3_FE_DTX_,  KX_NH3_FE_VTX_,  KX_NH3_FE_HTX_, KX_NH3_FE_STX_, KX_NH3_FE_DPX_,  KX_NH3_FE_VPX_,
-    KX_NH3_FE_HPX_,  KX_NH3_FE_SPX_,  KX_NH3_FE_ZPT_, KX_NH3_FE_DPT_, KX_NH3_FE_VPT_,  KX_NH3_FE_HPT_,
-    KX_NH3_FE_SPT_,  KX_NH3_FE_TPH_,  KX_NH3_FE_XPH_, KX_NH3_FE_SPH_, KX_NH3_FE_VPH_,  KX_NH3_FE_DPH_,
-    KX_NH3_FE_XTH_,  KX_NH3_FE_TPS_,  KX_NH3_FE_XPS_, KX_NH3_FE_HPS_, KX_NH3_FE_VPS_,  KX_NH3_FE_DPS_,
-    KX_NH3_FE_XTS_,  KX_NH3_FE_CpPT_, KX_NH3_FE_CvPT_, KX_NH3_FE_KPT_, KX_NH3_FE_WPT_, KX_NH3_FE_TCPT_,
-    KX_NH3_FE_DVPT_, KX_NH3_FE_KVPT_, KX_NH3_FE_PrPT_};
+// The library's functions by their number of inputs, from the header's list.
+#define KX_TEST_IF0(Fluid, Name) &KX_##Fluid##_FE_##Name##_,
+#define KX_TEST_IF1(Fluid, Name, A) &KX_##Fluid##_FE_##Name##_,
+#define KX_TEST_IF2(Fluid, Name, A, B) &KX_##Fluid##_FE_##Name##_,
+#define KX_TEST_SKIP(...)
+const Fn0 Constants[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_IF0, KX_TEST_SKIP, KX_TEST_SKIP, KX_TEST_SKIP)};
+const Fn1 OneInput[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_SKIP, KX_TEST_IF1, KX_TEST_SKIP, KX_TEST_SKIP)};
+const Fn2 TwoInputs[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_SKIP, KX_TEST_SKIP, KX_TEST_IF2, KX_TEST_IF2)};
+
+// Every name of the list, with the final "_".
+#define KX_TEST_NAME(Fluid, Name, ...) "KX_" #Fluid "_FE_" #Name "_",
+const char* const ListedNames[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_NAME, KX_TEST_NAME, KX_TEST_NAME, KX_TEST_NAME)};
 
 // What every export promises for any input.
 void ExpectSoundResult(double value, int32_t code, const KX_ShortString& msg, int32_t MaxLen)
@@ -43,6 +49,16 @@ void ExpectSoundResult(double value, int32_t code, const KX_ShortString& msg, in
         EXPECT_EQ(msg.Length, 0) << Text(msg);
     }
     EXPECT_LE(msg.Length, capacity);
+}
+
+// The list that generates the prototypes and the definitions names the
+// library's export list, no more and no less, and the tables above hold it all.
+TEST(NH3Library, FunctionListIsTheExportList)
+{
+    const std::set<std::string> listed(std::begin(ListedNames), std::end(ListedNames));
+    EXPECT_EQ(listed.size(), std::size(ListedNames)) << "a name listed twice";
+    EXPECT_EQ(listed, kx::test::ReadExportList(KX_NH3_FE_EXPORT_LIST));
+    EXPECT_EQ(std::size(Constants) + std::size(OneInput) + std::size(TwoInputs), std::size(ListedNames));
 }
 
 TEST(NH3Library, EveryExportSurvivesHostileInputs)
