@@ -153,8 +153,9 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     }
 }
 
-// TPH and TPS: regula falsi on [-23.15, 76.85] °C for the temperature at
-// which Property(P, T) equals Target.
+// TPH and TPS: Newton steps inside a regula-falsi bracket on
+// [-23.15, 76.85] °C for the temperature at which Property(P, T) equals
+// Target.
 struct TInverse {
     std::string_view Name, Prefix;
     TNG_ISO1_Property Property;
