@@ -177,8 +177,9 @@ public:
 
     // --- Inversions from enthalpy and entropy --------------------------------
 
-    // Enthalpy and entropy at (P, T) for the temperature solve; a failed
-    // density is an arithmetic fault that ends the solve.
+    // Enthalpy and entropy at (P, T) in the argument order of TD2Function
+    // (P fixed, T varied); a failed density is an arithmetic fault.  The
+    // temperature solve of the inversions takes ValueAndSlopePT instead.
     double HPTFunction(double P, double T) const;
     double SPTFunction(double P, double T) const;
 

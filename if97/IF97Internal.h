@@ -21,8 +21,6 @@ ValueSlope SCp2(double p, double T);
 ValueSlope HCp5(double p, double T);
 ValueSlope SCp5(double p, double T);
 ValueSlope PressureSlope3_vT(double v, double T);  // p with (dp/dv) at constant T
-ValueSlope HCp3_vT(double v, double T);  // cp from the (v, T) equation
-ValueSlope SCp3_vT(double v, double T);
 
 // Region-3 h, s and cp at (v, T) with (dv/dT) at constant pressure, from one
 // evaluation.

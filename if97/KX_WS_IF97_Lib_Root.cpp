@@ -203,22 +203,12 @@ ValueSlope PressureSlope3_vT(double v, double T)
     const auto f = Region3<NeedFx | NeedFxx>(v, T);
     return {f.p(), f.dpdv()};
 }
-ValueSlope HCp3_vT(double v, double T)
-{
-    const auto f = Region3(v, T);
-    return {f.h(), f.cp()};
-}
 Region3IsobarState Region3Isobar_vT(double v, double T)
 {
     const auto f = Region3(v, T);
     // (dp/dT) at constant v = rho R delta (phi_delta - tau phi_delta,tau).
     const double dpdT = f.rho * IF97_R * f.delta * (f.pd - f.tau * f.pdt);
     return {f.h(), f.s(), f.cp(), -dpdT / f.dpdv()};
-}
-ValueSlope SCp3_vT(double v, double T)
-{
-    const auto f = Region3(v, T);
-    return {f.s(), f.cp() / T};
 }
 
 double SolvedVolume(double v)

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "KX_FlatCall.h"
-#include "KX_ShortString.h"
 #include "KX_Utils.h"
 
 #include <cstdint>
@@ -21,9 +20,8 @@ template <class Body>
 double GuardedCall(std::string_view Name, std::string_view UnknownText, std::string& Message,
                    std::int32_t& Code, Body&& body)
 {
-    KX_ShortString buffer;
-    const double result = FlatCall(Name, &buffer, 255, &Code, std::forward<Body>(body), UnknownText);
-    Message.assign(ToStringView(buffer));
+    const double result = kx::GuardedCall(Name, UnknownText, Message, Code, std::forward<Body>(body));
+    CutMessage(Message, 255);
     return result;
 }
 

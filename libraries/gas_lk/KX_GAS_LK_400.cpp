@@ -9,7 +9,6 @@
 #include "MathUtils.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {

@@ -4,9 +4,7 @@
 #include "KX_NG_ISO1_Constants.h"
 #include "MathUtils.h"
 
-#include <algorithm>
 #include <mutex>
-#include <stdexcept>
 
 namespace kx::ng {
 

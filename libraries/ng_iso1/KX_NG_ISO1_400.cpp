@@ -9,7 +9,6 @@
 #include "KX_NG_ISO_Visc.h"
 #include "KX_Utils.h"
 
-#include <algorithm>
 #include <cstring>
 
 using namespace kx::ng;

@@ -153,8 +153,9 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     }
 }
 
-// TPH and TPS: regula falsi on [-23.15, 76.85] °C for the temperature at
-// which Property(P, T) equals Target.
+// TPH and TPS: Newton steps inside a regula-falsi bracket on
+// [-23.15, 76.85] °C for the temperature at which Property(P, T) equals
+// Target.
 struct TInverse {
     std::string_view Name, Prefix;
     TNG_ISO1_Property Property;
@@ -177,7 +178,7 @@ double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, do
 {
     const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
     const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
-    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         if (Mix == nullptr) RaiseArithmeticFault("no gas in the composition");
         const double tau = 1.0 / (T + T0);
         const TNG_ISO1_Isotherm isotherm(*Mix, tau);
@@ -397,7 +398,7 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
 std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     std::string result;
-    NG_Guarded("KX_NG_ISO1_Check", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    GuardedCall("KX_NG_ISO1_Check", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1L_Comp comp21;
         Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
         if (msg.empty()) KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
@@ -413,7 +414,7 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
 
 double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         const double sum = Sum_ISO1_Comp(Comp);
         if (sum == 0.0) {
             msg = "KX_NG_ISO1_MM; Sum of Fractions is 0.";
@@ -429,7 +430,7 @@ double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32
 
 double NG_ISO1_R(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_R", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_R", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         const double mm = NG_ISO1_MM(Comp, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_R");
@@ -444,7 +445,7 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
 {
     const bool gross = Kind == TNG_HeatingValue::Higher;
     const std::string_view name = gross ? "KX_NG_ISO1_HHV" : "KX_NG_ISO1_LHV";
-    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         // The reference temperature selects a column only inside a window of
         // +-0.001 around 0, 15, 20 or 25 °C, or 60 °F.
         const std::string unit = ToUpperAscii(TUnit);
@@ -483,7 +484,7 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
     constexpr double HydrogenMass = 1.008, CarbonMass = 12.011;
     const bool hc = Kind == TNG_AtomRatio::HydrogenToCarbon;
     const std::string_view name = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
-    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         const double sum = Sum_ISO1_Comp(Comp);
         if (sum <= 0.0) {
             msg.assign(name).append("; Sum of Fraction 0.");
@@ -515,7 +516,7 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
 {
     const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
     const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
-    return NG_Guarded(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1L_Comp comp21;
         Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
         if (!msg.empty()) {
@@ -530,21 +531,21 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
 
 double NG_ISO1_TPH(double P, double H, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_TPH", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_TPH", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         return SolveInverse(InverseTPH, P, H, Comp, msg, code);
     });
 }
 
 double NG_ISO1_TPS(double P, double S, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_TPS", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_TPS", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         return SolveInverse(InverseTPS, P, S, Comp, msg, code);
     });
 }
 
 double NG_ISO1_HPS(double P, double S, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_HPS", "Unknown error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_HPS", "Unknown error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         const double t = NG_ISO1_TPS(P, S, Comp, msg, code);
         const double h = msg.empty() ? NG_ISO1_PropertyPT(TNG_ISO1_Property::H, P, t, Comp, msg, code) : 0.0;
         if (!msg.empty()) {

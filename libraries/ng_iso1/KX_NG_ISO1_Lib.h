@@ -8,9 +8,9 @@
 // 255 characters; the exports cut them to the caller's MaxLen.
 #pragma once
 
+#include "KX_FlatCall.h"
 #include "KX_NG_ISO1_Types.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,30 +19,6 @@ namespace kx::ng {
 
 inline constexpr std::string_view NG_ISO1_Library = "KX_NG_ISO1";
 inline constexpr std::string_view DegreeCelsius = "\xB0" "C";
-
-// Runs Body(Message, Code) for the function Name: an exception or a
-// non-finite result with code 0 becomes code 1 with Name + "; " + Unknown,
-// and any failure returns 0.
-template <class Body>
-double NG_Guarded(std::string_view Name, std::string_view Unknown, std::string& Message,
-                  std::int32_t& Code, Body&& body)
-{
-    Message.clear();
-    Code = 0;
-    double result = 0.0;
-    bool failed = false;
-    try {
-        result = body(Message, Code);
-        failed = Code == 0 && !std::isfinite(result);
-    } catch (...) {
-        failed = true;
-    }
-    if (failed) {
-        Code = 1;
-        Message.assign(Name).append("; ").append(Unknown);
-    }
-    return Code == 0 ? result : 0.0;
-}
 
 // Prefix + Inner, cut to 254 characters (the joined message of an outer
 // function).

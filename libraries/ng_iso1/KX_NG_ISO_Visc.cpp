@@ -90,7 +90,7 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
 
 double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1L_Comp comp21;
         Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
         if (!msg.empty()) {
@@ -114,7 +114,7 @@ double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
 
 double NG_ISO1_KVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
-    return NG_Guarded("KX_NG_ISO1_KVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    return GuardedCall("KX_NG_ISO1_KVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         const double eta = NG_ISO1_DVPT(P, T, Comp, msg, code);
         const double rho = msg.empty() ? NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, Comp, msg, code) : 0.0;
         if (!msg.empty()) {
