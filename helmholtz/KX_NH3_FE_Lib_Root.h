@@ -20,11 +20,6 @@ public:
     double dsle(double t) const override;
     double dsve(double t) const override;
 
-    THelmholzTerms Ideal(double Delta, double Tau) const override;
-    THelmholzTerms Residual(double Delta, double Tau) const override;
-    void ResidualTauFactors(double Tau, TTauFactors& Factors) const override;
-    TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const override;
-
     std::optional<double> Tmin_Dmax(double P) const override;
 
     // Surface tension, N/m.
