@@ -44,8 +44,8 @@ struct TGeneralizedPlanckEinsteinTerm {
 
 // A fluid's ideal-gas part: the sum of its tables, in this order.
 struct TIdealPart {
-    TIdealLeadTerms Lead;
-    TLogTauTerm LogTau;
+    TIdealLeadTerms Lead = {};
+    TLogTauTerm LogTau = {};
     std::span<const TTauPowerTerm> TauPowers = {};
     std::span<const TPlanckEinsteinTerm> PlanckEinstein = {};
     std::span<const TGeneralizedPlanckEinsteinTerm> GeneralizedPlanckEinstein = {};

@@ -2,6 +2,7 @@
 // central differences of the fluid's own functions, and the properties that
 // the model's algorithms rely on.  A new fluid joins by its type in
 // FluidTypes.
+#include "HelmholzDerivativeCheck.h"
 #include "KX_NH3_FE_Lib_Root.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 
 using kx::TBuildVariant;
 using kx::THelmholzTerms;
+using kx::test::CheckPart;
 
 template <class Fluid>
 class HelmholzFluidModel : public ::testing::Test {
@@ -36,30 +38,6 @@ protected:
 
 using FluidTypes = ::testing::Types<kx::TNH3_FE>;
 TYPED_TEST_SUITE(HelmholzFluidModel, FluidTypes);
-
-// Analytic and numerical derivative agree to 1e-7 of the larger of the
-// value and 1 (central differences with h = 1e-5 relative err by ~1e-10).
-void ExpectDerivative(double analytic, double numeric, const char* what)
-{
-    EXPECT_NEAR(analytic, numeric, 1e-7 * std::max(1.0, std::fabs(numeric))) << what;
-}
-
-// Every derivative of one part, unscaled, against central differences of
-// the part's value and first derivatives.
-template <class Part>
-void CheckPart(Part part, double d, double t)
-{
-    const double hd = 1e-5 * d, ht = 1e-5 * t;
-    auto phi = [&](double dd, double tt) { return part(dd, tt).phi; };
-    auto phiD = [&](double dd, double tt) { return part(dd, tt).d / dd; };
-    auto phiT = [&](double dd, double tt) { return part(dd, tt).t / tt; };
-    const THelmholzTerms a = part(d, t);
-    ExpectDerivative(a.d / d, (phi(d + hd, t) - phi(d - hd, t)) / (2 * hd), "phi_delta");
-    ExpectDerivative(a.t / t, (phi(d, t + ht) - phi(d, t - ht)) / (2 * ht), "phi_tau");
-    ExpectDerivative(a.dd / (d * d), (phiD(d + hd, t) - phiD(d - hd, t)) / (2 * hd), "phi_delta_delta");
-    ExpectDerivative(a.tt / (t * t), (phiT(d, t + ht) - phiT(d, t - ht)) / (2 * ht), "phi_tau_tau");
-    ExpectDerivative(a.dt / (d * t), (phiD(d, t + ht) - phiD(d, t - ht)) / (2 * ht), "phi_delta_tau");
-}
 
 TYPED_TEST(HelmholzFluidModel, DerivativesEqualCentralDifferences)
 {
