@@ -3,9 +3,7 @@
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
-#include <array>
 #include <cmath>
-#include <stdexcept>
 
 namespace kx {
 
@@ -93,9 +91,6 @@ constexpr double ViscosityE[3][5] = {
     {0.0017366936, -0.0064250359, 0, 0, 0},
     {0, 0, 0.000167668649, -0.000149710093, 7.7012274e-05},
 };
-
-// Owned here; a plain pointer, so that nothing but FreeNH3_FE_Fluid frees it.
-const TNH3_FE* GlobalFluid = nullptr;
 
 }  // namespace
 
@@ -215,25 +210,6 @@ double TNH3_FE::DVPT(double P, double T, std::string& ErrorMsg, std::int32_t& Er
 double TNH3_FE::KVPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Viscosity("KVPT", true, P, T, ErrorMsg, ErrorCode);
-}
-
-// --- The global object ------------------------------------------------------
-
-void CreateNH3_FE_Fluid(TBuildVariant Variant)
-{
-    if (GlobalFluid == nullptr) GlobalFluid = new TNH3_FE(Variant);
-}
-
-void FreeNH3_FE_Fluid() noexcept
-{
-    delete GlobalFluid;
-    GlobalFluid = nullptr;
-}
-
-const TNH3_FE& NH3_FE_Fluid()
-{
-    if (!GlobalFluid) throw std::logic_error("ammonia object not created");
-    return *GlobalFluid;
 }
 
 }  // namespace kx

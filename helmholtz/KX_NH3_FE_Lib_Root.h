@@ -1,8 +1,9 @@
 // Ammonia by the fundamental equation of Tillner-Roth, Harms-Watzenberg and
 // Baehr (1993), with auxiliary saturation equations, surface tension and
-// viscosity; and the library's global ammonia object.
+// viscosity.
 #pragma once
 
+#include "GlobalFluidObject.h"
 #include "HelmholzFluidObject.h"
 
 #include <cstdint>
@@ -35,11 +36,8 @@ private:
                      std::int32_t& ErrorCode) const;
 };
 
-// The global ammonia object of a library or program: created once at load,
-// freed at unload, only read in between.  NH3_FE_Fluid() throws when it does
-// not exist.
-void CreateNH3_FE_Fluid(TBuildVariant Variant);
-void FreeNH3_FE_Fluid() noexcept;
-const TNH3_FE& NH3_FE_Fluid();
+// The global ammonia object (see HelmholzFluidObjects.h); std::logic_error
+// when it does not exist.
+inline const TNH3_FE& NH3_FE_Fluid() { return GlobalFluid<TNH3_FE>(); }
 
 }  // namespace kx
