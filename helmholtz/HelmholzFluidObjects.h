@@ -8,7 +8,7 @@
 #pragma once
 
 #include "GlobalFluidObject.h"
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 namespace kx {
 

@@ -1,5 +1,5 @@
 // The ammonia property library: its global object exists from load to unload.
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 namespace {
 

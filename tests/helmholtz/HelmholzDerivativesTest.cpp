@@ -3,7 +3,7 @@
 // the model's algorithms rely on.  A new fluid joins by its type in
 // FluidTypes.
 #include "HelmholzDerivativeCheck.h"
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include <gtest/gtest.h>
 

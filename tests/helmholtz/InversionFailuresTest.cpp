@@ -2,7 +2,7 @@
 // method with code 1: a lowest temperature on the density ceiling that
 // cannot be found, and a density that cannot be solved while the
 // temperature is iterated.
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include <gtest/gtest.h>
 

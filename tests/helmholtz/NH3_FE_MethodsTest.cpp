@@ -2,7 +2,7 @@
 // property methods, round trips through the inversions, and the two builds.
 #include "HelmholzFluidObjects.h"
 #include "KX_NH3_FE_Lib.h"
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 #include "KX_Utils.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include "KX_Utils.h"
 #include "MathUtils.h"

@@ -1,6 +1,6 @@
-// Ammonia by the fundamental equation of Tillner-Roth, Harms-Watzenberg and
-// Baehr (1993), with auxiliary saturation equations, surface tension and
-// viscosity.
+// Ammonia (unit KX_NH3_FE_Lib_Root) by the fundamental equation of Tillner-Roth,
+// Harms-Watzenberg and Baehr (1993), with auxiliary saturation equations,
+// surface tension and viscosity.
 #pragma once
 
 #include "GlobalFluidObject.h"
