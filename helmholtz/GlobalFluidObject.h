@@ -34,6 +34,10 @@ private:
 // reverse order.
 template <class... Fluids>
 struct TFluidList {
+    // Fluids... in another list template, e.g. the types of a typed test.
+    template <template <class...> class List>
+    using Apply = List<Fluids...>;
+
     static void Create(TBuildVariant Variant) { (TGlobalFluid<Fluids>::Create(Variant), ...); }
     static void Free() noexcept
     {

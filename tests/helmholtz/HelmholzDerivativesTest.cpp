@@ -1,9 +1,8 @@
 // The analytic derivatives of every fluid's ideal and residual parts against
 // central differences of the fluid's own functions, and the properties that
-// the model's algorithms rely on.  A new fluid joins by its type in
-// FluidTypes.
+// the model's algorithms rely on, for every fluid of the fluid list.
 #include "HelmholzDerivativeCheck.h"
-#include "NH3_FE.h"
+#include "HelmholzFluidObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@ protected:
     }
 };
 
-using FluidTypes = ::testing::Types<kx::TNH3_FE>;
+using FluidTypes = kx::THelmholzFluids::Apply<::testing::Types>;
 TYPED_TEST_SUITE(HelmholzFluidModel, FluidTypes);
 
 TYPED_TEST(HelmholzFluidModel, DerivativesEqualCentralDifferences)
@@ -50,6 +49,16 @@ TYPED_TEST(HelmholzFluidModel, DerivativesEqualCentralDifferences)
         EXPECT_DOUBLE_EQ(f.Phird(d, t), f.Residual(d, t).d / d);
         EXPECT_DOUBLE_EQ(f.Phiott(d, t), f.Ideal(d, t).tt / (t * t));
     }
+}
+
+// The derivatives by delta are the scaled sums divided by delta: at zero
+// density they do not exist and fault, never NaN.
+TYPED_TEST(HelmholzFluidModel, DeltaDerivativesFaultAtZeroDensity)
+{
+    const auto& f = this->fluid;
+    for (auto derivative : {&kx::THelmholzFluid::Phird, &kx::THelmholzFluid::Phirdd, &kx::THelmholzFluid::Phirdt,
+                            &kx::THelmholzFluid::Phiod, &kx::THelmholzFluid::Phiodd})
+        EXPECT_THROW((f.*derivative)(0, 1.3), kx::ArithmeticFault);
 }
 
 TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
