@@ -20,7 +20,8 @@ struct TDeltaTerms {
 
 // Temperature factors of a residual part, computed once per temperature so
 // that a density iteration only evaluates the density factors.  Tau is
-// always set; Factor[i] holds what a fluid stores per term.
+// always set; Factor[i] holds the temperature factor of the i-th term with
+// one (see ResidualTauFactors).
 struct TTauFactors {
     static constexpr int Capacity = 64;
     double Tau = 0;

@@ -36,7 +36,8 @@ struct TExponentialTerm {
 };
 
 // n delta^d tau^t exp(-eta (delta - epsilon)^2 - beta (tau - gamma)^2): a
-// Gaussian bell-shaped term.
+// Gaussian bell-shaped term.  A form written with exp(phi (delta - D)^2)
+// and phi < 0 is eta = -phi, epsilon = D (the same for beta).
 struct TGaussianTerm {
     double n;
     double d;
