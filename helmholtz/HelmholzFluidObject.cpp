@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace kx {
 
@@ -60,19 +61,34 @@ struct TStateTerms {
 
 }  // namespace
 
-THelmholzFluid::THelmholzFluid(const THelmholzConstants& Constants, TBuildVariant Variant)
-    : THelmholzConstants(Constants), variant_(Variant)
+THelmholzFluid::THelmholzFluid(const THelmholzConstants& Constants, const THelmholzModel& Model,
+                               TBuildVariant Variant)
+    : THelmholzConstants(Constants), model_(Model), variant_(Variant)
 {
+    if (TauFactorCount(Model.Residual) > TTauFactors::Capacity)
+        throw std::logic_error("residual part with more terms than TTauFactors holds");
 }
 
 // --- Fluid defaults ---------------------------------------------------------
 
-void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const { Factors.Tau = Tau; }
+THelmholzTerms THelmholzFluid::Ideal(double Delta, double Tau) const
+{
+    return EvaluateIdeal(model_.Ideal, Delta, Tau);
+}
+
+THelmholzTerms THelmholzFluid::Residual(double Delta, double Tau) const
+{
+    return EvaluateResidual(model_.Residual, Delta, Tau);
+}
+
+void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const
+{
+    kx::ResidualTauFactors(model_.Residual, Tau, Factors);
+}
 
 TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta) const
 {
-    const THelmholzTerms r = Residual(Delta, Factors.Tau);
-    return {r.phi, r.d, r.dd};
+    return EvaluateResidualAtTau(model_.Residual, Factors, Delta);
 }
 
 double THelmholzFluid::Tmin(double) const { return Tt_; }
@@ -129,13 +145,9 @@ double THelmholzFluid::Phiot(double Delta, double Tau) const { return Divide(Ide
 double THelmholzFluid::Phiott(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).tt, Tau * Tau); }
 double THelmholzFluid::Phiod(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).d, Delta); }
 double THelmholzFluid::Phiodd(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).dd, Delta * Delta); }
-// The ideal-gas part separates into ln delta and a function of tau: its mixed
+// Every ideal-gas kind is ln delta or a function of tau alone: the mixed
 // derivative is 0 everywhere, the zero density included.
-double THelmholzFluid::Phiodt(double Delta, double Tau) const
-{
-    const double dt = Ideal(Delta, Tau).dt;
-    return dt == 0 ? 0 : Divide(dt, Delta * Tau);
-}
+double THelmholzFluid::Phiodt(double, double) const { return 0; }
 double THelmholzFluid::Phirt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).t, Tau); }
 double THelmholzFluid::Phirtt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).tt, Tau * Tau); }
 double THelmholzFluid::Phird(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).d, Delta); }

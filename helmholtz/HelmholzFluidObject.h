@@ -2,8 +2,8 @@
 // phi(delta, tau) = phi_o (ideal gas) + phi_r (residual), with
 // delta = D / Dcr_ and tau = (Tcr_ + dta) / (T + dta).
 //
-// A fluid class supplies its constants, its auxiliary saturation equations
-// and the two parts of phi; everything else (pressure, caloric properties,
+// A fluid class supplies its constants, the tables of the two parts of phi
+// (THelmholzModel) and its auxiliary saturation equations; everything else (pressure, caloric properties,
 // the density from pressure and temperature, the saturation state, the phase
 // decision and the inversions from enthalpy and entropy) is computed here.
 //
@@ -14,7 +14,7 @@
 // cuts it to the caller's capacity.
 #pragma once
 
-#include "HelmholzTerms.h"
+#include "HelmholzModel.h"
 #include "KX_Constants.h"
 #include "MathUtils.h"
 
@@ -60,12 +60,15 @@ class THelmholzFluid : public THelmholzConstants {
 public:
     static constexpr double dta = T0;
 
-    THelmholzFluid(const THelmholzConstants& Constants, TBuildVariant Variant);
+    // Model refers to tables of static storage; a residual part may have at
+    // most TTauFactors::Capacity terms with temperature factors.
+    THelmholzFluid(const THelmholzConstants& Constants, const THelmholzModel& Model, TBuildVariant Variant);
     virtual ~THelmholzFluid() = default;
     THelmholzFluid(const THelmholzFluid&) = delete;
     THelmholzFluid& operator=(const THelmholzFluid&) = delete;
 
     TBuildVariant Variant() const { return variant_; }
+    const THelmholzModel& Model() const { return model_; }
 
     // --- What a fluid supplies ----------------------------------------------
 
@@ -76,14 +79,13 @@ public:
     virtual double dsle(double t) const = 0;
     virtual double dsve(double t) const = 0;
 
-    // Ideal-gas and residual parts with all derivatives, in one evaluation.
-    virtual THelmholzTerms Ideal(double Delta, double Tau) const = 0;
-    virtual THelmholzTerms Residual(double Delta, double Tau) const = 0;
+    // Ideal-gas and residual parts with all derivatives, in one evaluation,
+    // from the tables of Model().
+    virtual THelmholzTerms Ideal(double Delta, double Tau) const;
+    virtual THelmholzTerms Residual(double Delta, double Tau) const;
 
-    // The residual part at fixed temperature, for the density iterations.
-    // A fluid whose terms separate into temperature and density factors
-    // stores the temperature factors once; the defaults just evaluate
-    // Residual.
+    // The residual part at fixed temperature, for the density iterations:
+    // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
 
@@ -299,6 +301,7 @@ private:
     // below Tc_), else 0.
     double SaturatedLiquidStart(double P, double T) const;
 
+    THelmholzModel model_;
     TBuildVariant variant_;
 };
 
