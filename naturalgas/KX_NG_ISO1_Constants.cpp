@@ -343,9 +343,24 @@ TNG_ISO1_PairTables BuildPairTables()
     return p;
 }
 
+TNG_ISO1_DensityGroups BuildDensityGroups()
+{
+    TNG_ISO1_DensityGroups d{};
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const TNG_ISO1_DensityGroup g{t.b, t.c, t.c ? t.k : 0};
+        std::size_t i = 0;
+        while (i < d.Count && !(d.Group[i].b == g.b && d.Group[i].c == g.c && d.Group[i].k == g.k)) ++i;
+        if (i == d.Count) d.Group[d.Count++] = g;
+        d.Of[n] = i;
+    }
+    return d;
+}
+
 }  // namespace
 
 // Built once while the library loads, read-only afterwards.
 const TNG_ISO1_PairTables NG_ISO1_Pairs = BuildPairTables();
+const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups = BuildDensityGroups();
 
 }  // namespace kx::ng

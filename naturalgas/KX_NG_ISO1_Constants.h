@@ -149,4 +149,19 @@ struct TNG_ISO1_PairTables {
 
 extern const TNG_ISO1_PairTables NG_ISO1_Pairs;
 
+// The density terms 13..58 grouped by their density function
+// D_n = rhor^b_n exp(-c_n rhor^k_n): the terms of a group differ only in
+// their temperature factors, so a density costs 24 such functions, not 46.
+struct TNG_ISO1_DensityGroup {
+    int b, c, k;
+};
+
+struct TNG_ISO1_DensityGroups {
+    std::size_t Count;
+    std::array<TNG_ISO1_DensityGroup, NG_ISO1_TermCount> Group;
+    std::array<std::size_t, NG_ISO1_TermCount> Of;  // the group of term n, n >= 13
+};
+
+extern const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups;
+
 }  // namespace kx::ng
