@@ -32,19 +32,26 @@ inline double HalfPower(double sqrtX, const TNG_ISO1_Term& t) { return PowInt(sq
 
 // x^(k/2) for every k the terms use, from sqrt(x): two chains of
 // multiplications by x, for the even and the odd k, and their reciprocals.
-// Low and High bound 2 u_n of the terms that use the table.
+// Low <= -4 and High >= 3 bound 2 u_n of the terms that use the table.
 template <int Low, int High>
 class THalfPowers {
 public:
     explicit THalfPowers(double SqrtX)
     {
-        const double x = SqrtX * SqrtX;
-        const double inverse = 1.0 / SqrtX, inverseX = inverse * inverse;
+        // Four interleaved chains (steps of x^2) keep the dependent
+        // multiplications short.
+        const double x = SqrtX * SqrtX, x2 = x * x;
+        const double inverse = 1.0 / SqrtX, inverseX = inverse * inverse, inverseX2 = inverseX * inverseX;
         p_[-Low] = 1.0;
         p_[-Low + 1] = SqrtX;
+        p_[-Low + 2] = x;
+        p_[-Low + 3] = x * SqrtX;
         p_[-Low - 1] = inverse;
-        for (int k = 2; k <= High; ++k) p_[k - Low] = p_[k - 2 - Low] * x;
-        for (int k = 2; k <= -Low; ++k) p_[-k - Low] = p_[-k + 2 - Low] * inverseX;
+        p_[-Low - 2] = inverseX;
+        p_[-Low - 3] = inverseX * inverse;
+        p_[-Low - 4] = inverseX2;
+        for (int k = 4; k <= High; ++k) p_[k - Low] = p_[k - 4 - Low] * x2;
+        for (int k = 5; k <= -Low; ++k) p_[-k - Low] = p_[-k + 4 - Low] * inverseX2;
     }
     double operator()(const TNG_ISO1_Term& t) const { return p_[t.TwoU - Low]; }
 
@@ -78,13 +85,18 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     if (!(sumX != 0.0) || !(molarMass_ > 0.0)) RaiseArithmeticFault("no gas in the composition");
     double U5 = sumE * sumE;
     double K5 = sumK * sumK;
+    // B_n in the stored order of the pair tables: the special terms only
+    // for the pairs that have them.
+    std::array<double, NG_ISO1_BTermCount> b{};
     for (std::size_t a = 0; a < presentCount_; ++a) {
         const std::size_t i = present_[a];
         for (std::size_t c = a; c < presentCount_; ++c) {
             const std::size_t j = present_[c];
             const double xij = x_[i] * x_[j];
             const auto& bt = p.BTerm[i][j];
-            for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) bn_[n] += xij * bt[n];
+            for (std::size_t m = 0; m < NG_ISO1_BPlainTermCount; ++m) b[m] += xij * bt[m];
+            if (p.Special[i][j])
+                for (std::size_t m = NG_ISO1_BPlainTermCount; m < NG_ISO1_BTermCount; ++m) b[m] += xij * bt[m];
             if (i != j) {
                 U5 += xij * p.UPair[i][j];
                 K5 += xij * p.KPair[i][j];
@@ -92,6 +104,7 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
             }
         }
     }
+    for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) bn_[p.BOrder[m]] = b[m];
     k_ = Power(K5, 0.2);
     if (!(k_ > 0.0)) RaiseArithmeticFault("size parameter not positive");
     k3_ = k_ * k_ * k_;
@@ -100,6 +113,7 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     g_ = G;
     q_ = Q;
     f_ = F;
+    for (std::size_t n = 0; n < NG_ISO1_FirstCTerm; ++n) cFactor_[n] = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
         double c = t.a;
@@ -141,6 +155,7 @@ TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : 
     }
     const THalfPowers<-26, 46> reduced(Sqrt(Mix.U() * Tau));  // terms 13..58
     const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
+    for (std::size_t g = 0; g < groups.Count; ++g) g0_[g] = g1_[g] = g2_[g] = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
         const double tn = Mix.CFactors()[n] * reduced(t);
@@ -168,12 +183,12 @@ TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
     TDensitySums s{};
     for (std::size_t g = 0; g < groups.Count; ++g) {
         const TNG_ISO1_DensityGroup& f = groups.Group[g];
-        const double ckr = f.c * f.k * p.R[f.k];
-        const double D = f.c ? p.R[f.b] * p.E[f.k] : p.R[f.b];
-        const double e = f.b - ckr;
+        const double ckr = f.CK * p.R[f.k];
+        const double D = p.R[f.b] * p.E[f.k];
+        const double e = f.B - ckr;
         const double tD = g0_[g] * D;
         s.D += e * tD;
-        s.DD += (e * e + f.b - ckr * (f.k + 1)) * tD;
+        s.DD += (e * e + f.B - ckr * f.KPlus1) * tD;
         if constexpr (Full) {
             const double tUD = g1_[g] * D;
             s.A += tD;

@@ -45,11 +45,11 @@ public:
     double MolarMass() const { return molarMass_; }
 
 private:
-    std::array<double, NG_ISO1L_CompCount> x_{};
-    std::array<std::size_t, NG_ISO1L_CompCount> present_{};
+    std::array<double, NG_ISO1L_CompCount> x_;
+    std::array<std::size_t, NG_ISO1L_CompCount> present_;
     std::size_t presentCount_ = 0;
     std::array<double, NG_ISO1_BTermCount> bn_{};
-    std::array<double, NG_ISO1_TermCount> cFactor_{};
+    std::array<double, NG_ISO1_TermCount> cFactor_;
     double u_ = 0.0, g_ = 0.0, q_ = 0.0, f_ = 0.0;
     double k_ = 0.0;
     double k3_ = 0.0;
@@ -156,7 +156,8 @@ private:
     double sT_ = 0.0, sTU_ = 0.0, sTUU_ = 0.0;
     // Sums of t_n = C*_n tau^u_n times 1, u_n and u_n (u_n - 1) over the
     // terms of each density function.
-    std::array<double, NG_ISO1_TermCount> g0_{}, g1_{}, g2_{};
+    // Only the first NG_ISO1_DensityGroups.Count entries are set.
+    std::array<double, NG_ISO1_TermCount> g0_, g1_, g2_;
 };
 
 // The same at one state, for callers that need a single evaluation.
