@@ -63,6 +63,20 @@ void ExpectValuesOnlyForStableStates(const TKX_NG_ISO1_Comp& comp, double P, dou
     }
 }
 
+// The stability test takes cv0 > 0 for granted: every group's ideal-gas
+// cv0/R is at least the 3/2 of a monatomic gas over the whole range.
+TEST(IsoStability, IdealGasHeatCapacityOfEveryGroup)
+{
+    for (std::size_t g = 0; g < NG_ISO1L_CompCount; ++g) {
+        TKX_NG_ISO1L_Comp x{};
+        x[g] = 100.0;
+        const TNG_ISO1_Mixture mix(x);
+        for (double T = -23.15; T <= 76.85; T += 0.5) {
+            EXPECT_GE(TNG_ISO1_Isotherm(mix, 1.0 / (T + 273.15)).IdealCv(), 1.5 - 1e-9) << "group " << g + 1 << " at " << T;
+        }
+    }
+}
+
 // Propane, isobutane and n-pentane at 1.43 bar(a): below about -12 °C the
 // equation's entropy falls as the temperature rises.
 TKX_NG_ISO1_Comp HeavyGas() { return Gas({{cPropane, 2.5}, {4, 42.85}, {5, 54.65}}); }
