@@ -82,7 +82,8 @@ class TNG_ISO1_Isotherm {
 public:
     TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau);
 
-    // Z = 1 + delta alpha_delta at the reduced density Rhor.
+    // Z = 1 + delta alpha_delta at the reduced density Rhor, summed term by
+    // term exactly as the substitution of SolveDensity sums it.
     double Z(double Rhor) const;
 
     // The pressure (bar) and its slope dP/drho (bar m3/kmol) at the molar
