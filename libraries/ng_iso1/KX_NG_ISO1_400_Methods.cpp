@@ -31,7 +31,7 @@ namespace {
 
 double NotComputed(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
 {
-    kx::CopyToShortString(ErrorMsg, {}, MaxLen);
+    kx::CopyToShortString(ErrorMsg, "", MaxLen);
     if (ErrorCode != nullptr) *ErrorCode = 0;
     return -1.0;
 }
