@@ -30,8 +30,7 @@ inline double PowInt(double x, int n)
 // x^u_n for a half-integral u_n: powers of sqrt(x).
 inline double HalfPower(double sqrtX, const TNG_ISO1_Term& t) { return PowInt(sqrtX, t.TwoU); }
 
-// x^(k/2) for every k the terms use, from sqrt(x): two chains of
-// multiplications by x, for the even and the odd k, and their reciprocals.
+// x^(k/2) for every k the terms use, from sqrt(x) and one division.
 // Low <= -4 and High >= 3 bound 2 u_n of the terms that use the table.
 template <int Low, int High>
 class THalfPowers {
@@ -398,8 +397,8 @@ TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
         double p = WithAlpha ? c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi) : 0.0;
         double pt = (c.B - 1.0) / tau + c.N2;
         double ptt = -(c.B - 1.0) / (tau * tau);
-        // With m = exp(-2y) - 1 (y = theta tau > 0.4 in the range, so that
-        // m is no small difference): sinh y = -m e^y / 2,
+        // With m = exp(-2y) - 1 (y = theta tau is about 0.4 or more where
+        // the equation applies, so m is no small difference): sinh y = -m e^y / 2,
         // cosh y = (2 + m) e^y / 2, so one exponential (and one logarithm
         // for phi0 itself) give each term with its two derivatives.
         auto sinhTerm = [&](double coef, double theta) {
