@@ -127,14 +127,28 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     const double T = 1.0 / Tau;
     const double rho = Rhor / Mix.K3();
     const double M = Mix.MolarMass();
+    // Z, density and volume need only the residual part for the stability
+    // test below, and only the entropy needs phi0 itself.
+    const TNG_ISO1_IdealPart ideal = Property == TNG_ISO1_Property::S ? TNG_ISO1_IdealPart::All
+                                     : Property <= TNG_ISO1_Property::V ? TNG_ISO1_IdealPart::None
+                                                                        : TNG_ISO1_IdealPart::Derivatives;
+    const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor, ideal);
+    const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
+    // A gas state is mechanically and thermally stable: dP/drho > 0 and
+    // cv > 0 (then cp > cv > 0 as well).  Where the equation gives neither,
+    // far outside its composition range, the density found is no state of
+    // the gas and none of its properties is a value.  The ideal-gas cv0 is
+    // positive, so a residual part of cv that is not negative settles the
+    // test without it.
+    const bool cvPositive = ideal != TNG_ISO1_IdealPart::None ? -A2 > 0.0
+                            : -A2 >= 0.0 || Isotherm.IdealCv() - A2 > 0.0;
+    if (!(X > 0.0) || !cvPositive) RaiseArithmeticFault("no stable gas state");
     switch (Property) {
     case TNG_ISO1_Property::Z: return Divide(Mix.K3() * P * 100.0, Rhor * R * T);
     case TNG_ISO1_Property::D: return rho * M;
     case TNG_ISO1_Property::V: return Divide(1.0, rho * M);
     default: break;
     }
-    const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor);
-    const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
     if (Slope != nullptr) {
         const double cp = R * (Y * Y / X - A2) / M;
         const double slope = Property == TNG_ISO1_Property::S ? cp * Tau : cp;
