@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -320,6 +321,8 @@ void TKXCalculatorForm::FormActivate()
         modeList_->setCurrentIndex(0);
         ModeListChange();
         LayOut();
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
     }
     startup_ = false;
     UpdateMemoryGrid();

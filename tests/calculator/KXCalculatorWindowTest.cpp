@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +42,9 @@ public:
         static char name[] = "calculator_window_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
+        // QApplication takes the user's locale; the tables here are written
+        // with a decimal point.
+        std::setlocale(LC_NUMERIC, "C");
         kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
     }
     void TearDown() override
@@ -283,7 +288,26 @@ TEST_F(Window, StoreClearAndRestore)
         d.CaBtn->click();
     });
     Menu("AddItem");
-    EXPECT_EQ(dialogs_, 4);
+    // OK insists on a number: the message is confirmed, the dialog stays open.
+    bool stayedOpen = false;
+    OnMemoryDialog([&](TMemoryDialog& d) {
+        d.ValueEdit->setText("1,2,3");
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(box->text(), "Value is not a valid Floating Point Number");
+                box->accept();
+            }
+        });
+        d.OkBtn->click();
+        stayedOpen = d.isVisible();
+        d.ValueEdit->setText("2.5");
+        NameAndOk(d, "d");
+    });
+    Menu("AddItem");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialogs_, 5);
+    grid->selectRow(3);
+    Menu("ClearItem");
     EXPECT_EQ(grid->rowCount(), 3);
 
     grid->selectRow(1);
