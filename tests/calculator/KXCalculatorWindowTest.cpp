@@ -210,6 +210,14 @@ TEST_F(Window, UnitConversion)
     EXPECT_EQ(Text("ResultEdit"), "212");
     Type("ValueEdit", "x");
     EXPECT_EQ(Text("ResultEdit"), "");
+
+    // Compressibility offers its unit list like every other quantity.
+    Choose("PropList", "Compressibility");
+    EXPECT_EQ(W<QComboBox>("UnitList")->count(), 1);
+    Choose("UnitList", "-");
+    Choose("ConvertToList", "-");
+    Type("ValueEdit", "0.95");
+    EXPECT_EQ(Text("ResultEdit"), "0.95");
 }
 
 TEST_F(Window, EqualsKeyAndDisplayFormat)
@@ -344,9 +352,10 @@ TEST_F(Window, StoringTheResult)
     EXPECT_EQ(CalculatorMemory().Count(), 0);
 
     Type("Argument2Edit", "26.85");
-    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "h"); });
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "twenty-six characters long"); });
     Click("StoreResultBtn");
     ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Name, "twenty-six character");  // 20 taken
     EXPECT_EQ(CalculatorMemory().Items(0).Value, 115.33);  // as shown, 5 digits
 }
 
