@@ -517,12 +517,7 @@ void TKXCalculatorForm::ModeListChange()
         propList_->setGeometry(left, modeList_->y() + h + 4, ModeListWidth, h);
         propertyLbl_->move(Gap, propList_->y() + 2);
         const int row = propList_->y() + h + 4;
-        unitList_->setGeometry(left, row, static_cast<int>(0.4 * ModeListWidth), h);
-        valueEdit_->setGeometry(left + ModeListWidth - static_cast<int>(0.5 * ModeListWidth), row,
-                                static_cast<int>(0.5 * ModeListWidth), h);
-        pasteValueBtn_->move(valueEdit_->geometry().right() + 1 + 4, row);
-        restoreValueBtn_->move(pasteValueBtn_->geometry().right() + 1 + 4, row);
-        valueLbl_->move(Gap, row + 2);
+        PlaceRow(row, valueLbl_, unitList_, valueEdit_, pasteValueBtn_, restoreValueBtn_);
         resultLbl_->setText("Result");
         for (QWidget* w : std::initializer_list<QWidget*>{propertyLbl_, propList_, valueLbl_, unitList_, valueEdit_,
                                                           pasteValueBtn_, restoreValueBtn_, resultLbl_, resultEdit_,
@@ -564,18 +559,11 @@ void TKXCalculatorForm::FunctionListChange()
     }
     if (n == 3) return;
     const int h = modeList_->sizeHint().height();
-    const int left = modeList_->x();
-    const int unitWidth = static_cast<int>(0.4 * ModeListWidth);
-    const int editWidth = static_cast<int>(0.5 * ModeListWidth);
     int rowTop = functionList_->y() + h + 4;
     for (int a = 0; a < n; ++a) {
         argumentLbl_[a]->setText(Q(Libraries().GetArgumentName(lib, fn, a + 1)));
-        argumentLbl_[a]->adjustSize();
-        argumentLbl_[a]->move(Gap, rowTop + 2);
-        argumentUnitList_[a]->setGeometry(left, rowTop, unitWidth, h);
-        argumentEdit_[a]->setGeometry(left + ModeListWidth - editWidth, rowTop, editWidth, h);
-        pasteArgumentBtn_[a]->move(argumentEdit_[a]->geometry().right() + 1 + 4, rowTop);
-        restoreArgumentBtn_[a]->move(pasteArgumentBtn_[a]->geometry().right() + 1 + 4, rowTop);
+        PlaceRow(rowTop, argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a], pasteArgumentBtn_[a],
+                 restoreArgumentBtn_[a]);
         FillUnitList(argumentUnitList_[a], Libraries().GetArgumentUnitIndex(lib, fn, a + 1));
         for (QWidget* w : std::initializer_list<QWidget*>{argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a],
                                                           pasteArgumentBtn_[a], restoreArgumentBtn_[a]})
@@ -588,18 +576,28 @@ void TKXCalculatorForm::FunctionListChange()
     Calculate();
 }
 
-void TKXCalculatorForm::LayOutResultRow(int Top)
+// A row of the panel: the label at the left, the unit list (0.4 W) at the
+// mode list's left edge, the edit box (0.5 W) ending at its right edge, then
+// the two small keys 4 apart.
+void TKXCalculatorForm::PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1,
+                                 QToolButton* Key2)
 {
     const int h = modeList_->sizeHint().height();
     const int left = modeList_->x();
-    QComboBox* unit = PropertiesMode() ? resultUnitList_ : convertToList_;
-    unit->setGeometry(left, Top, static_cast<int>(0.4 * ModeListWidth), h);
     const int editWidth = static_cast<int>(0.5 * ModeListWidth);
-    resultEdit_->setGeometry(left + ModeListWidth - editWidth, Top, editWidth, h);
-    copyResultBtn_->move(resultEdit_->geometry().right() + 1 + 4, Top);
-    storeResultBtn_->move(copyResultBtn_->geometry().right() + 1 + 4, Top);
-    resultLbl_->adjustSize();
-    resultLbl_->move(Gap, Top + 2);
+    Label->adjustSize();
+    Label->move(Gap, Top + 2);
+    Unit->setGeometry(left, Top, static_cast<int>(0.4 * ModeListWidth), h);
+    Edit->setGeometry(left + ModeListWidth - editWidth, Top, editWidth, h);
+    Key1->move(Edit->geometry().right() + 1 + 4, Top);
+    Key2->move(Key1->geometry().right() + 1 + 4, Top);
+}
+
+void TKXCalculatorForm::LayOutResultRow(int Top)
+{
+    const int h = modeList_->sizeHint().height();
+    PlaceRow(Top, resultLbl_, PropertiesMode() ? resultUnitList_ : convertToList_, resultEdit_, copyResultBtn_,
+             storeResultBtn_);
     const int labelHeight = errorMsgLbl_->fontMetrics().height();
     const int panelWidth = storeResultBtn_->geometry().right() + 1 + Gap;
     errorMsgLbl_->setGeometry(Gap, Top + h + 4, panelWidth - 2 * Gap, labelHeight);

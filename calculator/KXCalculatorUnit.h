@@ -63,6 +63,7 @@ private:
     void FunctionListChange();
     void PropListChange();
     void Calculate();
+    void PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1, QToolButton* Key2);
     void LayOutResultRow(int Top);
     void FillUnitList(QComboBox* List, std::int32_t Quantity);
     bool PropertiesMode() const;

@@ -140,9 +140,8 @@ void Register(TKXLibrary& Library, const TFunctionRow& Row, std::span<const TBin
 
 TKXLibraries::TKXLibraries()
 {
-    for (std::size_t l = 0; l < LibraryRows.size(); ++l) {
-        const TLibraryRow& row = LibraryRows[l];
-        const auto bindings = LibraryBindings(static_cast<std::int32_t>(l));
+    for (const TLibraryRow& row : LibraryRows) {
+        const auto bindings = LibraryBindings(row.Name);
         TKXLibrary& library = libraries_.emplace_back();
         library.Library_Name = std::string(row.Name);
         for (std::size_t f = 0; f < CommonFunctions.size(); ++f) {

@@ -46,9 +46,9 @@ private:
     std::vector<TKXLibrary> libraries_;
 };
 
-// The functions each library carries in this program, by library position;
-// empty for a library that is not linked in.
-std::span<const TBinding> LibraryBindings(std::int32_t LibraryIndex);
+// The functions a library ("KX_NH3_FE") carries in this program; empty for a
+// library that is not linked in.
+std::span<const TBinding> LibraryBindings(std::string_view Library);
 
 // The program's registry, built on first use and read-only afterwards.
 const TKXLibraries& Libraries();

@@ -1,5 +1,5 @@
 // The flat property functions linked into the calculator, bound by library
-// position.  A Helmholtz fluid is bound by one line from its function list
+// name.  A Helmholtz fluid is bound by one line from its function list
 // (KX_<Fluid>_FE_FUNCTIONS); a library without a line is listed with null
 // functions, which the panel reports as unavailable.
 #include "KX_Libraries_Object.h"
@@ -7,7 +7,6 @@
 #include "KX_NH3_FE_Lib.h"
 #include "KX_WS_IF97_Lib.h"
 
-#include <array>
 #include <vector>
 
 namespace kx::calc {
@@ -37,25 +36,31 @@ namespace {
 #define KX_BIND1_IF97(Lib, Name, A) TBinding{#Name, PUnaryFunction{&KX_##Lib##_##Name##_}},
 #define KX_BIND2_IF97(Lib, Name, A, B) TBinding{#Name, PBinaryFunction{&KX_##Lib##_##Name##_}},
 
-const std::array<std::vector<TBinding>, 16>& Bindings()
+struct TLibraryBindings {
+    std::string_view Library;
+    std::vector<TBinding> Functions;
+};
+
+// One line per library linked in.  R22, R32, R123, R134a, R152a, N2, O2,
+// CO2, Ar, H2, H2o, H2p and R1234yf bind the same way once their function
+// lists are linked; R1234ze(E) is listed as "KX_R1234ezE_FE" and its
+// functions are spelled R1234zeE (KX_BIND_FLUID(KX_R1234zeE_FE_FUNCTIONS)).
+const std::vector<TLibraryBindings>& Bindings()
 {
-    static const std::array<std::vector<TBinding>, 16> bindings = {
-        std::vector<TBinding>{KX_IF97_FUNCTIONS(KX_BIND0_IF97, KX_BIND1_IF97, KX_BIND2_IF97, KX_BIND2_IF97)},
-        KX_BIND_FLUID(KX_NH3_FE_FUNCTIONS),
-        // R22, R32, R123, R134a, R152a, N2, O2, CO2, Ar, H2, H2o, H2p, R1234yf
-        // and R1234ze(E) ("KX_R1234ezE_FE", functions spelled R1234zeE) bind
-        // here, in library order, once their function lists are linked in.
+    static const std::vector<TLibraryBindings> bindings = {
+        {"KX_WS_IF97", {KX_IF97_FUNCTIONS(KX_BIND0_IF97, KX_BIND1_IF97, KX_BIND2_IF97, KX_BIND2_IF97)}},
+        {"KX_NH3_FE", KX_BIND_FLUID(KX_NH3_FE_FUNCTIONS)},
     };
     return bindings;
 }
 
 }  // namespace
 
-std::span<const TBinding> LibraryBindings(std::int32_t LibraryIndex)
+std::span<const TBinding> LibraryBindings(std::string_view Library)
 {
-    const auto& bindings = Bindings();
-    if (LibraryIndex < 0 || LibraryIndex >= static_cast<std::int32_t>(bindings.size())) return {};
-    return bindings[static_cast<std::size_t>(LibraryIndex)];
+    for (const TLibraryBindings& library : Bindings())
+        if (library.Library == Library) return library.Functions;
+    return {};
 }
 
 }  // namespace kx::calc

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,24 @@ TEST(Configuration, TextOfTheFile)
         EXPECT_EQ(options.UnitSystemOption, c.Units) << c.Text;
     }
 }
+
+// Restores an environment variable at the end of a scope.
+class TEnvironment {
+public:
+    explicit TEnvironment(const char* Name) : name_(Name), saved_(std::getenv(Name) != nullptr)
+    {
+        if (saved_) value_ = std::getenv(Name);
+    }
+    ~TEnvironment()
+    {
+        if (saved_) ::setenv(name_, value_.c_str(), 1); else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool saved_;
+    std::string value_;
+};
 
 class ConfigurationFile : public testing::Test {
 protected:
@@ -82,20 +101,31 @@ TEST_F(ConfigurationFile, WritableProgramFolderHoldsTheFile)
     EXPECT_EQ(kx::calc::ConfigurationPath(folder_), file_);
 }
 
-TEST_F(ConfigurationFile, ReadOnlyProgramFolderFallsBackToTheUserFolder)
+// The program folder as the fallback sees it: a folder it may not write to.
+// A read-only folder stops every user but root; a folder that is not there
+// stops root as well.
+TEST_F(ConfigurationFile, UnwritableProgramFolderFallsBackToTheUserFolder)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    const fs::path program = folder_ / "program";
-    fs::create_directories(program);
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedText = saved ? saved : "";
+    const fs::path readOnly = folder_ / "program";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    const TEnvironment xdg("XDG_CONFIG_HOME");
+    const TEnvironment home("HOME");
+    ::setenv("HOME", (folder_ / "home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder_ / "user").c_str(), 1);
-    const fs::path path = kx::calc::ConfigurationPath(program);
-    if (saved) ::setenv("XDG_CONFIG_HOME", savedText.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
-    fs::permissions(program, fs::perms::owner_all);
-    EXPECT_EQ(path, folder_ / "user" / kx::calc::ConfigurationFileName);
+    const fs::path missingFolder = kx::calc::ConfigurationPath(folder_ / "missing");
+    const fs::path readOnlyFolder = kx::calc::ConfigurationPath(readOnly);
+    ::unsetenv("XDG_CONFIG_HOME");
+    const fs::path homeFolder = kx::calc::ConfigurationPath(folder_ / "missing");
+    fs::permissions(readOnly, fs::perms::owner_all);
+
+    const fs::path user = folder_ / "user" / kx::calc::ConfigurationFileName;
+    EXPECT_EQ(missingFolder, user);
     EXPECT_TRUE(fs::is_directory(folder_ / "user"));
+    if (::geteuid() != 0) {
+        EXPECT_EQ(readOnlyFolder, user);
+    }
+    EXPECT_EQ(homeFolder, folder_ / "home" / ".config" / kx::calc::ConfigurationFileName);
 }
 
 }  // namespace
