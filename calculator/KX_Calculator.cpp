@@ -16,11 +16,20 @@
 
 namespace {
 
-bool HasDisplay()
+bool IsSet(const char* Name)
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
+    const char* value = std::getenv(Name);
+    return value && *value;
+}
+
+// No display: none named, or a platform plugin that draws off screen.
+bool Headless()
+{
+    if (IsSet("QT_QPA_PLATFORM")) {
+        const std::string platform = std::getenv("QT_QPA_PLATFORM");
+        return platform == "offscreen" || platform == "minimal";
+    }
+    return !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -32,7 +41,7 @@ int main(int argc, char* argv[])
     std::string picture = "calculator.png";
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--picture") == 0) picture = argv[i + 1];
-    const bool headless = !HasDisplay();
+    const bool headless = Headless();
     if (headless) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     // The global objects in their order: the value memory, the fluids, the registry.

@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -251,6 +253,14 @@ TEST_F(Window, KeysReplaceTheSelectionAndCutEmptiesTheDisplay)
     EXPECT_EQ(display->text(), "17Sin(45");
     EXPECT_EQ(QApplication::clipboard()->text(), "Sin(");
 
+    // The log key's function is known: base 10.
+    display->clear();
+    Click("LogBtn");
+    for (const char* key : {"OneBtn", "ZeroBtn", "ZeroBtn", "ZeroBtn", "RBraceBtn"}) Click(key);
+    EXPECT_EQ(display->text(), "Log(1000)");
+    Click("ExecuteBtn");
+    EXPECT_EQ(display->text(), "3");
+
     display->setText("abc");
     display->deselect();
     Click("CutBtn");
@@ -318,7 +328,18 @@ TEST_F(Window, StoreClearAndRestore)
     Menu("ClearItem");
     EXPECT_EQ(grid->rowCount(), 3);
 
-    grid->selectRow(1);
+    // A button released over a row selects it; the right button opens the
+    // menu; below the last row the selection stays.
+    auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(grid->currentRow(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowCentre(1));
+    EXPECT_EQ(grid->currentRow(), 1);
+    auto* menu = W<QMenu>("MemoryPopupMenu");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 2));
+    EXPECT_EQ(grid->currentRow(), 1);
     Menu("ClearItem");
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(GridRow(0), (QStringList{"1", "third", "0.333333333333333"}));
