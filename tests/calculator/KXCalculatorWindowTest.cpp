@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -395,6 +396,19 @@ TEST_F(Window, ConfigurationWrittenAtClose)
     EXPECT_EQ(window_->Options().UnitSystemOption, 0);
     window_->close();
     EXPECT_EQ(FileBytes(ConfigFile()), "1\r\n0\r\n");
+}
+
+TEST_F(Window, UnwritableConfigurationIsReportedAndTheWindowCloses)
+{
+    window_ = std::make_unique<TKXCalculatorForm>(folder_ / "no such folder" / ConfigurationFileName);
+    window_->show();
+    QApplication::processEvents();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(window_->close());
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_NE(report.find("cannot be written"), std::string::npos) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
 }
 
 TEST_F(Window, EngineeringUnitsKeptAndWrittenBack)
