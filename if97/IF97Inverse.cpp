@@ -5,6 +5,7 @@
 #include "KX_WS_IF97_Lib_Root.h"
 
 #include "IF97Internal.h"
+#include "IF97Region3Start.h"
 #include "MathUtils.h"
 
 #include <algorithm>
@@ -93,10 +94,47 @@ SaturatedPair Region3Saturated(double p, double (*property)(double, double))
     return {Ts, property(v.liquid, Ts), property(v.vapour, Ts)};
 }
 
+// Temperature and vapour fraction of a (p, h) or (p, s) state, with the
+// volume of a region-3 state found directly (0 for any other).
+struct InverseState {
+    double T, x, v;
+};
+
+// Beyond this from the saturation temperature, a state found directly lies
+// on the side of the saturation line that the region-3 saturated states
+// would give (the saturation equation and the equal-area states of the
+// region-3 equation differ far less).
+constexpr double SaturationMargin = 0.05;  // K
+constexpr double rhoCritical = 322.0;      // kg/m3
+// Within this of the region-1 boundary or the B23 line, T_ph leaves the
+// choice of the region to the equations of regions 1 and 2.
+constexpr double BoundaryMargin = 0.5;  // K
+
+// The state found directly on the region-3 equation from (p, h) or (p, s),
+// where it is certainly the one the bracketed solve below finds: a stable
+// state inside that solve's bracket and, below the critical pressure, on
+// the side of the saturation line its density belongs to.
+bool Region3Direct(bool (*direct)(double, double, Region3Point&), double p, double y, InverseState& r)
+{
+    Region3Point point;
+    if (!direct(p, y, point) || !point.stable) return false;
+    if (!(point.T > T3Low && point.T < 1.001 * TB23_p(p))) return false;
+    if (p >= IF97_pc) {
+        r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, point.v};
+        return true;
+    }
+    const double Ts = Ts_p(p), rho = 1.0 / point.v;
+    const bool liquid = point.T < Ts - SaturationMargin && rho > rhoCritical;
+    const bool vapour = point.T > Ts + SaturationMargin && rho < rhoCritical;
+    if (!liquid && !vapour) return false;
+    r = {point.T, vapour ? 1.0 : 0.0, point.v};
+    return true;
+}
+
 // Region-3 temperature from h or s, on the liquid or vapour side of the
-// saturation line.
+// saturation line, by the bracketed solve.
 template <ValueSlope (Region3Isobar::*F)(double)>
-double T3Solve(double p, double y, double (*property)(double, double), double tolerance)
+double T3Bracketed(double p, double y, double (*property)(double, double), double tolerance)
 {
     const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
@@ -120,6 +158,27 @@ double Region3Fraction(double p, double T, double y, double (*property)(double, 
     if (p >= IF97_pc) return 0.0;
     const auto sat = Region3Saturated(p, property);
     return Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid));
+}
+
+// Region-3 temperature and vapour fraction from h or s: directly where
+// that finds the state, else by the bracketed solve.
+template <ValueSlope (Region3Isobar::*F)(double)>
+InverseState T3Solve(bool (*direct)(double, double, Region3Point&), double p, double y,
+                            double (*property)(double, double), double tolerance)
+{
+    InverseState r;
+    if (Region3Direct(direct, p, y, r)) return r;
+    const double T = T3Bracketed<F>(p, y, property, tolerance);
+    return {T, Region3Fraction(p, T, y, property), 0.0};
+}
+
+InverseState T3_phx(double p, double h)
+{
+    return T3Solve<&Region3Isobar::HCp>(Region3Point_ph, p, h, h3_vT, EnthalpyTolerance);
+}
+InverseState T3_psx(double p, double s)
+{
+    return T3Solve<&Region3Isobar::SCp>(Region3Point_ps, p, s, s3_vT, EntropyTolerance);
 }
 
 // Region 2: the backward equations made exact inverses of the basic
@@ -187,62 +246,79 @@ double T5_ps(double p, double s)
                                                EntropyTolerance));
 }
 
-double T3_ph(double p, double h) { return T3Solve<&Region3Isobar::HCp>(p, h, h3_vT, EnthalpyTolerance); }
-double T3_ps(double p, double s) { return T3Solve<&Region3Isobar::SCp>(p, s, s3_vT, EntropyTolerance); }
+double T3_ph(double p, double h) { return T3_phx(p, h).T; }
+double T3_ps(double p, double s) { return T3_psx(p, s).T; }
 
-double x3_ph(double p, double h) { return Region3Fraction(p, T3_ph(p, h), h, h3_vT); }
-double x3_ps(double p, double s) { return Region3Fraction(p, T3_ps(p, s), s, s3_vT); }
+double x3_ph(double p, double h) { return T3_phx(p, h).x; }
+double x3_ps(double p, double s) { return T3_psx(p, s).x; }
 
-double T_ph_x(double p, double h, double& x)
+namespace {
+
+InverseState State_ph(double p, double h)
 {
     switch (StateRegion_ph(p, h)) {
     case 1:
-        x = 0.0;
-        return T1_ph_Solve(p, h);
+        return {T1_ph_Solve(p, h), 0.0, 0.0};
     case 2:
-        x = 1.0;
-        return T2_ph_Exact(p, h);
-    case 3: {
-        const double T = T3_ph(p, h);
-        x = Region3Fraction(p, T, h, h3_vT);
-        return T;
-    }
+        return {T2_ph_Exact(p, h), 1.0, 0.0};
+    case 3:
+        return T3_phx(p, h);
     case 4:
-        x = x4_ph(p, h);
-        return Ts_p(p);
+        return {Ts_p(p), x4_ph(p, h), 0.0};
     case 5:
-        x = 1.0;
-        return T5_ph(p, h);
+        return {T5_ph(p, h), 1.0, 0.0};
     default:
-        x = -1.0;
-        return TOutside;
+        return {TOutside, -1.0, 0.0};
     }
+}
+
+InverseState State_ps(double p, double s)
+{
+    switch (StateRegion_ps(p, s)) {
+    case 1:
+        return {T1_ps_Solve(p, s), 0.0, 0.0};
+    case 2:
+        return {T2_ps_Exact(p, s), 1.0, 0.0};
+    case 3:
+        return T3_psx(p, s);
+    case 4:
+        return {Ts_p(p), x4_ps(p, s), 0.0};
+    case 5:
+        return {T5_ps(p, s), 1.0, 0.0};
+    default:
+        return {TOutside, 0.0, 0.0};
+    }
+}
+
+// A property of a single-phase state: from the volume of a region-3 state
+// found directly where (p, T) lies in region 3 as well (one volume for the
+// state and the property), else at (p, T) by region; of a two-phase state on
+// the saturation line.
+double PropertyOf(const InverseState& state, double p, double (*fromVT)(double, double),
+                  double (*fromPT)(double, double), double (*fromPX)(double, double))
+{
+    if (state.x != 0.0 && state.x != 1.0) return fromPX(p, state.x);
+    if (state.v > 0.0 && Region_pT(p, state.T) == 3) return fromVT(state.v, state.T);
+    return fromPT(p, state.T);
+}
+
+double VolumeOf(double v, double) { return v; }
+double HByRegion(double p, double T) { return h_pT(-1, p, T); }
+
+}  // namespace
+
+double T_ph_x(double p, double h, double& x)
+{
+    const auto state = State_ph(p, h);
+    x = state.x;
+    return state.T;
 }
 
 double T_ps_x(double p, double s, double& x)
 {
-    switch (StateRegion_ps(p, s)) {
-    case 1:
-        x = 0.0;
-        return T1_ps_Solve(p, s);
-    case 2:
-        x = 1.0;
-        return T2_ps_Exact(p, s);
-    case 3: {
-        const double T = T3_ps(p, s);
-        x = Region3Fraction(p, T, s, s3_vT);
-        return T;
-    }
-    case 4:
-        x = x4_ps(p, s);
-        return Ts_p(p);
-    case 5:
-        x = 1.0;
-        return T5_ps(p, s);
-    default:
-        x = 0.0;
-        return TOutside;
-    }
+    const auto state = State_ps(p, s);
+    x = state.x;
+    return state.T;
 }
 
 double T_ps(double p, double s)
@@ -306,6 +382,14 @@ double T_ph(double p, double h)
             return T > 0.0 ? T : 0.0;
         }
     }
+    // Inside region 3, away from regions 1 and 2 by more than the steps
+    // between their equations and region 3's, the state found directly.
+    if (p >= IF97_p23) {
+        InverseState r;
+        if (Region3Direct(Region3Point_ph, p, h, r) && r.T > IF97_T13 + BoundaryMargin &&
+            r.T < TB23_p(p) - BoundaryMargin)
+            return r.T;
+    }
     int flag = -1;
     double lo = TLowest, hi = IF97_T25;
     if (p < IF97_Pt) {
@@ -339,33 +423,10 @@ double T_ph(double p, double h)
     return T > 0.0 ? T : 0.0;
 }
 
-double s_ph(double p, double h)
-{
-    double x;
-    const double T = T_ph_x(p, h, x);
-    return x == 0.0 || x == 1.0 ? s_pT(p, T) : s_px(p, x);
-}
-
-double v_ph(double p, double h)
-{
-    double x;
-    const double T = T_ph_x(p, h, x);
-    return x == 0.0 || x == 1.0 ? v_pT(p, T) : v_px(p, x);
-}
-
-double h_ps(double p, double s)
-{
-    double x;
-    const double T = T_ps_x(p, s, x);
-    return x == 0.0 || x == 1.0 ? h_pT(-1, p, T) : h_px(p, x);
-}
-
-double v_ps(double p, double s)
-{
-    double x;
-    const double T = T_ps_x(p, s, x);
-    return x == 0.0 || x == 1.0 ? v_pT(p, T) : v_px(p, x);
-}
+double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, s3_vT, s_pT, s_px); }
+double v_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, VolumeOf, v_pT, v_px); }
+double h_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, h3_vT, HByRegion, h_px); }
+double v_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, VolumeOf, v_pT, v_px); }
 
 double x_ph(double p, double h)
 {
