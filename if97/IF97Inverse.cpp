@@ -100,21 +100,35 @@ struct InverseState {
     double T, x, v;
 };
 
-// Beyond this from the saturation temperature, a state found directly lies
-// on the side of the saturation line that the region-3 saturated states
-// would give (the saturation equation and the equal-area states of the
-// region-3 equation differ far less).
+// Within this of the saturation temperature the side of the saturation line
+// comes from the region-3 saturated states, as the bracketed solve takes
+// it; beyond, the temperature alone decides (the saturation equation and
+// the equal-area states of the region-3 equation differ far less).
 constexpr double SaturationMargin = 0.05;  // K
 constexpr double rhoCritical = 322.0;      // kg/m3
-// Within this of the region-1 boundary or the B23 line, T_ph leaves the
-// choice of the region to the equations of regions 1 and 2.
+// Within this of the region-1 boundary or the B23 line, T_ph compares h
+// with the equations of regions 1 and 2 there, as its bracket does.
 constexpr double BoundaryMargin = 0.5;  // K
+
+// Whether y lies beyond the region-3 saturated state of its side at p.  So
+// close to the critical point that the equation no longer separates the
+// saturated phases, no two-phase range is left for y to fall in.
+bool BeyondSaturated(double p, double y, bool liquid, double (*property)(double, double))
+{
+    try {
+        const auto sat = Region3Saturated(p, property);
+        return liquid ? y < sat.liquid : y > sat.vapour;
+    } catch (const ArithmeticFault&) {
+        return true;
+    }
+}
 
 // The state found directly on the region-3 equation from (p, h) or (p, s),
 // where it is certainly the one the bracketed solve below finds: a stable
 // state inside that solve's bracket and, below the critical pressure, on
-// the side of the saturation line its density belongs to.
-bool Region3Direct(bool (*direct)(double, double, Region3Point&), double p, double y, InverseState& r)
+// the side of the saturation line that both its density and y belong to.
+bool Region3Direct(bool (*direct)(double, double, Region3Point&), double (*property)(double, double), double p,
+                   double y, InverseState& r)
 {
     Region3Point point;
     if (!direct(p, y, point) || !point.stable) return false;
@@ -123,11 +137,11 @@ bool Region3Direct(bool (*direct)(double, double, Region3Point&), double p, doub
         r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, point.v};
         return true;
     }
-    const double Ts = Ts_p(p), rho = 1.0 / point.v;
-    const bool liquid = point.T < Ts - SaturationMargin && rho > rhoCritical;
-    const bool vapour = point.T > Ts + SaturationMargin && rho < rhoCritical;
-    if (!liquid && !vapour) return false;
-    r = {point.T, vapour ? 1.0 : 0.0, point.v};
+    const double Ts = Ts_p(p);
+    const bool liquid = 1.0 / point.v > rhoCritical;
+    if (liquid ? !(point.T < Ts) : !(point.T > Ts)) return false;
+    if (std::fabs(point.T - Ts) < SaturationMargin && !BeyondSaturated(p, y, liquid, property)) return false;
+    r = {point.T, liquid ? 0.0 : 1.0, point.v};
     return true;
 }
 
@@ -167,7 +181,7 @@ InverseState T3Solve(bool (*direct)(double, double, Region3Point&), double p, do
                             double (*property)(double, double), double tolerance)
 {
     InverseState r;
-    if (Region3Direct(direct, p, y, r)) return r;
+    if (Region3Direct(direct, property, p, y, r)) return r;
     const double T = T3Bracketed<F>(p, y, property, tolerance);
     return {T, Region3Fraction(p, T, y, property), 0.0};
 }
@@ -364,6 +378,16 @@ int SaturationSide(double p, double h)
     return h >= h_px(p, 1.0) ? 1 : -1;
 }
 
+// Whether the region-3 temperature T of (p, h) lies inside region 3, with h
+// between the values of regions 1 and 2 on the boundaries.
+bool InsideRegion3(double p, double h, double T)
+{
+    const double T23 = TB23_p(p);
+    if (!(T > IF97_T13 && T < T23)) return false;
+    if (T < IF97_T13 + BoundaryMargin && !(h > h1_pT(p, IF97_T13))) return false;
+    return T <= T23 - BoundaryMargin || h < h2_pT(p, T23);
+}
+
 }  // namespace
 
 // Bracketed on one side of the saturation line by the saturated enthalpies.
@@ -382,13 +406,11 @@ double T_ph(double p, double h)
             return T > 0.0 ? T : 0.0;
         }
     }
-    // Inside region 3, away from regions 1 and 2 by more than the steps
-    // between their equations and region 3's, the state found directly.
+    // A region-3 state found directly, where h lies between the values of
+    // regions 1 and 2 on the region's boundaries (compared near them only).
     if (p >= IF97_p23) {
         InverseState r;
-        if (Region3Direct(Region3Point_ph, p, h, r) && r.T > IF97_T13 + BoundaryMargin &&
-            r.T < TB23_p(p) - BoundaryMargin)
-            return r.T;
+        if (Region3Direct(Region3Point_ph, h3_vT, p, h, r) && InsideRegion3(p, h, r.T)) return r.T;
     }
     int flag = -1;
     double lo = TLowest, hi = IF97_T25;
