@@ -178,7 +178,7 @@ double Region3Fraction(double p, double T, double y, double (*property)(double, 
 // that finds the state, else by the bracketed solve.
 template <ValueSlope (Region3Isobar::*F)(double)>
 InverseState T3Solve(bool (*direct)(double, double, Region3Point&), double p, double y,
-                            double (*property)(double, double), double tolerance)
+                     double (*property)(double, double), double tolerance)
 {
     InverseState r;
     if (Region3Direct(direct, property, p, y, r)) return r;

@@ -14,6 +14,7 @@
 
 #include "IF97Internal.h"
 #include "KX_WS_IF97_Lib_Root.h"
+#include "MathUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -89,10 +90,19 @@ bool Continue(double p, double yFrom, double yTo, const Property& f, Node& node,
 
 class Table {
 public:
+    // A table that cannot be built leaves every state to the caller's
+    // bracketed solve.
     explicit Table(const Property& f)
     {
-        for (int i = 0; i <= Isobars; ++i) BuildIsobar(f, i);
+        try {
+            for (int i = 0; i <= Isobars; ++i) BuildIsobar(f, i);
+            usable_ = true;
+        } catch (const ArithmeticFault&) {
+            usable_ = false;
+        }
     }
+
+    bool usable() const { return usable_; }
 
     Node Start(double p, double y) const
     {
@@ -159,6 +169,7 @@ private:
 
     std::array<Node, (Isobars + 1) * (Steps + 1)> nodes_{};
     std::array<double, Isobars + 1> yLo_{}, yHi_{};
+    bool usable_ = false;
 };
 
 const Table& EnthalpyTable()
@@ -175,7 +186,7 @@ const Table& EntropyTable()
 
 bool Solve(const Table& table, const Property& f, double p, double y, Region3Point& point)
 {
-    if (!(p >= pLow && p <= pHigh) || !std::isfinite(y)) return false;
+    if (!table.usable() || !(p >= pLow && p <= pHigh) || !std::isfinite(y)) return false;
     Node node = table.Start(p, y);
     bool stable = false;
     if (!Converge(p, y, f, node, stable)) return false;
