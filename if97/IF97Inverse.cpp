@@ -145,33 +145,28 @@ bool Region3Direct(bool (*direct)(double, double, Region3Point&), double (*prope
     return true;
 }
 
-// Region-3 temperature from h or s, on the liquid or vapour side of the
-// saturation line, by the bracketed solve.
+// Region-3 temperature and vapour fraction from h or s by the bracketed
+// solve, on the liquid or vapour side of the saturation line: one
+// equal-area solve serves the side and the fraction.
 template <ValueSlope (Region3Isobar::*F)(double)>
-double T3Bracketed(double p, double y, double (*property)(double, double), double tolerance)
+InverseState T3Bracketed(double p, double y, double (*property)(double, double), double tolerance)
 {
     const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
-        return SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
+        const double T = SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
+        return {T, T > IF97_Tc ? 1.0 : 0.0, 0.0};
     }
     const auto sat = Region3Saturated(p, property);
-    if (y < sat.liquid) return SolveTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance);
-    if (y > sat.vapour) {
+    double T = sat.Ts;
+    if (y < sat.liquid) {
+        T = SolveTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance);
+    } else if (y > sat.vapour) {
         const double hi = 1.001 * TB23_p(p);
-        return SolveTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance);
+        T = SolveTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance);
     }
-    return sat.Ts;
-}
-
-// Vapour fraction of a region-3 state of temperature T from h or s.
-double Region3Fraction(double p, double T, double y, double (*property)(double, double))
-{
-    if (T > IF97_Tc) return 1.0;
-    if (p >= IF97_pc) return 0.0;
-    const auto sat = Region3Saturated(p, property);
-    return Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid));
+    return {T, T > IF97_Tc ? 1.0 : Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), 0.0};
 }
 
 // Region-3 temperature and vapour fraction from h or s: directly where
@@ -182,8 +177,7 @@ InverseState T3Solve(bool (*direct)(double, double, Region3Point&), double p, do
 {
     InverseState r;
     if (Region3Direct(direct, property, p, y, r)) return r;
-    const double T = T3Bracketed<F>(p, y, property, tolerance);
-    return {T, Region3Fraction(p, T, y, property), 0.0};
+    return T3Bracketed<F>(p, y, property, tolerance);
 }
 
 InverseState T3_phx(double p, double h)
