@@ -382,7 +382,7 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
-THelmholzFluid::TValueAndSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
