@@ -102,13 +102,14 @@ double T3Solve(double p, double y, double (*property)(double, double), double to
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
-        return SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
+        return RootOrFailureValue(SolveIsobarTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance));
     }
     const auto sat = Region3Saturated(p, property);
-    if (y < sat.liquid) return SolveTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance);
+    if (y < sat.liquid)
+        return RootOrFailureValue(SolveIsobarTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance));
     if (y > sat.vapour) {
         const double hi = 1.001 * TB23_p(p);
-        return SolveTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance);
+        return RootOrFailureValue(SolveIsobarTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance));
     }
     return sat.Ts;
 }
@@ -136,18 +137,18 @@ double Region2Lowest(double p)
 double T2_ph_Exact(double p, double h)
 {
     const double start = T2_ph(p, h);
-    const double T = SolveTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
-                                      h, EnthalpyTolerance);
-    if (T > 0.0) return T;
+    const TRootResult T = SolveIsobarTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25,
+                                                 start, h, EnthalpyTolerance);
+    if (T.Converged()) return T.Value;
     return h >= h2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
 double T2_ps_Exact(double p, double s)
 {
     const double start = T2_ps(p, s);
-    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
-                                      s, EntropyTolerance);
-    if (T > 0.0) return T;
+    const TRootResult T = SolveIsobarTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25,
+                                                 start, s, EntropyTolerance);
+    if (T.Converged()) return T.Value;
     return s >= s2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
@@ -157,14 +158,14 @@ double MaxPressure() { return IF97_pMax; }
 
 double T1_ph_Solve(double p, double h)
 {
-    return SolveTemperature([p](double T) { return HCp1(p, T); }, TLowest, UpperRegion1(p), T1_ph(p, h),
-                            h, EnthalpyTolerance);
+    return RootOrFailureValue(SolveIsobarTemperature([p](double T) { return HCp1(p, T); }, TLowest,
+                                                     UpperRegion1(p), T1_ph(p, h), h, EnthalpyTolerance));
 }
 
 double T1_ps_Solve(double p, double s)
 {
-    return SolveTemperature([p](double T) { return SCp1(p, T); }, TLowest, UpperRegion1(p), T1_ps(p, s),
-                            s, EntropyTolerance);
+    return RootOrFailureValue(SolveIsobarTemperature([p](double T) { return SCp1(p, T); }, TLowest,
+                                                     UpperRegion1(p), T1_ps(p, s), s, EntropyTolerance));
 }
 
 namespace {
@@ -177,14 +178,14 @@ double Region5Temperature(double T) { return T > IF97_T5Max && T <= IF97_T5Max +
 
 double T5_ph(double p, double h)
 {
-    return Region5Temperature(SolveTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h,
-                                               EnthalpyTolerance));
+    return Region5Temperature(RootOrFailureValue(
+        SolveIsobarTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h, EnthalpyTolerance)));
 }
 
 double T5_ps(double p, double s)
 {
-    return Region5Temperature(SolveTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s,
-                                               EntropyTolerance));
+    return Region5Temperature(RootOrFailureValue(
+        SolveIsobarTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s, EntropyTolerance)));
 }
 
 double T3_ph(double p, double h) { return T3Solve<&Region3Isobar::HCp>(p, h, h3_vT, EnthalpyTolerance); }
@@ -335,8 +336,8 @@ double T_ph(double p, double h)
         }
     }
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
-    const double T = SolveTemperature(along, lo, hi, start, h, EnthalpyTolerance);
-    return T > 0.0 ? T : 0.0;
+    const TRootResult T = SolveIsobarTemperature(along, lo, hi, start, h, EnthalpyTolerance);
+    return T.Converged() ? T.Value : 0.0;
 }
 
 double s_ph(double p, double h)

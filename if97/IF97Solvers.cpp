@@ -171,7 +171,7 @@ double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
     const auto f = [&](double rho) {
         const double v = 1.0 / rho;
         const ValueSlope e = PressureSlope3_vT(v, b.T);
-        return ValueSlope{e.value - p, -v * v * e.slope};  // dp/drho = -v^2 dp/dv
+        return ValueSlope{e.Value - p, -v * v * e.Slope};  // dp/drho = -v^2 dp/dv
     };
     const double scale = std::min(rho1, rho2);
     const double rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-8 * scale, RootTolerance * scale);

@@ -77,7 +77,7 @@ double PressureOfVolume(double v, double T, double lo, double hi, double p)
 {
     const auto f = [v, T](double x) {
         const ValueSlope e = F(x, T);
-        return ValueSlope{e.value - v, e.slope};
+        return ValueSlope{e.Value - v, e.Slope};
     };
     const double scale = std::max(std::fabs(p), 1.0);
     return BracketedNewton(f, lo, V(lo, T) - v, hi, V(hi, T) - v, p, 1e-12 * scale, 1e-14 * scale);
