@@ -64,47 +64,44 @@ struct Region3Bracket {
 Region3Bracket MakeRegion3Bracket(double T, double v1, double v2);
 
 // Volume with p3(v, T) = p inside the bracket, Newton steps from start (0
-// for none) kept inside it; -1 when the ends do not bracket p, -2 when not
-// converged, the root solver's failure values.
-double Region3VolumeRoot(const Region3Bracket& b, double p, double start);
+// for none) kept inside it.
+TRootResult Region3VolumeRoot(const Region3Bracket& b, double p, double start);
 
 // v3_pT with a start value for the iteration (0 for none): the same bracket
 // and so the same root.
 double Region3Volume(double p, double T, double start);
 
-// Solves f(x).value = 0 between x1 and x2, where the values f1 and f2 are
-// known and f(x).slope is the derivative: Newton steps from start, every
+// Solves f(x).Value = 0 between x1 and x2, where the values f1 and f2 are
+// known and f(x).Slope is the derivative: Newton steps from start, every
 // evaluation narrowing the bracket to the sign change, and a bisection
 // whenever a step would leave the bracket or the last one did not halve the
 // residual, so the root found is the one the bracket holds.  Converged when
 // a step inside the bracket is below stepTolerance, or when the bracket is
 // narrower than widthTolerance (where f is too flat for Newton steps).
-// Returns -1 when the ends do not bracket a root and -2 when it is not
-// found, the root solver's failure values.
 template <class F>
-double BracketedNewton(F f, double x1, double f1, double x2, double f2, double start, double stepTolerance,
-                       double widthTolerance)
+TRootResult BracketedNewton(F f, double x1, double f1, double x2, double f2, double start, double stepTolerance,
+                            double widthTolerance)
 {
-    if (f1 * f2 > 0.0) return -1.0;
-    if (f1 == 0.0) return x1;
-    if (f2 == 0.0) return x2;
+    if (f1 * f2 > 0.0) return TRootResult::Failure(TRootStatus::NoBracket);
+    if (f1 == 0.0) return TRootResult::Root(x1);
+    if (f2 == 0.0) return TRootResult::Root(x2);
     double above = f1 > 0.0 ? x1 : x2, below = f1 > 0.0 ? x2 : x1;  // where f > 0, f < 0
     double x = start, lastResidual = HUGE_VAL;
     for (int i = 0; i < NewtonIterations; ++i) {
         if (!(x >= std::min(above, below) && x <= std::max(above, below))) x = 0.5 * (above + below);
         const ValueSlope e = f(x);
-        if (e.Value == 0.0) return x;
+        if (e.Value == 0.0) return TRootResult::Root(x);
         (e.Value > 0.0 ? above : below) = x;
         const double next = x - e.Value / e.Slope;
         const double lo = std::min(above, below), hi = std::max(above, below);
         // A step below the tolerance may round to x itself, an end of the
         // bracket: the closed bracket accepts it.
-        if (next >= lo && next <= hi && std::fabs(next - x) <= stepTolerance) return next;
-        if (hi - lo <= widthTolerance) return x;
+        if (next >= lo && next <= hi && std::fabs(next - x) <= stepTolerance) return TRootResult::Root(next);
+        if (hi - lo <= widthTolerance) return TRootResult::Root(x);
         x = std::fabs(e.Value) > 0.5 * lastResidual ? 0.5 * (lo + hi) : next;
         lastResidual = std::fabs(e.Value);
     }
-    return -2.0;
+    return TRootResult::Failure(TRootStatus::NoConvergence);
 }
 
 // Specific volume with (dv/dp) at constant T from the equations of regions
@@ -119,8 +116,10 @@ struct SaturatedVolumes {
 };
 SaturatedVolumes Region3SaturatedVolumes(double T);
 
-// A region-3 volume that the root solver failed on (-1, -2) stops the
-// computation: it is never used as a volume.
+// A region-3 volume that the root solver failed on (-1, -2, or a result
+// that did not converge) stops the computation: it is never used as a
+// volume.
 double SolvedVolume(double v);
+inline double SolvedVolume(const TRootResult& v) { return SolvedVolume(v.Converged() ? v.Value : 0.0); }
 
 }  // namespace kx::if97
