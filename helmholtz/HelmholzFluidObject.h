@@ -286,8 +286,8 @@ private:
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // The density solve at the temperature of Tau; 0 when it fails.
-    double SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // The density solve at the temperature of Tau.
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.
