@@ -88,7 +88,8 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
         x = loSeen && hiSeen ? detail::FalsePosition(Y, lo, yLo, hi, yHi, S) : 0.5 * (lo + hi);
     else
         x = std::fmin(std::fmax(x, lo), hi);
-    double xPrev = std::numeric_limits<double>::quiet_NaN(), rPrev = xPrev;
+    // The secant's first pair: the high end with the first point.
+    double xPrev = B.Hi, rPrev = yHi - Y;
     double lastStep = std::numeric_limits<double>::infinity();
     for (int step = 1; step <= S.MaxSteps; ++step) {
         const TValueSlope e = f(x);
