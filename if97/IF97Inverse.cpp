@@ -155,16 +155,16 @@ InverseState T3Bracketed(double p, double y, double (*property)(double, double),
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
-        const double T = SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
+        const double T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance));
         return {T, T > IF97_Tc ? 1.0 : 0.0, 0.0};
     }
     const auto sat = Region3Saturated(p, property);
     double T = sat.Ts;
     if (y < sat.liquid) {
-        T = SolveTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance);
+        T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance));
     } else if (y > sat.vapour) {
         const double hi = 1.001 * TB23_p(p);
-        T = SolveTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance);
+        T = RootOrFailureValue(SolveIsobarTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance));
     }
     return {T, T > IF97_Tc ? 1.0 : Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), 0.0};
 }
@@ -203,18 +203,18 @@ double Region2Lowest(double p)
 double T2_ph_Exact(double p, double h)
 {
     const double start = T2_ph(p, h);
-    const double T = SolveTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
-                                      h, EnthalpyTolerance);
-    if (T > 0.0) return T;
+    const TRootResult T = SolveIsobarTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25,
+                                                 start, h, EnthalpyTolerance);
+    if (T.Converged()) return T.Value;
     return h >= h2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
 double T2_ps_Exact(double p, double s)
 {
     const double start = T2_ps(p, s);
-    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
-                                      s, EntropyTolerance);
-    if (T > 0.0) return T;
+    const TRootResult T = SolveIsobarTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25,
+                                                 start, s, EntropyTolerance);
+    if (T.Converged()) return T.Value;
     return s >= s2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
@@ -224,14 +224,14 @@ double MaxPressure() { return IF97_pMax; }
 
 double T1_ph_Solve(double p, double h)
 {
-    return SolveTemperature([p](double T) { return HCp1(p, T); }, TLowest, UpperRegion1(p), T1_ph(p, h),
-                            h, EnthalpyTolerance);
+    return RootOrFailureValue(SolveIsobarTemperature([p](double T) { return HCp1(p, T); }, TLowest,
+                                                     UpperRegion1(p), T1_ph(p, h), h, EnthalpyTolerance));
 }
 
 double T1_ps_Solve(double p, double s)
 {
-    return SolveTemperature([p](double T) { return SCp1(p, T); }, TLowest, UpperRegion1(p), T1_ps(p, s),
-                            s, EntropyTolerance);
+    return RootOrFailureValue(SolveIsobarTemperature([p](double T) { return SCp1(p, T); }, TLowest,
+                                                     UpperRegion1(p), T1_ps(p, s), s, EntropyTolerance));
 }
 
 namespace {
@@ -244,14 +244,14 @@ double Region5Temperature(double T) { return T > IF97_T5Max && T <= IF97_T5Max +
 
 double T5_ph(double p, double h)
 {
-    return Region5Temperature(SolveTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h,
-                                               EnthalpyTolerance));
+    return Region5Temperature(RootOrFailureValue(
+        SolveIsobarTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h, EnthalpyTolerance)));
 }
 
 double T5_ps(double p, double s)
 {
-    return Region5Temperature(SolveTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s,
-                                               EntropyTolerance));
+    return Region5Temperature(RootOrFailureValue(
+        SolveIsobarTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s, EntropyTolerance)));
 }
 
 double T3_ph(double p, double h) { return T3_phx(p, h).T; }
@@ -435,8 +435,8 @@ double T_ph(double p, double h)
         }
     }
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
-    const double T = SolveTemperature(along, lo, hi, start, h, EnthalpyTolerance);
-    return T > 0.0 ? T : 0.0;
+    const TRootResult T = SolveIsobarTemperature(along, lo, hi, start, h, EnthalpyTolerance);
+    return T.Converged() ? T.Value : 0.0;
 }
 
 double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, s3_vT, s_pT, s_px); }
