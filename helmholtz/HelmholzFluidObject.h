@@ -289,9 +289,10 @@ private:
     bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
                                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // Saturation temperature, densities and slope dPs/dT at P by Newton's
-    // method on the conditions of phase equilibrium; false when it does not
-    // converge below Tc_Max_.
-    bool SaturationTemperatureByNewton(double P, double& Ts, double& Dl, double& Dv, double& Slope) const;
+    // method on the conditions of phase equilibrium from T0; false when it
+    // does not converge below Tc_Max_.
+    bool SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
+                                       double& Slope) const;
 
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,

@@ -23,7 +23,7 @@ constexpr int AuxiliarySteps = 2;
 constexpr double PressureMatch = 1e-10;
 
 constexpr int EquilibriumSteps = 30;
-constexpr double EquilibriumTolerance = 1e-6;
+constexpr double EquilibriumTolerance = 1e-5;
 
 constexpr const char* NoConvergence = "No Convergence";
 constexpr const char* UnknownInner = "Unknown Error";
@@ -65,29 +65,31 @@ double EquilibriumStep(const THelmholzFluid& Fluid, TThirdUnknown Unknown, const
 {
     const THelmholzTerms l = PhaseTerms(Fluid, AtTau, X.deltaL, X.tau);
     const THelmholzTerms v = PhaseTerms(Fluid, AtTau, X.deltaV, X.tau);
+    const double rl = 1 / X.deltaL, rv = 1 / X.deltaV;
     const double piTau = X.pi * X.tau;
     const double El = X.deltaL * (1 + l.d) - piTau, Ev = X.deltaV * (1 + v.d) - piTau;
-    const double Eg = l.phi + l.d - v.phi - v.d + Ln(X.deltaL / X.deltaV);
+    const double Eg = l.phi + l.d - v.phi - v.d + Ln(X.deltaL * rv);
     double bl = -X.tau, bv = -X.tau, c = 0;
     if (Unknown == TThirdUnknown::Temperature) {
-        bl = X.deltaL * l.dt / X.tau - X.pi;
-        bv = X.deltaV * v.dt / X.tau - X.pi;
-        c = (l.t + l.dt - v.t - v.dt) / X.tau;
+        const double rtau = 1 / X.tau;
+        bl = X.deltaL * l.dt * rtau - X.pi;
+        bv = X.deltaV * v.dt * rtau - X.pi;
+        c = (l.t + l.dt - v.t - v.dt) * rtau;
     }
-    const double D = c - bl / X.deltaL + bv / X.deltaV;
+    const double D = c - bl * rl + bv * rv;
     const double Jl = 1 + 2 * l.d + l.dd, Jv = 1 + 2 * v.d + v.dd;
     X.Stable = Jl > 0 && Jv > 0;
-    const double du = Divide(El / X.deltaL - Ev / X.deltaV - Eg, D);
+    const double du = Divide(El * rl - Ev * rv - Eg, D);
     const double dl = -Divide(El + bl * du, Jl);
     const double dv = -Divide(Ev + bv * du, Jv);
     // Along the saturation curve (E = 0 held) a change of pi moves the
     // right-hand side by tau dpi (1 / delta_l - 1 / delta_v).
-    if (Unknown == TThirdUnknown::Temperature) X.dPidTau = Divide(-D, X.tau * (1 / X.deltaL - 1 / X.deltaV));
+    if (Unknown == TThirdUnknown::Temperature) X.dPidTau = Divide(-D, X.tau * (rl - rv));
     X.deltaL += dl;
     X.deltaV += dv;
     double& u = Unknown == TThirdUnknown::Pressure ? X.pi : X.tau;
     u += du;
-    return Max3(std::fabs(dl / X.deltaL), std::fabs(dv / X.deltaV), std::fabs(du / u));
+    return Max3(std::fabs(dl * rl), std::fabs(dv * rv), std::fabs(du / u));
 }
 
 // The auxiliary equations follow the saturation curve to a few per cent in
@@ -269,24 +271,36 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
 {
     ErrorMsg.clear();
     ErrorCode = 0;
-    double s = 0;
-    try {
-        if (SaturationTemperatureByNewton(P, Ts, Dl, Dv, s)
-            && IterateSaturationTemperature(P, s, true, Ts, Dl, Dv, ErrorMsg, ErrorCode) && ErrorCode == 0)
-            return;
-    } catch (...) {
-    }
-    ErrorMsg.clear();
-    ErrorCode = 0;
+    // Newton's method from T0, then the temperature iteration with the slope
+    // it found; the outputs change only on success.
+    const auto byNewton = [&](double T0) {
+        try {
+            double t = 0, dl = 0, dv = 0, slope = 0;
+            if (SaturationTemperatureByNewton(P, T0, t, dl, dv, slope)
+                && IterateSaturationTemperature(P, slope, true, t, dl, dv, ErrorMsg, ErrorCode) && ErrorCode == 0) {
+                Ts = t;
+                Dl = dl;
+                Dv = dv;
+                return true;
+            }
+        } catch (...) {
+        }
+        ErrorMsg.clear();
+        ErrorCode = 0;
+        return false;
+    };
     try {
         Ts = tse(P);
+        if (byNewton(Ts)) return;
         // Fixed slope of the auxiliary pressure for the whole iteration.
-        s = Ts < Tcr_ - SlopeStep ? (Pse(Ts + SlopeStep) - Pse(Ts)) / SlopeStep
-                                  : (Pse(Ts) - Pse(Ts - SlopeStep)) / SlopeStep;
-        // tse and Pse are inverses only to about 1 %; two steps on the
-        // auxiliary pressure start the iteration where it matches P, within
-        // the auxiliary equation's own distance from the saturation state.
+        const double s = Ts < Tcr_ - SlopeStep ? (Pse(Ts + SlopeStep) - Pse(Ts)) / SlopeStep
+                                              : (Pse(Ts) - Pse(Ts - SlopeStep)) / SlopeStep;
+        // tse and Pse are inverses only to about 1 % (near the critical
+        // point tse is a kelvin off); two steps on the auxiliary pressure
+        // start the iteration where it matches P, within the auxiliary
+        // equation's own distance from the saturation state.
         for (int step = 0; step < AuxiliarySteps; ++step) Ts = Checked(Ts + Divide(P - Pse(Ts), s));
+        if (byNewton(Ts)) return;
         IterateSaturationTemperature(P, s, false, Ts, Dl, Dv, ErrorMsg, ErrorCode);
     } catch (...) {
         ErrorCode = 1;
@@ -294,17 +308,16 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
     }
 }
 
-// Newton's method on both phases and the temperature from tse and the
+// Newton's method on both phases and the temperature from T0 and the
 // auxiliary densities there.  Slope is dPs/dT of the equation of state
 // (Clausius-Clapeyron) at the last iterate.
-bool THelmholzFluid::SaturationTemperatureByNewton(double P, double& Ts, double& Dl, double& Dv,
+bool THelmholzFluid::SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
                                                    double& Slope) const
 {
+    if (!(T0 <= Tc_Max_)) return false;
     TEquilibrium x{};
     try {
-        const double T = tse(P);
-        if (!(T <= Tc_Max_)) return false;
-        x = {.deltaL = dsle(T) / Dcr_, .deltaV = dsve(T) / Dcr_, .tau = (Tcr_ + dta) / (T + dta),
+        x = {.deltaL = dsle(T0) / Dcr_, .deltaV = dsve(T0) / Dcr_, .tau = (Tcr_ + dta) / (T0 + dta),
              .pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta))};
     } catch (...) {
         return false;
