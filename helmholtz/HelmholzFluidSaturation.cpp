@@ -115,7 +115,7 @@ bool WithinReach(const TEquilibrium& X, const TEquilibrium& Start)
 // start: E = 0 also holds for any single phase taken twice, and near the
 // critical point a step can fall into that trivial solution.  The last
 // step is below EquilibriumTolerance, so that the result lies within about
-// its square of the solution.
+// its square (the pressure iteration's own tolerance) of the solution.
 bool SolveEquilibrium(const THelmholzFluid& Fluid, const TTauFactors* AtTau, TEquilibrium& X) noexcept
 {
     const TThirdUnknown unknown = AtTau != nullptr ? TThirdUnknown::Pressure : TThirdUnknown::Temperature;
@@ -213,10 +213,10 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
     }
 }
 
-// Newton's method on both phases from the auxiliary densities takes two or
-// three steps where the pressure iteration alone takes several passes of
-// two density solves each; the pressure iteration then ends from there,
-// mostly in one pass, by its own stopping rule.
+// Newton's method on both phases from the auxiliary densities takes two
+// steps (more near the critical point) where the pressure iteration alone
+// takes several passes of two density solves each; the pressure iteration
+// then ends from there, mostly in one pass, by its own stopping rule.
 bool THelmholzFluid::SaturationByNewton(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
                                         std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
