@@ -273,10 +273,26 @@ private:
     // Newton_Raphson_Density that also gives phi_r at the result.
     double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // The iteration of Maxwell_Criterion_Ps from the start values Ps, Dl, Dv
-    // (the auxiliary equations, or a saturation state nearby).
-    void IterateSaturation(double T, double& Ps, double& Dl, double& Dv, std::string& ErrorMsg,
-                           std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ps at T (temperature factors Tau)
+    // from the start values Ps, Dl, Dv.
+    void IterateSaturation(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                           std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The same from the state that Newton's method on the conditions of
+    // phase equilibrium reaches from the auxiliary densities; false when
+    // either fails, and the caller starts afresh from the auxiliary
+    // equations.
+    bool SaturationByNewton(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                            std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ts from Ts with the fixed slope
+    // Slope of the saturation pressure; Warm when Dl and Dv are the
+    // saturation state near Ts.  False (code 26) after its passes.
+    bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
+                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Saturation temperature, densities and slope dPs/dT at P by Newton's
+    // method on the conditions of phase equilibrium from T0; false when it
+    // does not converge below Tc_Max_.
+    bool SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
+                                       double& Slope) const;
 
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
