@@ -5,7 +5,7 @@
 // temperature; and the state does not depend on how far off the auxiliary
 // equations start it.  The values of the state itself are checked against
 // the fundamental equation's reference values in NH3_FE_PhysicsTest.
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(HelmholzSaturation, PhasesAreInEquilibriumFromTheTriplePointToTheHighestIte
 // a few per cent, the temperature from pressure by a kelvin.
 class TRoughAuxiliaryNH3 final : public kx::THelmholzFluid {
 public:
-    TRoughAuxiliaryNH3() : THelmholzFluid(inner_, TBuildVariant::Calculator) {}
+    TRoughAuxiliaryNH3() : THelmholzFluid(inner_, inner_.Model(), TBuildVariant::Calculator) {}
     double Pse(double t) const override { return inner_.Pse(t) * 1.01; }
     double tse(double p) const override { return inner_.tse(p) + 1; }
     double dsle(double t) const override { return inner_.dsle(t) * 1.03; }
