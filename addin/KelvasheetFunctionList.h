@@ -1,8 +1,9 @@
-// The registration records of the worksheet functions and the list that
-// holds them all, filled once from the family tables in family order.
+// The list of all registration records, filled once from the family
+// tables in family order.
 #pragma once
 
 #include "FunctionRecord.h"
+#include "KelvasheetFunction.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,27 +11,6 @@
 #include <vector>
 
 namespace kx::addin {
-
-class TkxxlFunction {
-public:
-    std::string xModuleText;
-    std::string xProcedure;
-    std::string xTypeText;
-    std::string xFunctionText;
-    std::string xArgumentText;
-    std::int32_t xMacrotype = 0;
-    std::string xCategory;
-    std::string xShortcutText;
-    std::string xHelpTopic;
-    std::string xFunctionHelp;
-    std::vector<std::string> xArgumentHelp;
-    // The host's register id; 0 while the record is not registered.
-    std::int32_t Id = 0;
-
-    // Sends the ten fields and the help lines to the host; keeps the id
-    // when the host answers with a number, else 0.
-    void RegisterFunction();
-};
 
 class TkxxlFunctionList {
 public:

@@ -131,8 +131,12 @@ std::int32_t SheetHost::AutoRemove() { return CallEntry<std::int32_t>(handle_, "
 Cell SheetHost::AddInManagerInfo(const Cell& Action)
 {
     std::deque<std::u16string> keep;
-    xlOper12 action = ToOper(Action, keep, false);
-    return FromOper(CallEntry<xlOper12*>(handle_, "xlAddInManagerInfo12", &action));
+    return AddInManagerInfo(ToOper(Action, keep, false));
+}
+
+Cell SheetHost::AddInManagerInfo(xlOper12 Action)
+{
+    return FromOper(CallEntry<xlOper12*>(handle_, "xlAddInManagerInfo12", &Action));
 }
 
 void SheetHost::Notify(const std::string& Text) const
@@ -468,6 +472,19 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
     Cell answer = FromOper(static_cast<xlOper12*>(result));
     sheet_.clear();
     return answer;
+}
+
+xlOper12* SheetHost::Argument(const Cell& Value)
+{
+    arguments_.push_back(ToOper(Value, argumentTexts_, true));
+    return &arguments_.back();
+}
+
+void SheetHost::ClearArguments()
+{
+    arguments_.clear();
+    argumentTexts_.clear();
+    sheet_.clear();
 }
 
 Cell SheetHost::Evaluate(std::string_view FormulaText)

@@ -71,6 +71,7 @@ public:
     std::int32_t AutoAdd();
     std::int32_t AutoRemove();
     Cell AddInManagerInfo(const Cell& Action);
+    Cell AddInManagerInfo(xlOper12 Action);
 
     // Calls the registered function whose sheet name is Name (case does not
     // count): #NAME? when there is none, #VALUE! when an argument cannot
@@ -78,6 +79,14 @@ public:
     Cell Call(std::string_view Name, const std::vector<Cell>& Args);
     // Parses and calls a formula; a text that is no formula gives #NAME?.
     Cell Evaluate(std::string_view FormulaText);
+
+    // The cell as a worksheet function receives it (an array as a reference
+    // to cells placed on the sheet), for callers that drive the add-in's
+    // code directly; valid until ClearArguments.
+    xlOper12* Argument(const Cell& Value);
+    void ClearArguments();
+    // A cell that the add-in answered with, as our sheet shows it.
+    Cell Read(const xlOper12* Answer) const { return FromOper(Answer); }
 
     const std::vector<Registration>& Registrations() const noexcept { return registrations_; }
     const std::vector<HostEvent>& Events() const noexcept { return events_; }
@@ -116,6 +125,8 @@ private:
     std::vector<Registration> registrations_;
     std::vector<HostEvent> events_;
     std::vector<Block> sheet_;
+    std::deque<xlOper12> arguments_;
+    std::deque<std::u16string> argumentTexts_;
     std::map<const void*, std::unique_ptr<Storage>> allocations_;
     double nextId_ = 100001.0;
     std::function<void(const std::string&)> notifier_;
