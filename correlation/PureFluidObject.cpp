@@ -1,6 +1,7 @@
 #include "PureFluidObject.h"
 
 #include "KX_Constants.h"
+#include "KX_FlatCall.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -112,15 +113,7 @@ template <class Body>
 double TPureFluid::Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
                            Body&& body) const
 {
-    ErrorMsg.clear();
-    ErrorCode = ecOk;
-    try {
-        const double result = body();
-        return ErrorMsg.empty() ? result : 0.0;
-    } catch (...) {
-        Fail({Method, "; Unknown error."}, ErrorMsg, ErrorCode);
-        return 0.0;
-    }
+    return GuardedCall(TCallName(Code, Method), UnknownErrorText, ErrorMsg, ErrorCode, std::forward<Body>(body));
 }
 
 void TPureFluid::Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg,
@@ -239,7 +232,7 @@ double TPureFluid::Theta(double T) const noexcept
 
 double TPureFluid::Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_PsatT", ErrorMsg, ErrorCode, [&] {
+    return Guarded("PsatT", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("PsatT", "<", T, TminPsat, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("PsatT", ">", T, TmaxPsat, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -296,7 +289,7 @@ inline double DeltaSeries(const double (&Sum)[3], double Delta)
 
 double TPureFluid::ZDT_V(double T, double D, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_ZDT_V", ErrorMsg, ErrorCode,
+    return Guarded("ZDT_V", ErrorMsg, ErrorCode,
                    [&] { return Compressibility(VirialSums(Tr(T)).Z, Dr(D)); });
 }
 
@@ -332,7 +325,7 @@ double TPureFluid::HPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
 double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPT_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HPT_V", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("HPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("HPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
             OutOfRange("HPT_V", "<", P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
@@ -350,7 +343,7 @@ double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& E
 
 double TPureFluid::SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("SPT_V", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("SPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT_V", "<", P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
@@ -368,7 +361,7 @@ double TPureFluid::SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
 // checks and density, so only the entropy itself remains.
 double TPureFluid::SPT_V(const TVapourState& State, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT_V", ErrorMsg, ErrorCode, [&] { return VapourEntropy(State); });
+    return Guarded("SPT_V", ErrorMsg, ErrorCode, [&] { return VapourEntropy(State); });
 }
 
 double TPureFluid::VapourEntropy(const TVapourState& State) const
@@ -380,7 +373,7 @@ double TPureFluid::VapourEntropy(const TVapourState& State) const
 
 double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPT_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPT_L", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("DPT_L", "<", T, TminD_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("DPT_L", ">", T, TmaxD_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -390,7 +383,7 @@ double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 
 double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPT_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HPT_L", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("HPT_L", "<", T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("HPT_L", ">", T, TmaxH_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -411,7 +404,7 @@ double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 // the full bisection, evaluating Psat only next to the solution.
 double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TsatP", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TsatP", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("TsatP", "<", P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("TsatP", ">", P, PmaxTSat, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -601,7 +594,7 @@ double TPureFluid::Saturated(std::string_view Name, std::string_view Letter, boo
 
 double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DTX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DTX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("DTX", "D", false, T, X, true, liquid, vapour, std::nullopt, nullptr,
@@ -611,7 +604,7 @@ double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HTX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HTX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) {
             return HPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
@@ -623,7 +616,7 @@ double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_STX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("STX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) {
             return SPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
@@ -635,7 +628,7 @@ double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::DPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("DPX", "D", true, P, X, true, liquid, vapour, std::nullopt, nullptr,
@@ -651,7 +644,7 @@ double TPureFluid::HPX(double P, double X, std::string& ErrorMsg, std::int32_t& 
 double TPureFluid::HPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
                        std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("HPX", "H", true, P, X, false, liquid, vapour, KnownTs, State,
@@ -667,7 +660,7 @@ double TPureFluid::SPX(double P, double X, std::string& ErrorMsg, std::int32_t& 
 double TPureFluid::SPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
                        std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("SPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("SPX", "S", true, P, X, false, liquid, vapour, KnownTs, State,
@@ -677,7 +670,7 @@ double TPureFluid::SPX(double P, double X, std::optional<double> KnownTs, TSatur
 
 double TPureFluid::VTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VTX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VTX", ErrorMsg, ErrorCode, [&] {
         if (SaturationRangeFails("VTX", false, T, X, ErrorMsg, ErrorCode)) return 0.0;
         const double D = DTX(T, X, ErrorMsg, ErrorCode);
         if (InnerFailed({"_VTX; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -691,7 +684,7 @@ double TPureFluid::VTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::VPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPX", ErrorMsg, ErrorCode, [&] {
         if (SaturationRangeFails("VPX", true, P, X, ErrorMsg, ErrorCode)) return 0.0;
         const double D = DPX(P, X, ErrorMsg, ErrorCode);
         if (InnerFailed({"_VPX; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -717,7 +710,7 @@ double TPureFluid::DPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
 double TPureFluid::VapourDensity(double P, double T, const TVirialSums* Sums, std::string& ErrorMsg,
                                  std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPT_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPT_V", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("DPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("DPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -745,7 +738,7 @@ double TPureFluid::VapourDensity(double P, double T, const TVirialSums* Sums, st
 // heat over the absolute temperature.  P only keeps the vapour signature.
 double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("SPT_L", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("SPT_L", "<", T, TminS_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT_L", ">", T, TmaxS_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -792,19 +785,19 @@ double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P,
 
 double TPureFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPT", ErrorMsg, ErrorCode,
+    return Guarded("DPT", ErrorMsg, ErrorCode,
                    [&] { return SinglePhasePT("DPT", false, P, T, ErrorMsg, ErrorCode); });
 }
 
 double TPureFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPT", ErrorMsg, ErrorCode,
+    return Guarded("HPT", ErrorMsg, ErrorCode,
                    [&] { return SinglePhasePT("HPT", true, P, T, ErrorMsg, ErrorCode); });
 }
 
 double TPureFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPT", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPT", ErrorMsg, ErrorCode, [&] {
         const double D = DPT(P, T, ErrorMsg, ErrorCode);
         if (!ErrorMsg.empty()) {
             // The message of DPT under this name, with its code.
@@ -821,7 +814,7 @@ double TPureFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT", ErrorMsg, ErrorCode, [&] {
+    return Guarded("SPT", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("SPT", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
@@ -897,7 +890,7 @@ constexpr double NotKnown = std::numeric_limits<double>::quiet_NaN();
 
 double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPH_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
         const double Hmin = HPX(P, 1.0, Ts, nullptr, ErrorMsg, ErrorCode);
@@ -911,7 +904,7 @@ double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t
 double TPureFluid::TPH_V(double P, double H, TSearchRange Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPH_V", "H_New during iteration; ", Range, H, 0.000001,
                                  [&](double t) { return HPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -920,7 +913,7 @@ double TPureFluid::TPH_V(double P, double H, TSearchRange Range, std::string& Er
 
 double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
         TSaturatedState sat{};
@@ -935,7 +928,7 @@ double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t
 double TPureFluid::TPS_V(double P, double S, TSearchRange Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPS_V", "S_New during iteration; ", Range, S, 0.0000001,
                                  [&](double t) { return SPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -949,7 +942,7 @@ double TPureFluid::TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCod
 
 double TPureFluid::TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH_L", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
                                  [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -958,7 +951,7 @@ double TPureFluid::TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, st
 
 double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         const double Smin = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
@@ -973,7 +966,7 @@ double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t
 double TPureFluid::TPS_L(double P, double S, TSearchRange Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPS_L", "S_New during iteration; ", Range, S, 0.000001,
                                  [&](double t) { return SPT_L(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -993,7 +986,7 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
 {
     X = 0.0;
     T = 0.0;
-    Guarded("_XTPH", ErrorMsg, ErrorCode, [&] {
+    Guarded("XTPH", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("XTPH", "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         const double Hmin = HMinL ? *HMinL : HPT_L(TminH_L, ErrorMsg, ErrorCode);
@@ -1054,7 +1047,7 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
 {
     X = 0.0;
     T = 0.0;
-    Guarded("_XTPS", ErrorMsg, ErrorCode, [&] {
+    Guarded("XTPS", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("XTPS", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
             OutOfRange("XTPS", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
@@ -1124,21 +1117,21 @@ double TPureFluid::FromPS(std::string_view Name, double P, double S, Select&& se
 
 double TPureFluid::TPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH", ErrorMsg, ErrorCode, [&] {
         return FromPH("TPH", P, H, [](double, double T) { return T; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::XPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_XPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("XPH", ErrorMsg, ErrorCode, [&] {
         return FromPH("XPH", P, H, [](double X, double) { return X; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("SPH", ErrorMsg, ErrorCode, [&] {
         if (OutOfRange("SPH", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
             OutOfRange("SPH", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
@@ -1152,7 +1145,7 @@ double TPureFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::DPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPH", ErrorMsg, ErrorCode, [&] {
         return FromPH("DPH", P, H, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return DPX(P, X, ErrorMsg, ErrorCode);
             const double d = X == 0.0 ? DPT_L(T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
@@ -1163,7 +1156,7 @@ double TPureFluid::DPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::VPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPH", ErrorMsg, ErrorCode, [&] {
         const double D = DPH(P, H, ErrorMsg, ErrorCode);
         if (!ErrorMsg.empty()) {
             ErrorMsg = Rewrite_ErrorMsg(ErrorMsg, "VPH");
@@ -1179,21 +1172,21 @@ double TPureFluid::VPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::TPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("TPS", P, S, [](double, double T) { return T; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::XPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_XPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("XPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("XPS", P, S, [](double X, double) { return X; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::HPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("HPS", P, S, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return HPX(P, X, ErrorMsg, ErrorCode);
             const double h = X == 0.0 ? HPT_L(T, ErrorMsg, ErrorCode) : HPT_V(P, T, ErrorMsg, ErrorCode);
@@ -1204,7 +1197,7 @@ double TPureFluid::HPS(double P, double S, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::DPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("DPS", P, S, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return DPX(P, X, ErrorMsg, ErrorCode);
             const double d = X == 0.0 ? DPT_L(T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
@@ -1215,7 +1208,7 @@ double TPureFluid::DPS(double P, double S, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::VPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPS", ErrorMsg, ErrorCode, [&] {
         const double D = DPS(P, S, ErrorMsg, ErrorCode);
         if (!ErrorMsg.empty()) {
             ErrorMsg = Rewrite_ErrorMsg(ErrorMsg, "VPS");

@@ -1,7 +1,8 @@
 #include "KX_FG_VDI_H2O_Properties.h"
 
 #include "KX_Constants.h"
-#include "KX_FG_GuardedCall.h"
+#include "KX_FG_Messages.h"
+#include "KX_FlatCall.h"
 #include "KX_FG_VDI_IF97.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"

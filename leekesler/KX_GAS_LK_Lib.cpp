@@ -2,6 +2,7 @@
 
 #include "IllinoisSolver.h"
 #include "KX_Constants.h"
+#include "KX_FlatCall.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -28,32 +29,13 @@ void Fail(std::string_view Function, std::string_view Text, TCode FailCode, TMes
     Code = FailCode;
 }
 
-// The frame of every property function: reset message and code, turn an
-// exception or a non-finite result into code 1 with the function's own
-// text, and return 0 (false) whenever the code is not 0.
+// The frame of every property function (see kx::GuardedCall), under the
+// name "KX_GAS_LK_" + Function.
 template <class Body>
 auto Guarded(std::string_view Function, std::string_view UnknownText, TMessage& Message, TCode& Code,
-             Body&& body) -> std::invoke_result_t<Body>
+             Body&& body)
 {
-    using Result = std::invoke_result_t<Body>;
-    Message.clear();
-    Code = 0;
-    Result result{};
-    try {
-        result = body();
-        if constexpr (std::is_floating_point_v<Result>) {
-            if (Code == 0 && !std::isfinite(result)) RaiseArithmeticFault("non-finite result");
-        }
-    } catch (...) {
-        try {
-            Fail(Function, UnknownText, ecUnknown, Message, Code);
-        } catch (...) {
-            Message.clear();
-            Code = ecUnknown;
-        }
-    }
-    if (Code != 0) result = Result{};
-    return result;
+    return GuardedCall(TCallName(Library, Function), UnknownText, Message, Code, std::forward<Body>(body));
 }
 
 // ASCII upper case and the trimming of blanks and control characters, as
