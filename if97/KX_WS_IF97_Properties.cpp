@@ -1,6 +1,6 @@
-// The flat water and steam functions: range checks in user units, the core
-// in SI units, and the conversion of the result back.
-#include "KX_WS_IF97_Lib.h"
+// The water and steam property functions (KX_WS_IF97_Lib): range checks in
+// user units, the core in SI units, and the conversion of the result back.
+#include "KX_WS_IF97_Properties.h"
 
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
@@ -142,12 +142,11 @@ private:
     std::int32_t& code_;
 };
 
-// Runs Body(Checks&) -> double inside the frame every export shares.
+// Runs Body(Checks&) -> double in the frame of the function Name.
 template <class Body>
-double Flat(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode,
-            Body body)
+double Flat(std::string_view Name, std::string& Message, std::int32_t& Code, Body body)
 {
-    return kx::FlatCall(Name, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return kx::GuardedCall(Name, kx::UnknownErrorText, Message, Code, [&](std::string& msg, std::int32_t& code) {
         Checks checks(Name, msg, code);
         return body(checks);
     });
@@ -195,160 +194,162 @@ constexpr double Pa(double P) { return P * IF97_BarToPa; }
 
 }  // namespace
 
+namespace kx::ws_if97 {
+
 // ---- Constants ----
 
-KX_EXPORT double KX_WS_IF97_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double MM(std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_MM", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_MM; });
+    return Flat("KX_WS_IF97_MM", Message, Code, [](Checks&) { return IF97_MM; });
 }
-KX_EXPORT double KX_WS_IF97_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double Tc(std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_Tc", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_Tc - IF97_T0; });
+    return Flat("KX_WS_IF97_Tc", Message, Code, [](Checks&) { return IF97_Tc - IF97_T0; });
 }
-KX_EXPORT double KX_WS_IF97_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double Pc(std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_Pc", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_pc / IF97_BarToPa; });
+    return Flat("KX_WS_IF97_Pc", Message, Code, [](Checks&) { return IF97_pc / IF97_BarToPa; });
 }
-KX_EXPORT double KX_WS_IF97_Tt_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double Tt(std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_Tt", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_Tt - IF97_T0; });
+    return Flat("KX_WS_IF97_Tt", Message, Code, [](Checks&) { return IF97_Tt - IF97_T0; });
 }
-KX_EXPORT double KX_WS_IF97_Pt_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double Pt(std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_Pt", ErrorMsg, MaxLen, ErrorCode, [](Checks&) { return IF97_Pt / IF97_BarToPa; });
+    return Flat("KX_WS_IF97_Pt", Message, Code, [](Checks&) { return IF97_Pt / IF97_BarToPa; });
 }
 
 // ---- Saturation line ----
 
-KX_EXPORT double KX_WS_IF97_PsatT_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double PsatT(double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_PsatT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_PsatT", Message, Code, [&](Checks& c) {
         return c.TSat(T) ? 0.0 : Positive(ps_T(K(T))) / IF97_BarToPa;
     });
 }
-KX_EXPORT double KX_WS_IF97_TsatP_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double TsatP(double P, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_TsatP", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_TsatP", Message, Code, [&](Checks& c) {
         return c.PSat(P) ? 0.0 : Positive(Ts_p(Pa(P))) - IF97_T0;
     });
 }
 
 // ---- Two-phase states from temperature ----
 
-KX_EXPORT double KX_WS_IF97_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double DTX(double T, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_DTX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_DTX", Message, Code, [&](Checks& c) {
         return c.TSat(T) || c.X(X) ? 0.0 : 1.0 / Positive(v_Tx(K(T), X));
     });
 }
-KX_EXPORT double KX_WS_IF97_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double VTX(double T, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_VTX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_VTX", Message, Code, [&](Checks& c) {
         return c.TSat(T) || c.X(X) ? 0.0 : Positive(v_Tx(K(T), X));
     });
 }
-KX_EXPORT double KX_WS_IF97_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double HTX(double T, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_HTX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_HTX", Message, Code, [&](Checks& c) {
         return c.TSat(T) || c.X(X) ? 0.0 : h_Tx(K(T), X) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double STX(double T, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_STX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_STX", Message, Code, [&](Checks& c) {
         return c.TSat(T) || c.X(X) ? 0.0 : s_Tx(K(T), X) / 1000;
     });
 }
 
 // ---- Two-phase states from pressure ----
 
-KX_EXPORT double KX_WS_IF97_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double DPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_DPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_DPX", Message, Code, [&](Checks& c) {
         return c.PWet(P) || c.X(X) ? 0.0 : 1.0 / Positive(v_px(WetPressure(P), X));
     });
 }
-KX_EXPORT double KX_WS_IF97_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double VPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_VPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_VPX", Message, Code, [&](Checks& c) {
         return c.PWet(P) || c.X(X) ? 0.0 : Positive(v_px(WetPressure(P), X));
     });
 }
-KX_EXPORT double KX_WS_IF97_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double HPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_HPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_HPX", Message, Code, [&](Checks& c) {
         return c.PWet(P) || c.X(X) ? 0.0 : h_px(WetPressure(P), X) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double SPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_SPX", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_SPX", Message, Code, [&](Checks& c) {
         return c.PWet(P) || c.X(X) ? 0.0 : s_px(WetPressure(P), X) / 1000;
     });
 }
 
 // ---- Single-phase states from pressure and temperature ----
 
-KX_EXPORT double KX_WS_IF97_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double DPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_DPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_DPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : 1.0 / Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
-KX_EXPORT double KX_WS_IF97_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double VPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_VPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_VPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
-KX_EXPORT double KX_WS_IF97_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double HPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_HPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_HPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : h_pT(-1, InFormulation(Pa(P), K(T)), K(T)) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double SPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_SPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_SPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : s_pT(InFormulation(Pa(P), K(T)), K(T)) / 1000;
     });
 }
 
 // ---- From pressure and enthalpy ----
 
-KX_EXPORT double KX_WS_IF97_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double TPH(double P, double H, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_TPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_TPH", Message, Code, [&](Checks& c) {
         return c.PH(P, H) ? 0.0 : Positive(T_ph(Pa(P), H * 1000)) - IF97_T0;
     });
 }
-KX_EXPORT double KX_WS_IF97_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double XPH(double P, double H, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_XPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_XPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return x_ph(Pa(P), H * 1000);
     });
 }
-KX_EXPORT double KX_WS_IF97_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double SPH(double P, double H, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_SPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_SPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return NonZero(s_ph(Pa(P), H * 1000)) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double VPH(double P, double H, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_VPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_VPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return Positive(v_ph(Pa(P), H * 1000));
     });
 }
-KX_EXPORT double KX_WS_IF97_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double DPH(double P, double H, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_DPH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_DPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
         return 1.0 / Positive(v_ph(Pa(P), H * 1000));
@@ -357,39 +358,39 @@ KX_EXPORT double KX_WS_IF97_DPH_(double P, double H, KX_ShortString* ErrorMsg, i
 
 // ---- From pressure and entropy ----
 
-KX_EXPORT double KX_WS_IF97_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double TPS(double P, double S, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_TPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_TPS", Message, Code, [&](Checks& c) {
         return c.PS(P, S) ? 0.0 : SolvedTemperature(T_ps(Pa(P), S * 1000)) - IF97_T0;
     });
 }
-KX_EXPORT double KX_WS_IF97_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double XPS(double P, double S, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_XPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_XPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return x_ps(Pa(P), S * 1000);
     });
 }
-KX_EXPORT double KX_WS_IF97_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double HPS(double P, double S, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_HPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_HPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return NonZero(h_ps(Pa(P), S * 1000)) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double VPS(double P, double S, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_VPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_VPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return Positive(v_ps(Pa(P), S * 1000));
     });
 }
-KX_EXPORT double KX_WS_IF97_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double DPS(double P, double S, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_DPS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_DPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
         return 1.0 / Positive(v_ps(Pa(P), S * 1000));
@@ -398,79 +399,81 @@ KX_EXPORT double KX_WS_IF97_DPS_(double P, double S, KX_ShortString* ErrorMsg, i
 
 // ---- Vapour fraction from temperature ----
 
-KX_EXPORT double KX_WS_IF97_XTH_(double T, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double XTH(double T, double H, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_XTH", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_XTH", Message, Code, [&](Checks& c) {
         return c.TH(T, H) ? 0.0 : x_Th(K(T), H * 1000);
     });
 }
-KX_EXPORT double KX_WS_IF97_XTS_(double T, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double XTS(double T, double S, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_XTS", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_XTS", Message, Code, [&](Checks& c) {
         return c.TS(T, S) ? 0.0 : x_Ts(K(T), S * 1000);
     });
 }
 
 // ---- Caloric and acoustic properties from pressure and temperature ----
 
-KX_EXPORT double KX_WS_IF97_CpPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double CpPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_CpPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_CpPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : Positive(cp_pT(InFormulation(Pa(P), K(T)), K(T))) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_CvPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double CvPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_CvPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_CvPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : Positive(cv_pT(InFormulation(Pa(P), K(T)), K(T))) / 1000;
     });
 }
-KX_EXPORT double KX_WS_IF97_KPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double KPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_KPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_KPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : Positive(kappa_pT(Pa(P), K(T)));
     });
 }
-KX_EXPORT double KX_WS_IF97_WPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double WPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_WPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_WPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T) ? 0.0 : Positive(w_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
 
 // ---- Surface tension and transport properties ----
 
-KX_EXPORT double KX_WS_IF97_STT_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double STT(double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_STT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_STT", Message, Code, [&](Checks& c) {
         return c.TSat(T) ? 0.0 : sigma_T(K(T));
     });
 }
-KX_EXPORT double KX_WS_IF97_TCPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double TCPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_TCPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_TCPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T, true) ? 0.0 : Positive(lambda_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
-KX_EXPORT double KX_WS_IF97_DVPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double DVPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_DVPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_DVPT", Message, Code, [&](Checks& c) {
         return c.PT(P, T, true) ? 0.0 : Positive(eta_pT(InFormulation(Pa(P), K(T)), K(T))) * 1e-6;
     });
 }
-KX_EXPORT double KX_WS_IF97_KVPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double KVPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_KVPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_KVPT", Message, Code, [&](Checks& c) {
         if (c.PT(P, T, true)) return 0.0;
         const double p = InFormulation(Pa(P), K(T));
         return Positive(eta_pT(p, K(T))) * 1e-6 * Positive(v_pT(p, K(T)));
     });
 }
-KX_EXPORT double KX_WS_IF97_PrPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+double PrPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
-    return Flat("KX_WS_IF97_PrPT", ErrorMsg, MaxLen, ErrorCode, [&](Checks& c) {
+    return Flat("KX_WS_IF97_PrPT", Message, Code, [&](Checks& c) {
         if (c.PT(P, T, true)) return 0.0;
         const double p = InFormulation(Pa(P), K(T));
         return Positive(eta_pT(p, K(T))) * 1e-6 * Positive(cp_pT(p, K(T))) / Positive(lambda_pT(p, K(T)));
     });
 }
+
+}  // namespace kx::ws_if97
