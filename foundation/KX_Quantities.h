@@ -22,7 +22,7 @@
     X(Velocity, 27, "m/s")                                \
     X(GasConstant, 30, "kJ/kgK")                          \
     X(Temperature, 31, "degC")                            \
-    X(VapourFraction, 34, "-")                            \
+    X(VapourFraction, 34, "0..1")                         \
     X(ThermalConductivity, 35, "W/mK")                    \
     X(PrandtlNumber, 36, "-")                             \
     X(SurfaceTension, 37, "N/m")                          \

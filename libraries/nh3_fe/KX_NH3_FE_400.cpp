@@ -1,10 +1,12 @@
-// The ammonia property library: its global object exists from load to unload.
+// The exports of ammonia's flat functions: the function list expanded, each
+// export forwarding to the method of the same name on the global ammonia
+// object (fetched inside the frame, so a call without it is reported).
+#include "KX_NH3_FE_400.h"
+
+#include "KX_FlatList.h"
+#include "KX_NH3_FE_Functions.h"
 #include "KX_NH3_FE_Lib_Root.h"
 
-namespace {
+#define KX_FLAT_TARGET(Lib, Name) kx::Lib##_Fluid().Name
 
-__attribute__((constructor)) void LoadLibrary() { kx::CreateNH3_FE_Fluid(kx::TBuildVariant::Library); }
-
-__attribute__((destructor)) void UnloadLibrary() { kx::FreeNH3_FE_Fluid(); }
-
-}  // namespace
+KX_FLAT_DEFINITIONS(KX_NH3_FE_FUNCTIONS, NH3_FE)

@@ -1,6 +1,6 @@
 // The flat ammonia functions' failure messages, byte for byte.
 #include "HelmholzFluidObjects.h"
-#include "KX_NH3_FE_Lib.h"
+#include "KX_NH3_FE_400.h"
 #include "KX_NH3_FE_Lib_Root.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The library through its exports: values at 0 °C, messages and codes,
 // inversions, agreement with equations of state, hostile inputs.
 #include "KX_RFRGRNT_WE_400.h"
+#include "KX_RFRGRNT_WE_Functions.h"
 
 #include "HostileInputs.h"
 #include "KX_Utils.h"
@@ -362,12 +363,13 @@ struct AnyExport {
     F2 f2;
 };
 
-#define KX_TEST_ENTRY0(Fl, N) AnyExport{"KX_" #Fl "_WE_" #N "_", 0, &KX_##Fl##_WE_##N##_, nullptr, nullptr},
-#define KX_TEST_ENTRY1(Fl, N, A) \
-    AnyExport{"KX_" #Fl "_WE_" #N "_", 1, nullptr, &KX_##Fl##_WE_##N##_, nullptr},
-#define KX_TEST_ENTRY2(Fl, N, A, B) \
-    AnyExport{"KX_" #Fl "_WE_" #N "_", 2, nullptr, nullptr, &KX_##Fl##_WE_##N##_},
-#define KX_TEST_ENTRIES(Fl) KX_RFRGRNT_WE_FUNCTIONS(Fl, KX_TEST_ENTRY0, KX_TEST_ENTRY1, KX_TEST_ENTRY2)
+#define KX_TEST_ENTRY0(Lib, N, R) AnyExport{"KX_" #Lib "_" #N "_", 0, &KX_##Lib##_##N##_, nullptr, nullptr},
+#define KX_TEST_ENTRY1(Lib, N, R, Q, A) \
+    AnyExport{"KX_" #Lib "_" #N "_", 1, nullptr, &KX_##Lib##_##N##_, nullptr},
+#define KX_TEST_ENTRY2(Lib, N, R, Q1, A, Q2, B) \
+    AnyExport{"KX_" #Lib "_" #N "_", 2, nullptr, nullptr, &KX_##Lib##_##N##_},
+#define KX_TEST_ENTRIES(Lib) \
+    KX_RFRGRNT_WE_FUNCTIONS(Lib, KX_TEST_ENTRY0, KX_TEST_ENTRY1, KX_TEST_ENTRY2, KX_TEST_ENTRY2)
 
 const std::vector<AnyExport> AllExports = {KX_RFRGRNT_WE_FLUIDS(KX_TEST_ENTRIES)};
 
