@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" double R134aEnthalpyFromC(int32_t* ErrorCode);
@@ -350,6 +352,21 @@ TEST(Exports, SaturationAgainstEquationsOfState)
         ++rows;
     }
     EXPECT_EQ(rows, 30);
+}
+
+// The liquid path of the (P, T) functions has no upper pressure limit: an
+// infinite pressure is reported as a failure, not answered with the liquid
+// state (which it once was, with code 0).
+TEST(Exports, InfinitePressureOnTheLiquidPathIsAFailure)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [f, name] : {std::pair{&KX_NH3_WE_DPT_, "KX_NH3_WE_DPT"}, {&KX_NH3_WE_HPT_, "KX_NH3_WE_HPT"},
+                                   {&KX_R134a_WE_VPT_, "KX_R134a_WE_VPT"}}) {
+        const Result r = Call(f, inf, 0.0);
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_EQ(r.value, 0.0) << name;
+        EXPECT_EQ(r.message, std::string(name) + "; Unknown error.");
+    }
 }
 
 // ---------------------------------------------------------------------------
