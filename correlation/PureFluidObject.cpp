@@ -139,17 +139,12 @@ bool TPureFluid::InnerFailed(std::initializer_list<std::string_view> Label, std:
     return true;
 }
 
-bool TPureFluid::OutOfRange(std::string_view Name, const char* Specifier, double Value, double Limit,
-                            int Quantity, std::int32_t FailCode, std::string& ErrorMsg,
-                            std::int32_t& ErrorCode) const
+bool TPureFluid::OutOfRange(std::string_view Name, TLimit Kind, double Value, double Limit, int Quantity,
+                            std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    // The comparison of CheckRange ("<" fails unless Value >= Limit, ">"
-    // unless Value <= Limit, so NaN fails both), tested first so that a
-    // passing value costs no message building.
-    const bool fails = Specifier[0] == '<' ? !(Value >= Limit) : !(Value <= Limit);
-    if (!fails) return false;
+    if (!Fails(Kind, Value, Limit)) return false;
     const auto& q = QuantityText[Quantity];
-    return RangeFails(Specifier, Code, Name, Value, Limit, q.Name, q.Unit, FailCode, ErrorMsg, ErrorCode);
+    return RangeFails(Kind, Code, Name, Value, Limit, q.Name, q.Unit, FailCode, ErrorMsg, ErrorCode);
 }
 
 std::string TPureFluid::Rewrite_ErrorMsg(std::string_view ErrorMsg, std::string_view FunctionStr) const
@@ -233,8 +228,8 @@ double TPureFluid::Theta(double T) const noexcept
 double TPureFluid::Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("PsatT", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("PsatT", "<", T, TminPsat, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("PsatT", ">", T, TmaxPsat, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("PsatT", kx::TLimit::Below, T, TminPsat, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("PsatT", kx::TLimit::Above, T, TmaxPsat, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         return SaturationPressure(T);
     });
@@ -326,10 +321,10 @@ double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& E
                          std::int32_t& ErrorCode) const
 {
     return Guarded("HPT_V", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("HPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_V", "<", P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_V", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("HPT_V", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_V", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_V", kx::TLimit::Below, P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_V", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double tau = Tr(T);
         const TVirialSums sums = VirialSums(tau);
@@ -344,10 +339,10 @@ double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& E
 double TPureFluid::SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("SPT_V", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_V", "<", P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_V", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("SPT_V", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_V", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_V", kx::TLimit::Below, P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_V", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double tau = Tr(T);
         const TVirialSums sums = VirialSums(tau);
@@ -374,8 +369,8 @@ double TPureFluid::VapourEntropy(const TVapourState& State) const
 double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("DPT_L", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("DPT_L", "<", T, TminD_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("DPT_L", ">", T, TmaxD_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("DPT_L", kx::TLimit::Below, T, TminD_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("DPT_L", kx::TLimit::Above, T, TmaxD_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         return SumOfPowers(Data.LiquidDensity, Theta(T));
     });
@@ -384,8 +379,8 @@ double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("HPT_L", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("HPT_L", "<", T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_L", ">", T, TmaxH_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("HPT_L", kx::TLimit::Below, T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_L", kx::TLimit::Above, T, TmaxH_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         return Data.LiquidEnthalpyA * Exp(SumOfPowers(Data.LiquidEnthalpy, Theta(T))) + Data.LiquidEnthalpyB;
     });
@@ -405,8 +400,8 @@ double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("TsatP", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("TsatP", "<", P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("TsatP", ">", P, PmaxTSat, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("TsatP", kx::TLimit::Below, P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("TsatP", kx::TLimit::Above, P, PmaxTSat, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const TSaturationBounds known = SaturationBounds(P);
         double lo = TminPsat;
@@ -549,16 +544,16 @@ bool TPureFluid::SaturationRangeFails(std::string_view Name, bool FromPressure, 
                                       std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     if (FromPressure) {
-        if (OutOfRange(Name, "<", Y, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange(Name, ">", Y, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange(Name, kx::TLimit::Below, Y, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange(Name, kx::TLimit::Above, Y, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return true;
     } else {
-        if (OutOfRange(Name, "<", Y, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange(Name, ">", Y, TsatPMaxV, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange(Name, kx::TLimit::Below, Y, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange(Name, kx::TLimit::Above, Y, TsatPMaxV, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return true;
     }
-    return OutOfRange(Name, "<", X, 0.0, qVapourFraction, ecVapourFractionLow, ErrorMsg, ErrorCode) ||
-           OutOfRange(Name, ">", X, 1.0, qVapourFraction, ecVapourFractionHigh, ErrorMsg, ErrorCode);
+    return OutOfRange(Name, kx::TLimit::Below, X, 0.0, qVapourFraction, ecVapourFractionLow, ErrorMsg, ErrorCode) ||
+           OutOfRange(Name, kx::TLimit::Above, X, 1.0, qVapourFraction, ecVapourFractionHigh, ErrorMsg, ErrorCode);
 }
 
 // The saturated-liquid and saturated-vapour values at T (or at Tsat(P)),
@@ -711,8 +706,8 @@ double TPureFluid::VapourDensity(double P, double T, const TVirialSums* Sums, st
                                  std::int32_t& ErrorCode) const
 {
     return Guarded("DPT_V", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("DPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("DPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("DPT_V", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("DPT_V", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const TVirialSums sums = Sums != nullptr ? *Sums : VirialSums(Tr(T));
         const double TK = T + T0;
@@ -739,8 +734,8 @@ double TPureFluid::VapourDensity(double P, double T, const TVirialSums* Sums, st
 double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("SPT_L", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPT_L", "<", T, TminS_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_L", ">", T, TmaxS_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("SPT_L", kx::TLimit::Below, T, TminS_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_L", kx::TLimit::Above, T, TmaxS_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double Ps = SaturationPressureForVapour(Psat(T, ErrorMsg, ErrorCode));
         if (InnerFailed({"_SPT_L; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -760,8 +755,8 @@ double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int
 double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P, double T,
                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    if (OutOfRange(Name, "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, "<", T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode))
+    if (OutOfRange(Name, kx::TLimit::Below, P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Below, T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode))
         return 0.0;
     const bool liquidRange = Enthalpy ? T <= TmaxH_L : T < TmaxH_L;
     if (liquidRange) {
@@ -773,10 +768,10 @@ double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P,
             return value;
         }
     }
-    if (OutOfRange(Name, "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, "<", P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+    if (OutOfRange(Name, kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Below, P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
         return 0.0;
     const double value = Enthalpy ? HPT_V(P, T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
     if (InnerFailed({"_", Name, "; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -815,10 +810,10 @@ double TPureFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
 double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("SPT", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPT", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+        if (OutOfRange("SPT", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -987,11 +982,11 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
     X = 0.0;
     T = 0.0;
     Guarded("XTPH", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("XTPH", "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+        if (OutOfRange("XTPH", kx::TLimit::Below, P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         const double Hmin = HMinL ? *HMinL : HPT_L(TminH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPH", "<", H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Below, H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;
         const double HmaxL = HMaxL ? *HMaxL : HPT_L(TmaxH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (H < HmaxL) {
@@ -1004,10 +999,10 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
                 return 0.0;
             }
         }
-        if (OutOfRange("XTPH", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode)) return 0.0;
         const double HmaxV = HPT(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPH", ">", H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Above, H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
         TSaturatedState sat{};
         const double Hv = HPX(P, 1.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -1048,15 +1043,15 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
     X = 0.0;
     T = 0.0;
     Guarded("XTPS", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("XTPS", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("XTPS", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange("XTPS", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("XTPS", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double SminL = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPS", "<", S, SminL, qEntropy, ecEntropyLow, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPS", kx::TLimit::Below, S, SminL, qEntropy, ecEntropyLow, ErrorMsg, ErrorCode)) return 0.0;
         const double SmaxV = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPS", ">", S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPS", kx::TLimit::Above, S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
         // SPX(P, 1) repeats the saturated state of SPX(P, 0) and mixes it by 1.
         TSaturatedState sat{};
         const double Sl = SPX(P, 0.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
@@ -1132,8 +1127,8 @@ double TPureFluid::XPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 double TPureFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("SPH", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPH", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPH", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+        if (OutOfRange("SPH", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPH", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         return FromPH("SPH", P, H, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return SPX(P, X, ErrorMsg, ErrorCode);

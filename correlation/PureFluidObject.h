@@ -16,6 +16,8 @@
 // cut to the caller's MaxLen only where they leave through an export.
 #pragma once
 
+#include "KX_Utils.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -265,7 +267,7 @@ private:
 
     bool SaturationRangeFails(std::string_view Name, bool FromPressure, double Y, double X,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    bool OutOfRange(std::string_view Name, const char* Specifier, double Value, double Limit, int Quantity,
+    bool OutOfRange(std::string_view Name, TLimit Kind, double Value, double Limit, int Quantity,
                     std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     bool InnerFailed(std::initializer_list<std::string_view> Label, std::string& ErrorMsg,
                      std::int32_t& ErrorCode) const;

@@ -248,25 +248,25 @@ double Property(const FunctionId& fn, std::string& Message, std::int32_t& Code, 
 bool TemperatureFails(const FunctionId& fn, double T, std::string& msg, std::int32_t& code)
 {
     if (T >= LowestTemperature && T <= HighestTemperature) return false;
-    return RangeFails("<", Library, fn.Short, T, LowestTemperature, "Temperature", DegC,
+    return RangeFails(kx::TLimit::Below, Library, fn.Short, T, LowestTemperature, "Temperature", DegC,
                       ecTemperatureLow, msg, code) ||
-           RangeFails(">", Library, fn.Short, T, HighestTemperature, "Temperature", DegC,
+           RangeFails(kx::TLimit::Above, Library, fn.Short, T, HighestTemperature, "Temperature", DegC,
                       ecTemperatureHigh, msg, code);
 }
 
 bool RefTemperatureFails(const FunctionId& fn, double TRef, std::string& msg, std::int32_t& code)
 {
     if (TRef >= LowestRefTemperature && TRef <= HighestRefTemperature) return false;
-    return RangeFails("<", Library, fn.Short, TRef, LowestRefTemperature, "Ref Temp", DegC,
+    return RangeFails(kx::TLimit::Below, Library, fn.Short, TRef, LowestRefTemperature, "Ref Temp", DegC,
                       ecTemperatureLow, msg, code) ||
-           RangeFails(">", Library, fn.Short, TRef, HighestRefTemperature, "Ref Temp", DegC,
+           RangeFails(kx::TLimit::Above, Library, fn.Short, TRef, HighestRefTemperature, "Ref Temp", DegC,
                       ecTemperatureHigh, msg, code);
 }
 
 bool PressureFails(const FunctionId& fn, double P, std::string& msg, std::int32_t& code)
 {
     if (P >= 0.0) return false;
-    return RangeFails("<", Library, fn.Short, P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code);
+    return RangeFails(kx::TLimit::Below, Library, fn.Short, P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code);
 }
 
 // ----- bodies of the exports ------------------------------------------------
@@ -499,8 +499,8 @@ double SearchTemperature(const TemperatureSearch& s, double P, double Y, double 
         JoinMessage(s.self.Name, msg);
         return 0.0;
     }
-    if (RangeFails("<", Library, s.self.Short, Y, ylo, s.quantity, s.unit, s.codeLow, msg, code) ||
-        RangeFails(">", Library, s.self.Short, Y, yhi, s.quantity, s.unit, s.codeHigh, msg, code))
+    if (RangeFails(kx::TLimit::Below, Library, s.self.Short, Y, ylo, s.quantity, s.unit, s.codeLow, msg, code) ||
+        RangeFails(kx::TLimit::Above, Library, s.self.Short, Y, yhi, s.quantity, s.unit, s.codeHigh, msg, code))
         return 0.0;
     const auto unknownError = [&] {
         msg.assign(s.self.Name).append("; ").append(UnknownErrorText);

@@ -47,7 +47,7 @@ double pSatH2O(double T, std::string& Message, std::int32_t& Code)
     return GuardedCall("KX_FG_VDI_pSatH2O", UnknownErrorText, Message, Code,
                        [&](std::string& msg, std::int32_t& code) {
         if (T >= TriplePointTemperature) return ws_if97::PsatT(T, msg, code);
-        if (RangeFails("<", Library, "pSatH2O", T, LowestSublimationT, "Temperature", DegC,
+        if (RangeFails(kx::TLimit::Below, Library, "pSatH2O", T, LowestSublimationT, "Temperature", DegC,
                        ecTemperatureLow, msg, code))
             return 0.0;
         const double theta = (T + T0) / TriplePointK;
@@ -89,7 +89,7 @@ double dHevapH2O(double T, std::string& Message, std::int32_t& Code)
                        [&](std::string& msg, std::int32_t& code) {
         if (T > TcH2O(msg, code)) return 0.0;
         if (T < TriplePointTemperature) {
-            if (RangeFails("<", Library, "dHevapH2O", T, LowestLatentHeatT, "Temperature", DegC,
+            if (RangeFails(kx::TLimit::Below, Library, "dHevapH2O", T, LowestLatentHeatT, "Temperature", DegC,
                            ecTemperatureLow, msg, code))
                 return 0.0;
             return SublimationEnthalpyAtTriple +

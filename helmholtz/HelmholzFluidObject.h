@@ -230,7 +230,7 @@ protected:
     void SetUnknownError(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // A range check of the property methods: true (message and code set)
     // when Value fails against Limit.
-    bool RangeFailure(std::string_view Specifier, std::string_view Name, double Value, double Limit,
+    bool RangeFailure(TLimit Kind, std::string_view Name, double Value, double Limit,
                       std::string_view Quantity, std::string_view Unit, std::int32_t FailCode,
                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 

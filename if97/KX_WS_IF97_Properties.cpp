@@ -39,53 +39,43 @@ public:
 
     // The message is built only for a value that fails: these checks run on
     // every call, and almost every value passes.
-    bool Fails(std::string_view Spec, double Value, double Limit, std::string_view Quantity,
-               std::string_view Unit, std::int32_t FailCode)
+    bool Fails(kx::TLimit Kind, double Value, double Limit, std::string_view Quantity, std::string_view Unit,
+               std::int32_t FailCode)
     {
-        if (Passes(Spec, Value, Limit)) return false;
-        return kx::RangeFails(Spec, Library, name_, Value, Limit, Quantity, Unit, FailCode, msg_, code_);
-    }
-
-    // The comparisons of the range check; a NaN passes none of them.
-    static bool Passes(std::string_view Spec, double Value, double Limit)
-    {
-        if (Spec == "<") return Value >= Limit;
-        if (Spec == "<=") return Value > Limit;
-        if (Spec == ">") return Value <= Limit;
-        return Value < Limit;  // ">="
+        return kx::RangeFails(Kind, Library, name_, Value, Limit, Quantity, Unit, FailCode, msg_, code_);
     }
 
     bool TSat(double T)
     {
-        return Fails("<", T, Ttr, "Temperature", DegreesC, kx::ecTemperatureLow) ||
-               Fails(">", T, Tcrit, "Temperature", DegreesC, kx::ecTemperatureHigh);
+        return Fails(kx::TLimit::Below, T, Ttr, "Temperature", DegreesC, kx::ecTemperatureLow) ||
+               Fails(kx::TLimit::Above, T, Tcrit, "Temperature", DegreesC, kx::ecTemperatureHigh);
     }
     bool X(double X)
     {
-        return Fails("<", X, 0.0, "Vapour Fraction", "-", kx::ecVapourFractionLow) ||
-               Fails(">", X, 1.0, "Vapour Fraction", "-", kx::ecVapourFractionHigh);
+        return Fails(kx::TLimit::Below, X, 0.0, "Vapour Fraction", "-", kx::ecVapourFractionLow) ||
+               Fails(kx::TLimit::Above, X, 1.0, "Vapour Fraction", "-", kx::ecVapourFractionHigh);
     }
     bool PSat(double P)
     {
-        return Fails("<=", P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
-               Fails(">", P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
+        return Fails(kx::TLimit::BelowOrAt, P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
+               Fails(kx::TLimit::Above, P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
     }
     bool PWet(double P)
     {
-        return Fails("<", P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
-               Fails(">", P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
+        return Fails(kx::TLimit::Below, P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
+               Fails(kx::TLimit::Above, P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
     }
     bool P(double P)
     {
-        return Fails("<=", P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
-               Fails(">", P, Pmax, "Pressure", "bar(a)", kx::ecPressureHigh);
+        return Fails(kx::TLimit::BelowOrAt, P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
+               Fails(kx::TLimit::Above, P, Pmax, "Pressure", "bar(a)", kx::ecPressureHigh);
     }
     // Region 5 reaches 2000 Celsius below 100 bar; transport stops at 800.
     bool PT(double P, double T, bool Transport = false)
     {
         const double Tmax = !Transport && P * IF97_BarToPa < IF97_p5Max ? T2000 : T800;
-        return this->P(P) || Fails("<", T, Tmin0, "Temperature", DegreesC, kx::ecTemperatureLow) ||
-               Fails(">", T, Tmax, "Temperature", DegreesC, kx::ecTemperatureHigh);
+        return this->P(P) || Fails(kx::TLimit::Below, T, Tmin0, "Temperature", DegreesC, kx::ecTemperatureLow) ||
+               Fails(kx::TLimit::Above, T, Tmax, "Temperature", DegreesC, kx::ecTemperatureHigh);
     }
     // Enthalpy or entropy between its values at 0 Celsius and the highest
     // temperature at this pressure.
@@ -97,15 +87,15 @@ public:
     {
         if (TSat(T)) return true;
         const auto sat = h_Tx_ends(T + IF97_T0);
-        return Fails("<", H, sat.liquid / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow) ||
-               Fails(">", H, sat.vapour / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyHigh);
+        return Fails(kx::TLimit::Below, H, sat.liquid / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow) ||
+               Fails(kx::TLimit::Above, H, sat.vapour / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyHigh);
     }
     bool TS(double T, double S)
     {
         if (TSat(T)) return true;
         const auto sat = s_Tx_ends(T + IF97_T0);
-        return Fails("<", S, sat.liquid / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow) ||
-               Fails(">", S, sat.vapour / 1000, "Entropy", "kJ/kgK", kx::ecEntropyHigh);
+        return Fails(kx::TLimit::Below, S, sat.liquid / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow) ||
+               Fails(kx::TLimit::Above, S, sat.vapour / 1000, "Entropy", "kJ/kgK", kx::ecEntropyHigh);
     }
 
 private:
@@ -121,7 +111,7 @@ private:
         double YMin, YMax;
         if (Bound(property, p, IF97_T0, YMin, Letter, "_Min.") || Bound(property, p, Tx, YMax, Letter, "_Max."))
             return true;
-        return Fails("<", Y, YMin, Quantity, Unit, LowCode) || Fails(">", Y, YMax, Quantity, Unit, LowCode + 1);
+        return Fails(kx::TLimit::Below, Y, YMin, Quantity, Unit, LowCode) || Fails(kx::TLimit::Above, Y, YMax, Quantity, Unit, LowCode + 1);
     }
 
     bool Bound(double (*property)(double, double), double p, double T, double& Y, std::string_view Letter,

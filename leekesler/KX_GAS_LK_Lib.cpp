@@ -77,14 +77,14 @@ double Positive(double x)
 bool TemperatureFails(std::string_view Function, double t, double Low, double High, TMessage& Message,
                       TCode& Code)
 {
-    return RangeFails("<", Library, Function, t, Low, "Temperature", DegC, ecTemperatureLow, Message, Code)
-        || RangeFails(">", Library, Function, t, High, "Temperature", DegC, ecTemperatureHigh, Message, Code);
+    return RangeFails(kx::TLimit::Below, Library, Function, t, Low, "Temperature", DegC, ecTemperatureLow, Message, Code)
+        || RangeFails(kx::TLimit::Above, Library, Function, t, High, "Temperature", DegC, ecTemperatureHigh, Message, Code);
 }
 
 bool PressureFails(std::string_view Function, double P, double High, TMessage& Message, TCode& Code)
 {
-    return RangeFails("<=", Library, Function, P, 0, "Pressure", "bar(a)", ecPressureLow, Message, Code)
-        || RangeFails(">", Library, Function, P, High, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
+    return RangeFails(kx::TLimit::BelowOrAt, Library, Function, P, 0, "Pressure", "bar(a)", ecPressureLow, Message, Code)
+        || RangeFails(kx::TLimit::Above, Library, Function, P, High, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
 // The range of the equation: 0.3 to 4 Tc_m and up to 20 Pc_m.
@@ -147,8 +147,8 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
         if (Code != 0) return 0;
         double yHi = bracketEnd(tHi);
         if (Code != 0) return 0;
-        if (RangeFails("<", Library, Inv.Function, Y, yLo, Inv.Quantity, Inv.Unit, Inv.LowCode, Message, Code)
-            || RangeFails(">", Library, Inv.Function, Y, yHi, Inv.Quantity, Inv.Unit, Inv.HighCode, Message,
+        if (RangeFails(kx::TLimit::Below, Library, Inv.Function, Y, yLo, Inv.Quantity, Inv.Unit, Inv.LowCode, Message, Code)
+            || RangeFails(kx::TLimit::Above, Library, Inv.Function, Y, yHi, Inv.Quantity, Inv.Unit, Inv.HighCode, Message,
                           Code))
             return 0;
 
