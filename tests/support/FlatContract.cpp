@@ -34,8 +34,13 @@ void CheckCall(const TExport& e, const std::vector<double>& x, std::int32_t MaxL
     if (p.Message.size() > capacity) fail("message longer than MaxLen");
     if (p.Code == 0 && !p.Message.empty()) fail("message with code 0");
     if (p.Code != 0 && capacity > 0) {
-        const std::size_t n = std::min(capacity, e.MessageName.size());
-        if (p.Message.compare(0, n, e.MessageName, 0, n) != 0) fail("message does not begin with the name");
+        const std::string head = e.MessageName + "; ";
+        const std::size_t n = std::min(capacity, head.size());
+        if (p.Message.compare(0, n, head, 0, n) != 0) fail("message does not begin with the name");
+        // The cut message is the beginning of the whole one.
+        const TProbe whole = Probe(e.Call, x, 255);
+        if (whole.Code != p.Code || p.Message != whole.Message.substr(0, std::min(capacity, whole.Message.size())))
+            fail("cut message is not the beginning of the whole message");
     }
 }
 

@@ -20,8 +20,9 @@ struct TExport {
 // One line for each broken promise:
 // - never a non-finite result, never a non-zero result with a non-zero code;
 // - the code always written; code 0 leaves the message empty; a failure has
-//   a message that begins with the function's own name (as far as MaxLen
-//   lets it);
+//   a message that begins with the function's own name and "; " (as far as
+//   MaxLen lets it), and cut to MaxLen it is the beginning of the whole
+//   message;
 // - the message never longer than the effective MaxLen and no byte written
 //   past it; a null message buffer is survived;
 // - a non-finite input (NaN, +inf, -inf) is never accepted with code 0.
