@@ -2,6 +2,7 @@
 
 #include "KX_Utils.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -18,7 +19,7 @@ TProbe Probe(const TFlatCall& Function, std::span<const double> Inputs, std::int
     guarded.Buffer.Length = 200;
     std::int32_t code = GarbageCode;
     std::array<double, 8> inputs{};
-    std::memcpy(inputs.data(), Inputs.data(), std::min(Inputs.size(), inputs.size()) * sizeof(double));
+    std::copy_n(Inputs.begin(), std::min(Inputs.size(), inputs.size()), inputs.begin());
     const double value = Function(inputs.data(), NullMessage ? nullptr : &guarded.Buffer, MaxLen, &code);
 
     TProbe probe{value, code, {}, true};
