@@ -1,10 +1,8 @@
-#include "KX_FG_PTC_Lib.h"
+#include "KX_FG_PTC_Properties.h"
 
 #include "IsobarInversion.h"
 #include "KX_Constants.h"
-#include "KX_Export.h"
-#include "KX_FG_GuardedCall.h"
-#include "KX_FG_PTC_400.h"
+#include "KX_FG_Messages.h"
 #include "KX_FG_VDI_H2O_Properties.h"
 #include "KX_FlatCall.h"
 #include "KX_Utils.h"
@@ -239,37 +237,36 @@ double Nested(const FunctionId& fn, const FunctionId& caller, std::string& Messa
     return result;
 }
 
-// The body of an export run in its frame.
+// The body of a property function run in its frame.
 template <class Body>
-double Export(const FunctionId& fn, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-              std::int32_t* ErrorCode, Body&& body)
+double Property(const FunctionId& fn, std::string& Message, std::int32_t& Code, Body&& body)
 {
-    return FlatCall(fn.Name, ErrorMsg, MaxLen, ErrorCode, std::forward<Body>(body), fn.UnknownText);
+    return GuardedCall(fn.Name, fn.UnknownText, Message, Code, std::forward<Body>(body));
 }
 
 // The range checks pass values inside the window without building a message.
 bool TemperatureFails(const FunctionId& fn, double T, std::string& msg, std::int32_t& code)
 {
     if (T >= LowestTemperature && T <= HighestTemperature) return false;
-    return RangeFails("<", Library, fn.Short, T, LowestTemperature, "Temperature", DegC,
+    return RangeFails(kx::TLimit::Below, Library, fn.Short, T, LowestTemperature, "Temperature", DegC,
                       ecTemperatureLow, msg, code) ||
-           RangeFails(">", Library, fn.Short, T, HighestTemperature, "Temperature", DegC,
+           RangeFails(kx::TLimit::Above, Library, fn.Short, T, HighestTemperature, "Temperature", DegC,
                       ecTemperatureHigh, msg, code);
 }
 
 bool RefTemperatureFails(const FunctionId& fn, double TRef, std::string& msg, std::int32_t& code)
 {
     if (TRef >= LowestRefTemperature && TRef <= HighestRefTemperature) return false;
-    return RangeFails("<", Library, fn.Short, TRef, LowestRefTemperature, "Ref Temp", DegC,
+    return RangeFails(kx::TLimit::Below, Library, fn.Short, TRef, LowestRefTemperature, "Ref Temp", DegC,
                       ecTemperatureLow, msg, code) ||
-           RangeFails(">", Library, fn.Short, TRef, HighestRefTemperature, "Ref Temp", DegC,
+           RangeFails(kx::TLimit::Above, Library, fn.Short, TRef, HighestRefTemperature, "Ref Temp", DegC,
                       ecTemperatureHigh, msg, code);
 }
 
 bool PressureFails(const FunctionId& fn, double P, std::string& msg, std::int32_t& code)
 {
     if (P >= 0.0) return false;
-    return RangeFails("<", Library, fn.Short, P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code);
+    return RangeFails(kx::TLimit::Below, Library, fn.Short, P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code);
 }
 
 // ----- bodies of the exports ------------------------------------------------
@@ -498,8 +495,10 @@ double SearchTemperature(const TemperatureSearch& s, double P, double Y, double 
         JoinMessage(s.self.Name, msg);
         return 0.0;
     }
-    if (RangeFails("<", Library, s.self.Short, Y, ylo, s.kind.Quantity, s.kind.Unit, s.kind.LowCode, msg, code) ||
-        RangeFails(">", Library, s.self.Short, Y, yhi, s.kind.Quantity, s.kind.Unit, s.kind.HighCode, msg, code))
+    if (RangeFails(kx::TLimit::Below, Library, s.self.Short, Y, ylo, s.kind.Quantity, s.kind.Unit, s.kind.LowCode, msg,
+                   code) ||
+        RangeFails(kx::TLimit::Above, Library, s.self.Short, Y, yhi, s.kind.Quantity, s.kind.Unit, s.kind.HighCode, msg,
+                   code))
         return 0.0;
     const auto unknownError = [&] {
         msg.assign(s.self.Name).append("; ").append(UnknownErrorText);
@@ -541,113 +540,104 @@ double EnthalpyFromEntropyBody(double P, double S, double TRef, const Compositio
 }
 
 }  // namespace
-}  // namespace kx::fg
 
-// ---------------------------------------------------------------------------
-// Exports
 
-// Each export copies the composition on entry and runs its body in the
-// frame that turns faults into code 1 and cuts the message to MaxLen.
+// The property functions of the library, each in its frame.
 
-using namespace kx::fg;
-
-KX_EXPORT double KX_FG_PTC_MM_(const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
-                               std::int32_t MaxLen, std::int32_t* ErrorCode)
+double MM(const TKX_FG_VDI_Comp Comp,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnMM, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnMM, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return MolarMassBody(Composition(Comp), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_R_(const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
-                              std::int32_t MaxLen, std::int32_t* ErrorCode)
+double R(const TKX_FG_VDI_Comp Comp,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnR, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnR, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return GasConstantBody(Composition(Comp), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_VPT_(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
-                                KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode)
+double VPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnVPT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnVPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return VolumeBody(P, T, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_DPT_(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
-                                KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode)
+double DPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnDPT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnDPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return DensityBody(P, T, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_HPT_(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp,
-                                std::int32_t Flag, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                std::int32_t* ErrorCode)
+double HPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnHPT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnHPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return EnthalpyBody(P, T, TRef, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_SPT_(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp,
-                                std::int32_t Flag, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                std::int32_t* ErrorCode)
+double SPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnSPT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnSPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return EntropyBody(P, T, TRef, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_TPH_(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp,
-                                std::int32_t Flag, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                std::int32_t* ErrorCode)
+double TPH(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnTPH, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnTPH, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return SearchTemperature(EnthalpySearch, P, H, TRef, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_TPS_(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp,
-                                std::int32_t Flag, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                std::int32_t* ErrorCode)
+double TPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnTPS, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnTPS, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return SearchTemperature(EntropySearch, P, S, TRef, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_HPS_(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp,
-                                std::int32_t Flag, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-                                std::int32_t* ErrorCode)
+double HPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnHPS, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnHPS, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return EnthalpyFromEntropyBody(P, S, TRef, Composition(Comp), IsSet(Flag), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_CpT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
-                                std::int32_t MaxLen, std::int32_t* ErrorCode)
+double CpT(double T, const TKX_FG_VDI_Comp Comp,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnCpT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnCpT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return HeatCapacityBody(T, Composition(Comp), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_CvT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
-                                std::int32_t MaxLen, std::int32_t* ErrorCode)
+double CvT(double T, const TKX_FG_VDI_Comp Comp,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnCvT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnCvT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return IsochoricHeatCapacityBody(T, Composition(Comp), msg, code);
     });
 }
 
-KX_EXPORT double KX_FG_PTC_KT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg,
-                               std::int32_t MaxLen, std::int32_t* ErrorCode)
+double KT(double T, const TKX_FG_VDI_Comp Comp,
+           std::string& Message, std::int32_t& Code)
 {
-    return Export(fnKT, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
+    return Property(fnKT, Message, Code, [&](std::string& msg, std::int32_t& code) {
         return IsentropicExponentBody(T, Composition(Comp), msg, code);
     });
 }
+
+}  // namespace kx::fg

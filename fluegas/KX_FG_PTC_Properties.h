@@ -3,13 +3,17 @@
 // temperature (two coefficient sets, switched at 1800 °R), mixed by mole
 // fraction, with the water vapour optionally condensing.
 //
-// The exported functions are declared in KX_FG_PTC_400.h; this header holds
-// the model beneath them.
+// The model beneath, and the library's property functions (KX_FG_PTC_Lib):
+// inputs in bar(a), degrees Celsius, kJ/kg and kJ/(kg K), the composition in
+// per cent, range checks with the library's messages and (Message, Code)
+// out.  The library build exports them (libraries/fg_ptc).
 #pragma once
 
 #include "KX_FG_VDI_Types.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 namespace kx::fg {
 
@@ -51,5 +55,28 @@ double MixingTerm(const Composition& c);
 
 // The gas left when xl mol of water per 100 mol have condensed, in per cent.
 Composition GasAfterCondensation(const Composition& c, double xl);
+
+// The property functions.  Flag: only the low byte counts; for VPT and DPT
+// true switches condensation off, for HPT, SPT, TPH, TPS and HPS true makes
+// the result relative to TRef without condensation.
+double MM(const TKX_FG_VDI_Comp Comp, std::string& Message, std::int32_t& Code);
+double R(const TKX_FG_VDI_Comp Comp, std::string& Message, std::int32_t& Code);
+double VPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag, std::string& Message,
+           std::int32_t& Code);
+double DPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag, std::string& Message,
+           std::int32_t& Code);
+double HPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code);
+double SPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code);
+double TPH(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code);
+double TPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code);
+double HPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
+           std::string& Message, std::int32_t& Code);
+double CpT(double T, const TKX_FG_VDI_Comp Comp, std::string& Message, std::int32_t& Code);
+double CvT(double T, const TKX_FG_VDI_Comp Comp, std::string& Message, std::int32_t& Code);
+double KT(double T, const TKX_FG_VDI_Comp Comp, std::string& Message, std::int32_t& Code);
 
 }  // namespace kx::fg
