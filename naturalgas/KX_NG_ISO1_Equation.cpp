@@ -338,6 +338,38 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
     return 0.0;
 }
 
+// Where the passes of the substitution approach the root from one side,
+// every pass keeps the sign of P - p(rho) and moves the density the same
+// way; the root they close in on is then the first one on that side, and
+// rounding in the pressure moves each pass by a few units in the last
+// place without changing where they go.  Such passes run on the grouped
+// pressure until NewtonFinish can take over.  A pass that crosses the
+// root, a falling isotherm or a density that is not positive gives 0, and
+// the substitution then runs on its own from the start.
+double TNG_ISO1_Isotherm::MonotoneSubstitution(double P) const
+{
+    double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
+    bool below = true;
+    double finishAt = 1e-2;
+    for (int pass = 1; pass <= 100; ++pass) {
+        const TPressure s = Pressure(rho);
+        if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
+        if (pass == 1) below = s.P < P;
+        if (!(below ? s.P < P : s.P > P)) return 0.0;
+        // Newton steps from within 1 % of the pressure, again from within
+        // 0.1 % where the first try was refused.
+        const double error = std::fabs(P - s.P);
+        if (error < finishAt * P) {
+            const double root = NewtonFinish(P, rho, pass);
+            if (root > 0.0 || finishAt < 1e-2) return root;
+            finishAt = 1e-3;
+        }
+        rho += 0.5 * rho * (P / s.P - 1.0);
+        if (!(rho > 0.0)) return 0.0;
+    }
+    return 0.0;
+}
+
 double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const double K3 = mix_.K3();
@@ -376,6 +408,8 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
     try {
         const double rho = NewtonDensity(P);
         if (rho > 0.0) return mix_.K3() * rho;
+        const double monotone = MonotoneSubstitution(P);
+        if (monotone > 0.0) return mix_.K3() * monotone;
         return SubstitutionDensity(P, ErrorMsg, ErrorCode);
     } catch (...) {
         ErrorMsg = "Unknown Error.";

@@ -120,6 +120,9 @@ private:
     // Newton steps from the substitution's density Rho after Pass passes,
     // or 0 where they may not end at the substitution's root.
     double NewtonFinish(double P, double Rho, int Pass) const;
+    // The substitution's passes on the grouped pressure while they close
+    // in on the root from one side, finished by Newton steps; 0 otherwise.
+    double MonotoneSubstitution(double P) const;
     // The damped substitution (throws on an arithmetic fault), finished by
     // Newton steps close to its root.
     double SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
