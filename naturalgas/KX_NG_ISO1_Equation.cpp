@@ -82,28 +82,40 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     }
     // A gas needs an amount and a mass.
     if (!(sumX != 0.0) || !(molarMass_ > 0.0)) RaiseArithmeticFault("no gas in the composition");
-    double U5 = sumE * sumE;
-    double K5 = sumK * sumK;
-    // B_n in the stored order of the pair tables: the special terms only
-    // for the pairs that have them.
-    std::array<double, NG_ISO1_BTermCount> b{};
+    // B_n, the pair parts of U^5, K^5 and G in the layout of the pair
+    // rows: the common part of every row in one straight sweep over the
+    // pairs (no branch, so that it runs on vector registers), then the
+    // special terms of the pairs that have them.
+    using P = TNG_ISO1_PairTables;
+    // U^5, K^5 and G start from their sums over the groups, so that the
+    // pairs add to them in the same order as term by term.
+    alignas(64) P::Row sum{};
+    sum[P::PairU] = sumE * sumE;
+    sum[P::PairK] = sumK * sumK;
+    sum[P::PairG] = G;
     for (std::size_t a = 0; a < presentCount_; ++a) {
         const std::size_t i = present_[a];
         for (std::size_t c = a; c < presentCount_; ++c) {
             const std::size_t j = present_[c];
             const double xij = x_[i] * x_[j];
-            const auto& bt = p.BTerm[i][j];
-            for (std::size_t m = 0; m < NG_ISO1_BPlainTermCount; ++m) b[m] += xij * bt[m];
-            if (p.Special[i][j])
-                for (std::size_t m = NG_ISO1_BPlainTermCount; m < NG_ISO1_BTermCount; ++m) b[m] += xij * bt[m];
-            if (i != j) {
-                U5 += xij * p.UPair[i][j];
-                K5 += xij * p.KPair[i][j];
-                G += xij * p.GPair[i][j];
-            }
+            const P::Row& row = p.Pair[i][j];
+            for (std::size_t m = 0; m < P::PairCommon; ++m) sum[m] += xij * row[m];
         }
     }
-    for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) bn_[p.BOrder[m]] = b[m];
+    for (std::size_t a = 0; a < presentCount_; ++a) {
+        const std::size_t i = present_[a];
+        for (std::size_t c = a; c < presentCount_; ++c) {
+            const std::size_t j = present_[c];
+            if (!p.Special[i][j]) continue;
+            const double xij = x_[i] * x_[j];
+            const P::Row& row = p.Pair[i][j];
+            for (std::size_t m = P::PairSpecial; m < P::PairSize; ++m) sum[m] += xij * row[m];
+        }
+    }
+    for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) bn_[p.BOrder[m]] = sum[P::BPosition(m)];
+    const double U5 = sum[P::PairU];
+    const double K5 = sum[P::PairK];
+    G = sum[P::PairG];
     k_ = Power(K5, 0.2);
     if (!(k_ > 0.0)) RaiseArithmeticFault("size parameter not positive");
     k3_ = k_ * k_ * k_;
