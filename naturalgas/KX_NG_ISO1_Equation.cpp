@@ -297,7 +297,13 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
         if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return 0.0;
         const double error = P - n.P;
-        if (std::fabs(error) < Tolerance) {
+        // Converged: within the tolerance, or so deep in the quadratic
+        // convergence (the error fell by 1e-3 or more in the step) that the
+        // last step, with the observed rate and a margin of 4, leaves less
+        // than 1e-13 P.
+        const double last = std::fabs(P - s.P), now = std::fabs(error);
+        const bool quadratic = now < 1e-3 * last && 4.0 * now * now * now <= 1e-13 * P * last * last;
+        if (now < Tolerance || quadratic) {
             if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
             const double X = next * n.Slope / n.P;
             if (!(X >= XMin && X <= XMax)) return 0.0;
