@@ -276,7 +276,7 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
 {
     constexpr double Tolerance = 1e-6;  // bar, the substitution's
     constexpr double XMin = 0.5, XMax = 2.0;
-    constexpr double MaxSubstitutionPasses = 60.0;
+    constexpr int MaxSubstitutionPasses = 60;
     double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
     TPressure s = Pressure(rho);
     const double error0 = P - s.P;
@@ -309,8 +309,8 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
             if (!(X >= XMin && X <= XMax)) return 0.0;
             // Passes the substitution needs at its rate at the root.
             const double rate = std::fabs(1.0 - 0.5 * X);
-            if (rate > 0.0 && std::log(std::fabs(error0) / Tolerance) > -std::log(rate) * MaxSubstitutionPasses)
-                return 0.0;
+            // error0 rate^passes < Tolerance within the passes allowed.
+            if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return 0.0;
             return next + error / n.Slope;
         }
         if ((error > 0.0) != rising) return 0.0;  // passed the root
