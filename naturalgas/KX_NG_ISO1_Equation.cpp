@@ -58,6 +58,17 @@ private:
     std::array<double, High - Low + 1> p_;
 };
 
+// Newton steps on the pressure have converged where the error is within
+// the tolerance, or so deep in the quadratic convergence (the error fell by
+// 1e-3 or more in the last step) that one more step, at the observed rate
+// with a margin of 4, leaves a pressure error worth less than 1e-13 of the
+// density Rho (Slope is dP/drho there).
+inline bool NewtonConverged(double Rho, double Slope, double LastError, double Error, double Tolerance)
+{
+    const double last = std::fabs(LastError), now = std::fabs(Error);
+    return now < Tolerance || (now < 1e-3 * last && 4.0 * now * now * now <= 1e-13 * Rho * Slope * last * last);
+}
+
 }  // namespace
 
 TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
@@ -297,13 +308,7 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
         if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return 0.0;
         const double error = P - n.P;
-        // Converged: within the tolerance, or so deep in the quadratic
-        // convergence (the error fell by 1e-3 or more in the step) that the
-        // last step, with the observed rate and a margin of 4, leaves less
-        // than 1e-13 P.
-        const double last = std::fabs(P - s.P), now = std::fabs(error);
-        const bool quadratic = now < 1e-3 * last && 4.0 * now * now * now <= 1e-13 * P * last * last;
-        if (now < Tolerance || quadratic) {
+        if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) {
             if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
             const double X = next * n.Slope / n.P;
             if (!(X >= XMin && X <= XMax)) return 0.0;
@@ -327,17 +332,17 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
 // either side) and each step at least halves the pressure error.  The root
 // is then the substitution's own, reached well within its 100 passes;
 // otherwise the result is 0 and the substitution goes on.
-double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
+double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, const TPressure& AtRho, int Pass) const
 {
     constexpr double Tolerance = 1e-6;  // bar
     constexpr double XMin = 0.5, XMax = 3.5;
-    constexpr double MaxPasses = 90.0;
+    constexpr int MaxPasses = 90;
     const auto inRange = [&](double rho, const TPressure& s) {
         return std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && rho * s.Slope >= XMin * s.P &&
                rho * s.Slope <= XMax * s.P;
     };
-    TPressure s = Pressure(Rho);
-    if (!inRange(Rho, s)) return 0.0;
+    TPressure s = AtRho;
+    if (!inRange(Rho, s) || Pass > MaxPasses) return 0.0;
     const double error0 = std::fabs(P - s.P);
     double rho = Rho;
     for (int step = 0; step < 8; ++step) {
@@ -346,8 +351,9 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
         const TPressure n = Pressure(next);
         if (!inRange(next, n) || !(std::fabs(P - n.P) <= 0.5 * std::fabs(P - s.P))) return 0.0;
         if (std::fabs(P - n.P) < Tolerance) {
+            // error0 rate^passes < Tolerance within the passes left.
             const double rate = std::fabs(1.0 - 0.5 * next * n.Slope / n.P);
-            if (rate > 0.0 && Pass + std::log(error0 / Tolerance) / -std::log(rate) > MaxPasses) return 0.0;
+            if (error0 / Tolerance * PowInt(rate, MaxPasses - Pass) > 1.0) return 0.0;
             return next + (P - n.P) / n.Slope;
         }
         rho = next;
@@ -373,12 +379,13 @@ double TNG_ISO1_Isotherm::MonotoneSubstitution(double P) const
         const TPressure s = Pressure(rho);
         if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
         if (pass == 1) below = s.P < P;
-        if (!(below ? s.P < P : s.P > P)) return 0.0;
+        // Within the tolerance the substitution's own last pass decides.
+        if (!(below ? s.P < P : s.P > P) || std::fabs(P - s.P) < 1e-6) return 0.0;
         // Newton steps from within 1 % of the pressure, again from within
         // 0.1 % where the first try was refused.
         const double error = std::fabs(P - s.P);
         if (error < finishAt * P) {
-            const double root = NewtonFinish(P, rho, pass);
+            const double root = NewtonFinish(P, rho, s, pass);
             if (root > 0.0 || finishAt < 1e-2) return root;
             finishAt = 1e-3;
         }
@@ -409,7 +416,7 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, s
         }
         if (!finishTried && rho > 0.0 && std::fabs(P - Pcalc) < 1e-3 * P) {
             finishTried = true;
-            const double root = NewtonFinish(P, rho, pass);
+            const double root = NewtonFinish(P, rho, Pressure(rho), pass);
             if (root > 0.0) return K3 * root;
         }
         rho = next;

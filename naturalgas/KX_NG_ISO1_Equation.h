@@ -118,8 +118,9 @@ private:
     // leave the region in which the substitution converges to the same root.
     double NewtonDensity(double P) const;
     // Newton steps from the substitution's density Rho after Pass passes,
-    // or 0 where they may not end at the substitution's root.
-    double NewtonFinish(double P, double Rho, int Pass) const;
+    // where the pressure is AtRho, or 0 where they may not end at the
+    // substitution's root.
+    double NewtonFinish(double P, double Rho, const TPressure& AtRho, int Pass) const;
     // The substitution's passes on the grouped pressure while they close
     // in on the root from one side, finished by Newton steps; 0 otherwise.
     double MonotoneSubstitution(double P) const;
