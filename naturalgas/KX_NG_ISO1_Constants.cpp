@@ -380,6 +380,13 @@ TNG_ISO1_DensityGroups BuildDensityGroups()
         if (i == d.Count) d.Group[d.Count++] = g;
         d.Of[n] = i;
     }
+    std::size_t m = 0;
+    for (std::size_t g = 0; g < d.Count; ++g) {
+        d.First[g] = m;
+        for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
+            if (d.Of[n] == g) d.Terms[m++] = n;
+    }
+    d.First[d.Count] = m;
     return d;
 }
 

@@ -184,6 +184,10 @@ struct TNG_ISO1_DensityGroups {
     std::size_t Count;
     std::array<TNG_ISO1_DensityGroup, NG_ISO1_TermCount> Group;
     std::array<std::size_t, NG_ISO1_TermCount> Of;  // the group of term n, n >= 13
+    // The terms 13..58 group by group, in term order within each group:
+    // group g has Terms[First[g]] up to Terms[First[g + 1]] (exclusive).
+    std::array<std::size_t, NG_ISO1_TermCount - NG_ISO1_FirstCTerm> Terms;
+    std::array<std::size_t, NG_ISO1_TermCount + 1> First;
 };
 
 extern const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups;

@@ -176,21 +176,30 @@ TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : 
         BUU_ += t.u * (t.u - 1.0) * bn;
     }
     const THalfPowers<-26, 46> reduced(Sqrt(Mix.U() * Tau));  // terms 13..58
+    std::array<double, NG_ISO1_TermCount> tn;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
+        tn[n] = Mix.CFactors()[n] * reduced(NG_ISO1_Terms[n]);
+    // Group by group, each in term order, so that the sums stay in
+    // registers.
     const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
-    for (std::size_t g = 0; g < groups.Count; ++g) g0_[g] = g1_[g] = g2_[g] = 0.0;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const double tn = Mix.CFactors()[n] * reduced(t);
-        const double tnU = t.u * tn, tnUU = t.u * (t.u - 1.0) * tn;
-        const std::size_t g = groups.Of[n];
-        g0_[g] += tn;
-        g1_[g] += tnU;
-        g2_[g] += tnUU;
-        if (n < NG_ISO1_BTermCount) {
-            sT_ += tn;
-            sTU_ += tnU;
-            sTUU_ += tnUU;
+    for (std::size_t g = 0; g < groups.Count; ++g) {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+        for (std::size_t m = groups.First[g]; m < groups.First[g + 1]; ++m) {
+            const std::size_t n = groups.Terms[m];
+            const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+            s0 += tn[n];
+            s1 += t.u * tn[n];
+            s2 += t.u * (t.u - 1.0) * tn[n];
         }
+        g0_[g] = s0;
+        g1_[g] = s1;
+        g2_[g] = s2;
+    }
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_BTermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        sT_ += tn[n];
+        sTU_ += t.u * tn[n];
+        sTUU_ += t.u * (t.u - 1.0) * tn[n];
     }
 }
 
