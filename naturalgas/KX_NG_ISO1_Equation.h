@@ -102,8 +102,8 @@ public:
     //
     // The result is that of the substitution, reached in a few Newton steps
     // where their course shows that the substitution heads for the same
-    // root (see NewtonDensity and NewtonFinish); elsewhere the substitution
-    // itself runs.
+    // root (see NewtonDensity, MonotoneSubstitution and NewtonFinish);
+    // elsewhere the substitution itself runs.
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass over the
