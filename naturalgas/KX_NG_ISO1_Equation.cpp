@@ -292,13 +292,13 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // tested at the points the steps visit; a loop of the isotherm between the
 // ideal gas and the root shows there as a growing slope or a secant outside
 // the tangents.  Any other course gives 0 and the substitution runs instead.
-double TNG_ISO1_Isotherm::NewtonDensity(double P) const
+double TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const
 {
     constexpr double Tolerance = 1e-6;  // bar, the substitution's
     constexpr double XMin = 0.5, XMax = 2.0;
     constexpr int MaxSubstitutionPasses = 60;
-    double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
-    TPressure s = Pressure(rho);
+    double rho = Ideal;
+    TPressure s = AtIdeal;
     const double error0 = P - s.P;
     // Within the tolerance at once: the substitution needs a single pass.
     if (!std::isfinite(error0) || std::fabs(error0) < Tolerance) return 0.0;
@@ -379,13 +379,13 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, const TPressure& At
 // pressure until NewtonFinish can take over.  A pass that crosses the
 // root, a falling isotherm or a density that is not positive gives 0, and
 // the substitution then runs on its own from the start.
-double TNG_ISO1_Isotherm::MonotoneSubstitution(double P) const
+double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal) const
 {
-    double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
+    double rho = Ideal;
     bool below = true;
     double finishAt = 1e-2;
     for (int pass = 1; pass <= 100; ++pass) {
-        const TPressure s = Pressure(rho);
+        const TPressure s = pass == 1 ? AtIdeal : Pressure(rho);
         if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
         if (pass == 1) below = s.P < P;
         // Within the tolerance the substitution's own last pass decides.
@@ -440,9 +440,12 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        const double rho = NewtonDensity(P);
+        // Both fast paths start at the ideal gas, as the substitution does.
+        const double ideal = P * 100.0 * tau_ / NG_ISO1_GasConstant;
+        const TPressure atIdeal = Pressure(ideal);
+        const double rho = NewtonDensity(P, ideal, atIdeal);
         if (rho > 0.0) return mix_.K3() * rho;
-        const double monotone = MonotoneSubstitution(P);
+        const double monotone = MonotoneSubstitution(P, ideal, atIdeal);
         if (monotone > 0.0) return mix_.K3() * monotone;
         return SubstitutionDensity(P, ErrorMsg, ErrorCode);
     } catch (...) {
