@@ -324,6 +324,8 @@ bool PairFactorsPresent(const TNG_ISO1_Term& t, std::size_t i, std::size_t j)
            !(t.w && ci.W * cj.W == 0.0);
 }
 
+using P = TNG_ISO1_PairTables;
+
 TNG_ISO1_PairTables BuildPairTables()
 {
     TNG_ISO1_PairTables p{};
@@ -350,15 +352,16 @@ TNG_ISO1_PairTables BuildPairTables()
             const double weight = i == j ? 1.0 : 2.0;
             const double size = std::pow(ci.K * cj.K, 1.5);
             p.Special[i][j] = !plainAsExpected;
+            auto& row = p.Pair[i][j];
             for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) {
                 const TNG_ISO1_Term& t = NG_ISO1_Terms[p.BOrder[m]];
-                p.BTerm[i][j][m] = weight * BStar(t, p.G[i][j], i, j) * std::pow(p.E[i][j], t.u) * size;
+                row[P::BPosition(m)] = weight * BStar(t, p.G[i][j], i, j) * std::pow(p.E[i][j], t.u) * size;
                 if (HasPairFactor(t) && PairFactorsPresent(t, i, j)) p.Special[i][j] = true;
             }
             if (i < j) {
-                p.UPair[i][j] = 2.0 * (std::pow(p.U[i][j], 5) - 1.0) * std::pow(ci.E * cj.E, 2.5);
-                p.KPair[i][j] = 2.0 * (std::pow(p.K[i][j], 5) - 1.0) * std::pow(ci.K * cj.K, 2.5);
-                p.GPair[i][j] = (p.GStar[i][j] - 1.0) * (ci.G + cj.G);
+                row[P::PairU] = 2.0 * (std::pow(p.U[i][j], 5) - 1.0) * std::pow(ci.E * cj.E, 2.5);
+                row[P::PairK] = 2.0 * (std::pow(p.K[i][j], 5) - 1.0) * std::pow(ci.K * cj.K, 2.5);
+                row[P::PairG] = (p.GStar[i][j] - 1.0) * (ci.G + cj.G);
             }
         }
     }
@@ -377,6 +380,13 @@ TNG_ISO1_DensityGroups BuildDensityGroups()
         if (i == d.Count) d.Group[d.Count++] = g;
         d.Of[n] = i;
     }
+    std::size_t m = 0;
+    for (std::size_t g = 0; g < d.Count; ++g) {
+        d.First[g] = m;
+        for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
+            if (d.Of[n] == g) d.Terms[m++] = n;
+    }
+    d.First[d.Count] = m;
     return d;
 }
 

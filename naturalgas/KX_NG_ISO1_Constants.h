@@ -137,19 +137,34 @@ extern const std::array<TNG_ISO1_IdealGas, NG_ISO1L_CompCount> NG_ISO1_IdealGasC
 struct TNG_ISO1_PairTables {
     using Square = std::array<std::array<double, NG_ISO1L_CompCount>, NG_ISO1L_CompCount>;
     Square EStar, E, U, K, GStar, G;
-    // w_ij a_n B*_nij E_ij^u_n (K_i K_j)^1.5 for n = 1..18, with w_ij = 1 on
-    // the diagonal and 2 off it: B_n is the sum of x_i x_j times these.
-    // They are stored in the order BOrder: first the NG_ISO1_BPlainTermCount
-    // terms without a quadrupole, high-temperature, dipole or association
-    // factor, then those with one, which vanish except where Special[i][j]
-    // (pairs of carbon dioxide, hydrogen, water and hydrogen sulphide).
-    std::array<std::array<std::array<double, NG_ISO1_BTermCount>, NG_ISO1L_CompCount>,
-               NG_ISO1L_CompCount> BTerm;
+    // The mixing rules sum x_i x_j times one row per pair i <= j:
+    //  - w_ij a_n B*_nij E_ij^u_n (K_i K_j)^1.5 for n = 1..18, with w_ij = 1
+    //    on the diagonal and 2 off it (B_n is their sum), in the order
+    //    BOrder: first the NG_ISO1_BPlainTermCount terms without a
+    //    quadrupole, high-temperature, dipole or association factor, at
+    //    PairPlain;
+    //  - 2 (U_ij^5 - 1)(E_i E_j)^2.5, 2 (K_ij^5 - 1)(K_i K_j)^2.5 and
+    //    (G*_ij - 1)(G_i + G_j), the pair parts of U^5, K^5 and G, at
+    //    PairU, PairK, PairG (0 on the diagonal);
+    //  - the B terms with a pair factor at PairSpecial, which vanish except
+    //    where Special[i][j] (pairs of carbon dioxide, hydrogen, water and
+    //    hydrogen sulphide).
+    // The first PairCommon entries, which every pair adds, are contiguous.
+    static constexpr std::size_t PairPlain = 0;
+    static constexpr std::size_t PairU = NG_ISO1_BPlainTermCount, PairK = PairU + 1, PairG = PairU + 2;
+    static constexpr std::size_t PairCommon = 16;  // padded with zeros
+    static constexpr std::size_t PairSpecial = PairCommon;
+    static constexpr std::size_t PairSize = PairSpecial + NG_ISO1_BTermCount - NG_ISO1_BPlainTermCount;
+    static_assert(PairG < PairCommon);
+    using Row = std::array<double, PairSize>;
+    // The row position of the m-th B term in the order BOrder.
+    static constexpr std::size_t BPosition(std::size_t m)
+    {
+        return m < NG_ISO1_BPlainTermCount ? PairPlain + m : PairSpecial + (m - NG_ISO1_BPlainTermCount);
+    }
+    std::array<std::array<Row, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Pair;
     std::array<std::size_t, NG_ISO1_BTermCount> BOrder;
     std::array<std::array<bool, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Special;
-    // 2 (U_ij^5 - 1)(E_i E_j)^2.5, 2 (K_ij^5 - 1)(K_i K_j)^2.5 and
-    // (G*_ij - 1)(G_i + G_j) for i < j: the pair parts of U^5, K^5 and G.
-    Square UPair, KPair, GPair;
     // E_i^2.5 and K_i^2.5.
     std::array<double, NG_ISO1L_CompCount> E25, K25;
 };
@@ -169,6 +184,10 @@ struct TNG_ISO1_DensityGroups {
     std::size_t Count;
     std::array<TNG_ISO1_DensityGroup, NG_ISO1_TermCount> Group;
     std::array<std::size_t, NG_ISO1_TermCount> Of;  // the group of term n, n >= 13
+    // The terms 13..58 group by group, in term order within each group:
+    // group g has Terms[First[g]] up to Terms[First[g + 1]] (exclusive).
+    std::array<std::size_t, NG_ISO1_TermCount - NG_ISO1_FirstCTerm> Terms;
+    std::array<std::size_t, NG_ISO1_TermCount + 1> First;
 };
 
 extern const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups;

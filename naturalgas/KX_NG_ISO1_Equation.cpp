@@ -58,6 +58,17 @@ private:
     std::array<double, High - Low + 1> p_;
 };
 
+// Newton steps on the pressure have converged where the error is within
+// the tolerance, or so deep in the quadratic convergence (the error fell by
+// 1e-3 or more in the last step) that one more step, at the observed rate
+// with a margin of 4, leaves a pressure error worth less than 1e-13 of the
+// density Rho (Slope is dP/drho there).
+inline bool NewtonConverged(double Rho, double Slope, double LastError, double Error, double Tolerance)
+{
+    const double last = std::fabs(LastError), now = std::fabs(Error);
+    return now < Tolerance || (now < 1e-3 * last && 4.0 * now * now * now <= 1e-13 * Rho * Slope * last * last);
+}
+
 }  // namespace
 
 TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
@@ -82,28 +93,40 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     }
     // A gas needs an amount and a mass.
     if (!(sumX != 0.0) || !(molarMass_ > 0.0)) RaiseArithmeticFault("no gas in the composition");
-    double U5 = sumE * sumE;
-    double K5 = sumK * sumK;
-    // B_n in the stored order of the pair tables: the special terms only
-    // for the pairs that have them.
-    std::array<double, NG_ISO1_BTermCount> b{};
+    // B_n, the pair parts of U^5, K^5 and G in the layout of the pair
+    // rows: the common part of every row in one straight sweep over the
+    // pairs (no branch, so that it runs on vector registers), then the
+    // special terms of the pairs that have them.
+    using P = TNG_ISO1_PairTables;
+    // U^5, K^5 and G start from their sums over the groups, so that the
+    // pairs add to them in the same order as term by term.
+    alignas(64) P::Row sum{};
+    sum[P::PairU] = sumE * sumE;
+    sum[P::PairK] = sumK * sumK;
+    sum[P::PairG] = G;
     for (std::size_t a = 0; a < presentCount_; ++a) {
         const std::size_t i = present_[a];
         for (std::size_t c = a; c < presentCount_; ++c) {
             const std::size_t j = present_[c];
             const double xij = x_[i] * x_[j];
-            const auto& bt = p.BTerm[i][j];
-            for (std::size_t m = 0; m < NG_ISO1_BPlainTermCount; ++m) b[m] += xij * bt[m];
-            if (p.Special[i][j])
-                for (std::size_t m = NG_ISO1_BPlainTermCount; m < NG_ISO1_BTermCount; ++m) b[m] += xij * bt[m];
-            if (i != j) {
-                U5 += xij * p.UPair[i][j];
-                K5 += xij * p.KPair[i][j];
-                G += xij * p.GPair[i][j];
-            }
+            const P::Row& row = p.Pair[i][j];
+            for (std::size_t m = 0; m < P::PairCommon; ++m) sum[m] += xij * row[m];
         }
     }
-    for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) bn_[p.BOrder[m]] = b[m];
+    for (std::size_t a = 0; a < presentCount_; ++a) {
+        const std::size_t i = present_[a];
+        for (std::size_t c = a; c < presentCount_; ++c) {
+            const std::size_t j = present_[c];
+            if (!p.Special[i][j]) continue;
+            const double xij = x_[i] * x_[j];
+            const P::Row& row = p.Pair[i][j];
+            for (std::size_t m = P::PairSpecial; m < P::PairSize; ++m) sum[m] += xij * row[m];
+        }
+    }
+    for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) bn_[p.BOrder[m]] = sum[P::BPosition(m)];
+    const double U5 = sum[P::PairU];
+    const double K5 = sum[P::PairK];
+    G = sum[P::PairG];
     k_ = Power(K5, 0.2);
     if (!(k_ > 0.0)) RaiseArithmeticFault("size parameter not positive");
     k3_ = k_ * k_ * k_;
@@ -153,21 +176,30 @@ TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : 
         BUU_ += t.u * (t.u - 1.0) * bn;
     }
     const THalfPowers<-26, 46> reduced(Sqrt(Mix.U() * Tau));  // terms 13..58
+    std::array<double, NG_ISO1_TermCount> tn;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
+        tn[n] = Mix.CFactors()[n] * reduced(NG_ISO1_Terms[n]);
+    // Group by group, each in term order, so that the sums stay in
+    // registers.
     const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
-    for (std::size_t g = 0; g < groups.Count; ++g) g0_[g] = g1_[g] = g2_[g] = 0.0;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const double tn = Mix.CFactors()[n] * reduced(t);
-        const double tnU = t.u * tn, tnUU = t.u * (t.u - 1.0) * tn;
-        const std::size_t g = groups.Of[n];
-        g0_[g] += tn;
-        g1_[g] += tnU;
-        g2_[g] += tnUU;
-        if (n < NG_ISO1_BTermCount) {
-            sT_ += tn;
-            sTU_ += tnU;
-            sTUU_ += tnUU;
+    for (std::size_t g = 0; g < groups.Count; ++g) {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+        for (std::size_t m = groups.First[g]; m < groups.First[g + 1]; ++m) {
+            const std::size_t n = groups.Terms[m];
+            const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+            s0 += tn[n];
+            s1 += t.u * tn[n];
+            s2 += t.u * (t.u - 1.0) * tn[n];
         }
+        g0_[g] = s0;
+        g1_[g] = s1;
+        g2_[g] = s2;
+    }
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_BTermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        sT_ += tn[n];
+        sTU_ += t.u * tn[n];
+        sTUU_ += t.u * (t.u - 1.0) * tn[n];
     }
 }
 
@@ -260,13 +292,13 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // tested at the points the steps visit; a loop of the isotherm between the
 // ideal gas and the root shows there as a growing slope or a secant outside
 // the tangents.  Any other course gives 0 and the substitution runs instead.
-double TNG_ISO1_Isotherm::NewtonDensity(double P) const
+double TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const
 {
     constexpr double Tolerance = 1e-6;  // bar, the substitution's
     constexpr double XMin = 0.5, XMax = 2.0;
-    constexpr double MaxSubstitutionPasses = 60.0;
-    double rho = P * 100.0 * tau_ / NG_ISO1_GasConstant;
-    TPressure s = Pressure(rho);
+    constexpr int MaxSubstitutionPasses = 60;
+    double rho = Ideal;
+    TPressure s = AtIdeal;
     const double error0 = P - s.P;
     // Within the tolerance at once: the substitution needs a single pass.
     if (!std::isfinite(error0) || std::fabs(error0) < Tolerance) return 0.0;
@@ -285,14 +317,14 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
         if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return 0.0;
         const double error = P - n.P;
-        if (std::fabs(error) < Tolerance) {
+        if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) {
             if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
             const double X = next * n.Slope / n.P;
             if (!(X >= XMin && X <= XMax)) return 0.0;
             // Passes the substitution needs at its rate at the root.
             const double rate = std::fabs(1.0 - 0.5 * X);
-            if (rate > 0.0 && std::log(std::fabs(error0) / Tolerance) > -std::log(rate) * MaxSubstitutionPasses)
-                return 0.0;
+            // error0 rate^passes < Tolerance within the passes allowed.
+            if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return 0.0;
             return next + error / n.Slope;
         }
         if ((error > 0.0) != rising) return 0.0;  // passed the root
@@ -309,17 +341,17 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P) const
 // either side) and each step at least halves the pressure error.  The root
 // is then the substitution's own, reached well within its 100 passes;
 // otherwise the result is 0 and the substitution goes on.
-double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
+double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, const TPressure& AtRho, int Pass) const
 {
     constexpr double Tolerance = 1e-6;  // bar
     constexpr double XMin = 0.5, XMax = 3.5;
-    constexpr double MaxPasses = 90.0;
+    constexpr int MaxPasses = 90;
     const auto inRange = [&](double rho, const TPressure& s) {
         return std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && rho * s.Slope >= XMin * s.P &&
                rho * s.Slope <= XMax * s.P;
     };
-    TPressure s = Pressure(Rho);
-    if (!inRange(Rho, s)) return 0.0;
+    TPressure s = AtRho;
+    if (!inRange(Rho, s) || Pass > MaxPasses) return 0.0;
     const double error0 = std::fabs(P - s.P);
     double rho = Rho;
     for (int step = 0; step < 8; ++step) {
@@ -328,12 +360,46 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
         const TPressure n = Pressure(next);
         if (!inRange(next, n) || !(std::fabs(P - n.P) <= 0.5 * std::fabs(P - s.P))) return 0.0;
         if (std::fabs(P - n.P) < Tolerance) {
+            // error0 rate^passes < Tolerance within the passes left.
             const double rate = std::fabs(1.0 - 0.5 * next * n.Slope / n.P);
-            if (rate > 0.0 && Pass + std::log(error0 / Tolerance) / -std::log(rate) > MaxPasses) return 0.0;
+            if (error0 / Tolerance * PowInt(rate, MaxPasses - Pass) > 1.0) return 0.0;
             return next + (P - n.P) / n.Slope;
         }
         rho = next;
         s = n;
+    }
+    return 0.0;
+}
+
+// Where the passes of the substitution approach the root from one side,
+// every pass keeps the sign of P - p(rho) and moves the density the same
+// way; the root they close in on is then the first one on that side, and
+// rounding in the pressure moves each pass by a few units in the last
+// place without changing where they go.  Such passes run on the grouped
+// pressure until NewtonFinish can take over.  A pass that crosses the
+// root, a falling isotherm or a density that is not positive gives 0, and
+// the substitution then runs on its own from the start.
+double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal) const
+{
+    double rho = Ideal;
+    bool below = true;
+    double finishAt = 1e-2;
+    for (int pass = 1; pass <= 100; ++pass) {
+        const TPressure s = pass == 1 ? AtIdeal : Pressure(rho);
+        if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
+        if (pass == 1) below = s.P < P;
+        // Within the tolerance the substitution's own last pass decides.
+        if (!(below ? s.P < P : s.P > P) || std::fabs(P - s.P) < 1e-6) return 0.0;
+        // Newton steps from within 1 % of the pressure, again from within
+        // 0.1 % where the first try was refused.
+        const double error = std::fabs(P - s.P);
+        if (error < finishAt * P) {
+            const double root = NewtonFinish(P, rho, s, pass);
+            if (root > 0.0 || finishAt < 1e-2) return root;
+            finishAt = 1e-3;
+        }
+        rho += 0.5 * rho * (P / s.P - 1.0);
+        if (!(rho > 0.0)) return 0.0;
     }
     return 0.0;
 }
@@ -359,7 +425,7 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, s
         }
         if (!finishTried && rho > 0.0 && std::fabs(P - Pcalc) < 1e-3 * P) {
             finishTried = true;
-            const double root = NewtonFinish(P, rho, pass);
+            const double root = NewtonFinish(P, rho, Pressure(rho), pass);
             if (root > 0.0) return K3 * root;
         }
         rho = next;
@@ -374,8 +440,13 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        const double rho = NewtonDensity(P);
+        // Both fast paths start at the ideal gas, as the substitution does.
+        const double ideal = P * 100.0 * tau_ / NG_ISO1_GasConstant;
+        const TPressure atIdeal = Pressure(ideal);
+        const double rho = NewtonDensity(P, ideal, atIdeal);
         if (rho > 0.0) return mix_.K3() * rho;
+        const double monotone = MonotoneSubstitution(P, ideal, atIdeal);
+        if (monotone > 0.0) return mix_.K3() * monotone;
         return SubstitutionDensity(P, ErrorMsg, ErrorCode);
     } catch (...) {
         ErrorMsg = "Unknown Error.";

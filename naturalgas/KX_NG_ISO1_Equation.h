@@ -102,8 +102,8 @@ public:
     //
     // The result is that of the substitution, reached in a few Newton steps
     // where their course shows that the substitution heads for the same
-    // root (see NewtonDensity and NewtonFinish); elsewhere the substitution
-    // itself runs.
+    // root (see NewtonDensity, MonotoneSubstitution and NewtonFinish);
+    // elsewhere the substitution itself runs.
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass over the
@@ -116,10 +116,15 @@ public:
 private:
     // The molar density by Newton steps from the ideal gas, or 0 where they
     // leave the region in which the substitution converges to the same root.
-    double NewtonDensity(double P) const;
+    // Ideal is the ideal-gas density, AtIdeal the pressure there.
+    double NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const;
     // Newton steps from the substitution's density Rho after Pass passes,
-    // or 0 where they may not end at the substitution's root.
-    double NewtonFinish(double P, double Rho, int Pass) const;
+    // where the pressure is AtRho, or 0 where they may not end at the
+    // substitution's root.
+    double NewtonFinish(double P, double Rho, const TPressure& AtRho, int Pass) const;
+    // The substitution's passes on the grouped pressure while they close
+    // in on the root from one side, finished by Newton steps; 0 otherwise.
+    double MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal) const;
     // The damped substitution (throws on an arithmetic fault), finished by
     // Newton steps close to its root.
     double SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
