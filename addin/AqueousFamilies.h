@@ -285,10 +285,10 @@
     KX_AQNW_PX(R, Fam, HldPX, "H", 12777, "liquid dew point enthalpy", KX_AQNW_L14, 4)                  \
     KX_AQNW_PX(R, Fam, SvdPX, "S", 12778, "vapor dew point entropy", KX_AQNW_L15, 5)                    \
     KX_AQNW_PX(R, Fam, SldPX, "S", 12779, "liquid dew point entropy", KX_AQNW_L15, 5)                   \
-    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_H2O_l, "liquid chemical potential of H2O in")           \
-    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_H2O_g, "vapor chemical potential of H2O in")            \
-    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_NH3_l, "liquid chemical potential of NH3 in")           \
-    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_NH3_g, "vapor chemical potential of NH3 in")            \
+    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_H2O_l, "H2O liquid chemical potential")           \
+    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_H2O_g, "H2O vapor chemical potential")            \
+    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_NH3_l, "NH3 liquid chemical potential")           \
+    KX_AQNW_CHEMICAL_POTENTIAL_ROW(R, Fam, uPTX_NH3_g, "NH3 vapor chemical potential")            \
     KX_AQNW_TSAT_ROW(R, Fam, TsatP_H2O, "This function calculates Tsat H2O as function of pressure.")    \
     KX_AQNW_TSAT_ROW(R, Fam, TsatP_NH3, "This function calculates Tsat NH3 as function of pressure.")    \
     KX_AQNW_X_ROW(R, Fam, PmaxbX, "P_unit", 12781, "Returns maximum allowed pressure for bubble point calculations.", \
