@@ -119,26 +119,26 @@
 #define KX_FE_EXTRAS_DV_KV(K, F) KX_FE_DVPT(K, F) KX_FE_KVPT(K, F)
 #define KX_FE_EXTRAS_DV_KV_TC(K, F) KX_FE_DVPT(K, F) KX_FE_KVPT(K, F) KX_FE_TCPT(K, F)
 
-// The fluids: X(Fluid word, category, help-id base, extras).  The three
-// hydrogen variants share one library, one builder, one category and one
-// set of help topics.
+// The fluids: X(Fluid word, help-id base, extras); the categories stand
+// with the builders in FamilyOrder.cpp.  The three hydrogen variants share
+// one library, one builder, one category and one set of help topics.
 #define KX_FE_FLUIDS(X)                                        \
-    X(NH3, "KX NH3 FE", 20100, DV_KV)                          \
-    X(R22, "KX R22 FE", 20200, NONE)                           \
-    X(R134a, "KX R134a FE", 20300, NONE)                       \
-    X(R123, "KX R123 FE", 20400, NONE)                         \
-    X(R152a, "KX R152a FE", 20500, NONE)                       \
-    X(R1234yf, "KX R1234yf FE", 20900, NONE)                   \
-    X(R1234zeE, "KX R1234zeE FE", 21000, NONE)                 \
-    X(R290, "KX R290 FE", 21100, NONE)                         \
-    X(R32, "KX R32 FE", 20600, NONE)                           \
-    X(N2, "KX N2 FE", 16100, DV_KV_TC)                         \
-    X(O2, "KX O2 FE", 16200, DV)                               \
-    X(H2, "KX_H2_FE", 16500, NONE)                             \
-    X(H2p, "KX_H2_FE", 16500, NONE)                            \
-    X(H2o, "KX_H2_FE", 16500, NONE)                            \
-    X(Ar, "KX Ar FE", 16300, NONE)                             \
-    X(CO2, "KX CO2 FE", 16400, DV_KV_TC)
+    X(NH3, 20100, DV_KV)                          \
+    X(R22, 20200, NONE)                           \
+    X(R134a, 20300, NONE)                       \
+    X(R123, 20400, NONE)                         \
+    X(R152a, 20500, NONE)                       \
+    X(R1234yf, 20900, NONE)                   \
+    X(R1234zeE, 21000, NONE)                 \
+    X(R290, 21100, NONE)                         \
+    X(R32, 20600, NONE)                           \
+    X(N2, 16100, DV_KV_TC)                         \
+    X(O2, 16200, DV)                               \
+    X(H2, 16500, NONE)                             \
+    X(H2p, 16500, NONE)                            \
+    X(H2o, 16500, NONE)                            \
+    X(Ar, 16300, NONE)                             \
+    X(CO2, 16400, DV_KV_TC)
 
 // Every kind of one fluid.
 #define KX_FE_KINDS_OF(K, F, Extras) KX_FE_COMMON_KINDS(K, F) KX_FE_EXTRAS_##Extras(K, F)

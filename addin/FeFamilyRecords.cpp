@@ -11,7 +11,7 @@ namespace {
 
 #define KX_FE_RECORD(F, Kind, Shape, Args, Type, Offset, Form, q, in, Lines, ...) \
     FunctionRecord{"KX_" #F "_FE_" #Kind, Type, Args, F##Base + (Offset), KX_FE_HELP_##Form(F, q, in), Help Lines},
-#define KX_FE_TABLE(F, Category, HelpBase, Extras)  \
+#define KX_FE_TABLE(F, HelpBase, Extras)            \
     constexpr int F##Base = HelpBase;           \
     constexpr auto F##Records = std::to_array<FunctionRecord>({KX_FE_KINDS_OF(KX_FE_RECORD, F, Extras)});
 KX_FE_FLUIDS(KX_FE_TABLE)

@@ -18,7 +18,7 @@
 #define KX_FE_FUNCTION(F, Kind, Shape, Args, Type, Offset, Form, q, in, Lines, ...) \
     KX_FE_IMPORT_##Shape(KX_##F##_FE_##Kind##_)                                     \
     KX_FE_WRAP_##Shape(KX_##F##_FE_##Kind, KX_##F##_FE_##Kind##_, __VA_ARGS__)
-#define KX_FE_BOUND_FUNCTIONS(F, Category, Base, Extras) \
+#define KX_FE_BOUND_FUNCTIONS(F, Base, Extras) \
     KX_FE_WHEN(KX_FE_BIND_##F, KX_FE_KINDS_OF(KX_FE_FUNCTION, F, Extras))
 
 KX_FE_FLUIDS(KX_FE_BOUND_FUNCTIONS)
