@@ -8,7 +8,11 @@
 # the standard library leak into the dynamic symbol table.
 function(kx_add_flat_library name)
   cmake_parse_arguments(ARG "" "EXPORTS" "SOURCES;LINK" ${ARGN})
-  set(list_file ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXPORTS})
+  if(IS_ABSOLUTE ${ARG_EXPORTS})
+    set(list_file ${ARG_EXPORTS})
+  else()
+    set(list_file ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXPORTS})
+  endif()
   file(STRINGS ${list_file} lines)
   set(globals "")
   foreach(line IN LISTS lines)

@@ -63,7 +63,7 @@ TEST(Kxsheet, EvaluatesOneCallPerLineOfStandardInput)
 TEST(Kxsheet, EvaluatesCallsGivenAsArguments)
 {
     const auto lines = RunKxsheet(R"~('KX_Unit_Conversion(1, "bar(a)", "kJ/kg")' 'KX_Function_Count()')~", "");
-    EXPECT_EQ(lines, (std::vector<std::string>{"KX_Unit_Conversion; kJ/kg and bar(a) are not compatible.", "17"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"KX_Unit_Conversion; kJ/kg and bar(a) are not compatible.", "841"}));
 }
 
 }  // namespace

@@ -22,6 +22,21 @@ const std::vector<std::pair<std::string, std::size_t>> RegistrationOrder = {
     {"KX_sigma", 1}, {"KX_1D_Interpol", 7}, {"KX_1D_Pol", 4}, {"KX_ECO_NPV", 3}, {"KX_ECO_VIR", 3},
     {"KX_ECO_IRR", 2}};
 
+// The records of the families of pure fluids and aqueous mixtures, which
+// stand between the General and the Math families; the host refuses those
+// whose library the add-in does not bind.
+constexpr std::size_t FluidRecords = 585 + 135 + 19 + 17 + 8 + 60;
+constexpr std::size_t AllRecords = 17 + FluidRecords;
+
+bool FluidRecord(const std::string& procedure)
+{
+    for (const char* fluid : {"NH3", "R22", "R134a", "R123", "R152a", "R1234yf", "R1234zeE", "R290", "R32", "N2", "O2",
+                              "H2", "H2p", "H2o", "Ar", "CO2", "AqLiBr", "AqNH3"})
+        for (const char* model : {"_FE_", "_WE_"})
+            if (procedure.rfind(std::string("KX_") + fluid + model, 0) == 0) return true;
+    return false;
+}
+
 std::vector<HostEvent> EventsOf(const sheet::SheetHost& host, std::int32_t xlfn)
 {
     std::vector<HostEvent> out;
@@ -34,7 +49,14 @@ using Lifecycle = AddInTest;
 
 TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
 {
-    const auto registered = EventsOf(host, xl::xlfRegister);
+    const auto all = EventsOf(host, xl::xlfRegister);
+    ASSERT_EQ(all.size(), AllRecords);
+    std::vector<HostEvent> registered;
+    std::size_t accepted = 0;
+    for (const HostEvent& e : all) {
+        if (e.id != 0.0) ++accepted;
+        if (!FluidRecord(e.procedure)) registered.push_back(e);
+    }
     ASSERT_EQ(registered.size(), RegistrationOrder.size());
     for (std::size_t i = 0; i < registered.size(); ++i) {
         EXPECT_EQ(registered[i].procedure, RegistrationOrder[i].first);
@@ -42,13 +64,15 @@ TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
             << registered[i].procedure;
         EXPECT_NE(registered[i].id, 0.0);
     }
-    EXPECT_EQ(host.Registrations().size(), RegistrationOrder.size());
+    EXPECT_EQ(host.Registrations().size(), accepted);
     EXPECT_EQ(host.OpenAllocations(), 0u);
 }
 
 TEST_F(Lifecycle, CloseUnregistersInExactReverseOrder)
 {
-    const auto registered = EventsOf(host, xl::xlfRegister);
+    std::vector<HostEvent> registered;
+    for (const HostEvent& e : EventsOf(host, xl::xlfRegister))
+        if (e.id != 0.0) registered.push_back(e);
     host.ClearEvents();
     EXPECT_EQ(host.AutoClose(), 1);
     const auto unregistered = EventsOf(host, xl::xlfUnregister);
@@ -65,24 +89,25 @@ TEST_F(Lifecycle, CloseUnregistersInExactReverseOrder)
 TEST_F(Lifecycle, OpenCloseOpenRegistersAgainFromTheSameList)
 {
     EXPECT_EQ(host.AutoOpen(), 1);  // already open: nothing new
-    EXPECT_EQ(EventsOf(host, xl::xlfRegister).size(), RegistrationOrder.size());
+    EXPECT_EQ(EventsOf(host, xl::xlfRegister).size(), AllRecords);
+    const std::size_t accepted = host.Registrations().size();
     host.AutoClose();
     host.ClearEvents();
     EXPECT_EQ(host.AutoOpen(), 1);
     const auto again = EventsOf(host, xl::xlfRegister);
-    ASSERT_EQ(again.size(), RegistrationOrder.size());
+    ASSERT_EQ(again.size(), AllRecords);
     EXPECT_EQ(again.front().procedure, "KX_Unit_Conversion");
-    EXPECT_EQ(host.Registrations().size(), RegistrationOrder.size());
+    EXPECT_EQ(host.Registrations().size(), accepted);
     // The list was filled once.
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, 17.0);
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, static_cast<double>(AllRecords));
 }
 
 TEST_F(Lifecycle, TheFunctionCountStaysAfterClose)
 {
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, 17.0);
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, static_cast<double>(AllRecords));
     host.AutoClose();
     host.AutoOpen();
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, 17.0);
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, static_cast<double>(AllRecords));
 }
 
 TEST_F(Lifecycle, ManagerInfoNamesTheAddInForActionOne)
@@ -187,6 +212,7 @@ TEST_F(Lifecycle, ARefusedRecordKeepsNoIdAndSendsAllItsCells)
     f.xTypeText = "QBBBBBBBBBBBBBBBBBBBB!";
     f.xMacrotype = 1;
     for (int i = 0; i < 20; ++i) f.xArgumentHelp.push_back("is argument " + std::to_string(i + 1) + ".");
+    const std::size_t before = host.Registrations().size();
     host.ClearEvents();
     f.RegisterFunction();
     EXPECT_EQ(f.Id, 0);
@@ -194,7 +220,7 @@ TEST_F(Lifecycle, ARefusedRecordKeepsNoIdAndSendsAllItsCells)
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_EQ(registered[0].count, 30);
     EXPECT_EQ(registered[0].id, 0.0);
-    EXPECT_EQ(host.Registrations().size(), RegistrationOrder.size());
+    EXPECT_EQ(host.Registrations().size(), before);
 }
 
 }  // namespace

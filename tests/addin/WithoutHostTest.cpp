@@ -32,7 +32,7 @@ TEST(AddInWithoutHost, HostCallsFailUntilAHostAppears)
 
     // Registration fails silently; the list is filled all the same.
     EXPECT_EQ(open(), 1);
-    EXPECT_EQ(count()->val.num, 17.0);
+    EXPECT_EQ(count()->val.num, 841.0);  // 17 hand-written, 824 generated
 
     xlOper12 cashFlow{};
     cashFlow.xltype = kx::xl::xltypeNum;
