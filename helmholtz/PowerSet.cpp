@@ -9,23 +9,26 @@ namespace kx {
 
 int TPowerSet::Add(double Exponent)
 {
-    for (int i = 0; i < Size(); ++i)
-        if (entries_[i].e == Exponent) return i;
-    if (Size() == Capacity) throw std::logic_error("more distinct exponents than a power set holds");
-    TEntry entry{Exponent, 0, TKind::General};
+    TOther other{Exponent, 0, TKind::General};
     const double twice = 2 * Exponent, floor = std::floor(Exponent);
     const bool halves = std::fabs(twice) <= 2 * MaxIntegral && twice == std::trunc(twice);
     if (halves && (positiveBase_ || floor >= 0)) {
-        entry.n = static_cast<int>(floor);
-        entry.kind = floor == Exponent ? TKind::Integral : TKind::HalfIntegral;
-        Require(entry.n >= 0 ? entry.n : -entry.n);
-        needRoot_ = needRoot_ || entry.kind == TKind::HalfIntegral;
+        other.n = static_cast<int>(floor);
+        other.kind = floor == Exponent ? TKind::Integral : TKind::HalfIntegral;
+        Require(other.n >= 0 ? other.n : -other.n);
+        table_.clear();
+        for (int k = 2; k <= MaxIntegral; ++k)
+            if (required_[k]) table_.push_back({k, k / 2, k - k / 2});
+        if (other.kind == TKind::Integral && other.n >= 0) return other.n;
     }
-    entries_.push_back(entry);
-    table_.clear();
-    for (int k = 2; k <= MaxIntegral; ++k)
-        if (required_[k]) table_.push_back(k);
-    return Size() - 1;
+    const int first = MaxIntegral + 1;
+    for (std::size_t i = 0; i < others_.size(); ++i)
+        if (others_[i].e == Exponent) return first + static_cast<int>(i);
+    if (others_.size() == MaxOthers) throw std::logic_error("more distinct exponents than a power set holds");
+    needRoot_ = needRoot_ || other.kind == TKind::HalfIntegral;
+    general_ = general_ || other.kind == TKind::General;
+    others_.push_back(other);
+    return first + static_cast<int>(others_.size() - 1);
 }
 
 // x^k = x^(k/2) x^(k - k/2): the halves are required first.
@@ -40,20 +43,22 @@ void TPowerSet::Require(int k)
 void TPowerSet::Evaluate(double x, double* Values) const
 {
     if (positiveBase_ && !(x >= 0)) RaiseArithmeticFault("power of a negative reduced temperature");
-    double p[MaxIntegral + 1];
+    double* p = Values;
     p[0] = 1;
     p[1] = x;
-    for (const int k : table_) p[k] = p[k / 2] * p[k - k / 2];
+    for (const TProduct& product : table_) p[product.k] = p[product.a] * p[product.b];
+    if (others_.empty()) return;
     const double root = needRoot_ ? Sqrt(x) : 0;
-    for (const TEntry& entry : entries_) {
-        double v;
-        if (entry.kind == TKind::General) {
-            v = Power(x, entry.e);
+    // Power's exp(e ln x) for a positive base, with the logarithm once.
+    const double lnx = general_ && x > 0 && std::isfinite(x) ? std::log(x) : 0;
+    double* v = Values + MaxIntegral + 1;
+    for (const TOther& other : others_) {
+        if (other.kind == TKind::General) {
+            *v++ = lnx != 0 ? Exp(other.e * lnx) : Power(x, other.e);
         } else {
-            v = entry.n >= 0 ? p[entry.n] : 1 / p[-entry.n];
-            if (entry.kind == TKind::HalfIntegral) v *= root;
+            const double integral = other.n >= 0 ? p[other.n] : 1 / p[-other.n];
+            *v++ = other.kind == TKind::HalfIntegral ? integral * root : integral;
         }
-        *Values++ = v;
     }
 }
 

@@ -101,7 +101,7 @@ void TResidualPlan::Exponentials(const double* DeltaPowers, TExponentials& e) co
 // delta^2 f''/f = k^2 - d - 2 eta delta^2.
 THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau) const
 {
-    double D[TPowerSet::Capacity], T[TPowerSet::Capacity];
+    double D[TPowerSet::Size], T[TPowerSet::Size];
     delta_.Evaluate(Delta, D);
     tau_.Evaluate(Tau, T);
     TExponentials e;
@@ -143,7 +143,7 @@ THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau) const
 void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
 {
     if (factorCount_ > TTauFactors::Capacity) throw std::logic_error("more terms than TTauFactors holds");
-    double T[TPowerSet::Capacity];
+    double T[TPowerSet::Size];
     tau_.Evaluate(Tau, T);
     Factors.Tau = Tau;
     double* f = Factors.Factor;
@@ -158,7 +158,7 @@ void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
 
 TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
 {
-    double D[TPowerSet::Capacity];
+    double D[TPowerSet::Size];
     delta_.Evaluate(Delta, D);
     TExponentials e;
     Exponentials(D, e);
