@@ -63,7 +63,7 @@ struct TStateTerms {
 
 THelmholzFluid::THelmholzFluid(const THelmholzConstants& Constants, const THelmholzModel& Model,
                                TBuildVariant Variant)
-    : THelmholzConstants(Constants), model_(Model), variant_(Variant)
+    : THelmholzConstants(Constants), model_(Model), residualPlan_(Model.Residual), variant_(Variant)
 {
     if (TauFactorCount(Model.Residual) > TTauFactors::Capacity)
         throw std::logic_error("residual part with more terms than TTauFactors holds");
@@ -78,17 +78,17 @@ THelmholzTerms THelmholzFluid::Ideal(double Delta, double Tau) const
 
 THelmholzTerms THelmholzFluid::Residual(double Delta, double Tau) const
 {
-    return EvaluateResidual(model_.Residual, Delta, Tau);
+    return residualPlan_.Evaluate(Delta, Tau);
 }
 
 void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const
 {
-    kx::ResidualTauFactors(model_.Residual, Tau, Factors);
+    residualPlan_.TauFactors(Tau, Factors);
 }
 
 TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta) const
 {
-    return EvaluateResidualAtTau(model_.Residual, Factors, Delta);
+    return residualPlan_.EvaluateAtTau(Factors, Delta);
 }
 
 double THelmholzFluid::Tmin(double) const { return Tt_; }

@@ -16,6 +16,7 @@
 
 #include "BracketedSolver.h"
 #include "HelmholzModel.h"
+#include "ResidualPlan.h"
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
 #include "MathUtils.h"
@@ -303,6 +304,7 @@ private:
     double SaturatedLiquidStart(double P, double T) const;
 
     THelmholzModel model_;
+    TResidualPlan residualPlan_;  // model_.Residual, prepared once
     TBuildVariant variant_;
 };
 

@@ -1,157 +1,12 @@
 #include "ResidualTermKinds.h"
 
+#include "ResidualPlan.h"
+
 #include "MathUtils.h"
 
 #include <cmath>
 
 namespace kx {
-
-namespace {
-
-constexpr int PowerTableSize = 17;
-
-// delta^k for k = 0 .. 16, so that integral density exponents cost a load.
-struct TDeltaPowers {
-    double p[PowerTableSize];
-    explicit TDeltaPowers(double Delta)
-    {
-        // Short dependency chains: every power is at most four products away.
-        p[0] = 1;
-        p[1] = Delta;
-        p[2] = Delta * Delta;
-        p[3] = p[2] * Delta;
-        p[4] = p[2] * p[2];
-        for (int k = 5; k < 8; ++k) p[k] = p[4] * p[k - 4];
-        p[8] = p[4] * p[4];
-        for (int k = 9; k < PowerTableSize; ++k) p[k] = p[8] * p[k - 8];
-    }
-    double operator()(double Delta, double d) const
-    {
-        if (d >= 0 && d < PowerTableSize) {
-            const int k = static_cast<int>(d);
-            if (k == d) return p[k];
-        }
-        return Power(Delta, d);
-    }
-};
-
-// tau^t: integral and half-integral exponents up to 32 by products and one
-// square root, any other by exp(t ln tau).
-class TTauPowers {
-public:
-    explicit TTauPowers(double Tau) : tau_(Tau), sqrtTau_(Sqrt(Tau))
-    {
-        p_[0] = 1;
-        p_[1] = Tau;
-        for (int k = 2; k <= MaxPower; ++k) p_[k] = p_[k / 2] * p_[k - k / 2];
-    }
-    double operator()(double t) const
-    {
-        const double twice = 2 * t;
-        if (std::fabs(twice) <= 2 * MaxPower) {
-            const int k2 = static_cast<int>(twice);
-            if (k2 == twice) {
-                const int n = k2 >= 0 ? k2 / 2 : -((-k2 + 1) / 2);  // floor(t)
-                const double integral = n >= 0 ? p_[n] : 1 / p_[-n];
-                return (k2 - 2 * n) != 0 ? integral * sqrtTau_ : integral;
-            }
-        }
-        return std::exp(t * std::log(tau_));
-    }
-
-private:
-    static constexpr int MaxPower = 32;
-    double tau_, sqrtTau_;
-    double p_[MaxPower + 1];
-};
-
-// exp(-delta^l) and l delta^l, evaluated once per distinct l.
-class TDeltaExponentials {
-public:
-    explicit TDeltaExponentials(const TDeltaPowers& Powers) : powers_(Powers) {}
-    void Get(double Delta, std::int32_t l, double& E, double& lDl)
-    {
-        if (l >= 0 && l < PowerTableSize) {
-            if (!known_[l]) {
-                lDl_[l] = l * powers_(Delta, l);
-                e_[l] = std::exp(-powers_(Delta, l));
-                known_[l] = true;
-            }
-            E = e_[l];
-            lDl = lDl_[l];
-            return;
-        }
-        const double Dl = Power(Delta, l);
-        E = std::exp(-Dl);
-        lDl = l * Dl;
-    }
-
-private:
-    const TDeltaPowers& powers_;
-    bool known_[PowerTableSize] = {};
-    double e_[PowerTableSize];
-    double lDl_[PowerTableSize];
-};
-
-// The density side of a term, v times its density factor, with
-// k = delta d(ln f)/d delta and kk = delta^2 f''/f for the density factor f.
-void AddDeltaSide(TDeltaTerms& s, double v, double k, double kk)
-{
-    s.phi += v;
-    s.d += v * k;
-    s.dd += v * kk;
-}
-
-// A whole term v whose density factor gives delta f'/f = k and
-// delta^2 f''/f = kk, with tau^t its only temperature factor.
-void AddTerm(THelmholzTerms& s, double v, double k, double kk, double t)
-{
-    s.phi += v;
-    s.d += v * k;
-    s.dd += v * kk;
-    s.t += v * t;
-    s.tt += v * t * (t - 1);
-    s.dt += v * t * k;
-}
-
-// Density side of an exponential term: with k = d - l delta^l,
-// delta f'/f = k and delta^2 f''/f = k (k - 1) - l^2 delta^l.
-struct TExponentialSide {
-    double E, k, kk;
-};
-
-TExponentialSide ExponentialSide(TDeltaExponentials& exponentials, double Delta, const TExponentialTerm& term)
-{
-    double E, lDl;
-    exponentials.Get(Delta, term.l, E, lDl);
-    const double k = term.d - lDl;
-    return {E, k, k * (k - 1) - term.l * lDl};
-}
-
-// Density side of tau^t (exp(-delta^l) - 1): delta f' = -l delta^l e,
-// delta^2 f'' = -l delta^l e ((l - 1) - l delta^l); returned unnormalized
-// since f vanishes at zero density.
-struct TExpMinusOneSide {
-    double f, df, ddf;
-};
-
-TExpMinusOneSide ExpMinusOneSide(const TDeltaPowers& powers, double Delta, const TExpMinusOneTerm& term)
-{
-    const double Dl = powers(Delta, term.l), e = std::exp(-Dl), lDle = term.l * Dl * e;
-    return {std::expm1(-Dl), -lDle, -lDle * ((term.l - 1) - term.l * Dl)};
-}
-
-// Density side of a Gaussian term: with k = d - 2 eta delta (delta - epsilon),
-// delta f'/f = k and delta^2 f''/f = k^2 - d - 2 eta delta^2.
-struct TGaussianSide {
-    double k, kk;
-};
-
-TGaussianSide GaussianSide(double Delta, const TGaussianTerm& term)
-{
-    const double k = term.d - 2 * term.eta * Delta * (Delta - term.epsilon);
-    return {k, k * k - term.d - 2 * term.eta * Delta * Delta};
-}
 
 // The non-analytic term's value and scaled derivatives from its blocks.
 THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, double Tau, bool WithTau)
@@ -172,8 +27,6 @@ THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, doub
     }
     return s;
 }
-
-}  // namespace
 
 // With r = delta - 1, q = r^2, h = 1/(2 beta), Q1 = q^(h-1) and P1 = q^(a-1):
 //   dDelta/ddelta   = r (A theta (2/beta) Q1 + 2 B a P1),
@@ -217,54 +70,10 @@ TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta,
     return o;
 }
 
-// Polynomial: delta f'/f = d, delta^2 f''/f = d (d - 1); tau^t gives
-// t and t (t - 1) on the temperature side of every kind but the
-// Gaussian, whose temperature factor adds -2 beta tau (tau - gamma).
+// A plan is built per call here; a fluid keeps its own (THelmholzFluid).
 THelmholzTerms EvaluateResidual(const TResidualPart& Part, double Delta, double Tau)
 {
-    const TDeltaPowers powers(Delta);
-    TDeltaExponentials exponentials(powers);
-    const TTauPowers tauPowers(Tau);
-    THelmholzTerms s;
-    for (const TPolynomialTerm& term : Part.Polynomial)
-        AddTerm(s, term.n * powers(Delta, term.d) * tauPowers(term.t), term.d, term.d * (term.d - 1), term.t);
-    for (const TExpMinusOneTerm& term : Part.ExpMinusOne) {
-        const TExpMinusOneSide f = ExpMinusOneSide(powers, Delta, term);
-        const double w = term.n * tauPowers(term.t);
-        s.phi += w * f.f;
-        s.d += w * f.df;
-        s.dd += w * f.ddf;
-        s.t += w * f.f * term.t;
-        s.tt += w * f.f * term.t * (term.t - 1);
-        s.dt += w * f.df * term.t;
-    }
-    for (const TExponentialTerm& term : Part.Exponential) {
-        const TExponentialSide f = ExponentialSide(exponentials, Delta, term);
-        AddTerm(s, term.n * powers(Delta, term.d) * tauPowers(term.t) * f.E, f.k, f.kk, term.t);
-    }
-    for (const TGaussianTerm& term : Part.Gaussian) {
-        const TGaussianSide f = GaussianSide(Delta, term);
-        const double dd = Delta - term.epsilon, dt = Tau - term.gamma;
-        const double m = term.t - 2 * term.beta * Tau * dt;
-        const double v = term.n * powers(Delta, term.d) * tauPowers(term.t)
-                       * std::exp(-term.eta * dd * dd - term.beta * dt * dt);
-        s.phi += v;
-        s.d += v * f.k;
-        s.dd += v * f.kk;
-        s.t += v * m;
-        s.tt += v * (m * m - term.t - 2 * term.beta * Tau * Tau);
-        s.dt += v * m * f.k;
-    }
-    for (const TNonAnalyticTerm& term : Part.NonAnalytic) {
-        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Tau, true);
-        s.phi += a.phi;
-        s.d += a.d;
-        s.dd += a.dd;
-        s.t += a.t;
-        s.tt += a.tt;
-        s.dt += a.dt;
-    }
-    return s;
+    return TResidualPlan(Part).Evaluate(Delta, Tau);
 }
 
 std::size_t TauFactorCount(const TResidualPart& Part)
@@ -274,49 +83,12 @@ std::size_t TauFactorCount(const TResidualPart& Part)
 
 void ResidualTauFactors(const TResidualPart& Part, double Tau, TTauFactors& Factors)
 {
-    const TTauPowers tauPowers(Tau);
-    Factors.Tau = Tau;
-    double* f = Factors.Factor;
-    for (const TPolynomialTerm& term : Part.Polynomial) *f++ = term.n * tauPowers(term.t);
-    for (const TExpMinusOneTerm& term : Part.ExpMinusOne) *f++ = term.n * tauPowers(term.t);
-    for (const TExponentialTerm& term : Part.Exponential) *f++ = term.n * tauPowers(term.t);
-    for (const TGaussianTerm& term : Part.Gaussian) {
-        const double dt = Tau - term.gamma;
-        *f++ = term.n * tauPowers(term.t) * std::exp(-term.beta * dt * dt);
-    }
+    TResidualPlan(Part).TauFactors(Tau, Factors);
 }
 
 TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta)
 {
-    const TDeltaPowers powers(Delta);
-    TDeltaExponentials exponentials(powers);
-    TDeltaTerms s;
-    const double* f = Factors.Factor;
-    for (const TPolynomialTerm& term : Part.Polynomial)
-        AddDeltaSide(s, *f++ * powers(Delta, term.d), term.d, term.d * (term.d - 1));
-    for (const TExpMinusOneTerm& term : Part.ExpMinusOne) {
-        const TExpMinusOneSide e = ExpMinusOneSide(powers, Delta, term);
-        const double w = *f++;
-        s.phi += w * e.f;
-        s.d += w * e.df;
-        s.dd += w * e.ddf;
-    }
-    for (const TExponentialTerm& term : Part.Exponential) {
-        const TExponentialSide e = ExponentialSide(exponentials, Delta, term);
-        AddDeltaSide(s, *f++ * powers(Delta, term.d) * e.E, e.k, e.kk);
-    }
-    for (const TGaussianTerm& term : Part.Gaussian) {
-        const TGaussianSide g = GaussianSide(Delta, term);
-        const double dd = Delta - term.epsilon;
-        AddDeltaSide(s, *f++ * powers(Delta, term.d) * std::exp(-term.eta * dd * dd), g.k, g.kk);
-    }
-    for (const TNonAnalyticTerm& term : Part.NonAnalytic) {
-        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Factors.Tau, false);
-        s.phi += a.phi;
-        s.d += a.d;
-        s.dd += a.dd;
-    }
-    return s;
+    return TResidualPlan(Part).EvaluateAtTau(Factors, Delta);
 }
 
 }  // namespace kx

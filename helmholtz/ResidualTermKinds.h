@@ -81,6 +81,10 @@ struct TNonAnalyticBlocks {
 // ArithmeticFault.
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau = true);
 
+// The non-analytic term's value and scaled derivatives; WithTau as above
+// (false leaves the tau derivatives 0).
+THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau);
+
 // A fluid's residual part: the sum of its tables, in this order.
 struct TResidualPart {
     std::span<const TPolynomialTerm> Polynomial = {};
@@ -90,7 +94,8 @@ struct TResidualPart {
     std::span<const TNonAnalyticTerm> NonAnalytic = {};
 };
 
-// phi_r and its scaled derivatives.
+// phi_r and its scaled derivatives.  These functions prepare the part's
+// evaluation (TResidualPlan) on every call; a fluid keeps one prepared plan.
 THelmholzTerms EvaluateResidual(const TResidualPart& Part, double Delta, double Tau);
 
 // The number of temperature factors that ResidualTauFactors stores (every

@@ -111,6 +111,43 @@ TEST(HelmholzTermKinds, FixedTemperaturePathEqualsTheFullSum)
             }
 }
 
+// A part of every kind at once, whose terms share powers of delta and tau
+// and exp(-delta^l), is the sum of its terms taken one by one, on both paths.
+TEST(HelmholzTermKinds, AWholePartIsTheSumOfItsTerms)
+{
+    const kx::TResidualPart whole{.Polynomial = Polynomial,
+                                  .ExpMinusOne = ExpMinusOne,
+                                  .Exponential = Exponential,
+                                  .Gaussian = Gaussian,
+                                  .NonAnalytic = NonAnalytic};
+    for (const double d : Deltas)
+        for (const double t : Taus) {
+            if (d == 1 && t == 1) continue;
+            SCOPED_TRACE(testing::Message() << "delta=" << d << " tau=" << t);
+            THelmholzTerms sum, size;
+            for (const auto& [name, part] : ResidualParts()) {
+                const THelmholzTerms a = kx::EvaluateResidual(part, d, t);
+                sum.phi += a.phi, sum.d += a.d, sum.dd += a.dd, sum.t += a.t, sum.tt += a.tt, sum.dt += a.dt;
+                size.phi += std::fabs(a.phi), size.d += std::fabs(a.d), size.dd += std::fabs(a.dd);
+                size.t += std::fabs(a.t), size.tt += std::fabs(a.tt), size.dt += std::fabs(a.dt);
+            }
+            // Rounding of sums in another order: a few ulps of the largest term.
+            const THelmholzTerms s = kx::EvaluateResidual(whole, d, t);
+            EXPECT_NEAR(s.phi, sum.phi, 1e-15 * size.phi);
+            EXPECT_NEAR(s.d, sum.d, 1e-15 * size.d);
+            EXPECT_NEAR(s.dd, sum.dd, 1e-15 * size.dd);
+            EXPECT_NEAR(s.t, sum.t, 1e-15 * size.t);
+            EXPECT_NEAR(s.tt, sum.tt, 1e-15 * size.tt);
+            EXPECT_NEAR(s.dt, sum.dt, 1e-15 * size.dt);
+            kx::TTauFactors factors;
+            kx::ResidualTauFactors(whole, t, factors);
+            const kx::TDeltaTerms fast = kx::EvaluateResidualAtTau(whole, factors, d);
+            EXPECT_NEAR(fast.phi, sum.phi, 1e-15 * size.phi);
+            EXPECT_NEAR(fast.d, sum.d, 1e-15 * size.d);
+            EXPECT_NEAR(fast.dd, sum.dd, 1e-15 * size.dd);
+        }
+}
+
 // Span and Wagner's carbon dioxide, term 41, at delta = 1.2345678 and
 // tau = 0.8765432: theta 0.12902856369, Delta 0.016660092202,
 // psi 0.0087241919254, to the 11 digits given.
