@@ -183,7 +183,8 @@ double TN2_FE::TCDT(double D, double T) const
 
 namespace {
 // The range of the transport correlations; the viscosity also ends at 830 kg/m3.
-constexpr double TransportPmax = 1000, TransportTmin = 70 - T0, TransportTmax = 1000 - T0;
+// 70 K and 1000 K, written in °C so that both limits take exactly their printed values.
+constexpr double TransportPmax = 1000, TransportTmin = -203.15, TransportTmax = 726.85;
 constexpr double ViscosityDmax = 830;
 }  // namespace
 
