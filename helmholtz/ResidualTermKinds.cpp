@@ -153,10 +153,59 @@ TGaussianSide GaussianSide(double Delta, const TGaussianTerm& term)
     return {k, k * k - term.d - 2 * term.eta * Delta * Delta};
 }
 
+}  // namespace
+
+// The factors that non-analytic terms with equal exponents share at one
+// state: the powers of q = (delta - 1)^2 (one logarithm for all) and the
+// exponentials of psi, each computed once per (delta, tau).
+class TNonAnalyticShared {
+public:
+    TNonAnalyticShared(double Delta, double Tau)
+        : q_((Delta - 1) * (Delta - 1)), s2_((Tau - 1) * (Tau - 1)), lnq_(q_ > 0 ? std::log(q_) : 0)
+    {
+    }
+    double Q() const { return q_; }
+    // q^e by the library's power rule.
+    double QPower(double e)
+    {
+        return Remembered(powers_, e, 0, [&] { return q_ > 0 && !IsIntegral(e) ? std::exp(e * lnq_) : Power(q_, e); });
+    }
+    // exp(-C q - D (tau - 1)^2).
+    double Psi(double C, double D)
+    {
+        return Remembered(psi_, C, D, [&] { return std::exp(-C * q_ - D * s2_); });
+    }
+
+private:
+    struct TEntry {
+        double k1, k2, value;
+    };
+    static constexpr int Capacity = 4;
+    struct TMemo {
+        TEntry e[Capacity];
+        int n = 0;
+    };
+    static bool IsIntegral(double e) { return e == std::trunc(e); }
+    template <class F>
+    static double Remembered(TMemo& m, double k1, double k2, F compute)
+    {
+        for (int i = 0; i < m.n; ++i)
+            if (m.e[i].k1 == k1 && m.e[i].k2 == k2) return m.e[i].value;
+        const double v = compute();
+        if (m.n < Capacity) m.e[m.n++] = {k1, k2, v};
+        return v;
+    }
+    double q_, s2_, lnq_;
+    TMemo powers_, psi_;
+};
+
+namespace {
+
 // The non-analytic term's value and scaled derivatives from its blocks.
-THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, double Tau, bool WithTau)
+THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, double Tau, bool WithTau,
+                                TNonAnalyticShared& shared)
 {
-    const TNonAnalyticBlocks b = NonAnalyticBlocks(term, Delta, Tau, WithTau);
+    const TNonAnalyticBlocks b = NonAnalyticBlocks(term, Delta, Tau, WithTau, shared);
     const double n = term.n, psiPlus = b.Psi + Delta * b.Psid;
     THelmholzTerms s;
     s.phi = n * b.Db * Delta * b.Psi;
@@ -182,8 +231,15 @@ THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, doub
 // multiplied out, so that delta = 1 is an ordinary point.
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau)
 {
-    const double r = Delta - 1, q = r * r, s = Tau - 1, h = 0.5 / Term.beta;
-    const double Q1 = Power(q, h - 1), P1 = Power(q, Term.a - 1);
+    TNonAnalyticShared shared(Delta, Tau);
+    return NonAnalyticBlocks(Term, Delta, Tau, WithTau, shared);
+}
+
+TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau,
+                                     TNonAnalyticShared& Shared)
+{
+    const double r = Delta - 1, q = Shared.Q(), s = Tau - 1, h = 0.5 / Term.beta;
+    const double Q1 = Shared.QPower(h - 1), P1 = Shared.QPower(Term.a - 1);
     TNonAnalyticBlocks o{};
     o.Theta = (1 - Tau) + Term.A * q * Q1;
     o.Delta = o.Theta * o.Theta + Term.B * q * P1;
@@ -208,7 +264,7 @@ TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta,
         RaiseArithmeticFault("non-analytic term at the critical point");
     }
 
-    o.Psi = std::exp(-Term.C * q - Term.D * s * s);
+    o.Psi = Shared.Psi(Term.C, Term.D);
     o.Psid = -2 * Term.C * r * o.Psi;
     o.Psidd = 2 * Term.C * (2 * Term.C * q - 1) * o.Psi;
     o.Psit = -2 * Term.D * s * o.Psi;
@@ -255,8 +311,9 @@ THelmholzTerms EvaluateResidual(const TResidualPart& Part, double Delta, double 
         s.tt += v * (m * m - term.t - 2 * term.beta * Tau * Tau);
         s.dt += v * m * f.k;
     }
+    TNonAnalyticShared shared(Delta, Tau);
     for (const TNonAnalyticTerm& term : Part.NonAnalytic) {
-        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Tau, true);
+        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Tau, true, shared);
         s.phi += a.phi;
         s.d += a.d;
         s.dd += a.dd;
@@ -310,8 +367,9 @@ TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& 
         const double dd = Delta - term.epsilon;
         AddDeltaSide(s, *f++ * powers(Delta, term.d) * std::exp(-term.eta * dd * dd), g.k, g.kk);
     }
+    TNonAnalyticShared shared(Delta, Factors.Tau);
     for (const TNonAnalyticTerm& term : Part.NonAnalytic) {
-        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Factors.Tau, false);
+        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Factors.Tau, false, shared);
         s.phi += a.phi;
         s.d += a.d;
         s.dd += a.dd;

@@ -80,6 +80,11 @@ struct TNonAnalyticBlocks {
 // only ones that do not exist at the critical point: there they raise
 // ArithmeticFault.
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau = true);
+// The same with the factors that the terms of one state share (powers of
+// (delta - 1)^2, the exponentials of psi), computed once for all of them.
+class TNonAnalyticShared;
+TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau,
+                                     TNonAnalyticShared& Shared);
 
 // A fluid's residual part: the sum of its tables, in this order.
 struct TResidualPart {
