@@ -239,6 +239,45 @@ TYPED_TEST(GasFluidMethods, RoundTripsThroughEnthalpyAndEntropy)
     }
 }
 
+// Above the critical temperature the auxiliary equations have a fractional
+// power of a negative number: a fault, which the density solve passes over.
+TYPED_TEST(GasFluidMethods, AuxiliaryPressureFaultsAboveTheCriticalTemperature)
+{
+    const TypeParam f(Calc);
+    EXPECT_THROW(f.Pse(f.Tcr_ + 1), kx::ArithmeticFault);
+    std::string msg;
+    std::int32_t code = -1;
+    EXPECT_GT(f.DPT(0.5 * f.Pc_, f.Tcr_ + 1, msg, code), 0);
+    EXPECT_EQ(code, 0) << msg;
+}
+
+// Between the highest iterated temperature and the critical temperature a
+// library reports no saturated densities: the two-phase functions fail with
+// code 1, the saturation pressure is the auxiliary one.  The calculator takes
+// the auxiliary densities.
+template <class Fluid>
+class GasFluidBuilds : public ::testing::Test {};
+using FluidsWithAnAuxiliaryBand = ::testing::Types<kx::TO2_FE, kx::TAr_FE, kx::TH2_FE, kx::TH2p_FE, kx::TH2o_FE>;
+TYPED_TEST_SUITE(GasFluidBuilds, FluidsWithAnAuxiliaryBand);
+
+TYPED_TEST(GasFluidBuilds, TwoPhaseFunctionsAboveTheIteratedRange)
+{
+    const TypeParam lib(TBuildVariant::Library), calc(Calc);
+    ASSERT_LT(lib.Tc_Max_, lib.Tc_);
+    const double T = 0.5 * (lib.Tc_Max_ + lib.Tc_);
+    const TResult d = Call(lib, &kx::THelmholzFluid::DTX, T, 0.5);
+    EXPECT_EQ(d.value, 0);
+    EXPECT_EQ(d.code, 1);
+    EXPECT_EQ(d.msg, std::string(lib.Code) + "_DTX; Unknown error.");
+    std::string msg;
+    std::int32_t code = -1;
+    EXPECT_EQ(lib.PsatT(T, msg, code), lib.Pse(T));
+    EXPECT_EQ(code, 0) << msg;
+    const TResult c = Call(calc, &kx::THelmholzFluid::DTX, T, 0.5);
+    EXPECT_EQ(c.code, 0) << c.msg;
+    EXPECT_DOUBLE_EQ(c.value, 1 / (0.5 / calc.dsle(T) + 0.5 / calc.dsve(T)));
+}
+
 // One range message of each fluid, byte for byte.
 TEST(GasFluidMessages, RangeMessages)
 {
