@@ -1,6 +1,7 @@
 // Nitrogen, oxygen, carbon dioxide, argon and hydrogen: the published check
 // values of their auxiliary and transport equations, their range messages,
 // and the inversions from enthalpy and entropy.
+#include "HelmholzDerivativeCheck.h"
 #include "HelmholzFluidObjects.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,18 @@ TEST(CO2CriticalRegion, PropertiesAreContinuousAcrossTheCriticalDensity)
                 EXPECT_NEAR((f.*rel)(f.Dcr_ * (1 + e), T), at, 1e-5 * std::fabs(at)) << "T=" << T << " e=" << e;
         }
     }
+}
+
+// The analytic derivatives hold on both sides of the critical density and
+// close to it, at temperatures next to the critical one.
+TEST(CO2CriticalRegion, DerivativesNextToTheCriticalDensity)
+{
+    const kx::TCO2_FE f(Calc);
+    for (const double d : {0.999, 0.9999, 1.0, 1.0001, 1.001})
+        for (const double t : {0.98, 0.995, 1.005}) {
+            SCOPED_TRACE(testing::Message() << "delta=" << d << " tau=" << t);
+            kx::test::CheckPart([&](double dd, double tt) { return f.Residual(dd, tt); }, d, t, 1e-6);
+        }
 }
 
 TEST(CO2CriticalRegion, StatesNextToTheCriticalPointAreSolved)
