@@ -8,7 +8,12 @@
 #pragma once
 
 #include "GlobalFluidObject.h"
+#include "Ar_FE.h"
+#include "CO2_FE.h"
+#include "H2_FE.h"
+#include "N2_FE.h"
 #include "NH3_FE.h"
+#include "O2_FE.h"
 
 namespace kx {
 
@@ -19,13 +24,13 @@ using THelmholzFluids = TFluidList<
     // , TR123_FE
     // , TR134a_FE
     // , TR152a_FE
-    // , TN2_FE
-    // , TO2_FE
-    // , TCO2_FE
-    // , TAr_FE
-    // , TH2_FE
-    // , TH2p_FE
-    // , TH2o_FE
+    , TN2_FE
+    , TO2_FE
+    , TCO2_FE
+    , TAr_FE
+    , TH2_FE
+    , TH2p_FE
+    , TH2o_FE
     // , TR1234yf_FE
     // , TR1234ezE_FE
     >;

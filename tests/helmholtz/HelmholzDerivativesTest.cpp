@@ -78,11 +78,18 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
 TYPED_TEST(HelmholzFluidModel, RelationsHoldTheirLimits)
 {
     const auto& f = this->fluid;
+    // The critical point of an equation with non-analytic terms (delta =
+    // tau = 1) has no second derivative by tau: it is a fault there, and
+    // the relations are checked at the critical density only off it.
+    const bool nonAnalytic = !f.Model().Residual.NonAnalytic.empty();
     for (const double T : {f.Tt_, f.Tc_, f.Tmax}) {
+        const bool critical = nonAnalytic && T == f.Tcr_;
         EXPECT_EQ(f.PDT(0, T), 0);
-        EXPECT_EQ(f.PTD(T, f.Dcr_), f.PDT(f.Dcr_, T));
+        if (!critical) {
+            EXPECT_EQ(f.PTD(T, f.Dcr_), f.PDT(f.Dcr_, T));
+        }
         for (const double D : {0.01 * f.Dcr_, f.Dcr_, 2 * f.Dcr_})
-            if (f.dPdDT(D, T) > 0) {
+            if (!(critical && D == f.Dcr_) && f.dPdDT(D, T) > 0) {
                 EXPECT_GE(f.CpDT(D, T), f.CvDT(D, T));
             }
     }
@@ -96,8 +103,12 @@ TYPED_TEST(HelmholzFluidModel, AuxiliaryPressureIsCloseToTheSaturationPressure)
     const auto& f = this->fluid;
     std::string msg;
     std::int32_t code = 0;
+    // Where the iteration runs up to the critical temperature itself, its
+    // last state is taken 0.01 K below: at the critical point the two
+    // phases are one and the iteration has no solution to converge to.
+    const double top = f.Tc_Max_ < f.Tcr_ ? f.Tc_Max_ : f.Tcr_ - 0.01;
     for (int i = 0; i <= 20; ++i) {
-        const double T = f.Tt_ + (f.Tc_Max_ - f.Tt_) * i / 20;
+        const double T = f.Tt_ + (top - f.Tt_) * i / 20;
         const double Ps = f.PsatT(T, msg, code);
         ASSERT_EQ(code, 0) << msg;
         EXPECT_NEAR(f.Pse(T) / Ps, 1, 1e-3) << "T=" << T;

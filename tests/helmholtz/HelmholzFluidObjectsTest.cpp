@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,4 +43,62 @@ TEST(HelmholzFluidObjects, ReachableFromCreateToFree)
     EXPECT_EQ(&kx::NH3_FE_Fluid(), first);
     kx::FreeHelmholzFluids();
     EXPECT_THROW(kx::NH3_FE_Fluid(), std::logic_error);
+}
+
+namespace {
+
+// The codes of the global objects of a fluid list, in list order.
+template <class... Fluids>
+struct TListCodes {
+    static std::vector<std::string> Codes() { return {std::string(kx::GlobalFluid<Fluids>().Code)...}; }
+    static bool AnyExists()
+    {
+        bool any = false;
+        ((any = any || [] {
+              try {
+                  kx::GlobalFluid<Fluids>();
+                  return true;
+              } catch (const std::logic_error&) {
+                  return false;
+              }
+          }()),
+         ...);
+        return any;
+    }
+};
+
+// The fifteen fluids in the order in which the library creates them.
+const std::vector<std::string> CreationOrder = {
+    "KX_NH3_FE",  "KX_R22_FE", "KX_R32_FE", "KX_R123_FE", "KX_R134a_FE",   "KX_R152a_FE",   "KX_N2_FE",
+    "KX_O2_FE",   "KX_CO2_FE", "KX_Ar_FE",  "KX_H2_FE",   "KX_H2p_FE",     "KX_H2o_FE",     "KX_R1234yf_FE",
+    "KX_R1234ezE_FE",
+};
+
+}  // namespace
+
+// Every fluid of the list exists from start-up to its end, and the list
+// holds the fluids in the creation order (all fifteen once every fluid is
+// built; the stand-ins above show that the list frees in reverse order).
+TEST(HelmholzFluidObjects, TheFluidListFollowsTheCreationOrder)
+{
+    using TCodes = kx::THelmholzFluids::Apply<TListCodes>;
+    ASSERT_FALSE(TCodes::AnyExists());
+    kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
+    const std::vector<std::string> codes = TCodes::Codes();
+    kx::FreeHelmholzFluids();
+    EXPECT_FALSE(TCodes::AnyExists());
+
+    // The list's codes are CreationOrder with the fluids not yet built left out.
+    auto next = CreationOrder.begin();
+    for (const std::string& code : codes) {
+        next = std::find(next, CreationOrder.end(), code);
+        ASSERT_NE(next, CreationOrder.end()) << code << " out of order";
+        ++next;
+    }
+    const std::vector<std::string> gases = {"KX_NH3_FE", "KX_N2_FE", "KX_O2_FE", "KX_CO2_FE",
+                                            "KX_Ar_FE",  "KX_H2_FE", "KX_H2p_FE", "KX_H2o_FE"};
+    for (const std::string& gas : gases) EXPECT_NE(std::find(codes.begin(), codes.end(), gas), codes.end()) << gas;
+    if (codes.size() == CreationOrder.size()) {
+        EXPECT_EQ(codes, CreationOrder);
+    }
 }
