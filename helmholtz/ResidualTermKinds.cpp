@@ -217,6 +217,9 @@ TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta,
     return o;
 }
 
+// Every term is formed as (n tau^t) times its density factors, in the order
+// of the fixed-temperature path, so that the two paths agree to rounding of
+// the sums alone.
 // Polynomial: delta f'/f = d, delta^2 f''/f = d (d - 1); tau^t gives
 // t and t (t - 1) on the temperature side of every kind but the
 // Gaussian, whose temperature factor adds -2 beta tau (tau - gamma).
@@ -227,7 +230,7 @@ THelmholzTerms EvaluateResidual(const TResidualPart& Part, double Delta, double 
     const TTauPowers tauPowers(Tau);
     THelmholzTerms s;
     for (const TPolynomialTerm& term : Part.Polynomial)
-        AddTerm(s, term.n * powers(Delta, term.d) * tauPowers(term.t), term.d, term.d * (term.d - 1), term.t);
+        AddTerm(s, term.n * tauPowers(term.t) * powers(Delta, term.d), term.d, term.d * (term.d - 1), term.t);
     for (const TExpMinusOneTerm& term : Part.ExpMinusOne) {
         const TExpMinusOneSide f = ExpMinusOneSide(powers, Delta, term);
         const double w = term.n * tauPowers(term.t);
@@ -240,7 +243,7 @@ THelmholzTerms EvaluateResidual(const TResidualPart& Part, double Delta, double 
     }
     for (const TExponentialTerm& term : Part.Exponential) {
         const TExponentialSide f = ExponentialSide(exponentials, Delta, term);
-        AddTerm(s, term.n * powers(Delta, term.d) * tauPowers(term.t) * f.E, f.k, f.kk, term.t);
+        AddTerm(s, term.n * tauPowers(term.t) * powers(Delta, term.d) * f.E, f.k, f.kk, term.t);
     }
     for (const TGaussianTerm& term : Part.Gaussian) {
         const TGaussianSide f = GaussianSide(Delta, term);
