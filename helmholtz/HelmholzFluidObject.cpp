@@ -327,11 +327,15 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         // In the loop of a near-critical isotherm the liquid lies at higher
         // density, beyond the rise that follows.
         else if (liquidStart && f < 0) Dn = 1.5 * D;
+        // Converged before the bracket test: a step below the resolution of
+        // D leaves Dn on an end of the bracket, and bisecting from there
+        // would walk away from the root.
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
         }
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
         D = Dn;
     }
 
