@@ -106,7 +106,7 @@ constexpr TSaturationRow R1234zeESaturation[] = {
 // above the critical pressure; it is this equation's enthalpy at its
 // critical point (about 396 kJ/kg in the reference state of the ideal part).
 TR1234ezE_FE::TR1234ezE_FE(TBuildVariant Variant)
-    : THelmholzFluid(R1234ezEConstants, R1234ezEModel, Variant), saturation_(R1234zeESaturation)
+    : TTabulatedSaturationFluid(R1234ezEConstants, R1234ezEModel, Variant, R1234zeESaturation)
 {
     Hc_ = HDT(Dcr_, Tcr_);
 }

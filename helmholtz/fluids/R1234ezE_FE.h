@@ -4,22 +4,13 @@
 #pragma once
 
 #include "GlobalFluidObject.h"
-#include "HelmholzFluidObject.h"
 #include "TabulatedSaturation.h"
 
 namespace kx {
 
-class TR1234ezE_FE final : public THelmholzFluid {
+class TR1234ezE_FE final : public TTabulatedSaturationFluid {
 public:
     explicit TR1234ezE_FE(TBuildVariant Variant);
-
-    double Pse(double t) const override { return saturation_.Pse(t); }
-    double tse(double p) const override { return saturation_.tse(p); }
-    double dsle(double t) const override { return saturation_.dsle(t); }
-    double dsve(double t) const override { return saturation_.dsve(t); }
-
-private:
-    TTabulatedSaturation saturation_;
 };
 
 // The global R1234ze(E) object (see HelmholzFluidObjects.h);

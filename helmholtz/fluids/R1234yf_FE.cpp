@@ -106,7 +106,7 @@ constexpr TSaturationRow R1234yfSaturation[] = {
 }  // namespace
 
 TR1234yf_FE::TR1234yf_FE(TBuildVariant Variant)
-    : THelmholzFluid(R1234yfConstants, R1234yfModel, Variant), saturation_(R1234yfSaturation)
+    : TTabulatedSaturationFluid(R1234yfConstants, R1234yfModel, Variant, R1234yfSaturation)
 {
     if (Variant == TBuildVariant::Library) Ac_ = LibraryAcentricFactor;
 }

@@ -4,24 +4,15 @@
 #pragma once
 
 #include "GlobalFluidObject.h"
-#include "HelmholzFluidObject.h"
 #include "TabulatedSaturation.h"
 
 namespace kx {
 
-class TR1234yf_FE final : public THelmholzFluid {
+class TR1234yf_FE final : public TTabulatedSaturationFluid {
 public:
     // The library build starts the density search with the acentric factor
     // 0.276; the calculator's leaves it 0.
     explicit TR1234yf_FE(TBuildVariant Variant);
-
-    double Pse(double t) const override { return saturation_.Pse(t); }
-    double tse(double p) const override { return saturation_.tse(p); }
-    double dsle(double t) const override { return saturation_.dsle(t); }
-    double dsve(double t) const override { return saturation_.dsve(t); }
-
-private:
-    TTabulatedSaturation saturation_;
 };
 
 // The global R1234yf object (see HelmholzFluidObjects.h); std::logic_error

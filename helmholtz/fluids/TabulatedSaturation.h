@@ -4,6 +4,7 @@
 // extrapolated beyond the ends.
 #pragma once
 
+#include "HelmholzFluidObject.h"
 #include "KX_1DTableObject.h"
 
 #include <span>
@@ -41,6 +42,24 @@ private:
     mutable TD1Table pse_D1Table;   // temperature -> pressure
     mutable TD1Table dsle_D1Table;  // temperature -> liquid density
     mutable TD1Table dsve_D1Table;  // temperature -> vapour density
+};
+
+// A fluid whose auxiliary saturation equations are a saturation table.
+class TTabulatedSaturationFluid : public THelmholzFluid {
+public:
+    TTabulatedSaturationFluid(const THelmholzConstants& Constants, const THelmholzModel& Model,
+                              TBuildVariant Variant, std::span<const TSaturationRow> Rows)
+        : THelmholzFluid(Constants, Model, Variant), saturation_(Rows)
+    {
+    }
+
+    double Pse(double t) const final { return saturation_.Pse(t); }
+    double tse(double p) const final { return saturation_.tse(p); }
+    double dsle(double t) const final { return saturation_.dsle(t); }
+    double dsve(double t) const final { return saturation_.dsve(t); }
+
+private:
+    TTabulatedSaturation saturation_;
 };
 
 }  // namespace kx

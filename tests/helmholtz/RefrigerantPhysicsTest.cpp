@@ -59,6 +59,18 @@ void ExpectRel(double got, double want, double tol, const char* what)
     EXPECT_NEAR(got / want, 1, tol) << what << " got " << got << " want " << want;
 }
 
+// The outputs of one property method call; Ok(v) passes v on and expects
+// success.
+struct TOutputs {
+    std::string msg;
+    std::int32_t code = 0;
+    double Ok(double v) const
+    {
+        EXPECT_EQ(code, 0) << msg;
+        return v;
+    }
+};
+
 class SameEquation : public ::testing::TestWithParam<FluidCase> {};
 
 TEST_P(SameEquation, SaturationAndSinglePhaseStates)
@@ -67,12 +79,10 @@ TEST_P(SameEquation, SaturationAndSinglePhaseStates)
     const auto f = c.Fluid();
     const auto rows = CheckValues(FluidsFile, c.Name);
     ASSERT_GE(rows.size(), 8u);
-    std::string msg;
-    std::int32_t code = 0;
-    auto ok = [&](double v) {
-        EXPECT_EQ(code, 0) << msg;
-        return v;
-    };
+    TOutputs out;
+    std::string& msg = out.msg;
+    std::int32_t& code = out.code;
+    auto ok = [&](double v) { return out.Ok(v); };
     const double anchor = rows.front().Value("anchor_T_C");
     const double h0 = ok(f->HTX(anchor, 0, msg, code));
     const double s0 = ok(f->STX(anchor, 0, msg, code));
@@ -130,12 +140,10 @@ TEST_P(SaturationTable, IirReferenceState)
     const auto f = c.Fluid();
     const auto rows = CheckValues(SaturationFile, c.Name);
     ASSERT_EQ(rows.size(), 6u);
-    std::string msg;
-    std::int32_t code = 0;
-    auto ok = [&](double v) {
-        EXPECT_EQ(code, 0) << msg;
-        return v;
-    };
+    TOutputs out;
+    std::string& msg = out.msg;
+    std::int32_t& code = out.code;
+    auto ok = [&](double v) { return out.Ok(v); };
     for (const TCheckRow& r : rows) {
         const double T = r.Value("T_C");
         SCOPED_TRACE(testing::Message() << c.Name << " T=" << T);
