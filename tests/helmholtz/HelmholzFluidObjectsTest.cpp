@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 
 namespace {
@@ -41,4 +42,42 @@ TEST(HelmholzFluidObjects, ReachableFromCreateToFree)
     EXPECT_EQ(&kx::NH3_FE_Fluid(), first);
     kx::FreeHelmholzFluids();
     EXPECT_THROW(kx::NH3_FE_Fluid(), std::logic_error);
+}
+
+namespace {
+
+// The position of Fluid in a fluid list.
+template <class Fluid, class... Fluids>
+constexpr int IndexIn(kx::TFluidList<Fluids...>*)
+{
+    int i = 0, found = -1;
+    ((std::is_same_v<Fluid, Fluids> ? (found = i, ++i) : ++i), ...);
+    return found;
+}
+
+template <class Fluid>
+constexpr int Position = IndexIn<Fluid>(static_cast<kx::THelmholzFluids*>(nullptr));
+
+// The refrigerants stand in the library's creation order among the fluids.
+static_assert(Position<kx::TNH3_FE> == 0);
+static_assert(Position<kx::TNH3_FE> < Position<kx::TR22_FE> && Position<kx::TR22_FE> < Position<kx::TR32_FE>
+              && Position<kx::TR32_FE> < Position<kx::TR123_FE> && Position<kx::TR123_FE> < Position<kx::TR134a_FE>
+              && Position<kx::TR134a_FE> < Position<kx::TR152a_FE>
+              && Position<kx::TR152a_FE> < Position<kx::TR1234yf_FE>
+              && Position<kx::TR1234yf_FE> < Position<kx::TR1234ezE_FE>);
+
+}  // namespace
+
+TEST(HelmholzFluidObjects, RefrigerantsReachableWithTheirCodes)
+{
+    kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
+    EXPECT_EQ(kx::R22_FE_Fluid().Code, "KX_R22_FE");
+    EXPECT_EQ(kx::R32_FE_Fluid().Code, "KX_R32_FE");
+    EXPECT_EQ(kx::R123_FE_Fluid().Code, "KX_R123_FE");
+    EXPECT_EQ(kx::R134a_FE_Fluid().Code, "KX_R134a_FE");
+    EXPECT_EQ(kx::R152a_FE_Fluid().Code, "KX_R152a_FE");
+    EXPECT_EQ(kx::R1234yf_FE_Fluid().Code, "KX_R1234yf_FE");
+    EXPECT_EQ(kx::R1234ezE_FE_Fluid().Code, "KX_R1234ezE_FE");
+    kx::FreeHelmholzFluids();
+    EXPECT_THROW(kx::R1234ezE_FE_Fluid(), std::logic_error);
 }
