@@ -175,3 +175,22 @@ TEST_P(RefrigerantInversions, TwoPhaseAboveTheIteratedSaturationByBuild)
 }
 
 }  // namespace
+
+namespace {
+
+// Above Pmax_Dmax R123's lowest state lies on the density ceiling: its
+// enthalpy is the lower limit of TPH, just above it the state is found.
+TEST(RefrigerantInversionsR123, LowestStateOnTheDensityCeiling)
+{
+    const kx::TR123_FE f(TBuildVariant::Calculator);
+    const double P = 300, T = *f.Tmin_Dmax(P);
+    const double H = f.HDT(f.Dmax, T);
+    std::string msg;
+    std::int32_t code = 0;
+    EXPECT_NEAR(f.TPH(P, H + 1e-3, msg, code), T + 1e-3 / f.CpDT(f.Dmax, T), 1e-5);
+    EXPECT_EQ(code, 0) << msg;
+    EXPECT_EQ(f.TPH(P, H - 1e-3, msg, code), 0);
+    EXPECT_EQ(code, 8) << msg;
+}
+
+}  // namespace
