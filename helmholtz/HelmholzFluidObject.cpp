@@ -289,8 +289,8 @@ double THelmholzFluid::Solve_DPT(double P, double T, std::string& ErrorMsg, std:
     try {
         TTauFactors tau;
         ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-        const double D = SolveDensity(P, T, tau);
-        if (D > 0) return D;
+        const TRootResult D = SolveDensity(P, T, tau);
+        if (D.Converged()) return D.Value;
     } catch (...) {
     }
     ErrorCode = 1;
@@ -302,7 +302,7 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
     return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
 }
 
-double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
 {
     const double RT = R_ * (T + dta) / 100;
     double D0 = SaturatedLiquidStart(P, T);
@@ -319,7 +319,7 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         const double f = D * RT * (1 + r.d) - P;
         const double slope = RT * (1 + 2 * r.d + r.dd);
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
-        if (f == 0) return D;
+        if (f == 0) return TRootResult::Root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
         double Dn = std::numeric_limits<double>::quiet_NaN();
@@ -330,11 +330,11 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
-            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         }
         D = Dn;
     }
@@ -355,7 +355,7 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         }
         if (bracketed) break;
     }
-    if (!bracketed) return 0;
+    if (!bracketed) return TRootResult::Failure(TRootStatus::NoBracket);
     // The root solver also probes beyond its bracket (a negative density
     // among them) and discards what it finds there; such a probe is taken at
     // the nearer end instead of failing the solve.
@@ -364,7 +364,8 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
     std::int32_t code = 0;
     const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
                                       DensityTolerance, msg, ShortStringCapacity, code);
-    return code == 0 ? result : 0;
+    if (code != 0) return TRootResult::Failure(code == 26 ? TRootStatus::NoConvergence : TRootStatus::Failed);
+    return result > 0 ? TRootResult::Root(result) : TRootResult::Failure(TRootStatus::Failed);
 }
 
 double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
@@ -383,9 +384,9 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
             && RangeFailure(">", Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
                             ErrorMsg, ErrorCode))
             return 0;
-        const double D = SolveDensity(P, T, tau);
-        if (!(D > 0)) SetUnknownError(Name, ErrorMsg, ErrorCode);
-        return D;
+        const TRootResult D = SolveDensity(P, T, tau);
+        if (!D.Converged()) SetUnknownError(Name, ErrorMsg, ErrorCode);
+        return D.Value;
     });
 }
 
@@ -394,15 +395,15 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
-THelmholzFluid::TValueAndSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
     TTauFactors tau;
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-    const double D = SolveDensity(P, T, tau);
-    if (!(D > 0)) RaiseArithmeticFault("no density at this temperature");
-    const TStateTerms s = StateTerms(*this, D, T);
+    const TRootResult D = SolveDensity(P, T, tau);
+    if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
+    const TStateTerms s = StateTerms(*this, D.Value, T);
     const double cp = s.Cp();
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};

@@ -14,6 +14,7 @@
 // cuts it to the caller's capacity.
 #pragma once
 
+#include "BracketedSolver.h"
 #include "HelmholzModel.h"
 #include "KX_Constants.h"
 #include "MathUtils.h"
@@ -194,10 +195,7 @@ public:
     // (cp, cp/T), from one density solve without DPT's range checks (T lies
     // within the inversion's bracket); a failed density is an arithmetic
     // fault.
-    struct TValueAndSlope {
-        double Value, Slope;
-    };
-    TValueAndSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region) and temperature; Dl, Dv the saturated densities at P when the
@@ -280,10 +278,26 @@ private:
     // Newton_Raphson_Density that also gives phi_r at the result.
     double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // The iteration of Maxwell_Criterion_Ps from the start values Ps, Dl, Dv
-    // (the auxiliary equations, or a saturation state nearby).
-    void IterateSaturation(double T, double& Ps, double& Dl, double& Dv, std::string& ErrorMsg,
-                           std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ps at T (temperature factors Tau)
+    // from the start values Ps, Dl, Dv.
+    void IterateSaturation(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                           std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The same from the state that Newton's method on the conditions of
+    // phase equilibrium reaches from the auxiliary densities; false when
+    // either fails, and the caller starts afresh from the auxiliary
+    // equations.
+    bool SaturationByNewton(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                            std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ts from Ts with the fixed slope
+    // Slope of the saturation pressure; Warm when Dl and Dv are the
+    // saturation state near Ts.  False (code 26) after its passes.
+    bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
+                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Saturation temperature, densities and slope dPs/dT at P by Newton's
+    // method on the conditions of phase equilibrium from T0; false when it
+    // does not converge below Tc_Max_.
+    bool SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
+                                       double& Slope) const;
 
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
@@ -292,15 +306,11 @@ private:
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
-    // The temperature between Tl and Th (values Yl <= Y <= Yh) at which the
-    // enthalpy or entropy at P is Y; false when the solve does not converge.
-    bool SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl, double Yh,
-                          double& T) const;
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // The density solve at the temperature of Tau; 0 when it fails.
-    double SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // The density solve at the temperature of Tau.
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.
