@@ -12,7 +12,7 @@ set(KX_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kelvara)
 
 # Folders where a quoted #include of a C header is looked up, after the
 # header's own folder.
-set(KX_HEADER_SEARCH_DIRS foundation if97 helmholtz correlation naturalgas leekesler fluegas)
+set(KX_HEADER_SEARCH_DIRS foundation if97 helmholtz correlation naturalgas leekesler fluegas addin)
 
 # The header and, recursively, every quoted header it includes that the
 # source tree holds (system headers come in angle brackets).
@@ -51,8 +51,12 @@ function(kx_install_flat_libraries)
   get_property(libraries GLOBAL PROPERTY KX_FLAT_LIBRARIES)
   foreach(name IN LISTS libraries)
     get_target_property(source_dir ${name} SOURCE_DIR)
-    kx_collect_headers(${source_dir}/${name}.h headers)
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    # The add-in is loaded by its host, not linked: no header, no .pc.
+    if(NOT EXISTS ${source_dir}/${name}.h)
+      continue()
+    endif()
+    kx_collect_headers(${source_dir}/${name}.h headers)
     install(FILES ${headers} DESTINATION ${KX_INSTALL_INCLUDEDIR})
     # The run path in Libs lets a program find the library in any prefix
     # without LD_LIBRARY_PATH.

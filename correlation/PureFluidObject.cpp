@@ -1,6 +1,7 @@
 #include "PureFluidObject.h"
 
 #include "KX_Constants.h"
+#include "KX_FlatCall.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -112,15 +113,7 @@ template <class Body>
 double TPureFluid::Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
                            Body&& body) const
 {
-    ErrorMsg.clear();
-    ErrorCode = ecOk;
-    try {
-        const double result = body();
-        return ErrorMsg.empty() ? result : 0.0;
-    } catch (...) {
-        Fail({Method, "; Unknown error."}, ErrorMsg, ErrorCode);
-        return 0.0;
-    }
+    return GuardedCall(TCallName(Code, Method), UnknownErrorText, ErrorMsg, ErrorCode, std::forward<Body>(body));
 }
 
 void TPureFluid::Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg,
@@ -146,17 +139,12 @@ bool TPureFluid::InnerFailed(std::initializer_list<std::string_view> Label, std:
     return true;
 }
 
-bool TPureFluid::OutOfRange(std::string_view Name, const char* Specifier, double Value, double Limit,
-                            int Quantity, std::int32_t FailCode, std::string& ErrorMsg,
-                            std::int32_t& ErrorCode) const
+bool TPureFluid::OutOfRange(std::string_view Name, TLimit Kind, double Value, double Limit, int Quantity,
+                            std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    // The comparison of CheckRange ("<" fails unless Value >= Limit, ">"
-    // unless Value <= Limit, so NaN fails both), tested first so that a
-    // passing value costs no message building.
-    const bool fails = Specifier[0] == '<' ? !(Value >= Limit) : !(Value <= Limit);
-    if (!fails) return false;
+    if (!Fails(Kind, Value, Limit)) return false;
     const auto& q = QuantityText[Quantity];
-    return RangeFails(Specifier, Code, Name, Value, Limit, q.Name, q.Unit, FailCode, ErrorMsg, ErrorCode);
+    return RangeFails(Kind, Code, Name, Value, Limit, q.Name, q.Unit, FailCode, ErrorMsg, ErrorCode);
 }
 
 std::string TPureFluid::Rewrite_ErrorMsg(std::string_view ErrorMsg, std::string_view FunctionStr) const
@@ -239,9 +227,9 @@ double TPureFluid::Theta(double T) const noexcept
 
 double TPureFluid::Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_PsatT", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("PsatT", "<", T, TminPsat, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("PsatT", ">", T, TmaxPsat, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+    return Guarded("PsatT", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("PsatT", kx::TLimit::Below, T, TminPsat, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("PsatT", kx::TLimit::Above, T, TmaxPsat, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         return SaturationPressure(T);
     });
@@ -296,7 +284,7 @@ inline double DeltaSeries(const double (&Sum)[3], double Delta)
 
 double TPureFluid::ZDT_V(double T, double D, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_ZDT_V", ErrorMsg, ErrorCode,
+    return Guarded("ZDT_V", ErrorMsg, ErrorCode,
                    [&] { return Compressibility(VirialSums(Tr(T)).Z, Dr(D)); });
 }
 
@@ -332,11 +320,11 @@ double TPureFluid::HPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
 double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPT_V", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("HPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_V", "<", P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_V", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+    return Guarded("HPT_V", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("HPT_V", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_V", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_V", kx::TLimit::Below, P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_V", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double tau = Tr(T);
         const TVirialSums sums = VirialSums(tau);
@@ -350,11 +338,11 @@ double TPureFluid::HPT_V(double P, double T, TVapourState* State, std::string& E
 
 double TPureFluid::SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT_V", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_V", "<", P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_V", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+    return Guarded("SPT_V", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("SPT_V", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_V", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_V", kx::TLimit::Below, P, 0.0, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_V", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double tau = Tr(T);
         const TVirialSums sums = VirialSums(tau);
@@ -368,7 +356,7 @@ double TPureFluid::SPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
 // checks and density, so only the entropy itself remains.
 double TPureFluid::SPT_V(const TVapourState& State, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT_V", ErrorMsg, ErrorCode, [&] { return VapourEntropy(State); });
+    return Guarded("SPT_V", ErrorMsg, ErrorCode, [&] { return VapourEntropy(State); });
 }
 
 double TPureFluid::VapourEntropy(const TVapourState& State) const
@@ -380,9 +368,9 @@ double TPureFluid::VapourEntropy(const TVapourState& State) const
 
 double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPT_L", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("DPT_L", "<", T, TminD_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("DPT_L", ">", T, TmaxD_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+    return Guarded("DPT_L", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("DPT_L", kx::TLimit::Below, T, TminD_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("DPT_L", kx::TLimit::Above, T, TmaxD_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         return SumOfPowers(Data.LiquidDensity, Theta(T));
     });
@@ -390,9 +378,9 @@ double TPureFluid::DPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 
 double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPT_L", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("HPT_L", "<", T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("HPT_L", ">", T, TmaxH_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+    return Guarded("HPT_L", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("HPT_L", kx::TLimit::Below, T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("HPT_L", kx::TLimit::Above, T, TmaxH_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         return Data.LiquidEnthalpyA * Exp(SumOfPowers(Data.LiquidEnthalpy, Theta(T))) + Data.LiquidEnthalpyB;
     });
@@ -411,9 +399,9 @@ double TPureFluid::HPT_L(double T, std::string& ErrorMsg, std::int32_t& ErrorCod
 // the full bisection, evaluating Psat only next to the solution.
 double TPureFluid::Tsat(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TsatP", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("TsatP", "<", P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("TsatP", ">", P, PmaxTSat, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+    return Guarded("TsatP", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("TsatP", kx::TLimit::Below, P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("TsatP", kx::TLimit::Above, P, PmaxTSat, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const TSaturationBounds known = SaturationBounds(P);
         double lo = TminPsat;
@@ -556,16 +544,16 @@ bool TPureFluid::SaturationRangeFails(std::string_view Name, bool FromPressure, 
                                       std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     if (FromPressure) {
-        if (OutOfRange(Name, "<", Y, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange(Name, ">", Y, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange(Name, kx::TLimit::Below, Y, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange(Name, kx::TLimit::Above, Y, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return true;
     } else {
-        if (OutOfRange(Name, "<", Y, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange(Name, ">", Y, TsatPMaxV, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (OutOfRange(Name, kx::TLimit::Below, Y, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange(Name, kx::TLimit::Above, Y, TsatPMaxV, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return true;
     }
-    return OutOfRange(Name, "<", X, 0.0, qVapourFraction, ecVapourFractionLow, ErrorMsg, ErrorCode) ||
-           OutOfRange(Name, ">", X, 1.0, qVapourFraction, ecVapourFractionHigh, ErrorMsg, ErrorCode);
+    return OutOfRange(Name, kx::TLimit::Below, X, 0.0, qVapourFraction, ecVapourFractionLow, ErrorMsg, ErrorCode) ||
+           OutOfRange(Name, kx::TLimit::Above, X, 1.0, qVapourFraction, ecVapourFractionHigh, ErrorMsg, ErrorCode);
 }
 
 // The saturated-liquid and saturated-vapour values at T (or at Tsat(P)),
@@ -601,7 +589,7 @@ double TPureFluid::Saturated(std::string_view Name, std::string_view Letter, boo
 
 double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DTX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DTX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("DTX", "D", false, T, X, true, liquid, vapour, std::nullopt, nullptr,
@@ -611,7 +599,7 @@ double TPureFluid::DTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HTX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HTX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) {
             return HPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
@@ -623,7 +611,7 @@ double TPureFluid::HTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_STX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("STX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) {
             return SPT_V(SaturationPressureForVapour(p), t, ErrorMsg, ErrorCode);
@@ -635,7 +623,7 @@ double TPureFluid::STX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::DPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return DPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return DPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("DPX", "D", true, P, X, true, liquid, vapour, std::nullopt, nullptr,
@@ -651,7 +639,7 @@ double TPureFluid::HPX(double P, double X, std::string& ErrorMsg, std::int32_t& 
 double TPureFluid::HPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
                        std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double, double t) { return HPT_L(t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return HPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("HPX", "H", true, P, X, false, liquid, vapour, KnownTs, State,
@@ -667,7 +655,7 @@ double TPureFluid::SPX(double P, double X, std::string& ErrorMsg, std::int32_t& 
 double TPureFluid::SPX(double P, double X, std::optional<double> KnownTs, TSaturatedState* State,
                        std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("SPX", ErrorMsg, ErrorCode, [&] {
         const auto liquid = [&](double p, double t) { return SPT_L(p, t, ErrorMsg, ErrorCode); };
         const auto vapour = [&](double p, double t) { return SPT_V(p, t, ErrorMsg, ErrorCode); };
         return Saturated("SPX", "S", true, P, X, false, liquid, vapour, KnownTs, State,
@@ -677,7 +665,7 @@ double TPureFluid::SPX(double P, double X, std::optional<double> KnownTs, TSatur
 
 double TPureFluid::VTX(double T, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VTX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VTX", ErrorMsg, ErrorCode, [&] {
         if (SaturationRangeFails("VTX", false, T, X, ErrorMsg, ErrorCode)) return 0.0;
         const double D = DTX(T, X, ErrorMsg, ErrorCode);
         if (InnerFailed({"_VTX; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -691,7 +679,7 @@ double TPureFluid::VTX(double T, double X, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::VPX(double P, double X, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPX", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPX", ErrorMsg, ErrorCode, [&] {
         if (SaturationRangeFails("VPX", true, P, X, ErrorMsg, ErrorCode)) return 0.0;
         const double D = DPX(P, X, ErrorMsg, ErrorCode);
         if (InnerFailed({"_VPX; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -717,9 +705,9 @@ double TPureFluid::DPT_V(double P, double T, std::string& ErrorMsg, std::int32_t
 double TPureFluid::VapourDensity(double P, double T, const TVirialSums* Sums, std::string& ErrorMsg,
                                  std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPT_V", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("DPT_V", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("DPT_V", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+    return Guarded("DPT_V", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("DPT_V", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("DPT_V", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const TVirialSums sums = Sums != nullptr ? *Sums : VirialSums(Tr(T));
         const double TK = T + T0;
@@ -745,9 +733,9 @@ double TPureFluid::VapourDensity(double P, double T, const TVirialSums* Sums, st
 // heat over the absolute temperature.  P only keeps the vapour signature.
 double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT_L", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPT_L", "<", T, TminS_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT_L", ">", T, TmaxS_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
+    return Guarded("SPT_L", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("SPT_L", kx::TLimit::Below, T, TminS_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT_L", kx::TLimit::Above, T, TmaxS_L, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double Ps = SaturationPressureForVapour(Psat(T, ErrorMsg, ErrorCode));
         if (InnerFailed({"_SPT_L; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -767,8 +755,8 @@ double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int
 double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P, double T,
                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    if (OutOfRange(Name, "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, "<", T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode))
+    if (OutOfRange(Name, kx::TLimit::Below, P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Below, T, TminH_L, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode))
         return 0.0;
     const bool liquidRange = Enthalpy ? T <= TmaxH_L : T < TmaxH_L;
     if (liquidRange) {
@@ -780,10 +768,10 @@ double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P,
             return value;
         }
     }
-    if (OutOfRange(Name, "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
-        OutOfRange(Name, "<", P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+    if (OutOfRange(Name, kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+        OutOfRange(Name, kx::TLimit::Below, P, PminTSat, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
         return 0.0;
     const double value = Enthalpy ? HPT_V(P, T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
     if (InnerFailed({"_", Name, "; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -792,19 +780,19 @@ double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P,
 
 double TPureFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPT", ErrorMsg, ErrorCode,
+    return Guarded("DPT", ErrorMsg, ErrorCode,
                    [&] { return SinglePhasePT("DPT", false, P, T, ErrorMsg, ErrorCode); });
 }
 
 double TPureFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPT", ErrorMsg, ErrorCode,
+    return Guarded("HPT", ErrorMsg, ErrorCode,
                    [&] { return SinglePhasePT("HPT", true, P, T, ErrorMsg, ErrorCode); });
 }
 
 double TPureFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPT", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPT", ErrorMsg, ErrorCode, [&] {
         const double D = DPT(P, T, ErrorMsg, ErrorCode);
         if (!ErrorMsg.empty()) {
             // The message of DPT under this name, with its code.
@@ -821,11 +809,11 @@ double TPureFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPT", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPT", "<", T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT", ">", T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPT", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+    return Guarded("SPT", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("SPT", kx::TLimit::Below, T, Tmin_V, qTemperature, ecTemperatureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT", kx::TLimit::Above, T, Tmax_V, qTemperature, ecTemperatureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPT", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -875,7 +863,7 @@ constexpr double NotKnown = std::numeric_limits<double>::quiet_NaN();
 
 double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPH_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
         const double Hmin = HPX(P, 1.0, Ts, nullptr, ErrorMsg, ErrorCode);
@@ -889,7 +877,7 @@ double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t
 double TPureFluid::TPH_V(double P, double H, TBracket Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPH_V", "H_New during iteration; ", Range, H, 0.000001,
                                  [&](double t) { return HPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -898,7 +886,7 @@ double TPureFluid::TPH_V(double P, double H, TBracket Range, std::string& ErrorM
 
 double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
         TSaturatedState sat{};
@@ -913,7 +901,7 @@ double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t
 double TPureFluid::TPS_V(double P, double S, TBracket Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPS_V", "S_New during iteration; ", Range, S, 0.0000001,
                                  [&](double t) { return SPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -927,7 +915,7 @@ double TPureFluid::TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCod
 
 double TPureFluid::TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH_L", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
                                  [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -936,7 +924,7 @@ double TPureFluid::TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::i
 
 double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
         const double Ts = Tsat(P, ErrorMsg, ErrorCode);
         if (InnerFailed({"_TPS_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         const double Smin = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
@@ -951,7 +939,7 @@ double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t
 double TPureFluid::TPS_L(double P, double S, TBracket Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPS_L", "S_New during iteration; ", Range, S, 0.000001,
                                  [&](double t) { return SPT_L(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
@@ -971,12 +959,12 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
 {
     X = 0.0;
     T = 0.0;
-    Guarded("_XTPH", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("XTPH", "<", P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+    Guarded("XTPH", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("XTPH", kx::TLimit::Below, P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         const double Hmin = HMinL ? *HMinL : HPT_L(TminH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPH", "<", H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Below, H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;
         const double HmaxL = HMaxL ? *HMaxL : HPT_L(TmaxH_L, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_L; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (H < HmaxL) {
@@ -989,10 +977,10 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
                 return 0.0;
             }
         }
-        if (OutOfRange("XTPH", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode)) return 0.0;
         const double HmaxV = HPT(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPH", ">", H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Above, H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
         TSaturatedState sat{};
         const double Hv = HPX(P, 1.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
@@ -1032,16 +1020,16 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
 {
     X = 0.0;
     T = 0.0;
-    Guarded("_XTPS", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("XTPS", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
-            OutOfRange("XTPS", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+    Guarded("XTPS", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("XTPS", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("XTPS", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
             return 0.0;
         const double SminL = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPS", "<", S, SminL, qEntropy, ecEntropyLow, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPS", kx::TLimit::Below, S, SminL, qEntropy, ecEntropyLow, ErrorMsg, ErrorCode)) return 0.0;
         const double SmaxV = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (OutOfRange("XTPS", ">", S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPS", kx::TLimit::Above, S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
         // SPX(P, 1) repeats the saturated state of SPX(P, 0) and mixes it by 1.
         TSaturatedState sat{};
         const double Sl = SPX(P, 0.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
@@ -1102,23 +1090,23 @@ double TPureFluid::FromPS(std::string_view Name, double P, double S, Select&& se
 
 double TPureFluid::TPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPH", ErrorMsg, ErrorCode, [&] {
         return FromPH("TPH", P, H, [](double, double T) { return T; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::XPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_XPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("XPH", ErrorMsg, ErrorCode, [&] {
         return FromPH("XPH", P, H, [](double X, double) { return X; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_SPH", ErrorMsg, ErrorCode, [&] {
-        if (OutOfRange("SPH", ">", P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
-            OutOfRange("SPH", "<", P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+    return Guarded("SPH", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("SPH", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPH", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
         return FromPH("SPH", P, H, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return SPX(P, X, ErrorMsg, ErrorCode);
@@ -1130,7 +1118,7 @@ double TPureFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::DPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPH", ErrorMsg, ErrorCode, [&] {
         return FromPH("DPH", P, H, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return DPX(P, X, ErrorMsg, ErrorCode);
             const double d = X == 0.0 ? DPT_L(T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
@@ -1141,7 +1129,7 @@ double TPureFluid::DPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::VPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPH", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPH", ErrorMsg, ErrorCode, [&] {
         const double D = DPH(P, H, ErrorMsg, ErrorCode);
         if (!ErrorMsg.empty()) {
             ErrorMsg = Rewrite_ErrorMsg(ErrorMsg, "VPH");
@@ -1157,21 +1145,21 @@ double TPureFluid::VPH(double P, double H, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::TPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_TPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("TPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("TPS", P, S, [](double, double T) { return T; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::XPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_XPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("XPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("XPS", P, S, [](double X, double) { return X; }, ErrorMsg, ErrorCode);
     });
 }
 
 double TPureFluid::HPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_HPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("HPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("HPS", P, S, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return HPX(P, X, ErrorMsg, ErrorCode);
             const double h = X == 0.0 ? HPT_L(T, ErrorMsg, ErrorCode) : HPT_V(P, T, ErrorMsg, ErrorCode);
@@ -1182,7 +1170,7 @@ double TPureFluid::HPS(double P, double S, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::DPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_DPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("DPS", ErrorMsg, ErrorCode, [&] {
         return FromPS("DPS", P, S, [&](double X, double T) {
             if (X != 0.0 && X != 1.0) return DPX(P, X, ErrorMsg, ErrorCode);
             const double d = X == 0.0 ? DPT_L(T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
@@ -1193,7 +1181,7 @@ double TPureFluid::DPS(double P, double S, std::string& ErrorMsg, std::int32_t& 
 
 double TPureFluid::VPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("_VPS", ErrorMsg, ErrorCode, [&] {
+    return Guarded("VPS", ErrorMsg, ErrorCode, [&] {
         const double D = DPS(P, S, ErrorMsg, ErrorCode);
         if (!ErrorMsg.empty()) {
             ErrorMsg = Rewrite_ErrorMsg(ErrorMsg, "VPS");

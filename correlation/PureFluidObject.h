@@ -17,6 +17,7 @@
 #pragma once
 
 #include "BracketedSolver.h"
+#include "KX_Utils.h"
 
 #include <array>
 #include <cstdint>
@@ -263,7 +264,7 @@ private:
 
     bool SaturationRangeFails(std::string_view Name, bool FromPressure, double Y, double X,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    bool OutOfRange(std::string_view Name, const char* Specifier, double Value, double Limit, int Quantity,
+    bool OutOfRange(std::string_view Name, TLimit Kind, double Value, double Limit, int Quantity,
                     std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     bool InnerFailed(std::initializer_list<std::string_view> Label, std::string& ErrorMsg,
                      std::int32_t& ErrorCode) const;

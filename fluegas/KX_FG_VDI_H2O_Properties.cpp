@@ -1,8 +1,9 @@
 #include "KX_FG_VDI_H2O_Properties.h"
 
 #include "KX_Constants.h"
-#include "KX_FG_GuardedCall.h"
-#include "KX_FG_VDI_IF97.h"
+#include "KX_FG_Messages.h"
+#include "KX_FlatCall.h"
+#include "KX_WS_IF97_Properties.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -38,15 +39,15 @@ constexpr double MolarMassH2O = 18.01528;  // kg/kmol
 
 double TcH2O(std::string& Message, std::int32_t& Code)
 {
-    return if97::Tc(Message, Code);
+    return ws_if97::Tc(Message, Code);
 }
 
 double pSatH2O(double T, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_FG_VDI_pSatH2O", UnknownErrorText, Message, Code,
                        [&](std::string& msg, std::int32_t& code) {
-        if (T >= TriplePointTemperature) return if97::PsatT(T, msg, code);
-        if (RangeFails("<", Library, "pSatH2O", T, LowestSublimationT, "Temperature", DegC,
+        if (T >= TriplePointTemperature) return ws_if97::PsatT(T, msg, code);
+        if (RangeFails(kx::TLimit::Below, Library, "pSatH2O", T, LowestSublimationT, "Temperature", DegC,
                        ecTemperatureLow, msg, code))
             return 0.0;
         const double theta = (T + T0) / TriplePointK;
@@ -76,7 +77,7 @@ double VslH2O(double T, std::string& Message, std::int32_t& Code)
     return GuardedCall("KX_FG_VDI_VslH2O", UnknownErrorText, Message, Code,
                        [&](std::string& msg, std::int32_t& code) {
         if (T <= TriplePointTemperature) return IceVolume;
-        const double v = if97::VTX(T, 0.0, msg, code);
+        const double v = ws_if97::VTX(T, 0.0, msg, code);
         if (!msg.empty()) JoinMessage("KX_FG_VDI_VslH2O", msg);
         return v;
     });
@@ -88,15 +89,15 @@ double dHevapH2O(double T, std::string& Message, std::int32_t& Code)
                        [&](std::string& msg, std::int32_t& code) {
         if (T > TcH2O(msg, code)) return 0.0;
         if (T < TriplePointTemperature) {
-            if (RangeFails("<", Library, "dHevapH2O", T, LowestLatentHeatT, "Temperature", DegC,
+            if (RangeFails(kx::TLimit::Below, Library, "dHevapH2O", T, LowestLatentHeatT, "Temperature", DegC,
                            ecTemperatureLow, msg, code))
                 return 0.0;
             return SublimationEnthalpyAtTriple +
                    SublimationEnthalpySlope * ((T + T0) / TriplePointK - 1.0);
         }
-        const double hVapour = if97::HTX(T, 1.0, msg, code);
+        const double hVapour = ws_if97::HTX(T, 1.0, msg, code);
         if (!msg.empty()) return 0.0;
-        const double hLiquid = if97::HTX(T, 0.0, msg, code);
+        const double hLiquid = ws_if97::HTX(T, 0.0, msg, code);
         if (!msg.empty()) return 0.0;
         return (hVapour - hLiquid) * MolarMassH2O;
     });

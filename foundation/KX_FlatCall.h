@@ -1,6 +1,6 @@
-// The frame of every exported property function: no exception leaves the
-// library, no non-finite number leaves it with code 0, a failure returns 0,
-// and the message is cut to the caller's MaxLen on the way out.
+// The frame of every property function: no exception leaves it, no
+// non-finite number leaves it with code 0, a failure returns 0, and at an
+// export the message is cut to the caller's MaxLen on the way out.
 #pragma once
 
 #include "KX_ShortString.h"
@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,28 +17,63 @@
 
 namespace kx {
 
-// Runs Body(Message, Code) in the frame of the function Name: Message and
-// Code start empty and 0; an exception, or a non-finite result with code 0,
-// becomes code 1 with Name + "; " + UnknownText; the result is 0 whenever
-// Code is not 0.  The message is left uncut, for a caller inside the
-// library to join to its own name.
+// The name a failure message begins with: the whole name
+// ("KX_WS_IF97_HPT"), or a library code and a function name joined by "_"
+// ("KX_NH3_FE" and "HPT").  Nothing is joined unless the call fails, so an
+// inner call pays nothing for its name.
+class TCallName {
+public:
+    constexpr TCallName(std::string_view Whole) noexcept : function_(Whole) {}
+    constexpr TCallName(const char* Whole) noexcept : function_(Whole) {}
+    constexpr TCallName(std::string_view Library, std::string_view Function) noexcept
+        : library_(Library), function_(Function)
+    {
+    }
+
+    std::string& AppendTo(std::string& Text) const
+    {
+        if (!library_.empty()) Text.append(library_).append("_");
+        return Text.append(function_);
+    }
+
+private:
+    std::string_view library_;
+    std::string_view function_;
+};
+
+inline constexpr std::string_view UnknownErrorText = "Unknown error.";
+
+// Runs the body in the frame of the function Name.  The body is
+// Body(Message, Code) or Body() (a method that reaches Message and Code
+// itself).  Message and Code start empty and 0; an exception, or a
+// non-finite result with code 0, becomes code 1 with the message
+// Name + "; " + UnknownText; the result is 0 whenever Code is not 0.  The
+// message is left uncut to MaxLen, for a caller inside the library to join
+// to its own name.
 template <class Body>
-auto GuardedCall(std::string_view Name, std::string_view UnknownText, std::string& Message,
-                 std::int32_t& Code, Body&& body) -> std::invoke_result_t<Body, std::string&, std::int32_t&>
+auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Message, std::int32_t& Code,
+                 Body&& body)
 {
-    using Result = std::invoke_result_t<Body, std::string&, std::int32_t&>;
+    constexpr bool WithBuffers = std::is_invocable_v<Body, std::string&, std::int32_t&>;
+    using Result = typename std::conditional_t<WithBuffers, std::invoke_result<Body, std::string&, std::int32_t&>,
+                                               std::invoke_result<Body>>::type;
     Message.clear();
     Code = 0;
     Result result{};
     try {
-        result = body(Message, Code);
+        if constexpr (WithBuffers)
+            result = body(Message, Code);
+        else
+            result = body();
         if constexpr (std::is_floating_point_v<Result>) {
             if (Code == 0 && !std::isfinite(result)) throw std::range_error("non-finite result");
         }
     } catch (...) {
         Code = 1;
         try {
-            Message.assign(Name).append("; ").append(UnknownText);
+            Message.clear();
+            Name.AppendTo(Message).append("; ").append(UnknownText);
+            CutMessage(Message, static_cast<std::int32_t>(ShortStringCapacity));
         } catch (...) {
             Message.clear();
         }
@@ -46,17 +82,30 @@ auto GuardedCall(std::string_view Name, std::string_view UnknownText, std::strin
     return result;
 }
 
+constexpr bool AllFinite(std::initializer_list<double> Inputs) noexcept
+{
+    for (const double x : Inputs)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
 // Runs Body(std::string& Message, std::int32_t& Code) for the export Name
 // ("KX_WS_IF97_HPT") in the frame of GuardedCall, then copies the message
-// out cut to MaxLen and writes the code.
+// out cut to MaxLen and writes the code.  Inputs are the export's Double
+// inputs: no non-finite input passes with code 0, whatever the body's own
+// checks let through (the failure then reads Name + "; " + UnknownText).
 template <class Body>
-auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
-              std::int32_t* ErrorCode, Body&& body, std::string_view UnknownText = "Unknown error.")
-    -> std::invoke_result_t<Body, std::string&, std::int32_t&>
+auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode,
+              Body&& body, std::string_view UnknownText = UnknownErrorText,
+              std::initializer_list<double> Inputs = {})
 {
     std::string message;
     std::int32_t code = 0;
-    auto result = GuardedCall(Name, UnknownText, message, code, std::forward<Body>(body));
+    auto result = GuardedCall(Name, UnknownText, message, code, [&](std::string& m, std::int32_t& c) {
+        auto r = body(m, c);
+        if (c == 0 && !AllFinite(Inputs)) throw std::domain_error("non-finite input");
+        return r;
+    });
     // Almost every call succeeds with no message: its empty text is written
     // in place rather than through the general copy.
     if (!message.empty())

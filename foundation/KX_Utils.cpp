@@ -76,39 +76,24 @@ std::string FormatLimit(double Limit)
 
 namespace {
 
-struct Comparison {
-    bool fails;
-    const char* phrase;
-};
-
-// Which comparison the specifier names, and whether Value fails it; a NaN
-// value fails every comparison.  Null phrase: not a specifier.
-Comparison Compare(std::string_view LimitSpecifier, double Value, double Limit) noexcept
+constexpr std::string_view Phrase(TLimit Kind) noexcept
 {
-    if (LimitSpecifier == "<=") return {!(Value > Limit), " lower than or equal to minimum value of "};
-    if (LimitSpecifier == "<") return {!(Value >= Limit), " lower than minimum value of "};
-    if (LimitSpecifier == ">") return {!(Value <= Limit), " higher than maximum value of "};
-    if (LimitSpecifier == ">=") return {!(Value < Limit), " higher than or equal to maximum value of "};
-    return {true, nullptr};
+    switch (Kind) {
+    case TLimit::Below: return " lower than minimum value of ";
+    case TLimit::BelowOrAt: return " lower than or equal to minimum value of ";
+    case TLimit::Above: return " higher than maximum value of ";
+    case TLimit::AboveOrAt: return " higher than or equal to maximum value of ";
+    }
+    return {};
 }
 
-}  // namespace
-
-void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
-                std::string_view FunctionName, double Value, double Limit,
-                std::string_view Quantity, std::string_view UnitText,
-                std::string& Message)
+// The message of a failed check, cut to 255.
+void RangeMessage(TLimit Kind, std::string_view Library, std::string_view FunctionName, double Limit,
+                  std::string_view Quantity, std::string_view UnitText, std::string& Message)
 {
-    Message.clear();
-    // The comparison comes first: a passing value costs no text at all.
-    const Comparison c = Compare(LimitSpecifier, Value, Limit);
-    if (!c.fails) return;
     try {
         Message.assign(Library).append("_").append(FunctionName).append("; ").append(Quantity);
-        if (c.phrase == nullptr)
-            Message.append("; wrong limit specifier.");
-        else
-            Message.append(c.phrase).append(FormatLimit(Limit)).append(" ").append(UnitText).append(".");
+        Message.append(Phrase(Kind)).append(FormatLimit(Limit)).append(" ").append(UnitText).append(".");
     } catch (...) {
         Message.assign(Library).append("_").append(FunctionName)
             .append("; Unknown error during Range Checking.");
@@ -116,15 +101,58 @@ void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
     CutMessage(Message, 255);
 }
 
-bool RangeFails(std::string_view LimitSpecifier, std::string_view Library,
+}  // namespace
+
+void SetRangeFailure(TLimit Kind, std::string_view Library, std::string_view FunctionName, double Limit,
+                     std::string_view Quantity, std::string_view UnitText, std::int32_t FailCode,
+                     std::string& Message, std::int32_t& Code)
+{
+    RangeMessage(Kind, Library, FunctionName, Limit, Quantity, UnitText, Message);
+    Code = FailCode;
+}
+
+bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
+                double Value, std::string& Message, std::int32_t& Code)
+{
+    return RangeFails(Check.Kind, Library, FunctionName, Value, Check.Limit, Check.Quantity, Check.Unit,
+                      Check.Code, Message, Code);
+}
+
+bool AnyRangeFails(std::span<const TInputCheck> Checks, std::span<const double> Inputs,
+                   std::string_view Library, std::string_view FunctionName, std::string& Message,
+                   std::int32_t& Code)
+{
+    for (const auto& c : Checks)
+        if (RangeFails(c.Check, Library, FunctionName, Inputs[c.Input], Message, Code)) return true;
+    return false;
+}
+
+void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
                 std::string_view FunctionName, double Value, double Limit,
                 std::string_view Quantity, std::string_view UnitText,
-                std::int32_t FailCode, std::string& Message, std::int32_t& Code)
+                std::string& Message)
 {
-    CheckRange(LimitSpecifier, Library, FunctionName, Value, Limit, Quantity, UnitText, Message);
-    if (Message.empty()) return false;
-    Code = FailCode;
-    return true;
+    Message.clear();
+    TLimit kind;
+    if (LimitSpecifier == "<")
+        kind = TLimit::Below;
+    else if (LimitSpecifier == "<=")
+        kind = TLimit::BelowOrAt;
+    else if (LimitSpecifier == ">")
+        kind = TLimit::Above;
+    else if (LimitSpecifier == ">=")
+        kind = TLimit::AboveOrAt;
+    else {
+        try {
+            Message.assign(Library).append("_").append(FunctionName).append("; ").append(Quantity)
+                .append("; wrong limit specifier.");
+        } catch (...) {
+            Message.clear();
+        }
+        CutMessage(Message, 255);
+        return;
+    }
+    if (Fails(kind, Value, Limit)) RangeMessage(kind, Library, FunctionName, Limit, Quantity, UnitText, Message);
 }
 
 void RewriteErrorMessage(std::string& Message, std::int32_t MaxLen, std::string_view Prefix)

@@ -9,6 +9,7 @@
 #include "KX_ShortString.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,20 +38,70 @@ std::string_view ToStringView(const KX_ShortString& Text) noexcept;
 // library's current locale.
 std::string FormatLimit(double Limit);
 
-// Compares Value with Limit as LimitSpecifier (">", ">=", "<", "<=") says and
-// leaves Message empty when it passes, or the complete range message when it
-// fails.  A NaN value fails every comparison.
+// The comparison that makes an input fail against its limit: "<", "<=",
+// ">" and ">=" of the range messages.
+enum class TLimit : std::uint8_t { Below, BelowOrAt, Above, AboveOrAt };
+
+// True when Value fails Limit; a NaN value fails every comparison.
+constexpr bool Fails(TLimit Kind, double Value, double Limit) noexcept
+{
+    switch (Kind) {
+    case TLimit::Below: return !(Value >= Limit);
+    case TLimit::BelowOrAt: return !(Value > Limit);
+    case TLimit::Above: return !(Value <= Limit);
+    case TLimit::AboveOrAt: return !(Value < Limit);
+    }
+    return true;
+}
+
+// One range check as data: the comparison, the limit, the quantity and unit
+// its message names and the code of its failure.
+struct TRangeCheck {
+    TLimit Kind;
+    double Limit;
+    std::string_view Quantity;
+    std::string_view Unit;
+    std::int32_t Code;
+};
+
+// Sets Message to the range message of a failed check (Library + "_" +
+// FunctionName + "; " + Quantity + the phrase of the comparison + the limit
+// + " " + UnitText + ".") and Code to FailCode.
+void SetRangeFailure(TLimit Kind, std::string_view Library, std::string_view FunctionName, double Limit,
+                     std::string_view Quantity, std::string_view UnitText, std::int32_t FailCode,
+                     std::string& Message, std::int32_t& Code);
+
+// The range check of every property function: true when Value fails, with
+// the message and code set.  A passing value costs the comparison alone.
+inline bool RangeFails(TLimit Kind, std::string_view Library, std::string_view FunctionName, double Value,
+                       double Limit, std::string_view Quantity, std::string_view UnitText, std::int32_t FailCode,
+                       std::string& Message, std::int32_t& Code)
+{
+    if (!Fails(Kind, Value, Limit)) return false;
+    SetRangeFailure(Kind, Library, FunctionName, Limit, Quantity, UnitText, FailCode, Message, Code);
+    return true;
+}
+bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
+                double Value, std::string& Message, std::int32_t& Code);
+
+// A table of checks in the order they run, each on the input Inputs[Input]:
+// true at the first that fails.
+struct TInputCheck {
+    std::size_t Input;
+    TRangeCheck Check;
+};
+bool AnyRangeFails(std::span<const TInputCheck> Checks, std::span<const double> Inputs,
+                   std::string_view Library, std::string_view FunctionName, std::string& Message,
+                   std::int32_t& Code);
+
+// The range check with the comparison named by LimitSpecifier (">", ">=",
+// "<", "<="): leaves Message empty when Value passes, or the complete range
+// message when it fails ("; wrong limit specifier." for any other
+// specifier).
 void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
                 std::string_view FunctionName, double Value, double Limit,
                 std::string_view Quantity, std::string_view UnitText,
                 std::string& Message);
-
-// The calling pattern of a range check: true when Value fails, with
-// Message set and Code := FailCode.
-bool RangeFails(std::string_view LimitSpecifier, std::string_view Library,
-                std::string_view FunctionName, double Value, double Limit,
-                std::string_view Quantity, std::string_view UnitText,
-                std::int32_t FailCode, std::string& Message, std::int32_t& Code);
 
 // Replaces everything of Message up to its last ";" by Prefix and ";".
 void RewriteErrorMessage(std::string& Message, std::int32_t MaxLen, std::string_view Prefix);

@@ -70,8 +70,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
-        if (RangeFailure("<", Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return;
 
         // The ends of the range; each returns true when the call ends there
@@ -80,7 +80,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         auto upperEnd = [&] {
             Yh = valuePT(Tmax);
             return endFailed()
-                || RangeFailure(">", Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+                || RangeFailure(kx::TLimit::Above, Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
                                 ErrorCode);
         };
         auto lowerEnd = [&] {
@@ -107,7 +107,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     if (Yx < Yl) Yl = Yx;
                 }
             }
-            return RangeFailure("<", Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
+            return RangeFailure(kx::TLimit::Below, Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
                                 ErrorCode);
         };
 
@@ -302,8 +302,8 @@ double THelmholzFluid::VapourFractionAtT(bool ByEntropy, double T, double Y, std
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
     const double margin = ByEntropy ? dS_XTS : dH_XTH;
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        if (RangeFailure("<", Name, T, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, T, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, Name, T, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, T, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0;
         double Ps = 0, Dl = 0, Dv = 0;
         Maxwell_Criterion_Ps(T, Ps, Dl, Dv, ErrorMsg, ErrorCode);
@@ -315,8 +315,8 @@ double THelmholzFluid::VapourFractionAtT(bool ByEntropy, double T, double Y, std
         if (!(Dl > 0 && Dv > 0)) RaiseArithmeticFault("no saturated densities");
         const double YL = ByEntropy ? SDT(Dl, T) : HDT(Dl, T);
         const double YV = ByEntropy ? SDT(Dv, T) : HDT(Dv, T);
-        if (RangeFailure("<", Name, Y, YL - margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, Y, YV + margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+        if (RangeFailure(kx::TLimit::Below, Name, Y, YL - margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Y, YV + margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
                             ErrorCode))
             return 0;
         return Divide(Y - YL, YV - YL);

@@ -219,15 +219,11 @@ void THelmholzFluid::SetUnknownError(std::string_view Name, std::string& ErrorMs
     ErrorCode = 1;
 }
 
-bool THelmholzFluid::RangeFailure(std::string_view Specifier, std::string_view Name, double Value,
-                                  double Limit, std::string_view Quantity, std::string_view Unit,
-                                  std::int32_t FailCode, std::string& ErrorMsg,
-                                  std::int32_t& ErrorCode) const
+bool THelmholzFluid::RangeFailure(TLimit Kind, std::string_view Name, double Value, double Limit,
+                                  std::string_view Quantity, std::string_view Unit, std::int32_t FailCode,
+                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    // The message is built only for a value that fails; NaN fails both ways.
-    const bool fails = Specifier == "<" ? !(Value >= Limit) : !(Value <= Limit);
-    return fails && RangeFails(Specifier, Code, Name, Value, Limit, Quantity, Unit, FailCode,
-                               ErrorMsg, ErrorCode);
+    return RangeFails(Kind, Code, Name, Value, Limit, Quantity, Unit, FailCode, ErrorMsg, ErrorCode);
 }
 
 // --- Density from pressure and temperature ----------------------------------
@@ -372,16 +368,16 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
                                  std::int32_t& ErrorCode) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        if (RangeFailure("<", Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
-            || RangeFailure("<", Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Below, Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return 0;
         // The temperature factors serve the density ceiling and the solve.
         TTauFactors tau;
         ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
         if (Dmax > 0
-            && RangeFailure(">", Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
+            && RangeFailure(kx::TLimit::Above, Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
                             ErrorMsg, ErrorCode))
             return 0;
         const TRootResult D = SolveDensity(P, T, tau);

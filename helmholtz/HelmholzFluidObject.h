@@ -17,6 +17,7 @@
 #include "BracketedSolver.h"
 #include "HelmholzModel.h"
 #include "KX_Constants.h"
+#include "KX_FlatCall.h"
 #include "MathUtils.h"
 
 #include <cstdint>
@@ -234,27 +235,17 @@ protected:
     void SetUnknownError(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // A range check of the property methods: true (message and code set)
     // when Value fails against Limit.
-    bool RangeFailure(std::string_view Specifier, std::string_view Name, double Value, double Limit,
+    bool RangeFailure(TLimit Kind, std::string_view Name, double Value, double Limit,
                       std::string_view Quantity, std::string_view Unit, std::int32_t FailCode,
                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
-    // The frame of every property method: clears the outputs, runs Body,
-    // returns 0 when Body set a code, and turns any exception or non-finite
-    // result into code 1 with Code_Name; Unknown error.
+    // The frame of every property method (kx::GuardedCall) under the name
+    // Code_Name.
     template <class Body>
     double Guarded(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode,
                    Body&& body) const
     {
-        ErrorMsg.clear();
-        ErrorCode = 0;
-        try {
-            const double result = body();
-            if (ErrorCode != 0) return 0;
-            return Checked(result);
-        } catch (...) {
-            SetUnknownError(Name, ErrorMsg, ErrorCode);
-            return 0;
-        }
+        return GuardedCall(TCallName(Code, Name), UnknownErrorText, ErrorMsg, ErrorCode, std::forward<Body>(body));
     }
 
 private:

@@ -363,17 +363,17 @@ bool THelmholzFluid::SaturationChecks(std::string_view Name, bool ByTemperature,
                                       std::int32_t& ErrorCode) const
 {
     if (ByTemperature) {
-        if (RangeFailure("<", Name, Value, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, Value, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, Name, Value, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Value, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return true;
     } else {
-        if (RangeFailure("<", Name, Value, Pt_, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, Value, Pc_, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, Name, Value, Pt_, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Value, Pc_, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return true;
     }
     return X != nullptr
-        && (RangeFailure("<", Name, *X, 0, "Vapour Fraction", "-", ecVapourFractionLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, *X, 1, "Vapour Fraction", "-", ecVapourFractionHigh, ErrorMsg,
+        && (RangeFailure(kx::TLimit::Below, Name, *X, 0, "Vapour Fraction", "-", ecVapourFractionLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, *X, 1, "Vapour Fraction", "-", ecVapourFractionHigh, ErrorMsg,
                             ErrorCode));
 }
 

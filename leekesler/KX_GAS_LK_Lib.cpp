@@ -2,6 +2,7 @@
 
 #include "IsobarInversion.h"
 #include "KX_Constants.h"
+#include "KX_FlatCall.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -29,32 +30,13 @@ void Fail(std::string_view Function, std::string_view Text, TCode FailCode, TMes
     Code = FailCode;
 }
 
-// The frame of every property function: reset message and code, turn an
-// exception or a non-finite result into code 1 with the function's own
-// text, and return 0 (false) whenever the code is not 0.
+// The frame of every property function (see kx::GuardedCall), under the
+// name "KX_GAS_LK_" + Function.
 template <class Body>
 auto Guarded(std::string_view Function, std::string_view UnknownText, TMessage& Message, TCode& Code,
-             Body&& body) -> std::invoke_result_t<Body>
+             Body&& body)
 {
-    using Result = std::invoke_result_t<Body>;
-    Message.clear();
-    Code = 0;
-    Result result{};
-    try {
-        result = body();
-        if constexpr (std::is_floating_point_v<Result>) {
-            if (Code == 0 && !std::isfinite(result)) RaiseArithmeticFault("non-finite result");
-        }
-    } catch (...) {
-        try {
-            Fail(Function, UnknownText, ecUnknown, Message, Code);
-        } catch (...) {
-            Message.clear();
-            Code = ecUnknown;
-        }
-    }
-    if (Code != 0) result = Result{};
-    return result;
+    return GuardedCall(TCallName(Library, Function), UnknownText, Message, Code, std::forward<Body>(body));
 }
 
 // ASCII upper case and the trimming of blanks and control characters, as
@@ -96,14 +78,14 @@ double Positive(double x)
 bool TemperatureFails(std::string_view Function, double t, double Low, double High, TMessage& Message,
                       TCode& Code)
 {
-    return RangeFails("<", Library, Function, t, Low, "Temperature", DegC, ecTemperatureLow, Message, Code)
-        || RangeFails(">", Library, Function, t, High, "Temperature", DegC, ecTemperatureHigh, Message, Code);
+    return RangeFails(kx::TLimit::Below, Library, Function, t, Low, "Temperature", DegC, ecTemperatureLow, Message, Code)
+        || RangeFails(kx::TLimit::Above, Library, Function, t, High, "Temperature", DegC, ecTemperatureHigh, Message, Code);
 }
 
 bool PressureFails(std::string_view Function, double P, double High, TMessage& Message, TCode& Code)
 {
-    return RangeFails("<=", Library, Function, P, 0, "Pressure", "bar(a)", ecPressureLow, Message, Code)
-        || RangeFails(">", Library, Function, P, High, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
+    return RangeFails(kx::TLimit::BelowOrAt, Library, Function, P, 0, "Pressure", "bar(a)", ecPressureLow, Message, Code)
+        || RangeFails(kx::TLimit::Above, Library, Function, P, High, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
 // The range of the equation: 0.3 to 4 Tc_m and up to 20 Pc_m.
@@ -162,9 +144,9 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
         if (Code != 0) return 0;
         double yHi = bracketEnd(tHi);
         if (Code != 0) return 0;
-        if (RangeFails("<", Library, Inv.Function, Y, yLo, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.LowCode,
+        if (RangeFails(kx::TLimit::Below, Library, Inv.Function, Y, yLo, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.LowCode,
                        Message, Code)
-            || RangeFails(">", Library, Inv.Function, Y, yHi, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.HighCode,
+            || RangeFails(kx::TLimit::Above, Library, Inv.Function, Y, yHi, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.HighCode,
                           Message, Code))
             return 0;
 

@@ -88,24 +88,26 @@ double V(double tau, double pi)
     return t * t * q * (3.0 - q * (1.483 + q * (0.1 - 0.0833 * q)));
 }
 
+// The input checks in the order they run; inputs numbered as in the call
+// (P, T, Dr, xCO2, xN2).
+constexpr kx::TInputCheck InputChecks[] = {
+    {0, {kx::TLimit::Below, 1.0, "Pressure", "bar(a)", ecPressureLow}},
+    {0, {kx::TLimit::Above, 350.0, "Pressure", "bar(a)", ecPressureHigh}},
+    {1, {kx::TLimit::Below, -40.0, "Temperature", "\xB0" "C", ecTemperatureLow}},
+    {1, {kx::TLimit::Above, 115.0, "Temperature", "\xB0" "C", ecTemperatureHigh}},
+    {2, {kx::TLimit::Below, 0.554, "Dr", "-", ecDensityLow}},
+    {2, {kx::TLimit::Above, 1.0, "Dr", "-", ecDensityHigh}},
+    {3, {kx::TLimit::Below, 0.0, "xCO2", "mol%", ecCO2Low}},
+    {3, {kx::TLimit::Above, 15.0, "xCO2", "mol%", ecCO2High}},
+    {4, {kx::TLimit::Below, 0.0, "xN2", "mol%", ecN2Low}},
+    {4, {kx::TLimit::Above, 15.0, "xN2", "mol%", ecN2High}},
+};
+
 bool InputFails(double P, double T, double Dr, double xCO2, double xN2, std::string& Message,
                 std::int32_t& Code)
 {
-    const auto fails = [&](const char* spec, double value, double limit, const char* quantity,
-                           const char* unit, std::int32_t code) {
-        return RangeFails(spec, Library, FunctionName, value, limit, quantity, unit, code, Message,
-                          Code);
-    };
-    return fails("<", P, 1.0, "Pressure", "bar(a)", ecPressureLow)
-           || fails(">", P, 350.0, "Pressure", "bar(a)", ecPressureHigh)
-           || fails("<", T, -40.0, "Temperature", "\xB0" "C", ecTemperatureLow)
-           || fails(">", T, 115.0, "Temperature", "\xB0" "C", ecTemperatureHigh)
-           || fails("<", Dr, 0.554, "Dr", "-", ecDensityLow)
-           || fails(">", Dr, 1.0, "Dr", "-", ecDensityHigh)
-           || fails("<", xCO2, 0.0, "xCO2", "mol%", ecCO2Low)
-           || fails(">", xCO2, 15.0, "xCO2", "mol%", ecCO2High)
-           || fails("<", xN2, 0.0, "xN2", "mol%", ecN2Low)
-           || fails(">", xN2, 15.0, "xN2", "mol%", ecN2High);
+    const double inputs[] = {P, T, Dr, xCO2, xN2};
+    return kx::AnyRangeFails(InputChecks, inputs, Library, FunctionName, Message, Code);
 }
 
 }  // namespace

@@ -95,17 +95,17 @@ constexpr std::array<TPTFunction, 10> PTFunctions = {{
 
 bool TemperatureFails(std::string_view Function, double T, std::string& Message, std::int32_t& Code)
 {
-    return RangeFails("<", NG_ISO1_Library, Function, T, TMin, "Temperature", DegreeCelsius, ecTemperatureLow,
+    return RangeFails(kx::TLimit::Below, NG_ISO1_Library, Function, T, TMin, "Temperature", DegreeCelsius, ecTemperatureLow,
                       Message, Code) ||
-           RangeFails(">", NG_ISO1_Library, Function, T, TMax, "Temperature", DegreeCelsius, ecTemperatureHigh,
+           RangeFails(kx::TLimit::Above, NG_ISO1_Library, Function, T, TMax, "Temperature", DegreeCelsius, ecTemperatureHigh,
                       Message, Code);
 }
 
 bool PressureFails(std::string_view Function, double P, std::string& Message, std::int32_t& Code)
 {
-    return RangeFails("<=", NG_ISO1_Library, Function, P, 0.0, "Pressure", "bar(a)", ecPressureLow, Message,
+    return RangeFails(kx::TLimit::BelowOrAt, NG_ISO1_Library, Function, P, 0.0, "Pressure", "bar(a)", ecPressureLow, Message,
                       Code) ||
-           RangeFails(">", NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
+           RangeFails(kx::TLimit::Above, NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
 // Heat capacities and the isentropic exponent of a state are positive.  Far
@@ -270,9 +270,9 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
     }
-    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, b.YLo, f.Kind.Quantity, f.Kind.Unit, f.Kind.LowCode,
+    if (RangeFails(kx::TLimit::Below, NG_ISO1_Library, f.Name, Target, b.YLo, f.Kind.Quantity, f.Kind.Unit, f.Kind.LowCode,
                    Message, Code) ||
-        RangeFails(">", NG_ISO1_Library, f.Name, Target, b.YHi, f.Kind.Quantity, f.Kind.Unit, f.Kind.HighCode,
+        RangeFails(kx::TLimit::Above, NG_ISO1_Library, f.Name, Target, b.YHi, f.Kind.Quantity, f.Kind.Unit, f.Kind.HighCode,
                    Message, Code))
         return 0.0;
 

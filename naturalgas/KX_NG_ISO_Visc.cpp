@@ -98,10 +98,10 @@ double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
             return 0.0;
         }
         const std::string_view lib = NG_ISO1_Library;
-        if (RangeFails("<", lib, "DVPT", T, -20.0, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
-            RangeFails(">", lib, "DVPT", T, 40.0, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
-            RangeFails("<=", lib, "DVPT", P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code) ||
-            RangeFails(">", lib, "DVPT", P, 100.0, "Pressure", "bar(a)", ecPressureHigh, msg, code))
+        if (RangeFails(kx::TLimit::Below, lib, "DVPT", T, -20.0, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
+            RangeFails(kx::TLimit::Above, lib, "DVPT", T, 40.0, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
+            RangeFails(kx::TLimit::BelowOrAt, lib, "DVPT", P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code) ||
+            RangeFails(kx::TLimit::Above, lib, "DVPT", P, 100.0, "Pressure", "bar(a)", ecPressureHigh, msg, code))
             return 0.0;
         const double rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, Comp, msg, code);
         if (!msg.empty()) {

@@ -159,26 +159,28 @@ bool SolveZ(double P, double TK, double B, double C, double& Z)
     return false;
 }
 
+// The input checks in the order they run; inputs numbered as in the call
+// (P, T, Hs, d, xCO2, xH2).
+constexpr kx::TInputCheck InputChecks[] = {
+    {0, {kx::TLimit::BelowOrAt, 0.0, "Pressure", "bar(a)", ecPressureLow}},
+    {0, {kx::TLimit::Above, 120.0, "Pressure", "bar(a)", ecPressureHigh}},
+    {1, {kx::TLimit::Below, -10.0, "Temperature", "\xB0" "C", ecTemperatureLow}},
+    {1, {kx::TLimit::Above, 65.0, "Temperature", "\xB0" "C", ecTemperatureHigh}},
+    {3, {kx::TLimit::Below, 0.55, "d", "-", ecDensityLow}},
+    {3, {kx::TLimit::Above, 0.9, "d", "-", ecDensityHigh}},
+    {4, {kx::TLimit::Below, 0.0, "xCO2", "mol%", ecCO2Low}},
+    {4, {kx::TLimit::Above, 30.0, "xCO2", "mol%", ecCO2High}},
+    {5, {kx::TLimit::Below, 0.0, "xH2", "mol%", ecH2Low}},
+    {5, {kx::TLimit::Above, 10.0, "xH2", "mol%", ecH2High}},
+    {2, {kx::TLimit::Below, 20.0, "Hs", "MJ/m3", ecCalorificValueLow}},
+    {2, {kx::TLimit::Above, 48.0, "Hs", "MJ/m3", ecCalorificValueHigh}},
+};
+
 bool InputFails(double P, double T, double Hs, double d, double xCO2, double xH2,
                 std::string& Message, std::int32_t& Code)
 {
-    const auto fails = [&](const char* spec, double value, double limit, const char* quantity,
-                           const char* unit, std::int32_t code) {
-        return RangeFails(spec, Library, FunctionName, value, limit, quantity, unit, code, Message,
-                          Code);
-    };
-    return fails("<=", P, 0.0, "Pressure", "bar(a)", ecPressureLow)
-           || fails(">", P, 120.0, "Pressure", "bar(a)", ecPressureHigh)
-           || fails("<", T, -10.0, "Temperature", "\xB0" "C", ecTemperatureLow)
-           || fails(">", T, 65.0, "Temperature", "\xB0" "C", ecTemperatureHigh)
-           || fails("<", d, 0.55, "d", "-", ecDensityLow)
-           || fails(">", d, 0.9, "d", "-", ecDensityHigh)
-           || fails("<", xCO2, 0.0, "xCO2", "mol%", ecCO2Low)
-           || fails(">", xCO2, 30.0, "xCO2", "mol%", ecCO2High)
-           || fails("<", xH2, 0.0, "xH2", "mol%", ecH2Low)
-           || fails(">", xH2, 10.0, "xH2", "mol%", ecH2High)
-           || fails("<", Hs, 20.0, "Hs", "MJ/m3", ecCalorificValueLow)
-           || fails(">", Hs, 48.0, "Hs", "MJ/m3", ecCalorificValueHigh);
+    const double inputs[] = {P, T, Hs, d, xCO2, xH2};
+    return kx::AnyRangeFails(InputChecks, inputs, Library, FunctionName, Message, Code);
 }
 
 double NoConvergence(std::string& Message, std::int32_t& Code)

@@ -1,7 +1,7 @@
 // Time per call of the ammonia flat functions in liquid, vapour and
 // supercritical states.
 #include "HelmholzFluidObjects.h"
-#include "KX_NH3_FE_Lib.h"
+#include "KX_NH3_FE_400.h"
 
 #include <benchmark/benchmark.h>
 

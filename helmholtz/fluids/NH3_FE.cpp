@@ -142,8 +142,8 @@ std::optional<double> TNH3_FE::Tmin_Dmax(double P) const
 double TNH3_FE::STT(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("STT", ErrorMsg, ErrorCode, [&]() -> double {
-        if (RangeFailure("<", "STT", T, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", "STT", T, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, "STT", T, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, "STT", T, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0;
         const double thetaC = 1 - (T + dta) / (Tc_ + dta);
         return 0.0912 * Power(thetaC, 1.1028);
@@ -187,10 +187,10 @@ double TNH3_FE::Viscosity(std::string_view Name, bool Kinematic, double P, doubl
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         // Above atmospheric pressure the correlation holds to a lower temperature.
         const double Tlimit = P <= 1.01325 ? 680 - dta : 600 - dta;
-        if (RangeFailure("<", Name, P, Pt_, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, P, 500, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode)
-            || RangeFailure("<", Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(">", Name, T, Tlimit, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
+        if (RangeFailure(kx::TLimit::Below, Name, P, Pt_, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, P, 500, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, T, Tlimit, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return 0;
         const double D = DPT(P, T, ErrorMsg, ErrorCode);
         if (ErrorCode != 0) {

@@ -39,7 +39,8 @@ double Property(std::string_view Name, TPropertyFunction Function, double X, dou
     // HPS words its failure text differently from the other functions.
     const std::string_view unknownText = Name == "KX_GAS_LK_HPS" ? "Unknown error." : UnknownError;
     return kx::FlatCall(Name, ErrorMsg, MaxLen, ErrorCode,
-                        [&](TMessage& m, TCode& c) { return Function(X, Y, Load(Comp), m, c); }, unknownText);
+                        [&](TMessage& m, TCode& c) { return Function(X, Y, Load(Comp), m, c); }, unknownText,
+                        {X, Y});
 }
 
 using TConstantFunction = double (*)(const TComposition&, TMessage&, TCode&);
@@ -77,7 +78,7 @@ KX_EXPORT bool KX_GAS_LK_CheckSum_(const double* Comp, double Tolerance, KX_Shor
 {
     return kx::FlatCall("KX_GAS_LK_CHECK_SUM", ErrorMsg, MaxLen, ErrorCode,
                         [&](TMessage& m, TCode& c) { return CheckSum(Load(Comp), Tolerance, m, c); },
-                        UnknownError);
+                        UnknownError, {Tolerance});
 }
 
 KX_EXPORT double KX_GAS_LK_MM_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
@@ -105,7 +106,7 @@ KX_EXPORT double KX_GAS_LK_LHV_(double TRef, const KX_ShortString* TRefUnit, con
 {
     return kx::FlatCall("KX_GAS_LK_LHV", ErrorMsg, MaxLen, ErrorCode,
                         [&](TMessage& m, TCode& c) { return LHV(TRef, TextOf(TRefUnit), Load(Comp), m, c); },
-                        UnknownError);
+                        UnknownError, {TRef});
 }
 
 KX_EXPORT double KX_GAS_LK_HHV_(double TRef, const KX_ShortString* TRefUnit, const double* Comp,
@@ -113,7 +114,7 @@ KX_EXPORT double KX_GAS_LK_HHV_(double TRef, const KX_ShortString* TRefUnit, con
 {
     return kx::FlatCall("KX_GAS_LK_HHV", ErrorMsg, MaxLen, ErrorCode,
                         [&](TMessage& m, TCode& c) { return HHV(TRef, TextOf(TRefUnit), Load(Comp), m, c); },
-                        UnknownError);
+                        UnknownError, {TRef});
 }
 
 #define KX_GAS_LK_EXPORT_PROPERTY(Name, x, y)                                                                \

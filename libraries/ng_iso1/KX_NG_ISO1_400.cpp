@@ -10,6 +10,7 @@
 #include "KX_Utils.h"
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace kx::ng;
 
@@ -25,11 +26,13 @@ TKX_NG_ISO1_Comp CopyComp(const double* Comp)
 
 std::string_view TextOf(const KX_ShortString* s) { return s != nullptr ? kx::ToStringView(*s) : std::string_view(); }
 
+// The export frame with the library's failure text; Inputs are the
+// export's Double inputs.
 template <class Operation>
 double Flat(std::string_view Name, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode,
-            Operation&& operation)
+            Operation&& operation, std::initializer_list<double> Inputs = {})
 {
-    return kx::FlatCall(Name, ErrorMsg, MaxLen, ErrorCode, operation, "Unknown Error.");
+    return kx::FlatCall(Name, ErrorMsg, MaxLen, ErrorCode, operation, "Unknown Error.", Inputs);
 }
 
 double PT(TNG_ISO1_Property Property, std::string_view Name, double P, double T, const double* Comp,
@@ -37,7 +40,7 @@ double PT(TNG_ISO1_Property Property, std::string_view Name, double P, double T,
 {
     return Flat(Name, ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
         return NG_ISO1_PropertyPT(Property, P, T, CopyComp(Comp), msg, code);
-    });
+    }, {P, T});
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ KX_EXPORT uint8_t KX_NG_ISO1_CheckSum_(const double* Comp, double Tolerance, KX_
                                  [&](std::string& msg, std::int32_t& code) {
                                      return NG_ISO1_CheckSum(CopyComp(Comp), Tolerance, msg, code);
                                  },
-                                 "Unknown Error.");
+                                 "Unknown Error.", {Tolerance});
     return ok ? 1 : 0;
 }
 
@@ -104,7 +107,7 @@ KX_EXPORT double KX_NG_ISO1_LHV_(double TRef, const KX_ShortString* TUnit, const
 {
     return Flat("KX_NG_ISO1_LHV", ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
         return NG_ISO1_HeatingValue(TNG_HeatingValue::Lower, TRef, TextOf(TUnit), CopyComp(Comp), msg, code);
-    });
+    }, {TRef});
 }
 
 KX_EXPORT double KX_NG_ISO1_HHV_(double TRef, const KX_ShortString* TUnit, const double* Comp,
@@ -112,7 +115,7 @@ KX_EXPORT double KX_NG_ISO1_HHV_(double TRef, const KX_ShortString* TUnit, const
 {
     return Flat("KX_NG_ISO1_HHV", ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
         return NG_ISO1_HeatingValue(TNG_HeatingValue::Higher, TRef, TextOf(TUnit), CopyComp(Comp), msg, code);
-    });
+    }, {TRef});
 }
 
 // A Boolean argument arrives in a 32-bit slot of which the low byte counts.
@@ -159,21 +162,23 @@ KX_EXPORT double KX_NG_ISO1_TPH_(double P, double H, const double* Comp, KX_Shor
                                  int32_t MaxLen, int32_t* ErrorCode)
 {
     return Flat("KX_NG_ISO1_TPH", ErrorMsg, MaxLen, ErrorCode,
-                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_TPH(P, H, CopyComp(Comp), msg, code); });
+                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_TPH(P, H, CopyComp(Comp), msg, code); },
+                {P, H});
 }
 
 KX_EXPORT double KX_NG_ISO1_TPS_(double P, double S, const double* Comp, KX_ShortString* ErrorMsg,
                                  int32_t MaxLen, int32_t* ErrorCode)
 {
     return Flat("KX_NG_ISO1_TPS", ErrorMsg, MaxLen, ErrorCode,
-                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_TPS(P, S, CopyComp(Comp), msg, code); });
+                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_TPS(P, S, CopyComp(Comp), msg, code); },
+                {P, S});
 }
 
 KX_EXPORT double KX_NG_ISO1_HPS_(double P, double S, const double* Comp, KX_ShortString* ErrorMsg,
                                  int32_t MaxLen, int32_t* ErrorCode)
 {
     auto body = [&](std::string& msg, std::int32_t& code) { return NG_ISO1_HPS(P, S, CopyComp(Comp), msg, code); };
-    return kx::FlatCall("KX_NG_ISO1_HPS", ErrorMsg, MaxLen, ErrorCode, body, "Unknown error.");
+    return kx::FlatCall("KX_NG_ISO1_HPS", ErrorMsg, MaxLen, ErrorCode, body, "Unknown error.", {P, S});
 }
 
 // ---- Viscosity -----------------------------------------------------------
@@ -182,12 +187,14 @@ KX_EXPORT double KX_NG_ISO1_DVPT_(double P, double T, const double* Comp, KX_Sho
                                   int32_t MaxLen, int32_t* ErrorCode)
 {
     return Flat("KX_NG_ISO1_DVPT", ErrorMsg, MaxLen, ErrorCode,
-                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_DVPT(P, T, CopyComp(Comp), msg, code); });
+                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_DVPT(P, T, CopyComp(Comp), msg, code); },
+                {P, T});
 }
 
 KX_EXPORT double KX_NG_ISO1_KVPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg,
                                   int32_t MaxLen, int32_t* ErrorCode)
 {
     return Flat("KX_NG_ISO1_KVPT", ErrorMsg, MaxLen, ErrorCode,
-                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_KVPT(P, T, CopyComp(Comp), msg, code); });
+                [&](std::string& msg, std::int32_t& code) { return NG_ISO1_KVPT(P, T, CopyComp(Comp), msg, code); },
+                {P, T});
 }

@@ -22,7 +22,8 @@ KX_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double Hs, double d, doub
     return kx::FlatCall(kx::ng::SGERG88A_ZPT_Name, ErrorMsg, MaxLen, ErrorCode,
                         [&](std::string& msg, std::int32_t& code) {
                             return kx::ng::SGERG88_Z(P, T, Hs, d, xCO2, xH2, msg, code);
-                        });
+                        },
+                        kx::UnknownErrorText, {P, T, Hs, d, xCO2, xH2});
 }
 
 // The other input sets are not computed: -1, with code 0 and an empty
@@ -64,7 +65,8 @@ KX_EXPORT double KX_NG_AGANX19_ZPT_(double P, double T, double Dr, double xCO2, 
     return kx::FlatCall(kx::ng::AGANX19_ZPT_Name, ErrorMsg, MaxLen, ErrorCode,
                         [&](std::string& msg, std::int32_t& code) {
                             return kx::ng::AGANX19_Z(P, T, Dr, xCO2, xN2, msg, code);
-                        });
+                        },
+                        kx::UnknownErrorText, {P, T, Dr, xCO2, xN2});
 }
 
 // ---- EN 16726 methane number ---------------------------------------------

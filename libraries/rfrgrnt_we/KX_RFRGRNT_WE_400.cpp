@@ -1,15 +1,18 @@
-// The library's exports: each passes its arguments to one method of its
-// fluid's global object, in the frame that keeps exceptions and non-finite
-// numbers inside and cuts the message to the caller's MaxLen.
+// The library's exports: the function list of every fluid expanded, each
+// export forwarding to the method of the same name on its fluid's global
+// object.
 #include "KX_RFRGRNT_WE_400.h"
 
 #include "AmmoniaObject.h"
-#include "KX_Export.h"
-#include "KX_FlatCall.h"
+#include "KX_FlatList.h"
+#include "KX_RFRGRNT_WE_Functions.h"
 #include "R123Object.h"
 #include "R134aObject.h"
 #include "R152aObject.h"
 #include "R22Object.h"
+
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,38 +30,24 @@ struct TFluids {
 
 const TFluids Fluids;
 
-// The name a method writes in its messages: the saturation functions are
-// exported as Psat and Tsat but report as PsatT and TsatP.
-#define KX_WE_NAME(Fluid, Name) "KX_" #Fluid "_WE_" #Name
-#define KX_WE_NAME_Psat(Fluid) "KX_" #Fluid "_WE_PsatT"
-#define KX_WE_NAME_Tsat(Fluid) "KX_" #Fluid "_WE_TsatP"
+// The saturation functions are exported as Psat and Tsat but report as
+// PsatT and TsatP.
+#define KX_WE_RENAMED(Lib) {"KX_" #Lib "_Psat", "KX_" #Lib "_PsatT"}, {"KX_" #Lib "_Tsat", "KX_" #Lib "_TsatP"},
+constexpr std::pair<std::string_view, std::string_view> Renamed[] = {KX_RFRGRNT_WE_FLUIDS(KX_WE_RENAMED)};
+#undef KX_WE_RENAMED
 
-#define KX_WE_DEFINE0(Fluid, Name)                                                              \
-    KX_EXPORT double KX_##Fluid##_WE_##Name##_(KX_ShortString* ErrorMsg, int32_t MaxLen,        \
-                                               int32_t* ErrorCode)                              \
-    {                                                                                           \
-        const auto& fluid = Fluids.Fluid##_WE_Fluid;                                            \
-        return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,               \
-                            [&](std::string& m, std::int32_t& c) { return fluid.Name(m, c); }); \
-    }
-#define KX_WE_DEFINE1(Fluid, Name, A)                                                              \
-    KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, KX_ShortString* ErrorMsg, int32_t MaxLen, \
-                                               int32_t* ErrorCode)                                 \
-    {                                                                                              \
-        const auto& fluid = Fluids.Fluid##_WE_Fluid;                                               \
-        return kx::FlatCall(KX_WE_NAME_##Name(Fluid), ErrorMsg, MaxLen, ErrorCode,                 \
-                            [&](std::string& m, std::int32_t& c) { return fluid.Name(A, m, c); }); \
-    }
-#define KX_WE_DEFINE2(Fluid, Name, A, B)                                                              \
-    KX_EXPORT double KX_##Fluid##_WE_##Name##_(double A, double B, KX_ShortString* ErrorMsg,          \
-                                               int32_t MaxLen, int32_t* ErrorCode)                    \
-    {                                                                                                 \
-        const auto& fluid = Fluids.Fluid##_WE_Fluid;                                                  \
-        return kx::FlatCall(KX_WE_NAME(Fluid, Name), ErrorMsg, MaxLen, ErrorCode,                     \
-                            [&](std::string& m, std::int32_t& c) { return fluid.Name(A, B, m, c); }); \
-    }
-#define KX_WE_DEFINE_FLUID(Fluid) KX_RFRGRNT_WE_FUNCTIONS(Fluid, KX_WE_DEFINE0, KX_WE_DEFINE1, KX_WE_DEFINE2)
+consteval std::string_view ReportedName(std::string_view Name)
+{
+    for (const auto& [exported, reported] : Renamed)
+        if (exported == Name) return reported;
+    return Name;
+}
 
 }  // namespace
+
+#undef KX_FLAT_FRAME_NAME
+#define KX_FLAT_FRAME_NAME(Lib, Name) ReportedName("KX_" #Lib "_" #Name)
+#define KX_FLAT_TARGET(Lib, Name) Fluids.Lib##_Fluid.Name
+#define KX_WE_DEFINE_FLUID(Lib) KX_FLAT_DEFINITIONS(KX_RFRGRNT_WE_FUNCTIONS, Lib)
 
 KX_RFRGRNT_WE_FLUIDS(KX_WE_DEFINE_FLUID)

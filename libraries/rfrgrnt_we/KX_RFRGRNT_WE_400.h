@@ -23,34 +23,278 @@
 extern "C" {
 #endif
 
-/* The fluids: X(<fluid>). */
-#define KX_RFRGRNT_WE_FLUIDS(X) X(NH3) X(R22) X(R134a) X(R123) X(R152a)
-
-/* The property functions of one fluid: F0(Fluid, Name) for the constants,
-   F1(Fluid, Name, Input) and F2(Fluid, Name, Input1, Input2), inputs in
-   argument order. */
-#define KX_RFRGRNT_WE_FUNCTIONS(Fluid, F0, F1, F2)                                              \
-    F0(Fluid, MM) F0(Fluid, Tc) F0(Fluid, Pc)                                                   \
-    F1(Fluid, Psat, T) F1(Fluid, Tsat, P)                                                       \
-    F2(Fluid, DTX, T, X) F2(Fluid, VTX, T, X) F2(Fluid, HTX, T, X) F2(Fluid, STX, T, X)         \
-    F2(Fluid, DPX, P, X) F2(Fluid, VPX, P, X) F2(Fluid, HPX, P, X) F2(Fluid, SPX, P, X)         \
-    F2(Fluid, DPT, P, T) F2(Fluid, HPT, P, T) F2(Fluid, SPT, P, T) F2(Fluid, VPT, P, T)         \
-    F2(Fluid, TPH, P, H) F2(Fluid, XPH, P, H) F2(Fluid, SPH, P, H) F2(Fluid, VPH, P, H)         \
-    F2(Fluid, DPH, P, H)                                                                        \
-    F2(Fluid, TPS, P, S) F2(Fluid, XPS, P, S) F2(Fluid, HPS, P, S) F2(Fluid, VPS, P, S)         \
-    F2(Fluid, DPS, P, S)
-
-#define KX_RFRGRNT_WE_DECLARE0(Fluid, Name) \
-    double KX_##Fluid##_WE_##Name##_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-#define KX_RFRGRNT_WE_DECLARE1(Fluid, Name, A) \
-    double KX_##Fluid##_WE_##Name##_(double A, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-#define KX_RFRGRNT_WE_DECLARE2(Fluid, Name, A, B)                                           \
-    double KX_##Fluid##_WE_##Name##_(double A, double B, KX_ShortString* ErrorMsg, int32_t MaxLen, \
-                                     int32_t* ErrorCode);
-#define KX_RFRGRNT_WE_DECLARE_FLUID(Fluid) \
-    KX_RFRGRNT_WE_FUNCTIONS(Fluid, KX_RFRGRNT_WE_DECLARE0, KX_RFRGRNT_WE_DECLARE1, KX_RFRGRNT_WE_DECLARE2)
-
-KX_RFRGRNT_WE_FLUIDS(KX_RFRGRNT_WE_DECLARE_FLUID)
+/* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */
+/* MM: kg/kmol */
+double KX_NH3_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tc: degC */
+double KX_NH3_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Pc: bar(a) */
+double KX_NH3_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Psat: bar(a) from T degC */
+double KX_NH3_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tsat: degC from P bar(a) */
+double KX_NH3_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DTX: kg/m3 from T degC, X 0..1 */
+double KX_NH3_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VTX: m3/kg from T degC, X 0..1 */
+double KX_NH3_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HTX: kJ/kg from T degC, X 0..1 */
+double KX_NH3_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* STX: kJ/kgK from T degC, X 0..1 */
+double KX_NH3_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPX: kg/m3 from P bar(a), X 0..1 */
+double KX_NH3_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPX: m3/kg from P bar(a), X 0..1 */
+double KX_NH3_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPX: kJ/kg from P bar(a), X 0..1 */
+double KX_NH3_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPX: kJ/kgK from P bar(a), X 0..1 */
+double KX_NH3_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPT: kg/m3 from P bar(a), T degC */
+double KX_NH3_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPT: m3/kg from P bar(a), T degC */
+double KX_NH3_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPT: kJ/kg from P bar(a), T degC */
+double KX_NH3_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPT: kJ/kgK from P bar(a), T degC */
+double KX_NH3_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPH: degC from P bar(a), H kJ/kg */
+double KX_NH3_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPH: 0..1 from P bar(a), H kJ/kg */
+double KX_NH3_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+double KX_NH3_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPH: m3/kg from P bar(a), H kJ/kg */
+double KX_NH3_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPH: kg/m3 from P bar(a), H kJ/kg */
+double KX_NH3_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPS: degC from P bar(a), S kJ/kgK */
+double KX_NH3_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPS: 0..1 from P bar(a), S kJ/kgK */
+double KX_NH3_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+double KX_NH3_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPS: m3/kg from P bar(a), S kJ/kgK */
+double KX_NH3_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+double KX_NH3_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* MM: kg/kmol */
+double KX_R22_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tc: degC */
+double KX_R22_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Pc: bar(a) */
+double KX_R22_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Psat: bar(a) from T degC */
+double KX_R22_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tsat: degC from P bar(a) */
+double KX_R22_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DTX: kg/m3 from T degC, X 0..1 */
+double KX_R22_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VTX: m3/kg from T degC, X 0..1 */
+double KX_R22_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HTX: kJ/kg from T degC, X 0..1 */
+double KX_R22_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* STX: kJ/kgK from T degC, X 0..1 */
+double KX_R22_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPX: kg/m3 from P bar(a), X 0..1 */
+double KX_R22_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPX: m3/kg from P bar(a), X 0..1 */
+double KX_R22_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPX: kJ/kg from P bar(a), X 0..1 */
+double KX_R22_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPX: kJ/kgK from P bar(a), X 0..1 */
+double KX_R22_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPT: kg/m3 from P bar(a), T degC */
+double KX_R22_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPT: m3/kg from P bar(a), T degC */
+double KX_R22_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPT: kJ/kg from P bar(a), T degC */
+double KX_R22_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPT: kJ/kgK from P bar(a), T degC */
+double KX_R22_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPH: degC from P bar(a), H kJ/kg */
+double KX_R22_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPH: 0..1 from P bar(a), H kJ/kg */
+double KX_R22_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+double KX_R22_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPH: m3/kg from P bar(a), H kJ/kg */
+double KX_R22_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPH: kg/m3 from P bar(a), H kJ/kg */
+double KX_R22_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPS: degC from P bar(a), S kJ/kgK */
+double KX_R22_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPS: 0..1 from P bar(a), S kJ/kgK */
+double KX_R22_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+double KX_R22_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPS: m3/kg from P bar(a), S kJ/kgK */
+double KX_R22_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+double KX_R22_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* MM: kg/kmol */
+double KX_R134a_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tc: degC */
+double KX_R134a_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Pc: bar(a) */
+double KX_R134a_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Psat: bar(a) from T degC */
+double KX_R134a_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tsat: degC from P bar(a) */
+double KX_R134a_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DTX: kg/m3 from T degC, X 0..1 */
+double KX_R134a_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VTX: m3/kg from T degC, X 0..1 */
+double KX_R134a_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HTX: kJ/kg from T degC, X 0..1 */
+double KX_R134a_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* STX: kJ/kgK from T degC, X 0..1 */
+double KX_R134a_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPX: kg/m3 from P bar(a), X 0..1 */
+double KX_R134a_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPX: m3/kg from P bar(a), X 0..1 */
+double KX_R134a_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPX: kJ/kg from P bar(a), X 0..1 */
+double KX_R134a_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPX: kJ/kgK from P bar(a), X 0..1 */
+double KX_R134a_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPT: kg/m3 from P bar(a), T degC */
+double KX_R134a_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPT: m3/kg from P bar(a), T degC */
+double KX_R134a_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPT: kJ/kg from P bar(a), T degC */
+double KX_R134a_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPT: kJ/kgK from P bar(a), T degC */
+double KX_R134a_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPH: degC from P bar(a), H kJ/kg */
+double KX_R134a_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPH: 0..1 from P bar(a), H kJ/kg */
+double KX_R134a_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+double KX_R134a_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPH: m3/kg from P bar(a), H kJ/kg */
+double KX_R134a_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPH: kg/m3 from P bar(a), H kJ/kg */
+double KX_R134a_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPS: degC from P bar(a), S kJ/kgK */
+double KX_R134a_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPS: 0..1 from P bar(a), S kJ/kgK */
+double KX_R134a_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+double KX_R134a_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPS: m3/kg from P bar(a), S kJ/kgK */
+double KX_R134a_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+double KX_R134a_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* MM: kg/kmol */
+double KX_R123_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tc: degC */
+double KX_R123_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Pc: bar(a) */
+double KX_R123_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Psat: bar(a) from T degC */
+double KX_R123_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tsat: degC from P bar(a) */
+double KX_R123_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DTX: kg/m3 from T degC, X 0..1 */
+double KX_R123_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VTX: m3/kg from T degC, X 0..1 */
+double KX_R123_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HTX: kJ/kg from T degC, X 0..1 */
+double KX_R123_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* STX: kJ/kgK from T degC, X 0..1 */
+double KX_R123_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPX: kg/m3 from P bar(a), X 0..1 */
+double KX_R123_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPX: m3/kg from P bar(a), X 0..1 */
+double KX_R123_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPX: kJ/kg from P bar(a), X 0..1 */
+double KX_R123_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPX: kJ/kgK from P bar(a), X 0..1 */
+double KX_R123_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPT: kg/m3 from P bar(a), T degC */
+double KX_R123_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPT: m3/kg from P bar(a), T degC */
+double KX_R123_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPT: kJ/kg from P bar(a), T degC */
+double KX_R123_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPT: kJ/kgK from P bar(a), T degC */
+double KX_R123_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPH: degC from P bar(a), H kJ/kg */
+double KX_R123_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPH: 0..1 from P bar(a), H kJ/kg */
+double KX_R123_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+double KX_R123_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPH: m3/kg from P bar(a), H kJ/kg */
+double KX_R123_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPH: kg/m3 from P bar(a), H kJ/kg */
+double KX_R123_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPS: degC from P bar(a), S kJ/kgK */
+double KX_R123_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPS: 0..1 from P bar(a), S kJ/kgK */
+double KX_R123_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+double KX_R123_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPS: m3/kg from P bar(a), S kJ/kgK */
+double KX_R123_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+double KX_R123_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* MM: kg/kmol */
+double KX_R152a_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tc: degC */
+double KX_R152a_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Pc: bar(a) */
+double KX_R152a_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Psat: bar(a) from T degC */
+double KX_R152a_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tsat: degC from P bar(a) */
+double KX_R152a_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DTX: kg/m3 from T degC, X 0..1 */
+double KX_R152a_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VTX: m3/kg from T degC, X 0..1 */
+double KX_R152a_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HTX: kJ/kg from T degC, X 0..1 */
+double KX_R152a_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* STX: kJ/kgK from T degC, X 0..1 */
+double KX_R152a_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPX: kg/m3 from P bar(a), X 0..1 */
+double KX_R152a_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPX: m3/kg from P bar(a), X 0..1 */
+double KX_R152a_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPX: kJ/kg from P bar(a), X 0..1 */
+double KX_R152a_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPX: kJ/kgK from P bar(a), X 0..1 */
+double KX_R152a_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPT: kg/m3 from P bar(a), T degC */
+double KX_R152a_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPT: m3/kg from P bar(a), T degC */
+double KX_R152a_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPT: kJ/kg from P bar(a), T degC */
+double KX_R152a_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPT: kJ/kgK from P bar(a), T degC */
+double KX_R152a_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPH: degC from P bar(a), H kJ/kg */
+double KX_R152a_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPH: 0..1 from P bar(a), H kJ/kg */
+double KX_R152a_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+double KX_R152a_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPH: m3/kg from P bar(a), H kJ/kg */
+double KX_R152a_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPH: kg/m3 from P bar(a), H kJ/kg */
+double KX_R152a_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPS: degC from P bar(a), S kJ/kgK */
+double KX_R152a_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* XPS: 0..1 from P bar(a), S kJ/kgK */
+double KX_R152a_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+double KX_R152a_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPS: m3/kg from P bar(a), S kJ/kgK */
+double KX_R152a_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+double KX_R152a_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* ---- End of the generated lines. ---- */
 
 #ifdef __cplusplus
 }

@@ -3,7 +3,7 @@
 // memory with its dialog, and the configuration file at close.
 #include "HelmholzFluidObjects.h"
 #include "KXCalculatorUnit.h"
-#include "KX_WS_IF97_Lib.h"
+#include "KX_WS_IF97_400.h"
 #include "MemoryDlg.h"
 #include "MemoryObject.h"
 

@@ -1,8 +1,8 @@
 // The function registry: libraries, names, arguments, quantities and the
 // bound functions.
 #include "KX_Libraries_Object.h"
-#include "KX_NH3_FE_Lib.h"
-#include "KX_WS_IF97_Lib.h"
+#include "KX_NH3_FE_400.h"
+#include "KX_WS_IF97_400.h"
 
 #include <gtest/gtest.h>
 

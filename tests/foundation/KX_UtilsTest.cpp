@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,44 @@ TEST(CheckRange, EqualityAndSpecifiers)
     for (const auto& c : cases) EXPECT_EQ(!Check(c.spec, 5, 5).empty(), c.fails) << c.spec;
     for (const char* spec : {"=", "", "=<", " <"})
         EXPECT_EQ(Check(spec, 5, 100), "KX_NH3_FE_DPT; Temperature; wrong limit specifier.") << spec;
+}
+
+// The checks as data: the first failing check of a table sets its own
+// message and code; a passing input leaves both untouched.
+TEST(RangeChecks, FirstFailingCheckOfATableReports)
+{
+    constexpr kx::TInputCheck checks[] = {
+        {0, {kx::TLimit::BelowOrAt, 0.0, "Pressure", "bar(a)", 4}},
+        {0, {kx::TLimit::Above, 120.0, "Pressure", "bar(a)", 5}},
+        {1, {kx::TLimit::Below, -10.0, "Temperature", "\xB0" "C", 2}},
+        {1, {kx::TLimit::AboveOrAt, 65.0, "Temperature", "\xB0" "C", 3}},
+    };
+    std::string msg = "untouched";
+    std::int32_t code = -7;
+    const double inside[] = {10.0, 20.0};
+    EXPECT_FALSE(kx::AnyRangeFails(checks, inside, "KX_NG", "SGERG", msg, code));
+    EXPECT_EQ(msg, "untouched");
+    EXPECT_EQ(code, -7);
+    const double both[] = {0.0, 65.0};
+    EXPECT_TRUE(kx::AnyRangeFails(checks, both, "KX_NG", "SGERG", msg, code));
+    EXPECT_EQ(msg, "KX_NG_SGERG; Pressure lower than or equal to minimum value of 0.000 bar(a).");
+    EXPECT_EQ(code, 4);
+    const double hot[] = {10.0, 65.0};
+    EXPECT_TRUE(kx::AnyRangeFails(checks, hot, "KX_NG", "SGERG", msg, code));
+    EXPECT_EQ(msg, "KX_NG_SGERG; Temperature higher than or equal to maximum value of 65.000 \xB0" "C.");
+    EXPECT_EQ(code, 3);
+}
+
+// The enum comparisons are those of the specifiers, NaN failing all.
+TEST(RangeChecks, ComparisonsMatchTheSpecifiers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<kx::TLimit, const char*> kinds[] = {{kx::TLimit::Below, "<"},
+                                                        {kx::TLimit::BelowOrAt, "<="},
+                                                        {kx::TLimit::Above, ">"},
+                                                        {kx::TLimit::AboveOrAt, ">="}};
+    for (const auto& [kind, spec] : kinds)
+        for (const double v : {4.0, 5.0, 6.0, nan}) EXPECT_EQ(kx::Fails(kind, v, 5.0), !Check(spec, v, 5).empty());
 }
 
 TEST(CheckRange, NanFailsEveryComparison)

@@ -1,6 +1,6 @@
 // The flat ammonia functions' failure messages, byte for byte.
 #include "HelmholzFluidObjects.h"
-#include "KX_NH3_FE_Lib.h"
+#include "KX_NH3_FE_400.h"
 #include "NH3_FE.h"
 
 #include <gtest/gtest.h>

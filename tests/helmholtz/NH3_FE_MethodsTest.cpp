@@ -1,7 +1,7 @@
 // Ammonia's auxiliary equations and limits, the checks and messages of the
 // property methods, round trips through the inversions, and the two builds.
 #include "HelmholzFluidObjects.h"
-#include "KX_NH3_FE_Lib.h"
+#include "KX_NH3_FE_400.h"
 #include "NH3_FE.h"
 #include "KX_Utils.h"
 

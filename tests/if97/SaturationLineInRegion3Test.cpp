@@ -1,7 +1,7 @@
 // Above 623.15 K the saturation line runs through region 3, where a (p, T)
 // state exactly on it has no single volume: the (p, T) functions report it
 // instead of computing with the volume solver's failure value.
-#include "KX_WS_IF97_Lib.h"
+#include "KX_WS_IF97_400.h"
 #include "KX_WS_IF97_Lib_Root.h"
 #include "MathUtils.h"
 

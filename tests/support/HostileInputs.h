@@ -26,7 +26,7 @@ inline const std::vector<double>& HostileDoubles()
 
 inline const std::vector<std::int32_t>& HostileMaxLens()
 {
-    static const std::vector<std::int32_t> values = {0, 1, 10, 255, 256, 300, -1};
+    static const std::vector<std::int32_t> values = {0, 1, 10, 255, 256, 266, 300, -1};
     return values;
 }
 

@@ -1,56 +1,11 @@
-// libKX_NH3_FE_400.so as a program binds it: exactly its 41 names, and
-// every failure reported with a code and a message cut to the caller's
-// capacity, non-finite inputs included.
+// libKX_NH3_FE_400.so as a program binds it: exactly its 41 names.
 #include "ExportTable.h"
-#include "HostileInputs.h"
 #include "KX_NH3_FE_400.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <set>
 #include <string>
-
-namespace {
-
-using Fn1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
-using Fn2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
-
-struct Export {
-    const char* name;  // without the final "_"
-    Fn1 f1;
-    Fn2 f2;
-};
-
-#define KX_E1(n) Export{"KX_NH3_FE_" #n, &KX_NH3_FE_##n##_, nullptr}
-#define KX_E2(n) Export{"KX_NH3_FE_" #n, nullptr, &KX_NH3_FE_##n##_}
-const Export WithInputs[] = {
-    KX_E1(PsatT), KX_E1(TsatP), KX_E2(DTX),  KX_E2(VTX),  KX_E2(HTX),  KX_E2(STX),  KX_E2(DPX),  KX_E2(VPX),
-    KX_E2(HPX),   KX_E2(SPX),   KX_E2(ZPT),  KX_E2(DPT),  KX_E2(VPT),  KX_E2(HPT),  KX_E2(SPT),  KX_E2(TPH),
-    KX_E2(XPH),   KX_E2(SPH),   KX_E2(VPH),  KX_E2(DPH),  KX_E2(XTH),  KX_E2(TPS),  KX_E2(XPS),  KX_E2(HPS),
-    KX_E2(VPS),   KX_E2(DPS),   KX_E2(XTS),  KX_E1(STT),  KX_E2(CpPT), KX_E2(CvPT), KX_E2(KPT),  KX_E2(WPT),
-    KX_E2(TCPT),  KX_E2(DVPT),  KX_E2(KVPT), KX_E2(PrPT)};
-#undef KX_E1
-#undef KX_E2
-
-struct Result {
-    double value;
-    int32_t code;
-    std::string msg;
-};
-
-Result Call(const Export& e, double a, double b, int32_t maxLen = 255)
-{
-    KX_ShortString msg = kx::test::DirtyBuffer();
-    int32_t code = -1;
-    const double v = e.f1 ? e.f1(a, &msg, maxLen, &code) : e.f2(a, b, &msg, maxLen, &code);
-    return {v, code, kx::test::Text(msg)};
-}
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
-
-}  // namespace
 
 TEST(NH3LibraryExports, ExactlyTheFortyOneNames)
 {
@@ -70,38 +25,6 @@ TEST(NH3LibraryExports, ExactlyTheFortyOneNames)
     EXPECT_EQ(kx::test::ExportedNames(KX_NH3_FE_LIBRARY_PATH), expected);
 }
 
-// A NaN or an infinity in any argument: a code, the function's message and
-// the result 0.  The partner value 20 is a valid pressure and temperature.
-TEST(NH3LibraryFailureReporting, NonFiniteInputsAreReported)
-{
-    for (const auto& e : WithInputs) {
-        const int arity = e.f1 ? 1 : 2;
-        for (const double bad : {NaN, Inf, -Inf}) {
-            for (int position = 0; position < arity; ++position) {
-                const Result r = Call(e, position == 0 ? bad : 20.0, position == 1 ? bad : 20.0);
-                const std::string where = std::string(e.name) + " argument " + std::to_string(position) + " = " +
-                                          std::to_string(bad);
-                EXPECT_NE(r.code, 0) << where;
-                EXPECT_EQ(r.value, 0.0) << where;
-                EXPECT_EQ(r.msg.rfind(std::string(e.name) + "; ", 0), 0u) << where << ": " << r.msg;
-            }
-        }
-    }
-}
-
-// MaxLen 10 (and 266, whose low byte is 10) leaves the first 10 bytes of
-// every message; 0 and 256 leave none.
-TEST(NH3LibraryFailureReporting, EveryMessageIsCutToMaxLen)
-{
-    for (const auto& e : WithInputs) {
-        const Result full = Call(e, NaN, NaN);
-        ASSERT_GT(full.msg.size(), 10u) << e.name;
-        for (const int32_t maxLen : {10, 266}) {
-            const Result cut = Call(e, NaN, NaN, maxLen);
-            EXPECT_EQ(cut.msg, full.msg.substr(0, 10)) << e.name << " MaxLen " << maxLen;
-            EXPECT_EQ(cut.code, full.code) << e.name;
-            EXPECT_EQ(cut.value, 0.0) << e.name;
-        }
-        for (const int32_t maxLen : {0, 256}) EXPECT_EQ(Call(e, NaN, NaN, maxLen).msg, "") << e.name;
-    }
-}
+// Non-finite inputs in every place and messages cut to MaxLen (10, 266, 0,
+// 256): checked for every export of every library by the contract test
+// (tests/support/ExportContractTest.cpp).

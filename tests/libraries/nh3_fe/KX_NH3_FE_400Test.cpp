@@ -3,6 +3,7 @@
 #include "ExportTable.h"
 #include "HostileInputs.h"
 #include "KX_NH3_FE_400.h"
+#include "KX_NH3_FE_Functions.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,19 @@ using Fn0 = double (*)(KX_ShortString*, int32_t, int32_t*);
 using Fn1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
 using Fn2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
 
-// The library's functions by their number of inputs, from the header's list.
-#define KX_TEST_IF0(Fluid, Name) &KX_##Fluid##_FE_##Name##_,
-#define KX_TEST_IF1(Fluid, Name, A) &KX_##Fluid##_FE_##Name##_,
-#define KX_TEST_IF2(Fluid, Name, A, B) &KX_##Fluid##_FE_##Name##_,
+// The library's functions by their number of inputs, from its function list.
+#define KX_TEST_IF0(Lib, Name, R) &KX_##Lib##_##Name##_,
+#define KX_TEST_IF1(Lib, Name, R, Q, A) &KX_##Lib##_##Name##_,
+#define KX_TEST_IF2(Lib, Name, R, Q1, A, Q2, B) &KX_##Lib##_##Name##_,
 #define KX_TEST_SKIP(...)
-const Fn0 Constants[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_IF0, KX_TEST_SKIP, KX_TEST_SKIP, KX_TEST_SKIP)};
-const Fn1 OneInput[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_SKIP, KX_TEST_IF1, KX_TEST_SKIP, KX_TEST_SKIP)};
-const Fn2 TwoInputs[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_SKIP, KX_TEST_SKIP, KX_TEST_IF2, KX_TEST_IF2)};
+const Fn0 Constants[] = {KX_NH3_FE_FUNCTIONS(NH3_FE, KX_TEST_IF0, KX_TEST_SKIP, KX_TEST_SKIP, KX_TEST_SKIP)};
+const Fn1 OneInput[] = {KX_NH3_FE_FUNCTIONS(NH3_FE, KX_TEST_SKIP, KX_TEST_IF1, KX_TEST_SKIP, KX_TEST_SKIP)};
+const Fn2 TwoInputs[] = {KX_NH3_FE_FUNCTIONS(NH3_FE, KX_TEST_SKIP, KX_TEST_SKIP, KX_TEST_IF2, KX_TEST_IF2)};
 
 // Every name of the list, with the final "_".
-#define KX_TEST_NAME(Fluid, Name, ...) "KX_" #Fluid "_FE_" #Name "_",
-const char* const ListedNames[] = {KX_NH3_FE_FUNCTIONS(KX_TEST_NAME, KX_TEST_NAME, KX_TEST_NAME, KX_TEST_NAME)};
+#define KX_TEST_NAME(Lib, Name, ...) "KX_" #Lib "_" #Name "_",
+const char* const ListedNames[] = {
+    KX_NH3_FE_FUNCTIONS(NH3_FE, KX_TEST_NAME, KX_TEST_NAME, KX_TEST_NAME, KX_TEST_NAME)};
 
 // What every export promises for any input.
 void ExpectSoundResult(double value, int32_t code, const KX_ShortString& msg, int32_t MaxLen)

@@ -1,6 +1,7 @@
 // The library through its exports: values at 0 °C, messages and codes,
 // inversions, agreement with equations of state, hostile inputs.
 #include "KX_RFRGRNT_WE_400.h"
+#include "KX_RFRGRNT_WE_Functions.h"
 
 #include "HostileInputs.h"
 #include "KX_Utils.h"
@@ -10,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" double R134aEnthalpyFromC(int32_t* ErrorCode);
@@ -351,6 +354,21 @@ TEST(Exports, SaturationAgainstEquationsOfState)
     EXPECT_EQ(rows, 30);
 }
 
+// The liquid path of the (P, T) functions has no upper pressure limit: an
+// infinite pressure is reported as a failure, not answered with the liquid
+// state (which it once was, with code 0).
+TEST(Exports, InfinitePressureOnTheLiquidPathIsAFailure)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [f, name] : {std::pair{&KX_NH3_WE_DPT_, "KX_NH3_WE_DPT"}, {&KX_NH3_WE_HPT_, "KX_NH3_WE_HPT"},
+                                   {&KX_R134a_WE_VPT_, "KX_R134a_WE_VPT"}}) {
+        const Result r = Call(f, inf, 0.0);
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_EQ(r.value, 0.0) << name;
+        EXPECT_EQ(r.message, std::string(name) + "; Unknown error.");
+    }
+}
+
 // ---------------------------------------------------------------------------
 // All 135 exports under hostile inputs.
 
@@ -362,12 +380,13 @@ struct AnyExport {
     F2 f2;
 };
 
-#define KX_TEST_ENTRY0(Fl, N) AnyExport{"KX_" #Fl "_WE_" #N "_", 0, &KX_##Fl##_WE_##N##_, nullptr, nullptr},
-#define KX_TEST_ENTRY1(Fl, N, A) \
-    AnyExport{"KX_" #Fl "_WE_" #N "_", 1, nullptr, &KX_##Fl##_WE_##N##_, nullptr},
-#define KX_TEST_ENTRY2(Fl, N, A, B) \
-    AnyExport{"KX_" #Fl "_WE_" #N "_", 2, nullptr, nullptr, &KX_##Fl##_WE_##N##_},
-#define KX_TEST_ENTRIES(Fl) KX_RFRGRNT_WE_FUNCTIONS(Fl, KX_TEST_ENTRY0, KX_TEST_ENTRY1, KX_TEST_ENTRY2)
+#define KX_TEST_ENTRY0(Lib, N, R) AnyExport{"KX_" #Lib "_" #N "_", 0, &KX_##Lib##_##N##_, nullptr, nullptr},
+#define KX_TEST_ENTRY1(Lib, N, R, Q, A) \
+    AnyExport{"KX_" #Lib "_" #N "_", 1, nullptr, &KX_##Lib##_##N##_, nullptr},
+#define KX_TEST_ENTRY2(Lib, N, R, Q1, A, Q2, B) \
+    AnyExport{"KX_" #Lib "_" #N "_", 2, nullptr, nullptr, &KX_##Lib##_##N##_},
+#define KX_TEST_ENTRIES(Lib) \
+    KX_RFRGRNT_WE_FUNCTIONS(Lib, KX_TEST_ENTRY0, KX_TEST_ENTRY1, KX_TEST_ENTRY2, KX_TEST_ENTRY2)
 
 const std::vector<AnyExport> AllExports = {KX_RFRGRNT_WE_FLUIDS(KX_TEST_ENTRIES)};
 

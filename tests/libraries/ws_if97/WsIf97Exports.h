@@ -3,7 +3,6 @@
 #pragma once
 
 #include "KX_WS_IF97_400.h"
-#include "KX_WS_IF97_Lib.h"
 
 #include <cstdint>
 #include <string_view>

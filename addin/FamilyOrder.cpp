@@ -1,0 +1,56 @@
+// The 41 families in the order the function list fills them.  A family whose
+// worksheet functions are not built yet has no records.
+#include "FunctionRecord.h"
+
+namespace kx::addin {
+
+std::span<const FamilyTable> Families()
+{
+    static const FamilyTable families[] = {
+        {"Fill_General_FunctionList", "KX General", GeneralRecords()},
+        {"Fill_WS_IF97_FunctionList", "KX WS IF97", {}},
+        {"Fill_WS_IA95_FunctionList", "KX WS IA95", {}},
+        {"Fill_SW_EOS_FunctionList", "KX SW EOS", {}},
+        {"Fill_SW_IA08_FunctionList", "KX SW IA08", {}},
+        {"Fill_SW_MIT_FunctionList", "KX SW MIT", {}},
+        {"Fill_NG_ISO1_FunctionList", "KX_NG_ISO1", {}},
+        {"Fill_NG_ISO2_FunctionList", "KX_NG_ISO2", {}},
+        {"Fill_GAS_LK_FunctionList", "KX_GAS_LK", {}},
+        {"Fill_GAS_SP_FunctionList", "KX_GAS_SP", {}},
+        {"Fill_FG_VDI_FunctionList", "KX FG VDI", {}},
+        {"Fill_FG_PTC_FunctionList", "KX FG PTC", {}},
+        {"Fill_NH3_FE_FunctionList", "KX NH3 FE", {}},
+        {"Fill_R22_FE_FunctionList", "KX R22 FE", {}},
+        {"Fill_R134a_FE_FunctionList", "KX R134a FE", {}},
+        {"Fill_R123_FE_FunctionList", "KX R123 FE", {}},
+        {"Fill_R152a_FE_FunctionList", "KX R152a FE", {}},
+        {"Fill_R1234yf_FE_FunctionList", "KX R1234yf FE", {}},
+        {"Fill_R1234zeE_FE_FunctionList", "KX R1234zeE FE", {}},
+        {"Fill_R290_FE_FunctionList", "KX R290 FE", {}},
+        {"Fill_AqLiBr_FE_FunctionList", "KX AqLiBr FE", {}},
+        {"Fill_AqNH3_FE_FunctionList", "KX AqNH3 FE", {}},
+        {"Fill_R32_FE_FunctionList", "KX R32 FE", {}},
+        {"Fill_NH3_WE_FunctionList", "KX NH3 WE", {}},
+        {"Fill_R22_WE_FunctionList", "KX R22 WE", {}},
+        {"Fill_R134a_WE_FunctionList", "KX R134a WE", {}},
+        {"Fill_R123_WE_FunctionList", "KX R123 WE", {}},
+        {"Fill_R152a_WE_FunctionList", "KX R152a WE", {}},
+        {"Fill_AqLiBr_WE_FunctionList", "KX AqLiBr WE", {}},
+        {"Fill_AqNH3_WE_FunctionList", "KX AqNH3 WE", {}},
+        {"Fill_N2_FE_FunctionList", "KX N2 FE", {}},
+        {"Fill_O2_FE_FunctionList", "KX O2 FE", {}},
+        {"Fill_H2_FE_FunctionList", "KX_H2_FE", {}},
+        {"Fill_Ar_FE_FunctionList", "KX Ar FE", {}},
+        {"Fill_CO2_FE_FunctionList", "KX CO2 FE", {}},
+        {"Fill_SOL_NREL_FunctionList", "KX SOL NREL", {}},
+        {"Fill_VP1_WE_FunctionList", "KX VP1 WE", {}},
+        {"Fill_FLOW_FunctionList", "KX FLOW", {}},
+        {"Fill_Proc_FunctionList", "KX Procedures", {}},
+        {"Fill_Math_FunctionList", "KX Math", MathRecords()},
+        {"Fill_Economics_FunctionList", "KX Economics", EconomicsRecords()},
+    };
+    static_assert(std::size(families) == 41, "the function list has 41 families");
+    return families;
+}
+
+}  // namespace kx::addin

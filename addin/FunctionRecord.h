@@ -1,0 +1,59 @@
+// The registration data of one worksheet function as a family writes it:
+// a constexpr table of these records per family, expanded into the
+// registration list when the add-in opens.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace kx::addin {
+
+// At most this many arguments, and so help lines, per worksheet function.
+inline constexpr std::size_t MaxArguments = 20;
+
+struct ArgumentHelpLines {
+    std::array<std::string_view, MaxArguments> Lines{};
+    std::size_t Count = 0;
+
+    constexpr std::span<const std::string_view> View() const { return {Lines.data(), Count}; }
+};
+
+// Help("is the Value.", "is the Original Unit. ", ...)
+template <class... Texts>
+constexpr ArgumentHelpLines Help(Texts... texts)
+{
+    static_assert(sizeof...(Texts) <= MaxArguments, "at most 20 arguments");
+    return ArgumentHelpLines{{std::string_view(texts)...}, sizeof...(Texts)};
+}
+
+struct FunctionRecord {
+    std::string_view Procedure;     // exported name
+    std::string_view TypeText;      // result letter, argument letters, "!" when volatile
+    std::string_view ArgumentText;  // argument names, comma-separated
+    int Context;                    // help context number
+    std::string_view FunctionHelp;
+    ArgumentHelpLines ArgumentHelp;
+    std::string_view FunctionText = {};  // sheet name, when it differs from Procedure
+
+    constexpr std::string_view SheetName() const { return FunctionText.empty() ? Procedure : FunctionText; }
+};
+
+// One family: its fill method's name, its function-wizard category and its
+// records in registration order.
+struct FamilyTable {
+    std::string_view FillMethod;
+    std::string_view Category;
+    std::span<const FunctionRecord> Records;
+};
+
+// The families in the order the function list fills them.
+std::span<const FamilyTable> Families();
+
+// The record tables of the families built so far.
+std::span<const FunctionRecord> GeneralRecords();
+std::span<const FunctionRecord> MathRecords();
+std::span<const FunctionRecord> EconomicsRecords();
+
+}  // namespace kx::addin

@@ -1,0 +1,77 @@
+// What every worksheet function shares: the static result cells, the result
+// builders, the unit and fraction-type checks, the conversions to and from
+// standard units, and the frame that runs a wrapper's body.
+//
+// The host calls the worksheet functions from one thread and reads the
+// returned cell before its next call, so one static result cell serves
+// every call and nothing is handed to the host for freeing.
+#pragma once
+
+#include "xlOper12.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace kx::addin {
+
+inline constexpr std::int32_t MaxMsgLen = 255;
+inline constexpr std::size_t ResultArraySize = 8;
+
+extern xlOper12 ResultOper;
+extern xl::TxlOper12Str ResultOperStr;
+extern std::array<xlOper12, ResultArraySize> ResultOperArray;
+
+// A number cell for an empty Msg, else a text cell holding Msg.
+void SetResultOper(std::string_view Msg, double Value) noexcept;
+// A text cell holding Msg when it is set, else Text.
+void SetTextResultOper(std::string_view Text, std::string_view Msg) noexcept;
+
+// Nothing while Msg is set.  An empty unit passes; a unit that the quantity
+// PropertyIndex does not list sets the unit message.
+bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::string_view FunctionName,
+               std::string& Msg, std::int32_t MaxLen);
+// Fraction type upper-cased and trimmed (Default when empty), written back;
+// anything but MOL% or MASS% sets the message and code 17.
+bool CheckFractionType(std::string_view Default, std::string& FractionType, std::int32_t FractionTypeMaxLen,
+                       std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen, std::int32_t& Code);
+
+double ConvertToStandardUnit(std::string_view UnitText, double Value) noexcept;
+double ConvertFromStandardUnit(std::string_view UnitText, double Value) noexcept;
+
+// True when the whole text reads as a number in the current locale.
+bool IsValidFloat(std::string_view Text);
+
+// The text of a byte-counted string argument; empty for null.
+std::string ArgText(const unsigned char* Counted);
+
+// Message := Name + "; " + Text, cut to 255.
+void SetMessage(std::string& Msg, std::string_view Name, std::string_view Text);
+
+// Runs Body(Msg) -> double in the frame of the worksheet function Name: an
+// exception, or a non-finite number without a message, becomes
+// Name + "; Unknown error." and 0.  Returns the address of ResultOper.
+template <class Body>
+xlOper12* NumberResult(std::string_view Name, Body&& body) noexcept
+{
+    std::string Msg;
+    double Result = 0.0;
+    try {
+        Result = body(Msg);
+        if (Msg.empty() && !std::isfinite(Result)) throw std::exception();
+    } catch (...) {
+        Result = 0.0;
+        try {
+            SetMessage(Msg, Name, "Unknown error.");
+        } catch (...) {
+            Msg = "Unknown error.";
+        }
+    }
+    SetResultOper(Msg, Result);
+    return &ResultOper;
+}
+
+}  // namespace kx::addin

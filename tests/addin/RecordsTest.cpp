@@ -1,0 +1,92 @@
+// Registration records as the host receives them, byte for byte: trailing
+// blanks and the texts' own spellings included.
+#include "AddInFixture.h"
+
+namespace kx::test {
+namespace {
+
+struct RecordCase {
+    std::string procedure;
+    std::string typeText;
+    std::string argumentText;
+    std::string category;
+    std::string context;
+    std::string functionHelp;
+    std::vector<std::string> argumentHelp;
+};
+
+const std::vector<RecordCase> Records = {
+    {"KX_Unit_Conversion", "QBDD!", "Value,Original Unit,Target Unit", "KX General", "10001",
+     "This function converts a Value from the Original to the Target Unit.",
+     {"is the Value.", "is the Original Unit. ", "is the Target Unit."}},
+    {"KX_Version_Number", "Q", "", "KX General", "10011",
+     "This function return the Version Number of Kelvara yxx as a number.", {}},
+    {"KX_Function_Count", "Q!", "", "KX General", "10016", "This function returns number of functions.", {}},
+    {"KX_G_IEC", "QBBDD!", "Latitude,Height,H Unit,G Unit", "KX General", "10017",
+     "This function calculates the gravity as function of latitude and height.",
+     {"is the latitude in \xB0.", "is the height in H Unit.", "is the unit for height (default is m).",
+      "is the unit for gravity (default is m/s2)."}},
+    {"KX_NA", "QD!", "NA Unit", "KX General", "10020", "This function returns Avogadro number.",
+     {"is the unit for NA (default is -/kmol)."}},
+    {"KX_e", "QD!", "e Unit", "KX General", "10021", "This function returns elementarry charge.",
+     {"is the unit for e (default is C)."}},
+    {"KX_sigma", "QD!", "sigma Unit", "KX General", "10024", "This function returns Stefan-Boltzmann constant.",
+     {"is the unit for sigma (default is kW/m2K4)."}},
+    {"KX_1D_Interpol", "QBBQQDAD!", "X,X_Ref,X-Array or XYTable,Y-Array or empty,Int_Type,Extrapol,Ref_Type",
+     "KX Math", "10401", "This procedure performs a 1D interpolation.",
+     {"is the X value.", "is the reference X value (not used by default).", "is the X-array or interpolation table.",
+      "is the Y-array or empty.", "is the interpolation type (linear by default).",
+      "states if extropolation is allowed (not by default).", "is the type of reference (NONE by default)."}},
+    {"KX_1D_Pol", "QBBQD!", "X,X_Ref,Polynomial array,Ref_Type", "KX Math", "10402",
+     "This procedure performs a 1D polynomial calculation.",
+     {"is the X value.", "is the reference X value (not used by default).", "is the array of coefficients.",
+      "is the type of reference (NONE by default)."}},
+    {"KX_ECO_VIR", "QQBB!", "R,CAPEX,i", "KX Economics", "10503", "This function calculates the VIR of an investment.",
+     {"is the array with cash flows.", "is the initial CAPEX.", "is discount rate."}},
+    {"KX_ECO_IRR", "QQB!", "R,CAPEX", "KX Economics", "10505", "This function calculates the IRR of an investment.",
+     {"is the array with cash flows.", "is the initial CAPEX."}},
+};
+
+using RegistrationRecords = AddInTest;
+
+TEST_F(RegistrationRecords, SampleOfEachFamilyMatchesByteForByte)
+{
+    for (const RecordCase& c : Records) {
+        const sheet::Registration* found = nullptr;
+        for (const auto& r : host.Registrations())
+            if (r.Procedure() == c.procedure) found = &r;
+        ASSERT_NE(found, nullptr) << c.procedure;
+        const sheet::Registration& r = *found;
+        EXPECT_EQ(r.TypeText(), c.typeText) << c.procedure;
+        EXPECT_EQ(r.FunctionText(), c.procedure);
+        EXPECT_EQ(r.ArgumentText(), c.argumentText) << c.procedure;
+        ASSERT_EQ(r.cells.at(5).kind, sheet::Cell::Kind::Number);
+        EXPECT_EQ(r.cells.at(5).number, 1.0);
+        EXPECT_EQ(r.Category(), c.category) << c.procedure;
+        EXPECT_EQ(r.Text(7), "");
+        const std::string topic = r.HelpTopic();
+        const std::string suffix = "/Kelvasheet.chm!" + c.context;
+        EXPECT_TRUE(topic.size() > suffix.size() && topic.compare(topic.size() - suffix.size(), suffix.size(), suffix) == 0)
+            << topic;
+        EXPECT_EQ(r.FunctionHelp(), c.functionHelp) << c.procedure;
+        EXPECT_EQ(r.ArgumentHelp(), c.argumentHelp) << c.procedure;
+    }
+}
+
+TEST_F(RegistrationRecords, OnlyTheVersionNumberIsNotVolatile)
+{
+    for (const auto& r : host.Registrations()) {
+        const std::string type = r.TypeText();
+        EXPECT_EQ(type.back() == '!', r.Procedure() != "KX_Version_Number") << r.Procedure();
+        EXPECT_EQ(type.front(), 'Q');
+        // One help line per argument letter and per argument name.
+        const std::size_t letters = type.size() - 1 - (type.back() == '!' ? 1 : 0);
+        EXPECT_EQ(r.ArgumentHelp().size(), letters) << r.Procedure();
+        const std::string names = r.ArgumentText();
+        const std::size_t nameCount = names.empty() ? 0 : 1 + std::count(names.begin(), names.end(), ',');
+        EXPECT_EQ(nameCount, letters) << r.Procedure();
+    }
+}
+
+}  // namespace
+}  // namespace kx::test
