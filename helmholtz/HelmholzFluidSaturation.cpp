@@ -17,6 +17,11 @@ constexpr double DensityResidual = 1e-6;
 constexpr double DensityStep = 1e-10;
 constexpr int PressurePasses = 100;
 constexpr double PressureChange = 1e-10;
+// The least relative difference of the liquid and vapour densities that
+// counts as two phases: even 0.01 K below the critical point the phases
+// differ by about a tenth of their density, while a pass that ends on one
+// root for both phases leaves them within its density tolerance.
+constexpr double DistinctPhases = 0.01;
 constexpr double SlopeStep = 0.1;  // K, for the slope of the auxiliary pressure
 constexpr int TemperaturePasses = 10;
 constexpr int AuxiliarySteps = 2;
@@ -255,7 +260,13 @@ void THelmholzFluid::IterateSaturation(double T, const TTauFactors& Tau, double&
             const double PsOld = Ps;
             Ps = Checked(R_ * (T + dta) * (phiL - phiV + Ln(Dl / Dv)) * Divide(Dl * Dv, Dl - Dv) / 100);
             if (pass == PressurePasses) break;
-            if (std::fabs(Ps - PsOld) / PsOld < PressureChange) return;
+            if (std::fabs(Ps - PsOld) / PsOld < PressureChange) {
+                // Near the critical point both density solves can end on the
+                // same root, a "solution" of equal phases whose pressure is
+                // no saturation pressure (it may even be negative): no state.
+                if (Ps > 0 && Dl > Dv * (1 + DistinctPhases)) return;
+                break;
+            }
         }
         Ps = Dl = Dv = 0;
         ErrorCode = 26;

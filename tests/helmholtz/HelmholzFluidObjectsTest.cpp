@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,19 @@ TEST(HelmholzFluidObjects, TheFluidListFollowsTheCreationOrder)
     const std::vector<std::string> gases = {"KX_NH3_FE", "KX_N2_FE", "KX_O2_FE", "KX_CO2_FE",
                                             "KX_Ar_FE",  "KX_H2_FE", "KX_H2p_FE", "KX_H2o_FE"};
     for (const std::string& gas : gases) EXPECT_NE(std::find(codes.begin(), codes.end(), gas), codes.end()) << gas;
-    if (codes.size() == CreationOrder.size()) {
-        EXPECT_EQ(codes, CreationOrder);
-    }
+    EXPECT_EQ(codes, CreationOrder);
+}
+
+TEST(HelmholzFluidObjects, RefrigerantsReachableWithTheirCodes)
+{
+    kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
+    EXPECT_EQ(kx::R22_FE_Fluid().Code, "KX_R22_FE");
+    EXPECT_EQ(kx::R32_FE_Fluid().Code, "KX_R32_FE");
+    EXPECT_EQ(kx::R123_FE_Fluid().Code, "KX_R123_FE");
+    EXPECT_EQ(kx::R134a_FE_Fluid().Code, "KX_R134a_FE");
+    EXPECT_EQ(kx::R152a_FE_Fluid().Code, "KX_R152a_FE");
+    EXPECT_EQ(kx::R1234yf_FE_Fluid().Code, "KX_R1234yf_FE");
+    EXPECT_EQ(kx::R1234ezE_FE_Fluid().Code, "KX_R1234ezE_FE");
+    kx::FreeHelmholzFluids();
+    EXPECT_THROW(kx::R1234ezE_FE_Fluid(), std::logic_error);
 }

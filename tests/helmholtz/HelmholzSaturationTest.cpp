@@ -6,6 +6,7 @@
 // equations start it.  The values of the state itself are checked against
 // the fundamental equation's reference values in NH3_FE_PhysicsTest.
 #include "NH3_FE.h"
+#include "R32_FE.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,30 @@ TEST(HelmholzSaturation, StateDoesNotDependOnTheAuxiliaryStart)
         ASSERT_EQ(code, 0) << msg;
         EXPECT_NEAR(Ts, T, TemperatureTol);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the iteration ends on equal phases near the critical point (R32 at
+// 77 °C from its auxiliary densities) it has found no saturation state: it
+// reports a failure, never the pressure of that "solution".
+TEST(HelmholzSaturation, EqualPhasesAreNoSaturationState)
+{
+    kx::TFluidList<kx::TR32_FE>::Create(TBuildVariant::Calculator);
+    const auto& f = kx::R32_FE_Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    for (double T = 76.0; T <= f.Tc_Max_; T += 0.05) {
+        double Ps = 0, Dl = 0, Dv = 0;
+        f.Maxwell_Criterion_Ps(T, Ps, Dl, Dv, msg, code);
+        if (code != 0) continue;
+        EXPECT_GT(Ps, 0) << "T=" << T;
+        EXPECT_GT(Dl, Dv * 1.01) << "T=" << T;
+        EXPECT_NEAR(Ps / f.Pse(T), 1, 0.02) << "T=" << T;
+    }
+    kx::TFluidList<kx::TR32_FE>::Free();
 }
 
 }  // namespace
