@@ -5,7 +5,7 @@
 #include "KX_Constants.h"
 #include "KX_Export.h"
 #include "KX_FlatCall.h"
-#include "KX_GAS_LK_Lib.h"
+#include "KX_GAS_LK_Properties.h"
 #include "MathUtils.h"
 
 #include <algorithm>

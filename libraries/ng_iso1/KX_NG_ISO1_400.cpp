@@ -1,11 +1,11 @@
 // The exported functions of the natural-gas library for composition,
 // heating values, the ISO 20765-1 gas-phase equation and viscosity.  Each
-// copies the caller's composition, runs the operation of KX_NG_ISO1_Lib or
+// copies the caller's composition, runs the operation of KX_NG_ISO1_Properties or
 // KX_NG_ISO_Visc and hands back the message cut to MaxLen.
 #include "KX_Export.h"
 #include "KX_FlatCall.h"
 #include "KX_NG_ISO1_400.h"
-#include "KX_NG_ISO1_Lib.h"
+#include "KX_NG_ISO1_Properties.h"
 #include "KX_NG_ISO_Visc.h"
 #include "KX_Utils.h"
 

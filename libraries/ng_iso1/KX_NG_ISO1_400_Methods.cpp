@@ -4,10 +4,10 @@
 // cut to MaxLen.
 #include "KX_Export.h"
 #include "KX_FlatCall.h"
-#include "KX_NG_AGANX19_Lib.h"
-#include "KX_NG_EN16726_Lib.h"
+#include "KX_NG_AGANX19_Properties.h"
+#include "KX_NG_EN16726_Properties.h"
 #include "KX_NG_ISO1_400.h"
-#include "KX_NG_SGERG88_Lib.h"
+#include "KX_NG_SGERG88_Properties.h"
 #include "KX_Utils.h"
 
 #include <algorithm>
