@@ -1,5 +1,8 @@
 #include "FlatLists.h"
 
+#include "KX_FG_PTC_Functions.h"
+#include "KX_GAS_LK_Functions.h"
+#include "KX_NG_ISO1_Functions.h"
 #include "KX_NH3_FE_Functions.h"
 #include "KX_RFRGRNT_WE_Functions.h"
 #include "KX_WS_IF97_Functions.h"
@@ -13,6 +16,9 @@ constexpr TFlatFunction Nh3Fe[] = {KX_FLAT_ROWS(KX_NH3_FE_FUNCTIONS, NH3_FE)};
 #define KX_WE_ROWS(Lib) KX_FLAT_ROWS(KX_RFRGRNT_WE_FUNCTIONS, Lib)
 constexpr TFlatFunction RfrgrntWe[] = {KX_RFRGRNT_WE_FLUIDS(KX_WE_ROWS)};
 #undef KX_WE_ROWS
+constexpr TFlatSignature GasLk[] = {KX_FLAT_SIGNATURES(KX_GAS_LK_FUNCTIONS, GAS_LK)};
+constexpr TFlatSignature Ng[] = {KX_FLAT_SIGNATURES(KX_NG_ISO1_FUNCTIONS, NG)};
+constexpr TFlatSignature FgPtc[] = {KX_FLAT_SIGNATURES(KX_FG_PTC_FUNCTIONS, FG_PTC)};
 
 }  // namespace
 
@@ -24,6 +30,19 @@ const std::vector<TListedLibrary>& ListedLibraries()
         {"KX_NH3_FE_400", "libraries/nh3_fe/KX_NH3_FE_400.h", "libraries/nh3_fe/KX_NH3_FE_400.exports", Nh3Fe},
         {"KX_RFRGRNT_WE_400", "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.h",
          "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.exports", RfrgrntWe},
+    };
+    return libraries;
+}
+
+const std::vector<TListedSignatures>& ListedSignatureLibraries()
+{
+    static const std::vector<TListedSignatures> libraries = {
+        {"KX_GAS_LK_400", "libraries/gas_lk/KX_GAS_LK_400.h", "libraries/gas_lk/KX_GAS_LK_400.exports", GasLk,
+         {"KX_GAS_LK_Convert_Comp"}},
+        {"KX_NG_ISO1_400", "libraries/ng_iso1/KX_NG_ISO1_400.h", "libraries/ng_iso1/KX_NG_ISO1_400.exports", Ng,
+         {"KX_NG_ISO1_Convert_Comp", "KX_NG_ISO1_Check", "KX_NG_SGERGB_ZPT", "KX_NG_SGERGC_ZPT", "KX_NG_SGERGD_ZPT",
+          "KX_NG_EN_MN"}},
+        {"KX_FG_PTC_400", "libraries/fg_ptc/KX_FG_PTC_400.h", "libraries/fg_ptc/KX_FG_PTC_400.exports", FgPtc, {}},
     };
     return libraries;
 }
