@@ -3,7 +3,9 @@
 // List(Lib, F) whose lines are
 //   F(Lib, Name, Returns, Result, Argument...)
 // naming the export KX_<Lib>_<Name>_ that returns Returns (Double, Boolean
-// or Byte) holding the quantity Result, with its arguments in order, each
+// or Byte) holding the quantity Result, or (Returns Text) writes a text into
+// the caller's 256-byte buffer Result, its first argument, and returns
+// nothing; then its arguments in order, each
 //   (Double, Quantity, Name)  a double of that quantity
 //   (Comp, CType, Name)       a composition, CType as the C header has it
 //                             (const double*, const TKX_FG_VDI_Comp)
@@ -25,7 +27,7 @@
 namespace kx {
 
 enum class TFlatArgKind : std::int32_t { Double, Comp, Flag, Bool, Text };
-enum class TFlatReturn : std::int32_t { Double, Boolean, Byte };
+enum class TFlatReturn : std::int32_t { Double, Boolean, Byte, Text };
 
 struct TFlatArgument {
     TFlatArgKind Kind;
@@ -113,7 +115,7 @@ struct TFlatSignature {
 #define KX_FLAT_INPUT_Bool(N)
 #define KX_FLAT_INPUT_Text(N)
 
-#define KX_FLAT_TYPED_DEFINE(Lib, Name, Returns, R, ...)                                                  \
+#define KX_FLAT_TYPED_DEFINE_VALUE(Lib, Name, Returns, R, ...)                                                \
     KX_EXPORT KX_FLAT_RETURN_##Returns KX_##Lib##_##Name##_(KX_FLAT_EACH(KX_FLAT_PARAM, __VA_ARGS__)      \
                                                                 KX_ShortString* ErrorMsg,                 \
                                                             std::int32_t MaxLen, std::int32_t* ErrorCode) \
@@ -127,4 +129,28 @@ struct TFlatSignature {
             },                                                                                            \
             FlatUnknownText, {KX_FLAT_EACH(KX_FLAT_INPUT, __VA_ARGS__)}));                                \
     }
+// A text result: empty unless the call succeeds.
+#define KX_FLAT_TYPED_DEFINE_TEXT(Lib, Name, Returns, R, ...)                                                \
+    KX_EXPORT void KX_##Lib##_##Name##_(KX_ShortString* Result, KX_FLAT_EACH(KX_FLAT_PARAM, __VA_ARGS__)  \
+                                            KX_ShortString* ErrorMsg,                                    \
+                                        std::int32_t MaxLen, std::int32_t* ErrorCode)                    \
+    {                                                                                                     \
+        constexpr std::string_view FlatName = KX_FLAT_FRAME_NAME(Lib, Name);                              \
+        constexpr std::string_view FlatUnknownText = KX_FLAT_UNKNOWN_TEXT_OF(Lib, Name);                  \
+        std::string text;                                                                                 \
+        kx::FlatCall(                                                                                     \
+            FlatName, ErrorMsg, MaxLen, ErrorCode,                                                        \
+            [&](std::string& m, std::int32_t& c) {                                                        \
+                text = KX_FLAT_TARGET(Lib, Name)(KX_FLAT_EACH(KX_FLAT_PASS, __VA_ARGS__) m, c);           \
+                return 0.0;                                                                               \
+            },                                                                                            \
+            FlatUnknownText, {KX_FLAT_EACH(KX_FLAT_INPUT, __VA_ARGS__)});                                 \
+        if (ErrorCode != nullptr && *ErrorCode != 0) text.clear();                                        \
+        kx::CopyToShortString(Result, text, 255);                                                         \
+    }
+#define KX_FLAT_DEFINE_BY_Double KX_FLAT_TYPED_DEFINE_VALUE
+#define KX_FLAT_DEFINE_BY_Boolean KX_FLAT_TYPED_DEFINE_VALUE
+#define KX_FLAT_DEFINE_BY_Byte KX_FLAT_TYPED_DEFINE_VALUE
+#define KX_FLAT_DEFINE_BY_Text KX_FLAT_TYPED_DEFINE_TEXT
+#define KX_FLAT_TYPED_DEFINE(Lib, Name, Returns, R, ...) KX_FLAT_DEFINE_BY_##Returns(Lib, Name, Returns, R, __VA_ARGS__)
 #define KX_FLAT_TYPED_DEFINITIONS(List, Lib) List(Lib, KX_FLAT_TYPED_DEFINE)

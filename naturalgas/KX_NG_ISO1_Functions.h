@@ -2,8 +2,8 @@
    order; Lib is NG, so that a name carries its method (ISO1_ZPT, SGERGA_ZPT).
    Expanded into the exports, the C header's prototypes and the tables of
    the tests.  Written out in the library instead: Convert_Comp (changes the
-   caller's composition in place), Check (returns a text), the SGERG-88
-   input sets B to D (not computed) and EN_MN (fills the method's objects). */
+   caller's composition in place), the SGERG-88 input sets B to D (not
+   computed) and EN_MN (fills the method's objects). */
 #ifndef KX_NG_ISO1_FUNCTIONS_H
 #define KX_NG_ISO1_FUNCTIONS_H
 
@@ -16,6 +16,7 @@
 
 #define KX_NG_ISO1_FUNCTIONS(Lib, F)                                                                   \
     F(Lib, ISO1_CheckSum, Byte, Undefined, KX_NG_COMP, (Double, Undefined, Tolerance))                 \
+    F(Lib, ISO1_Check, Text, Undefined, KX_NG_COMP)                                                    \
     F(Lib, ISO1_MM, Double, MolarMass, KX_NG_COMP)                                                     \
     F(Lib, ISO1_R, Double, GasConstant, KX_NG_COMP)                                                    \
     F(Lib, ISO1_LHV, Double, Enthalpy, KX_NG_TREF, KX_NG_COMP)                                         \

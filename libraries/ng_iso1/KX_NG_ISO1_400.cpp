@@ -58,6 +58,7 @@ constexpr std::string_view UnknownTextOf(std::string_view Name)
 namespace kx::ng::flat {
 
 constexpr auto& ISO1_CheckSum = NG_ISO1_CheckSum;
+constexpr auto& ISO1_Check = NG_ISO1_Check;
 constexpr auto& ISO1_MM = NG_ISO1_MM;
 constexpr auto& ISO1_R = NG_ISO1_R;
 constexpr auto& ISO1_TPH = NG_ISO1_TPH;
@@ -130,16 +131,4 @@ KX_EXPORT void KX_NG_ISO1_Convert_Comp_(double* Comp, const KX_ShortString* Frac
     }
     kx::CopyToShortString(ErrorMsg, msg, MaxLen);
     if (ErrorCode != nullptr) *ErrorCode = code;
-}
-
-KX_EXPORT void KX_NG_ISO1_Check_(KX_ShortString* Result, const double* Comp, KX_ShortString* ErrorMsg,
-                                 int32_t MaxLen, int32_t* ErrorCode)
-{
-    std::string result;
-    kx::FlatCall("KX_NG_ISO1_Check", ErrorMsg, MaxLen, ErrorCode, [&](std::string& msg, std::int32_t& code) {
-        result = NG_ISO1_Check(CopyComp(Comp), msg, code);
-        return 0.0;
-    }, "Unknown Error.");
-    if (ErrorCode != nullptr && *ErrorCode != 0) result.clear();
-    kx::CopyToShortString(Result, result, 255);
 }

@@ -18,13 +18,9 @@ extern "C" {
 
 typedef double KX_NG_ISO1_Comp[58];
 
-/* Composition.  KX_NG_ISO1_Check_ writes its result text into the caller's
-   256-byte buffer Result. */
 void KX_NG_ISO1_Convert_Comp_(double* Comp, const KX_ShortString* FractionType,
                               const KX_ShortString* Prefix, KX_ShortString* ErrorMsg,
                               int32_t MaxLen, int32_t* ErrorCode);
-void KX_NG_ISO1_Check_(KX_ShortString* Result, const double* Comp, KX_ShortString* ErrorMsg,
-                       int32_t MaxLen, int32_t* ErrorCode);
 
 /* SGERG-88 input sets B, C and D: not computed, they return -1. */
 double KX_NG_SGERGB_ZPT_(double P, double T, double Hs, double d, double xCO2, double xH2,
@@ -37,16 +33,20 @@ double KX_NG_SGERGD_ZPT_(double P, double T, double Hs, double d, double xCO2, d
 /* EN 16726 ternary-system selection; returns -1 on success. */
 double KX_NG_EN_MN_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 
-/* ISO1_CheckSum: the Boolean in one byte (non-zero is true).  LHV, HHV:
-   heating values (kJ/kg) at the reference temperature TRef in TUnit ("°C",
-   empty, or "°F").  HC_Ratio, CH_Ratio: mass ratios; IncludeCO2 is a 32-bit
-   slot whose low byte counts.  ZPT to KVPT: ISO 20765-1 gas-phase equation.
-   SGERGA_ZPT: SGERG-88 from the superior calorific value Hs (MJ/m3),
-   relative density d and the CO2 and H2 contents (mol%).  AGANX19_ZPT: AGA
-   NX-19 from the relative density Dr and the CO2 and N2 contents (mol%). */
+/* ISO1_Check writes its result text into the caller's 256-byte buffer
+   Result.  ISO1_CheckSum: the Boolean in one byte (non-zero is true).  LHV,
+   HHV: heating values (kJ/kg) at the reference temperature TRef in TUnit
+   ("°C", empty, or "°F").  HC_Ratio, CH_Ratio: mass ratios; IncludeCO2 is a
+   32-bit slot whose low byte counts.  ZPT to KVPT: ISO 20765-1 gas-phase
+   equation.  SGERGA_ZPT: SGERG-88 from the superior calorific value Hs
+   (MJ/m3), relative density d and the CO2 and H2 contents (mol%).
+   AGANX19_ZPT: AGA NX-19 from the relative density Dr and the CO2 and N2
+   contents (mol%). */
 /* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */
 /* CheckSum: - from Comp, Tolerance - */
 uint8_t KX_NG_ISO1_CheckSum_(const double* Comp, double Tolerance, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Check: text in Result from Comp */
+void KX_NG_ISO1_Check_(KX_ShortString* Result, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 /* MM: kg/kmol from Comp */
 double KX_NG_ISO1_MM_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 /* R: kJ/kgK from Comp */

@@ -33,7 +33,7 @@ std::string Comment(const TFlatSignature& f)
 {
     std::string text = "/* ";
     text.append(f.Name.substr(f.Name.find('_', f.Name.find('_', 3) + 1) + 1)).append(": ");
-    text.append(HeaderUnit(f.Result));
+    text.append(f.Returns == TFlatReturn::Text ? std::string_view("text in Result") : HeaderUnit(f.Result));
     for (int i = 0; i < f.Arity; ++i) {
         const TFlatArgument& a = f.Args[i];
         text.append(i == 0 ? " from " : ", ").append(a.Name);
@@ -49,6 +49,8 @@ std::string_view ReturnType(TFlatReturn Returns)
         return "bool";
     case TFlatReturn::Byte:
         return "uint8_t";
+    case TFlatReturn::Text:
+        return "void";
     case TFlatReturn::Double:
         break;
     }
@@ -59,6 +61,7 @@ std::string Prototype(const TFlatSignature& f)
 {
     std::string text(ReturnType(f.Returns));
     text.append(" ").append(f.Name).append("_(");
+    if (f.Returns == TFlatReturn::Text) text.append("KX_ShortString* Result, ");
     for (int i = 0; i < f.Arity; ++i) text.append(f.Args[i].CType).append(" ").append(f.Args[i].Name).append(", ");
     return text.append("KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);\n");
 }

@@ -40,7 +40,7 @@ const std::vector<TListedSignatures>& ListedSignatureLibraries()
         {"KX_GAS_LK_400", "libraries/gas_lk/KX_GAS_LK_400.h", "libraries/gas_lk/KX_GAS_LK_400.exports", GasLk,
          {"KX_GAS_LK_Convert_Comp"}},
         {"KX_NG_ISO1_400", "libraries/ng_iso1/KX_NG_ISO1_400.h", "libraries/ng_iso1/KX_NG_ISO1_400.exports", Ng,
-         {"KX_NG_ISO1_Convert_Comp", "KX_NG_ISO1_Check", "KX_NG_SGERGB_ZPT", "KX_NG_SGERGC_ZPT", "KX_NG_SGERGD_ZPT",
+         {"KX_NG_ISO1_Convert_Comp", "KX_NG_SGERGB_ZPT", "KX_NG_SGERGC_ZPT", "KX_NG_SGERGD_ZPT",
           "KX_NG_EN_MN"}},
         {"KX_FG_PTC_400", "libraries/fg_ptc/KX_FG_PTC_400.h", "libraries/fg_ptc/KX_FG_PTC_400.exports", FgPtc, {}},
     };
