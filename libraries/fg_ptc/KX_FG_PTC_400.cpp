@@ -2,7 +2,8 @@
 // export forwarding to the property function of the same name in the frame
 // that keeps faults and non-finite inputs inside and cuts the message to the
 // caller's MaxLen.
-// The failure text of each export, UnknownTextOf below.
+
+// The failure text of each export (UnknownTextOf below).
 #define KX_FLAT_UNKNOWN_TEXT_OF(Lib, Name) UnknownTextOf(#Name)
 
 #include "KX_FG_PTC_400.h"
