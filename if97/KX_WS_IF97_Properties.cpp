@@ -28,8 +28,33 @@ constexpr double Pmax = IF97_pMax / IF97_BarToPa;
 constexpr double T800 = IF97_T25 - IF97_T0;
 constexpr double T2000 = IF97_T5Max - IF97_T0;
 
-// The checks of one call, in the order a function runs them; each returns
-// true when its input fails, with the message and code set.
+// The range checks of the inputs as data, each table in the order it runs.
+using kx::TLimit;
+constexpr kx::TRangeCheck SaturationTemperature[] = {
+    {TLimit::Below, Ttr, "Temperature", DegreesC, kx::ecTemperatureLow},
+    {TLimit::Above, Tcrit, "Temperature", DegreesC, kx::ecTemperatureHigh}};
+constexpr kx::TRangeCheck VapourFraction[] = {
+    {TLimit::Below, 0.0, "Vapour Fraction", "-", kx::ecVapourFractionLow},
+    {TLimit::Above, 1.0, "Vapour Fraction", "-", kx::ecVapourFractionHigh}};
+constexpr kx::TRangeCheck SaturationPressure[] = {
+    {TLimit::BelowOrAt, 0.0, "Pressure", "bar(a)", kx::ecPressureLow},
+    {TLimit::Above, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh}};
+constexpr kx::TRangeCheck TwoPhasePressure[] = {
+    {TLimit::Below, 0.0, "Pressure", "bar(a)", kx::ecPressureLow},
+    {TLimit::Above, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh}};
+constexpr kx::TRangeCheck Pressure[] = {
+    {TLimit::BelowOrAt, 0.0, "Pressure", "bar(a)", kx::ecPressureLow},
+    {TLimit::Above, Pmax, "Pressure", "bar(a)", kx::ecPressureHigh}};
+// Region 5 reaches 2000 Celsius below 100 bar; transport stops at 800.
+constexpr kx::TRangeCheck TemperatureTo2000[] = {
+    {TLimit::Below, Tmin0, "Temperature", DegreesC, kx::ecTemperatureLow},
+    {TLimit::Above, T2000, "Temperature", DegreesC, kx::ecTemperatureHigh}};
+constexpr kx::TRangeCheck TemperatureTo800[] = {
+    {TLimit::Below, Tmin0, "Temperature", DegreesC, kx::ecTemperatureLow},
+    {TLimit::Above, T800, "Temperature", DegreesC, kx::ecTemperatureHigh}};
+
+// The checks of one call over those tables; each returns true when its
+// input fails, with the message and code set.
 class Checks {
 public:
     Checks(std::string_view Name, std::string& Message, std::int32_t& Code)
@@ -39,43 +64,24 @@ public:
 
     // The message is built only for a value that fails: these checks run on
     // every call, and almost every value passes.
-    bool Fails(kx::TLimit Kind, double Value, double Limit, std::string_view Quantity, std::string_view Unit,
-               std::int32_t FailCode)
+    template <std::size_t N>
+    bool Fails(const kx::TRangeCheck (&Table)[N], double Value)
     {
-        return kx::RangeFails(Kind, Library, name_, Value, Limit, Quantity, Unit, FailCode, msg_, code_);
+        for (const auto& c : Table)
+            if (kx::RangeFails(c.Kind, Library, name_, Value, c.Limit, c.Quantity, c.Unit, c.Code, msg_, code_))
+                return true;
+        return false;
     }
 
-    bool TSat(double T)
-    {
-        return Fails(kx::TLimit::Below, T, Ttr, "Temperature", DegreesC, kx::ecTemperatureLow) ||
-               Fails(kx::TLimit::Above, T, Tcrit, "Temperature", DegreesC, kx::ecTemperatureHigh);
-    }
-    bool X(double X)
-    {
-        return Fails(kx::TLimit::Below, X, 0.0, "Vapour Fraction", "-", kx::ecVapourFractionLow) ||
-               Fails(kx::TLimit::Above, X, 1.0, "Vapour Fraction", "-", kx::ecVapourFractionHigh);
-    }
-    bool PSat(double P)
-    {
-        return Fails(kx::TLimit::BelowOrAt, P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
-               Fails(kx::TLimit::Above, P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
-    }
-    bool PWet(double P)
-    {
-        return Fails(kx::TLimit::Below, P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
-               Fails(kx::TLimit::Above, P, Pcrit, "Pressure", "bar(a)", kx::ecPressureHigh);
-    }
-    bool P(double P)
-    {
-        return Fails(kx::TLimit::BelowOrAt, P, 0.0, "Pressure", "bar(a)", kx::ecPressureLow) ||
-               Fails(kx::TLimit::Above, P, Pmax, "Pressure", "bar(a)", kx::ecPressureHigh);
-    }
-    // Region 5 reaches 2000 Celsius below 100 bar; transport stops at 800.
+    bool TSat(double T) { return Fails(SaturationTemperature, T); }
+    bool X(double X) { return Fails(VapourFraction, X); }
+    bool PSat(double P) { return Fails(SaturationPressure, P); }
+    bool PWet(double P) { return Fails(TwoPhasePressure, P); }
+    bool P(double P) { return Fails(Pressure, P); }
     bool PT(double P, double T, bool Transport = false)
     {
-        const double Tmax = !Transport && P * IF97_BarToPa < IF97_p5Max ? T2000 : T800;
-        return this->P(P) || Fails(kx::TLimit::Below, T, Tmin0, "Temperature", DegreesC, kx::ecTemperatureLow) ||
-               Fails(kx::TLimit::Above, T, Tmax, "Temperature", DegreesC, kx::ecTemperatureHigh);
+        if (this->P(P)) return true;
+        return !Transport && P * IF97_BarToPa < IF97_p5Max ? Fails(TemperatureTo2000, T) : Fails(TemperatureTo800, T);
     }
     // Enthalpy or entropy between its values at 0 Celsius and the highest
     // temperature at this pressure.
@@ -87,15 +93,13 @@ public:
     {
         if (TSat(T)) return true;
         const auto sat = h_Tx_ends(T + IF97_T0);
-        return Fails(kx::TLimit::Below, H, sat.liquid / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow) ||
-               Fails(kx::TLimit::Above, H, sat.vapour / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyHigh);
+        return Between(H, sat.liquid / 1000, sat.vapour / 1000, "Enthalpy", "kJ/kg", kx::ecEnthalpyLow);
     }
     bool TS(double T, double S)
     {
         if (TSat(T)) return true;
         const auto sat = s_Tx_ends(T + IF97_T0);
-        return Fails(kx::TLimit::Below, S, sat.liquid / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow) ||
-               Fails(kx::TLimit::Above, S, sat.vapour / 1000, "Entropy", "kJ/kgK", kx::ecEntropyHigh);
+        return Between(S, sat.liquid / 1000, sat.vapour / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow);
     }
 
 private:
@@ -111,7 +115,16 @@ private:
         double YMin, YMax;
         if (Bound(property, p, IF97_T0, YMin, Letter, "_Min.") || Bound(property, p, Tx, YMax, Letter, "_Max."))
             return true;
-        return Fails(kx::TLimit::Below, Y, YMin, Quantity, Unit, LowCode) || Fails(kx::TLimit::Above, Y, YMax, Quantity, Unit, LowCode + 1);
+        return Between(Y, YMin, YMax, Quantity, Unit, LowCode);
+    }
+
+    // A range whose limits are computed for the call, so no table: the code
+    // of the upper failure follows LowCode.
+    bool Between(double Y, double YMin, double YMax, std::string_view Quantity, std::string_view Unit,
+                 std::int32_t LowCode)
+    {
+        return kx::RangeFails(TLimit::Below, Library, name_, Y, YMin, Quantity, Unit, LowCode, msg_, code_) ||
+               kx::RangeFails(TLimit::Above, Library, name_, Y, YMax, Quantity, Unit, LowCode + 1, msg_, code_);
     }
 
     bool Bound(double (*property)(double, double), double p, double T, double& Y, std::string_view Letter,

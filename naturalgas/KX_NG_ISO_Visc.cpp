@@ -1,7 +1,7 @@
 #include "KX_NG_ISO_Visc.h"
 
 #include "KX_Constants.h"
-#include "KX_NG_ISO1_Lib.h"
+#include "KX_NG_ISO1_Properties.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 

@@ -26,41 +26,51 @@ extern "C" {
    ignored.  Prefix is put in front of every message. */
 void KX_GAS_LK_Convert_Comp_(double* Comp, const KX_ShortString* FractionType, const KX_ShortString* Prefix,
                              KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* True when the amounts add up to 100 within Tolerance (per cent, 0 to 10). */
-bool KX_GAS_LK_CheckSum_(const double* Comp, double Tolerance, KX_ShortString* ErrorMsg, int32_t MaxLen,
-                         int32_t* ErrorCode);
-
+/* CheckSum: true when the amounts add up to 100 within Tolerance (per cent,
+   0 to 10).  LHV, HHV: heating values in kJ/kg at the reference temperature
+   0, 15 or 25 degC; TRefUnit is "\xB0" "C" or empty. */
+/* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */
+/* CheckSum: - from Comp, Tolerance - */
+bool KX_GAS_LK_CheckSum_(const double* Comp, double Tolerance, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* MM: kg/kmol from Comp */
 double KX_GAS_LK_MM_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* R: kJ/kgK from Comp */
 double KX_GAS_LK_R_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Pc: bar(a) from Comp */
 double KX_GAS_LK_Pc_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* Tc: degC from Comp */
 double KX_GAS_LK_Tc_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-
-/* Heating values in kJ/kg at the reference temperature 0, 15 or 25 degC;
-   TRefUnit is "\xB0" "C" or empty. */
-double KX_GAS_LK_LHV_(double TRef, const KX_ShortString* TRefUnit, const double* Comp, KX_ShortString* ErrorMsg,
-                      int32_t MaxLen, int32_t* ErrorCode);
-double KX_GAS_LK_HHV_(double TRef, const KX_ShortString* TRefUnit, const double* Comp, KX_ShortString* ErrorMsg,
-                      int32_t MaxLen, int32_t* ErrorCode);
-
-#define KX_GAS_LK_PROPERTY(name, x, y)                                                                   \
-    double name(double x, double y, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen,         \
-                int32_t* ErrorCode)
-
-KX_GAS_LK_PROPERTY(KX_GAS_LK_ZPT_, P, T);  /* compressibility factor */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_DPT_, P, T);  /* density, kg/m3 */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_VPT_, P, T);  /* specific volume, m3/kg */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_HPT_, P, T);  /* enthalpy, kJ/kg */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_SPT_, P, T);  /* entropy, kJ/(kg K) */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_TPH_, P, H);  /* temperature, degC */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_TPS_, P, S);  /* temperature, degC */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_HPS_, P, S);  /* enthalpy, kJ/kg */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_CpPT_, P, T); /* isobaric heat capacity, kJ/(kg K) */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_CvPT_, P, T); /* isochoric heat capacity, kJ/(kg K) */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_KPT_, P, T);  /* isentropic exponent */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_DVPT_, P, T); /* dynamic viscosity, Pa s */
-KX_GAS_LK_PROPERTY(KX_GAS_LK_KVPT_, P, T); /* kinematic viscosity, m2/s */
-
-#undef KX_GAS_LK_PROPERTY
+/* LHV: kJ/kg from TRef degC, TRefUnit, Comp */
+double KX_GAS_LK_LHV_(double TRef, const KX_ShortString* TRefUnit, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HHV: kJ/kg from TRef degC, TRefUnit, Comp */
+double KX_GAS_LK_HHV_(double TRef, const KX_ShortString* TRefUnit, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* ZPT: - from P bar(a), T degC, Comp */
+double KX_GAS_LK_ZPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DPT: kg/m3 from P bar(a), T degC, Comp */
+double KX_GAS_LK_DPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* VPT: m3/kg from P bar(a), T degC, Comp */
+double KX_GAS_LK_VPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPT: kJ/kg from P bar(a), T degC, Comp */
+double KX_GAS_LK_HPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* SPT: kJ/kgK from P bar(a), T degC, Comp */
+double KX_GAS_LK_SPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPH: degC from P bar(a), H kJ/kg, Comp */
+double KX_GAS_LK_TPH_(double P, double H, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* TPS: degC from P bar(a), S kJ/kgK, Comp */
+double KX_GAS_LK_TPS_(double P, double S, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* HPS: kJ/kg from P bar(a), S kJ/kgK, Comp */
+double KX_GAS_LK_HPS_(double P, double S, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* CpPT: kJ/kgK from P bar(a), T degC, Comp */
+double KX_GAS_LK_CpPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* CvPT: kJ/kgK from P bar(a), T degC, Comp */
+double KX_GAS_LK_CvPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* KPT: - from P bar(a), T degC, Comp */
+double KX_GAS_LK_KPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* DVPT: Pa s from P bar(a), T degC, Comp */
+double KX_GAS_LK_DVPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* KVPT: m2/s from P bar(a), T degC, Comp */
+double KX_GAS_LK_KVPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
+/* ---- End of the generated lines. ---- */
 
 #ifdef __cplusplus
 }

@@ -1,13 +1,10 @@
-// The exported functions of the natural-gas library for the bulk-property
-// compressibility methods (SGERG-88, AGA NX-19) and the EN 16726 methane
-// number.  Each runs the operation of its unit and hands back the message
-// cut to MaxLen.
+// The exported functions of the natural-gas library whose form is their
+// own: the SGERG-88 input sets B to D, which are not computed, and the
+// EN 16726 methane number, which fills the method's objects.
 #include "KX_Export.h"
 #include "KX_FlatCall.h"
-#include "KX_NG_AGANX19_Lib.h"
-#include "KX_NG_EN16726_Lib.h"
+#include "KX_NG_EN16726_Properties.h"
 #include "KX_NG_ISO1_400.h"
-#include "KX_NG_SGERG88_Lib.h"
 #include "KX_Utils.h"
 
 #include <algorithm>
@@ -15,18 +12,7 @@
 
 // ---- SGERG-88 ------------------------------------------------------------
 
-KX_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double Hs, double d, double xCO2,
-                                   double xH2, KX_ShortString* ErrorMsg, int32_t MaxLen,
-                                   int32_t* ErrorCode)
-{
-    return kx::FlatCall(kx::ng::SGERG88A_ZPT_Name, ErrorMsg, MaxLen, ErrorCode,
-                        [&](std::string& msg, std::int32_t& code) {
-                            return kx::ng::SGERG88_Z(P, T, Hs, d, xCO2, xH2, msg, code);
-                        },
-                        kx::UnknownErrorText, {P, T, Hs, d, xCO2, xH2});
-}
-
-// The other input sets are not computed: -1, with code 0 and an empty
+// The input sets B to D are not computed: -1, with code 0 and an empty
 // message written as by every other function.
 namespace {
 
@@ -55,18 +41,6 @@ KX_EXPORT double KX_NG_SGERGD_ZPT_(double, double, double, double, double, doubl
                                    KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
 {
     return NotComputed(ErrorMsg, MaxLen, ErrorCode);
-}
-
-// ---- AGA NX-19 -----------------------------------------------------------
-
-KX_EXPORT double KX_NG_AGANX19_ZPT_(double P, double T, double Dr, double xCO2, double xN2,
-                                    KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
-{
-    return kx::FlatCall(kx::ng::AGANX19_ZPT_Name, ErrorMsg, MaxLen, ErrorCode,
-                        [&](std::string& msg, std::int32_t& code) {
-                            return kx::ng::AGANX19_Z(P, T, Dr, xCO2, xN2, msg, code);
-                        },
-                        kx::UnknownErrorText, {P, T, Dr, xCO2, xN2});
 }
 
 // ---- EN 16726 methane number ---------------------------------------------

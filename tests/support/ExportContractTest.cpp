@@ -54,21 +54,34 @@ TEST(ExportContract, CoversEveryExport)
 // A library built from a function list exports exactly the list (and the
 // exports set outside the contract), and its C header holds the prototypes
 // generated from the list.
+template <class Listed>
+void ExpectListMatchesExportsAndHeader(const Listed& listed, const std::set<std::string>& Unlisted)
+{
+    SCOPED_TRACE(listed.Library);
+    std::set<std::string> names;
+    for (const auto& row : listed.Rows) EXPECT_TRUE(names.insert(std::string(row.Name) + "_").second);
+    for (const auto& name : Unlisted) EXPECT_TRUE(names.insert(name + "_").second) << name;
+    EXPECT_EQ(names, ReadExportList(std::string(KX_SOURCE_DIR "/") + std::string(listed.ExportList)));
+    const std::string header = std::string(KX_SOURCE_DIR "/") + std::string(listed.Header);
+    EXPECT_EQ(GeneratedPart(header), PrototypeBlock(listed.Rows))
+        << "run: kx_flat_header " << listed.Library << " " << header;
+}
+
 TEST(FunctionLists, AreTheExportListsAndTheHeaders)
 {
     for (const auto& listed : ListedLibraries()) {
-        SCOPED_TRACE(listed.Library);
-        std::set<std::string> names;
-        for (const auto& row : listed.Rows) EXPECT_TRUE(names.insert(std::string(row.Name) + "_").second);
-        for (const auto& library : ExportedLibraries()) {
-            if (library.Library != listed.Library) continue;
-            for (const auto& name : library.Outside) names.insert(name + "_");
-        }
-        EXPECT_EQ(names, ReadExportList(std::string(KX_SOURCE_DIR "/") + std::string(listed.ExportList)));
-        const std::string header = std::string(KX_SOURCE_DIR "/") + std::string(listed.Header);
-        EXPECT_EQ(GeneratedPart(header), PrototypeBlock(listed.Rows))
-            << "run: kx_flat_header " << listed.Library << " " << header;
+        std::set<std::string> outside;
+        for (const auto& library : ExportedLibraries())
+            if (library.Library == listed.Library) outside = library.Outside;
+        ExpectListMatchesExportsAndHeader(listed, outside);
     }
+}
+
+// The same for the lists with typed arguments (the gas libraries).
+TEST(FunctionLists, AreTheExportListsAndTheHeadersOfTypedLists)
+{
+    for (const auto& listed : ListedSignatureLibraries())
+        ExpectListMatchesExportsAndHeader(listed, {listed.WrittenOut.begin(), listed.WrittenOut.end()});
 }
 
 // The quantities of the lists are those of the quantity-and-unit table.

@@ -16,9 +16,12 @@ int main(int argc, char** argv)
         std::cerr << "usage: kx_flat_header <library> [<header to update>]\n";
         return 2;
     }
-    for (const auto& library : kx::test::ListedLibraries()) {
-        if (library.Library != argv[1]) continue;
-        const std::string block = kx::test::PrototypeBlock(library.Rows);
+    std::string block;
+    for (const auto& library : kx::test::ListedLibraries())
+        if (library.Library == argv[1]) block = kx::test::PrototypeBlock(library.Rows);
+    for (const auto& library : kx::test::ListedSignatureLibraries())
+        if (library.Library == argv[1]) block = kx::test::PrototypeBlock(library.Rows);
+    if (!block.empty()) {
         if (argc < 3) {
             std::cout << block;
             return 0;

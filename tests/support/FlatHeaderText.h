@@ -3,6 +3,7 @@
 // kx_flat_header prints it for a library after a change of its list.
 #pragma once
 
+#include "KX_FlatArguments.h"
 #include "KX_FlatList.h"
 
 #include <span>
@@ -18,6 +19,9 @@ inline constexpr std::string_view GeneratedEnd = "/* ---- End of the generated l
 // The marks and, for each function, a comment with its result and input
 // units and the prototype.
 std::string PrototypeBlock(std::span<const TFlatFunction> Functions);
+// The same for a list with typed arguments: Double inputs with their units,
+// the others by name.
+std::string PrototypeBlock(std::span<const TFlatSignature> Functions);
 
 // The text between the marks of a header file, the marks included; empty
 // when the file has no marks.

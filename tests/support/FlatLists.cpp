@@ -1,6 +1,9 @@
 #include "FlatLists.h"
 
 #include "HelmholzFlatFunctions.h"
+#include "KX_FG_PTC_Functions.h"
+#include "KX_GAS_LK_Functions.h"
+#include "KX_NG_ISO1_Functions.h"
 #include "KX_NH3_FE_Functions.h"
 #include "KX_RFRGRNT_WE_Functions.h"
 #include "KX_WS_IF97_Functions.h"
@@ -22,6 +25,9 @@ constexpr TFlatFunction R1234zeEFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R1234zeE_F
 #define KX_WE_ROWS(Lib) KX_FLAT_ROWS(KX_RFRGRNT_WE_FUNCTIONS, Lib)
 constexpr TFlatFunction RfrgrntWe[] = {KX_RFRGRNT_WE_FLUIDS(KX_WE_ROWS)};
 #undef KX_WE_ROWS
+constexpr TFlatSignature GasLk[] = {KX_FLAT_SIGNATURES(KX_GAS_LK_FUNCTIONS, GAS_LK)};
+constexpr TFlatSignature Ng[] = {KX_FLAT_SIGNATURES(KX_NG_ISO1_FUNCTIONS, NG)};
+constexpr TFlatSignature FgPtc[] = {KX_FLAT_SIGNATURES(KX_FG_PTC_FUNCTIONS, FG_PTC)};
 
 }  // namespace
 
@@ -40,6 +46,19 @@ const std::vector<TListedLibrary>& ListedLibraries()
         {"KX_R1234zeE_FE_400", "libraries/r1234zee_fe/KX_R1234zeE_FE_400.h", "libraries/r1234zee_fe/KX_R1234zeE_FE_400.exports", R1234zeEFe},
         {"KX_RFRGRNT_WE_400", "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.h",
          "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.exports", RfrgrntWe},
+    };
+    return libraries;
+}
+
+const std::vector<TListedSignatures>& ListedSignatureLibraries()
+{
+    static const std::vector<TListedSignatures> libraries = {
+        {"KX_GAS_LK_400", "libraries/gas_lk/KX_GAS_LK_400.h", "libraries/gas_lk/KX_GAS_LK_400.exports", GasLk,
+         {"KX_GAS_LK_Convert_Comp"}},
+        {"KX_NG_ISO1_400", "libraries/ng_iso1/KX_NG_ISO1_400.h", "libraries/ng_iso1/KX_NG_ISO1_400.exports", Ng,
+         {"KX_NG_ISO1_Convert_Comp", "KX_NG_SGERGB_ZPT", "KX_NG_SGERGC_ZPT", "KX_NG_SGERGD_ZPT",
+          "KX_NG_EN_MN"}},
+        {"KX_FG_PTC_400", "libraries/fg_ptc/KX_FG_PTC_400.h", "libraries/fg_ptc/KX_FG_PTC_400.exports", FgPtc, {}},
     };
     return libraries;
 }

@@ -1,6 +1,7 @@
 // The function lists of the libraries built from one, as rows.
 #pragma once
 
+#include "KX_FlatArguments.h"
 #include "KX_FlatList.h"
 
 #include <span>
@@ -17,5 +18,16 @@ struct TListedLibrary {
 };
 
 const std::vector<TListedLibrary>& ListedLibraries();
+
+// The libraries whose lists have typed arguments (the gas libraries).
+struct TListedSignatures {
+    std::string_view Library;
+    std::string_view Header;
+    std::string_view ExportList;
+    std::span<const TFlatSignature> Rows;
+    std::vector<std::string_view> WrittenOut;  // exports written out in the library, not listed
+};
+
+const std::vector<TListedSignatures>& ListedSignatureLibraries();
 
 }  // namespace kx::test

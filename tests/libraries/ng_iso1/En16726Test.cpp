@@ -1,7 +1,7 @@
 // EN 16726 ternary systems: reduction to the eleven groups, fitness factors
 // and the selection of systems, worked out by hand from the system table.
 #include "HostileInputs.h"
-#include "KX_NG_EN16726_Lib.h"
+#include "KX_NG_EN16726_Properties.h"
 #include "KX_NG_EN16726_Objects.h"
 #include "KX_NG_ISO1_400.h"
 #include "KX_NG_ISO1_Types.h"

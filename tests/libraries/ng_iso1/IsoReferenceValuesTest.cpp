@@ -4,7 +4,7 @@
 #include "NgIso1Calls.h"
 
 #include "KX_NG_ISO1_Equation.h"
-#include "KX_NG_ISO1_Lib.h"
+#include "KX_NG_ISO1_Properties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // AGA NX-19: range messages byte for byte, the regions of the correction
 // function and its continuity across their inner boundaries.
 #include "HostileInputs.h"
-#include "KX_NG_AGANX19_Lib.h"
+#include "KX_NG_AGANX19_Properties.h"
 #include "KX_NG_ISO1_400.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "KX_GAS_LK_Lib.h"
+// The property functions declared in KX_GAS_LK_Properties.h (unit KX_GAS_LK_Lib).
+#include "KX_GAS_LK_Properties.h"
 
 #include "IsobarInversion.h"
 #include "KX_Constants.h"

@@ -1,4 +1,5 @@
-#include "KX_NG_ISO1_Lib.h"
+// The property functions declared in KX_NG_ISO1_Properties.h (unit KX_NG_ISO1_Lib).
+#include "KX_NG_ISO1_Properties.h"
 
 #include "IsobarInversion.h"
 #include "KX_Constants.h"

@@ -3,6 +3,7 @@
 // objects of KX_NG_EN16726_Objects.  The methane number itself is not
 // computed: the export KX_NG_EN_MN_ (declared in KX_NG_ISO1_400.h) returns
 // -1 after a successful selection.
+// (unit KX_NG_EN16726_Lib)
 #pragma once
 
 #include "KX_NG_ISO1_Types.h"

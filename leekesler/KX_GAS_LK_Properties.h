@@ -5,6 +5,7 @@
 // are at most 255 bytes; the exports cut them to the caller's MaxLen.
 //
 // P in bar(a), t in degC, H in kJ/kg, S in kJ/(kg K), compositions in per cent.
+// (unit KX_GAS_LK_Lib)
 #pragma once
 
 #include "KX_GAS_LK_Root.h"

@@ -1,6 +1,7 @@
 // Compressibility factor of natural gas by the AGA NX-19 method from
 // pressure, temperature, relative density and the mole per cent of carbon
 // dioxide and nitrogen.
+// (unit KX_NG_AGANX19_Lib)
 #pragma once
 
 #include <cstdint>

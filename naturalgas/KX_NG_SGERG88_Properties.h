@@ -4,6 +4,7 @@
 //
 // The gas is modelled as five components: an equivalent hydrocarbon (CH),
 // N2, CO2, H2 and CO, with CO tied to H2 and N2 taking the remainder.
+// (unit KX_NG_SGERG88_Lib)
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-#include "KX_NG_EN16726_Lib.h"
+// The property functions declared in KX_NG_EN16726_Properties.h (unit KX_NG_EN16726_Lib).
+#include "KX_NG_EN16726_Properties.h"
 
 #include "KX_NG_EN16726_Objects.h"
 #include "KX_NG_ISO1_Constants.h"

@@ -6,6 +6,7 @@
 // leaves either a finite result with code 0 or the result 0 with a code and
 // a message that begins with the function's own name.  Messages are at most
 // 255 characters; the exports cut them to the caller's MaxLen.
+// (unit KX_NG_ISO1_Lib)
 #pragma once
 
 #include "KX_FlatCall.h"

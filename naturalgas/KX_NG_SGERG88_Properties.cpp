@@ -1,4 +1,5 @@
-#include "KX_NG_SGERG88_Lib.h"
+// The property functions declared in KX_NG_SGERG88_Properties.h (unit KX_NG_SGERG88_Lib).
+#include "KX_NG_SGERG88_Properties.h"
 
 #include "KX_Constants.h"
 #include "KX_Utils.h"
