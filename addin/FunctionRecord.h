@@ -55,5 +55,6 @@ std::span<const FamilyTable> Families();
 std::span<const FunctionRecord> GeneralRecords();
 std::span<const FunctionRecord> MathRecords();
 std::span<const FunctionRecord> EconomicsRecords();
+std::span<const FunctionRecord> WsIf97Records();
 
 }  // namespace kx::addin

@@ -58,6 +58,12 @@ xlOper12* PropertyCall(std::string_view Name, Import import, const std::array<do
 
 }  // namespace kx::addin
 
+#define KX_UNIT_FUNCTION_0(Name, Import, QResult)                                                         \
+    KX_EXPORT xlOper12* Name(const unsigned char* UResult)                                                \
+    {                                                                                                     \
+        return ::kx::addin::PropertyCall<0>(#Name, Import, {}, {}, {}, UResult, QResult);                 \
+    }
+
 #define KX_UNIT_FUNCTION_1(Name, Import, Q1, QResult)                                                     \
     KX_EXPORT xlOper12* Name(double A1, const unsigned char* U1, const unsigned char* UResult)            \
     {                                                                                                     \
@@ -77,4 +83,11 @@ xlOper12* PropertyCall(std::string_view Name, Import import, const std::array<do
     {                                                                                                     \
         return ::kx::addin::PropertyCall<3>(#Name, Import, {A1, A2, A3}, {U1, U2, U3}, {Q1, Q2, Q3},      \
                                             UResult, QResult);                                            \
+    }
+
+// Two inputs and no result unit: the number is returned as computed.
+#define KX_VALUE_FUNCTION_2(Name, Import, Q1, Q2)                                                         \
+    KX_EXPORT xlOper12* Name(double A1, double A2, const unsigned char* U1, const unsigned char* U2)      \
+    {                                                                                                     \
+        return ::kx::addin::PropertyCall<2>(#Name, Import, {A1, A2}, {U1, U2}, {Q1, Q2}, nullptr, 0);     \
     }

@@ -14,8 +14,9 @@ namespace {
 using sheet::Cell;
 using sheet::HostEvent;
 
-// The families of the add-in so far, in registration order, with the
-// number of argument-help lines of each record.
+// The General, Math and Economics records in registration order, with the
+// number of argument-help lines of each; the property families lie between
+// General and Math.
 const std::vector<std::pair<std::string, std::size_t>> RegistrationOrder = {
     {"KX_Unit_Conversion", 3}, {"KX_Version_Number", 0}, {"KX_Version", 0}, {"KX_Function_Count", 0},
     {"KX_G_IEC", 4}, {"KX_G_ASME", 4}, {"KX_R", 1}, {"KX_NA", 1}, {"KX_e", 1}, {"KX_F", 1}, {"KX_k", 1},
@@ -30,11 +31,21 @@ std::vector<HostEvent> EventsOf(const sheet::SheetHost& host, std::int32_t xlfn)
     return out;
 }
 
+bool IsCoreRecord(const std::string& Procedure)
+{
+    return std::any_of(RegistrationOrder.begin(), RegistrationOrder.end(),
+                       [&](const auto& r) { return r.first == Procedure; });
+}
+
 using Lifecycle = AddInTest;
 
 TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
 {
-    const auto registered = EventsOf(host, xl::xlfRegister);
+    const auto all = EventsOf(host, xl::xlfRegister);
+    ASSERT_EQ(all.size(), FunctionCount);
+    std::vector<HostEvent> registered;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(registered),
+                 [](const HostEvent& e) { return IsCoreRecord(e.procedure); });
     ASSERT_EQ(registered.size(), RegistrationOrder.size());
     for (std::size_t i = 0; i < registered.size(); ++i) {
         EXPECT_EQ(registered[i].procedure, RegistrationOrder[i].first);
@@ -42,7 +53,7 @@ TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
             << registered[i].procedure;
         EXPECT_NE(registered[i].id, 0.0);
     }
-    EXPECT_EQ(host.Registrations().size(), RegistrationOrder.size());
+    EXPECT_EQ(host.Registrations().size(), FunctionCount);
     EXPECT_EQ(host.OpenAllocations(), 0u);
 }
 
@@ -65,24 +76,24 @@ TEST_F(Lifecycle, CloseUnregistersInExactReverseOrder)
 TEST_F(Lifecycle, OpenCloseOpenRegistersAgainFromTheSameList)
 {
     EXPECT_EQ(host.AutoOpen(), 1);  // already open: nothing new
-    EXPECT_EQ(EventsOf(host, xl::xlfRegister).size(), RegistrationOrder.size());
+    EXPECT_EQ(EventsOf(host, xl::xlfRegister).size(), FunctionCount);
     host.AutoClose();
     host.ClearEvents();
     EXPECT_EQ(host.AutoOpen(), 1);
     const auto again = EventsOf(host, xl::xlfRegister);
-    ASSERT_EQ(again.size(), RegistrationOrder.size());
+    ASSERT_EQ(again.size(), FunctionCount);
     EXPECT_EQ(again.front().procedure, "KX_Unit_Conversion");
-    EXPECT_EQ(host.Registrations().size(), RegistrationOrder.size());
+    EXPECT_EQ(host.Registrations().size(), FunctionCount);
     // The list was filled once.
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, 17.0);
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
 }
 
 TEST_F(Lifecycle, TheFunctionCountStaysAfterClose)
 {
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, 17.0);
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
     host.AutoClose();
     host.AutoOpen();
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, 17.0);
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
 }
 
 TEST_F(Lifecycle, ManagerInfoNamesTheAddInForActionOne)
@@ -164,7 +175,7 @@ TEST_F(Lifecycle, ARefusedRecordKeepsNoIdAndSendsAllItsCells)
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_EQ(registered[0].count, 30);
     EXPECT_EQ(registered[0].id, 0.0);
-    EXPECT_EQ(host.Registrations().size(), RegistrationOrder.size());
+    EXPECT_EQ(host.Registrations().size(), FunctionCount);
 }
 
 }  // namespace

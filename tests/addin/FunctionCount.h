@@ -1,0 +1,8 @@
+// Records of the function list after xlAutoOpen, over all families.
+#pragma once
+
+namespace kx::test {
+
+inline constexpr double FunctionCount = 57;
+
+}  // namespace kx::test
