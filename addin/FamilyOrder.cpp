@@ -13,7 +13,7 @@ std::span<const FamilyTable> Families()
         {"Fill_SW_EOS_FunctionList", "KX SW EOS", {}},
         {"Fill_SW_IA08_FunctionList", "KX SW IA08", {}},
         {"Fill_SW_MIT_FunctionList", "KX SW MIT", {}},
-        {"Fill_NG_ISO1_FunctionList", "KX_NG_ISO1", {}},
+        {"Fill_NG_ISO1_FunctionList", "KX_NG_ISO1", NgIso1Records()},
         {"Fill_NG_ISO2_FunctionList", "KX_NG_ISO2", {}},
         {"Fill_GAS_LK_FunctionList", "KX_GAS_LK", {}},
         {"Fill_GAS_SP_FunctionList", "KX_GAS_SP", {}},

@@ -56,5 +56,6 @@ std::span<const FunctionRecord> GeneralRecords();
 std::span<const FunctionRecord> MathRecords();
 std::span<const FunctionRecord> EconomicsRecords();
 std::span<const FunctionRecord> WsIf97Records();
+std::span<const FunctionRecord> NgIso1Records();
 
 }  // namespace kx::addin

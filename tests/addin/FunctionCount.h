@@ -3,6 +3,6 @@
 
 namespace kx::test {
 
-inline constexpr double FunctionCount = 57;
+inline constexpr double FunctionCount = 85;
 
 }  // namespace kx::test

@@ -1,0 +1,103 @@
+// The common steps of a property worksheet function of a composition family
+// (natural gas, Lee-Kesler gas, flue gas): before the unit checks, the
+// ranges of component names and amounts become the family's vector on the
+// stack, and the library's composition conversion turns it in place into
+// mole per cent summing to 100; the property function then receives the
+// vector after its number inputs.  Range converter and conversion take the
+// worksheet name with "; " as prefix.
+#pragma once
+
+#include "PropertyWrapper.h"
+#include "RangeConversion.h"
+
+namespace kx::addin {
+
+// A family's vector: its range converter and its library's conversion.
+template <std::size_t C>
+struct CompositionSource {
+    void (*FromRanges)(xlOper12*, xlOper12*, std::span<double, C>, std::string_view, std::string&, std::int32_t);
+    void (*Convert)(double*, const KX_ShortString*, const KX_ShortString*, KX_ShortString*, std::int32_t,
+                    std::int32_t*);
+};
+
+// Fills Comp from the ranges and converts it by FractionType; any failure
+// is left in Msg.
+template <std::size_t C>
+void PrepareComposition(const CompositionSource<C>& Source, std::string_view Prefix, xlOper12* Components,
+                        xlOper12* Composition, const unsigned char* FractionType, std::array<double, C>& Comp,
+                        std::string& Msg)
+{
+    Source.FromRanges(Components, Composition, Comp, Prefix, Msg, MaxMsgLen);
+    if (!Msg.empty()) return;
+    KX_ShortString type{}, prefix{}, libMsg{};
+    CopyToShortString(&type, ArgText(FractionType), MaxMsgLen);
+    CopyToShortString(&prefix, Prefix, MaxMsgLen);
+    std::int32_t code = 0;
+    Source.Convert(Comp.data(), &type, &prefix, &libMsg, MaxMsgLen, &code);
+    Msg.assign(ToStringView(libMsg));
+}
+
+template <std::size_t N, std::size_t C, class Import>
+xlOper12* CompositionCall(std::string_view Name, const CompositionSource<C>& Source, Import import,
+                          xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType,
+                          const std::array<double, N>& Values, const std::array<const unsigned char*, N>& Units,
+                          const std::array<std::int32_t, N>& Quantities, const unsigned char* ResultUnit,
+                          std::int32_t ResultQuantity) noexcept
+{
+    return NumberResult(Name, [&](std::string& Msg) {
+        std::array<double, C> comp{};
+        PrepareComposition(Source, std::string(Name) + "; ", Components, Composition, FractionType, comp, Msg);
+        if (!Msg.empty()) return 0.0;
+        std::array<std::string, N> units;
+        for (std::size_t i = 0; i < N; ++i) units[i] = ArgText(Units[i]);
+        const std::string resultUnit = ArgText(ResultUnit);
+        for (std::size_t i = 0; i < N; ++i) CheckUnit(units[i], Quantities[i], Name, Msg, MaxMsgLen);
+        CheckUnit(resultUnit, ResultQuantity, Name, Msg, MaxMsgLen);
+        if (!Msg.empty()) return 0.0;
+        std::array<double, N> standard{};
+        for (std::size_t i = 0; i < N; ++i) standard[i] = ConvertToStandardUnit(units[i], Values[i]);
+        KX_ShortString libMsg{};
+        std::int32_t code = 0;
+        const double value = std::apply(
+            [&](auto... v) { return import(v..., comp.data(), &libMsg, MaxMsgLen, &code); }, standard);
+        Msg.assign(ToStringView(libMsg));
+        if (!Msg.empty()) return 0.0;
+        return ConvertFromStandardUnit(resultUnit, value);
+    });
+}
+
+}  // namespace kx::addin
+
+// Source is the family's CompositionSource; Q are the quantities of the
+// inputs' units and of the result unit.
+#define KX_COMP_UNIT_FUNCTION_0(Name, Import, Source, QResult)                                              \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             const unsigned char* UResult)                                                  \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<0>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {}, {}, {}, UResult, QResult);                               \
+    }
+
+#define KX_COMP_VALUE_FUNCTION_0(Name, Import, Source)                                                      \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType) \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<0>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {}, {}, {}, nullptr, 0);                                     \
+    }
+
+#define KX_COMP_UNIT_FUNCTION_2(Name, Import, Source, Q1, Q2, QResult)                                      \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double A1, double A2, const unsigned char* U1, const unsigned char* U2,        \
+                             const unsigned char* UResult)                                                  \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<2>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {A1, A2}, {U1, U2}, {Q1, Q2}, UResult, QResult);             \
+    }
+
+#define KX_COMP_VALUE_FUNCTION_2(Name, Import, Source, Q1, Q2)                                              \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double A1, double A2, const unsigned char* U1, const unsigned char* U2)        \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<2>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {A1, A2}, {U1, U2}, {Q1, Q2}, nullptr, 0);                   \
+    }
