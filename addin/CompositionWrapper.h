@@ -66,10 +66,50 @@ xlOper12* CompositionCall(std::string_view Name, const CompositionSource<C>& Sou
     });
 }
 
+inline constexpr std::int32_t TemperatureQuantity = 31;
+inline constexpr std::int32_t HeatingValueResultQuantity = 4;  // the libraries answer in kJ/kg
+
+using HeatingValueImport = double (*)(double, const KX_ShortString*, const double*, KX_ShortString*, std::int32_t,
+                                      std::int32_t*);
+
+// A heating value: the reference temperature goes to the library as
+// entered, with its unit text, since the library knows the reference
+// temperatures it accepts; the temperature unit and the result unit are
+// checked first.
+template <std::size_t C>
+xlOper12* HeatingValueCall(std::string_view Name, const CompositionSource<C>& Source, HeatingValueImport Import,
+                           xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType,
+                           double TRef, const unsigned char* TUnit, const unsigned char* HVUnit) noexcept
+{
+    return NumberResult(Name, [&](std::string& Msg) {
+        std::array<double, C> comp{};
+        PrepareComposition(Source, std::string(Name) + "; ", Components, Composition, FractionType, comp, Msg);
+        if (!Msg.empty()) return 0.0;
+        const std::string tUnit = ArgText(TUnit), hvUnit = ArgText(HVUnit);
+        CheckUnit(tUnit, TemperatureQuantity, Name, Msg, MaxMsgLen);
+        CheckUnit(hvUnit, HeatingValueResultQuantity, Name, Msg, MaxMsgLen);
+        if (!Msg.empty()) return 0.0;
+        KX_ShortString unit{}, libMsg{};
+        CopyToShortString(&unit, tUnit, MaxMsgLen);
+        std::int32_t code = 0;
+        const double value = Import(TRef, &unit, comp.data(), &libMsg, MaxMsgLen, &code);
+        Msg.assign(ToStringView(libMsg));
+        return Msg.empty() ? ConvertFromStandardUnit(hvUnit, value) : 0.0;
+    });
+}
+
 }  // namespace kx::addin
 
 // Source is the family's CompositionSource; Q are the quantities of the
 // inputs' units and of the result unit.
+#define KX_COMP_HEATING_VALUE(Name, Import, Source)                                                         \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double TRef, const unsigned char* TUnit, const unsigned char* HVUnit)          \
+    {                                                                                                       \
+        return ::kx::addin::HeatingValueCall(#Name, Source, Import, Components, Composition, FractionType,  \
+                                             TRef, TUnit, HVUnit);                                          \
+    }
+
 #define KX_COMP_UNIT_FUNCTION_0(Name, Import, Source, QResult)                                              \
     KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
                              const unsigned char* UResult)                                                  \

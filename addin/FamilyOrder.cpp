@@ -15,7 +15,7 @@ std::span<const FamilyTable> Families()
         {"Fill_SW_MIT_FunctionList", "KX SW MIT", {}},
         {"Fill_NG_ISO1_FunctionList", "KX_NG_ISO1", NgIso1Records()},
         {"Fill_NG_ISO2_FunctionList", "KX_NG_ISO2", {}},
-        {"Fill_GAS_LK_FunctionList", "KX_GAS_LK", {}},
+        {"Fill_GAS_LK_FunctionList", "KX_GAS_LK", GasLkRecords()},
         {"Fill_GAS_SP_FunctionList", "KX_GAS_SP", {}},
         {"Fill_FG_VDI_FunctionList", "KX FG VDI", {}},
         {"Fill_FG_PTC_FunctionList", "KX FG PTC", {}},

@@ -57,5 +57,6 @@ std::span<const FunctionRecord> MathRecords();
 std::span<const FunctionRecord> EconomicsRecords();
 std::span<const FunctionRecord> WsIf97Records();
 std::span<const FunctionRecord> NgIso1Records();
+std::span<const FunctionRecord> GasLkRecords();
 
 }  // namespace kx::addin

@@ -16,6 +16,7 @@ constexpr CompositionSource<58> NgIso1{ConvertExcelRangeTo_KX_NG_ISO1_Comp, KX_N
 #define KX_NG1_VALUE_FUNCTION_0(Name, Import, ...) KX_COMP_VALUE_FUNCTION_0(Name, Import, ::kx::addin::NgIso1)
 #define KX_NG1_UNIT_FUNCTION_2(Name, Import, ...) KX_COMP_UNIT_FUNCTION_2(Name, Import, ::kx::addin::NgIso1, __VA_ARGS__)
 #define KX_NG1_VALUE_FUNCTION_2(Name, Import, ...) KX_COMP_VALUE_FUNCTION_2(Name, Import, ::kx::addin::NgIso1, __VA_ARGS__)
+#define KX_NG1_HEATING_VALUE(Name, Import, ...) KX_COMP_HEATING_VALUE(Name, Import, ::kx::addin::NgIso1)
 // Written out below.
 #define KX_BY_HAND(...)
 
@@ -32,10 +33,10 @@ constexpr CompositionSource<58> NgIso1{ConvertExcelRangeTo_KX_NG_ISO1_Comp, KX_N
     F(NG1_VALUE_FUNCTION_0, KX_NG_EN_MN, (), "QQQD!", "Components,Composition,Fraction Type", 15115, \
       "This function calculates the methane number of natural gas.", \
       ("is the array with the components.", "is the array with the composition.", "is the fraction type (mol%, vol% or mass%).")) \
-    F(BY_HAND, KX_NG_ISO1_LHV, (), "QQQDBDD!", "Components,Composition,Fraction Type,T Reference,T Unit,LHV Unit", 15113, \
+    F(NG1_HEATING_VALUE, KX_NG_ISO1_LHV, (), "QQQDBDD!", "Components,Composition,Fraction Type,T Reference,T Unit,LHV Unit", 15113, \
       "This function calculates the Lower Heating Value (LHV) of natural gas based on ISO 6976.", \
       ("is the array with the components.", "is the array with the composition.", "is the fraction type (mol%, vol% or mass%).", "is the reference temperature in T Unit (default is 0.", "is the unit for temperature (default is \xB0" "C).", "is the unit for heating value (default is kJ/kg).")) \
-    F(BY_HAND, KX_NG_ISO1_HHV, (), "QQQDBDD!", "Components,Composition,Fraction Type,T Reference,T Unit,HHV Unit", 15114, \
+    F(NG1_HEATING_VALUE, KX_NG_ISO1_HHV, (), "QQQDBDD!", "Components,Composition,Fraction Type,T Reference,T Unit,HHV Unit", 15114, \
       "This function calculates the Higher Heating Value (HHV) of natural gas based on ISO 6976.", \
       ("is the array with the components.", "is the array with the composition.", "is the fraction type (mol%, vol% or mass%).", "is the reference temperature in T Unit (default is 0.", "is the unit for temperature (default is \xB0" "C).", "is the unit for heating value (default is kJ/kg).")) \
     F(BY_HAND, KX_NG_ISO1_HC_Ratio, (), "QQQDA!", "Components,Composition,Fraction Type,Include CO2", 15116, \
@@ -111,35 +112,7 @@ namespace {
 
 constexpr FunctionRecord Records[] = {KX_NG_ISO1_FAMILY(KX_FAMILY_RECORD)};
 
-constexpr std::int32_t TemperatureQuantity = 31;
-constexpr std::int32_t HeatingValueResultQuantity = 4;  // the library answers in kJ/kg
-
-using HeatingValueImport = double (*)(double, const KX_ShortString*, const double*, KX_ShortString*, std::int32_t,
-                                      std::int32_t*);
 using RatioImport = double (*)(const double*, std::uint32_t, KX_ShortString*, std::int32_t, std::int32_t*);
-
-// The reference temperature goes to the library as entered, with its unit
-// text; the library knows the reference temperatures it accepts.
-xlOper12* HeatingValue(std::string_view Name, HeatingValueImport Import, xlOper12* Components,
-                       xlOper12* Composition, const unsigned char* FractionType, double TRef,
-                       const unsigned char* TUnit, const unsigned char* HVUnit) noexcept
-{
-    return NumberResult(Name, [&](std::string& Msg) {
-        std::array<double, 58> comp{};
-        PrepareComposition(NgIso1, std::string(Name) + "; ", Components, Composition, FractionType, comp, Msg);
-        if (!Msg.empty()) return 0.0;
-        const std::string tUnit = ArgText(TUnit), hvUnit = ArgText(HVUnit);
-        CheckUnit(tUnit, TemperatureQuantity, Name, Msg, MaxMsgLen);
-        CheckUnit(hvUnit, HeatingValueResultQuantity, Name, Msg, MaxMsgLen);
-        if (!Msg.empty()) return 0.0;
-        KX_ShortString unit{}, libMsg{};
-        CopyToShortString(&unit, tUnit, MaxMsgLen);
-        std::int32_t code = 0;
-        const double value = Import(TRef, &unit, comp.data(), &libMsg, MaxMsgLen, &code);
-        Msg.assign(ToStringView(libMsg));
-        return Msg.empty() ? ConvertFromStandardUnit(hvUnit, value) : 0.0;
-    });
-}
 
 xlOper12* AtomRatio(std::string_view Name, RatioImport Import, xlOper12* Components, xlOper12* Composition,
                     const unsigned char* FractionType, std::int32_t IncludeCO2) noexcept
@@ -202,20 +175,6 @@ KX_EXPORT xlOper12* KX_NG_ISO1_Check(xlOper12* Components, xlOper12* Composition
     }
     SetTextResultOper(text, msg);
     return &ResultOper;
-}
-
-KX_EXPORT xlOper12* KX_NG_ISO1_LHV(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType,
-                                   double TRef, const unsigned char* TUnit, const unsigned char* LHVUnit)
-{
-    return kx::addin::HeatingValue("KX_NG_ISO1_LHV", KX_NG_ISO1_LHV_, Components, Composition, FractionType, TRef,
-                                   TUnit, LHVUnit);
-}
-
-KX_EXPORT xlOper12* KX_NG_ISO1_HHV(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType,
-                                   double TRef, const unsigned char* TUnit, const unsigned char* HHVUnit)
-{
-    return kx::addin::HeatingValue("KX_NG_ISO1_HHV", KX_NG_ISO1_HHV_, Components, Composition, FractionType, TRef,
-                                   TUnit, HHVUnit);
 }
 
 KX_EXPORT xlOper12* KX_NG_ISO1_HC_Ratio(xlOper12* Components, xlOper12* Composition,

@@ -3,6 +3,6 @@
 
 namespace kx::test {
 
-inline constexpr double FunctionCount = 85;
+inline constexpr double FunctionCount = 105;
 
 }  // namespace kx::test
