@@ -141,3 +141,40 @@ xlOper12* HeatingValueCall(std::string_view Name, const CompositionSource<C>& So
         return ::kx::addin::CompositionCall<2>(#Name, Source, Import, Components, Composition, FractionType, \
                                                {A1, A2}, {U1, U2}, {Q1, Q2}, nullptr, 0);                   \
     }
+
+#define KX_COMP_UNIT_FUNCTION_1(Name, Import, Source, Q1, QResult)                                          \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double A1, const unsigned char* U1, const unsigned char* UResult)              \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<1>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {A1}, {U1}, {Q1}, UResult, QResult);                         \
+    }
+
+#define KX_COMP_VALUE_FUNCTION_1(Name, Import, Source, Q1)                                                  \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double A1, const unsigned char* U1)                                            \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<1>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {A1}, {U1}, {Q1}, nullptr, 0);                               \
+    }
+
+#define KX_COMP_UNIT_FUNCTION_3(Name, Import, Source, Q1, Q2, Q3, QResult)                                  \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double A1, double A2, double A3, const unsigned char* U1, const unsigned char* U2, \
+                             const unsigned char* U3, const unsigned char* UResult)                         \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<3>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {A1, A2, A3}, {U1, U2, U3}, {Q1, Q2, Q3}, UResult, QResult); \
+    }
+
+// Two inputs and a reference temperature that has no unit argument of its
+// own: it is converted with the temperature unit RefUnit (U2 or UResult).
+#define KX_COMP_REF_FUNCTION_2(Name, Import, Source, RefUnit, Q1, Q2, QResult)                              \
+    KX_EXPORT xlOper12* Name(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType, \
+                             double A1, double A2, double ARef, const unsigned char* U1,                    \
+                             const unsigned char* U2, const unsigned char* UResult)                         \
+    {                                                                                                       \
+        return ::kx::addin::CompositionCall<3>(#Name, Source, Import, Components, Composition, FractionType, \
+                                               {A1, A2, ARef}, {U1, U2, RefUnit},                           \
+                                               {Q1, Q2, ::kx::addin::TemperatureQuantity}, UResult, QResult); \
+    }

@@ -3,6 +3,6 @@
 
 namespace kx::test {
 
-inline constexpr double FunctionCount = 105;
+inline constexpr double FunctionCount = 124;
 
 }  // namespace kx::test
