@@ -66,6 +66,21 @@ double InternalRate(const TD1Array& CashFlows, double Capex, std::string_view Na
     return 0.0;
 }
 
+// The rate check, then Extra's check, then Combine(S(i)) of the cash flows
+// in R.
+template <class Extra, class Combine>
+xlOper12* DiscountedResult(std::string_view Name, xlOper12* R, double i, Extra extra, Combine combine)
+{
+    return NumberResult(Name, [&](std::string& Msg) {
+        if (i == -100.0) SetMessage(Msg, Name, "Error i=-100.");
+        else extra(Msg);
+        if (!Msg.empty()) return 0.0;
+        TD1Array cashFlows;
+        if (!ReadCashFlows(R, cashFlows, Name, Msg)) return 0.0;
+        return combine(DiscountedSum(cashFlows, i));
+    });
+}
+
 }  // namespace
 
 std::span<const FunctionRecord> EconomicsRecords() { return Records; }
@@ -76,34 +91,16 @@ using namespace kx::addin;
 
 KX_EXPORT xlOper12* KX_ECO_NPV(xlOper12* R, double CAPEX, double i)
 {
-    constexpr std::string_view Name = "KX_ECO_NPV";
-    return NumberResult(Name, [&](std::string& Msg) {
-        if (i == -100.0) {
-            SetMessage(Msg, Name, "Error i=-100.");
-            return 0.0;
-        }
-        kx::TD1Array cashFlows;
-        if (!ReadCashFlows(R, cashFlows, Name, Msg)) return 0.0;
-        return DiscountedSum(cashFlows, i) - CAPEX;
-    });
+    return DiscountedResult("KX_ECO_NPV", R, i, [](std::string&) {}, [&](double S) { return S - CAPEX; });
 }
 
 KX_EXPORT xlOper12* KX_ECO_VIR(xlOper12* R, double CAPEX, double i)
 {
     constexpr std::string_view Name = "KX_ECO_VIR";
-    return NumberResult(Name, [&](std::string& Msg) {
-        if (i == -100.0) {
-            SetMessage(Msg, Name, "Error i=-100.");
-            return 0.0;
-        }
-        if (CAPEX == 0.0) {
-            SetMessage(Msg, Name, "Error CAPEX=0.");
-            return 0.0;
-        }
-        kx::TD1Array cashFlows;
-        if (!ReadCashFlows(R, cashFlows, Name, Msg)) return 0.0;
-        return DiscountedSum(cashFlows, i) / CAPEX;
-    });
+    const auto capexCheck = [&](std::string& Msg) {
+        if (CAPEX == 0.0) SetMessage(Msg, Name, "Error CAPEX=0.");
+    };
+    return DiscountedResult(Name, R, i, capexCheck, [&](double S) { return S / CAPEX; });
 }
 
 KX_EXPORT xlOper12* KX_ECO_IRR(xlOper12* R, double CAPEX)

@@ -19,13 +19,16 @@ function(kx_add_flat_library name)
     endif()
   endforeach()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
-  file(WRITE ${script} "{\n  global:\n${globals}  local: *;\n};\n")
+  # Written only when the list changed: a rewritten map would relink the
+  # library at every configure.
+  file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global:\n${globals}  local: *;\n};\n" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
   target_link_options(${name} PRIVATE -Wl,--version-script=${script} -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${script})
   set_property(TARGET ${name} PROPERTY KX_EXPORT_LIST ${list_file})
+  set_property(GLOBAL APPEND PROPERTY KX_FLAT_LIBRARIES ${name})
 endfunction()
 
 # kx_add_test(<name> SOURCES ... LINK ...)

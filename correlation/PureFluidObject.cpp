@@ -840,53 +840,31 @@ double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
 // Inversions from (P, H) and (P, S)
 
 // The temperature at which a property that rises with it meets Target to
-// within Tolerance, in [Lo, Hi].  Each step keeps the decision and the stop
-// of a bisection (y >= Target moves hi, else lo; stop when |y − Target| <
-// Tolerance; at most 1000 evaluations, the last one a failure) but places
-// the point by the secant through the last two points (the bracket ends
-// first), falling back to the midpoint when the secant leaves the bracket
-// or does not at least halve the previous step.  So the result meets the
-// same tolerance as the bisection, in a handful of evaluations instead of
-// some thirty.
+// within Tolerance, in [Lo, Hi].  The search keeps the stop of a bisection
+// (|y − Target| < Tolerance, at most 1000 evaluations, the last one a
+// failure) but places its points by the secant through the last two, with
+// false position between the bracket's ends as the safeguard: the same
+// tolerance in a handful of evaluations instead of some thirty.
 template <class Property>
-double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TSearchRange Range,
+double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
                                      double Target, double Tolerance, Property&& property,
                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    double lo = Range.Lo;
-    double hi = Range.Hi;
-    // The last two points and their deviations from the target (NaN while
-    // not known, which makes the secant fail the test below).
-    double x0 = Range.Lo;
-    double f0 = Range.YLo - Target;
-    double x1 = Range.Hi;
-    double f1 = Range.YHi - Target;
-    double lastStep = std::numeric_limits<double>::infinity();
-    double x = 0.0;
-    int n = 1;
-    for (;;) {
-        x = (lo + hi) / 2.0;
-        const double secant = x1 - f1 * (x1 - x0) / (f1 - f0);
-        if (secant > lo && secant < hi && std::fabs(secant - x1) <= lastStep / 2.0) x = secant;
-        lastStep = std::fabs(x - x1);
-        const double y = property(x);
-        if (InnerFailed({Method, "; ", NewLabel}, ErrorMsg, ErrorCode)) return 0.0;
-        if (y >= Target)
-            hi = x;
-        else
-            lo = x;
-        x0 = x1;
-        f0 = f1;
-        x1 = x;
-        f1 = y - Target;
-        ++n;
-        if (std::fabs(y - Target) < Tolerance || n > 1000) break;
-    }
-    if (n > 1000) {
-        Fail({Method, "; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
-        return 0.0;
-    }
-    return x;
+    TBracketSolveSettings settings;
+    settings.Rule = TStepRule::Secant;
+    settings.ValueTolerance = Tolerance;
+    settings.MaxSteps = 999;
+    const auto evaluate = [&](double t) {
+        const double y = property(t);
+        return TValueSlope{ErrorMsg.empty() ? y : std::numeric_limits<double>::quiet_NaN()};
+    };
+    const TRootResult r = SolveRisingInBracket(evaluate, Target, Range,
+                                               NoStart, settings);
+    if (r.Converged()) return r.Value;
+    if (InnerFailed({Method, "; ", NewLabel}, ErrorMsg, ErrorCode)) return 0.0;
+    // No convergence, or a target beyond the values at the ends.
+    Fail({Method, "; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
+    return 0.0;
 }
 
 namespace {
@@ -908,7 +886,7 @@ double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t
     });
 }
 
-double TPureFluid::TPH_V(double P, double H, TSearchRange Range, std::string& ErrorMsg,
+double TPureFluid::TPH_V(double P, double H, TBracket Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
     return Guarded("_TPH_V", ErrorMsg, ErrorCode, [&] {
@@ -932,7 +910,7 @@ double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t
     });
 }
 
-double TPureFluid::TPS_V(double P, double S, TSearchRange Range, std::string& ErrorMsg,
+double TPureFluid::TPS_V(double P, double S, TBracket Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
     return Guarded("_TPS_V", ErrorMsg, ErrorCode, [&] {
@@ -947,7 +925,7 @@ double TPureFluid::TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCod
     return TPH_L(H, {TminH_L, TmaxH_L, NotKnown, NotKnown}, ErrorMsg, ErrorCode);
 }
 
-double TPureFluid::TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+double TPureFluid::TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("_TPH_L", ErrorMsg, ErrorCode, [&] {
         return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
@@ -970,7 +948,7 @@ double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t
     });
 }
 
-double TPureFluid::TPS_L(double P, double S, TSearchRange Range, std::string& ErrorMsg,
+double TPureFluid::TPS_L(double P, double S, TBracket Range, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const
 {
     return Guarded("_TPS_L", ErrorMsg, ErrorCode, [&] {

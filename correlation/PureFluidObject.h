@@ -16,6 +16,8 @@
 // cut to the caller's MaxLen only where they leave through an export.
 #pragma once
 
+#include "BracketedSolver.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -220,14 +222,10 @@ private:
     template <class Body>
     double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
                    Body&& body) const;
-    // A temperature interval of a search and the property at its ends
-    // (NaN where not known).
-    struct TSearchRange {
-        double Lo, Hi;
-        double YLo, YHi;
-    };
+    // A search's temperature interval is a TBracket: the property at its
+    // ends is NaN where not known.
     template <class Property>
-    double SearchTemperature(std::string_view Method, std::string_view NewLabel, TSearchRange Range,
+    double SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
                              double Target, double Tolerance, Property&& property, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
     // The saturated state behind a two-phase value: its temperature and the
@@ -247,12 +245,12 @@ private:
                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The searches of TPH_V, TPS_V, TPH_L and TPS_L alone, for callers that
     // have passed their validity tests and know the property at the ends.
-    double TPH_V(double P, double H, TSearchRange Range,
+    double TPH_V(double P, double H, TBracket Range,
                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    double TPS_V(double P, double S, TSearchRange Range,
+    double TPS_V(double P, double S, TBracket Range,
                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    double TPH_L(double H, TSearchRange Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    double TPS_L(double P, double S, TSearchRange Range,
+    double TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double TPS_L(double P, double S, TBracket Range,
                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     template <class Select>
     double FromPH(std::string_view Name, double P, double H, Select&& select, std::string& ErrorMsg,

@@ -1,6 +1,6 @@
 #include "KX_FG_PTC_Lib.h"
 
-#include "IllinoisSolver.h"
+#include "IsobarInversion.h"
 #include "KX_Constants.h"
 #include "KX_Export.h"
 #include "KX_FG_GuardedCall.h"
@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -223,7 +224,6 @@ constexpr FunctionId fnKT{"KX_FG_PTC_KT", "KT"};
 
 constexpr std::int32_t ecSumOfFractionsZero = 139;
 constexpr std::int32_t ecDivisionByZero = 70;
-constexpr int MaxSearchSteps = 100;
 
 // A Boolean argument: the low byte of its 32-bit slot counts.
 bool IsSet(std::int32_t Flag) { return (Flag & 0xFF) != 0; }
@@ -439,18 +439,14 @@ struct TemperatureSearch {
     FunctionId self;        // TPH, TPS
     FunctionId inner;       // HPT, SPT
     StateBody body;
-    std::string_view quantity;
-    std::string_view unit;
-    std::int32_t codeLow;
-    std::int32_t codeHigh;
-    double tolerance;
-    bool logarithmic;       // interpolate in ln of the absolute temperature
+    TIsobarInversion kind;
 };
 
-constexpr TemperatureSearch EnthalpySearch{fnTPH, fnHPT, EnthalpyBody, "Enthalpy", "kJ/kg",
-                                           ecEnthalpyLow, ecEnthalpyHigh, 0.00001, false};
-constexpr TemperatureSearch EntropySearch{fnTPS, fnSPT, EntropyBody, "Entropy", "kJ/kgK",
-                                          ecEntropyLow, ecEntropyHigh, 0.000001, true};
+constexpr TemperatureSearch EnthalpySearch{
+    fnTPH, fnHPT, EnthalpyBody,
+    EnthalpyInversion(GasTemperatureSearch(TStepRule::FalsePosition, 0.00001, false))};
+constexpr TemperatureSearch EntropySearch{
+    fnTPS, fnSPT, EntropyBody, EntropyInversion(GasTemperatureSearch(TStepRule::FalsePosition, 0.000001, true))};
 
 // At the triple point the latent heat of a condensate changes from
 // sublimation to evaporation, so the enthalpy and entropy of a gas that
@@ -502,8 +498,8 @@ double SearchTemperature(const TemperatureSearch& s, double P, double Y, double 
         JoinMessage(s.self.Name, msg);
         return 0.0;
     }
-    if (RangeFails("<", Library, s.self.Short, Y, ylo, s.quantity, s.unit, s.codeLow, msg, code) ||
-        RangeFails(">", Library, s.self.Short, Y, yhi, s.quantity, s.unit, s.codeHigh, msg, code))
+    if (RangeFails("<", Library, s.self.Short, Y, ylo, s.kind.Quantity, s.kind.Unit, s.kind.LowCode, msg, code) ||
+        RangeFails(">", Library, s.self.Short, Y, yhi, s.kind.Quantity, s.kind.Unit, s.kind.HighCode, msg, code))
         return 0.0;
     const auto unknownError = [&] {
         msg.assign(s.self.Name).append("; ").append(UnknownErrorText);
@@ -520,14 +516,13 @@ double SearchTemperature(const TemperatureSearch& s, double P, double Y, double 
     }
     std::string m;
     std::int32_t k = 0;
-    const auto evaluate = [&](double T, double& y) {
-        y = state(T, m, k);
-        return m.empty();
+    const auto evaluate = [&](double T) {
+        const double y = state(T, m, k);
+        return TValueSlope{m.empty() ? y : std::numeric_limits<double>::quiet_NaN()};
     };
-    const TIllinoisSettings settings{s.tolerance, MaxSearchSteps, s.logarithmic, T0};
-    const TIllinoisResult r = SolveIllinois(evaluate, Y, tlo, thi, ylo, yhi, settings);
-    if (r.Status == TIllinoisStatus::Converged) return r.X;
-    if (r.Status == TIllinoisStatus::Failed) return unknownError();
+    const TRootResult r = SolveRisingInBracket(evaluate, Y, {tlo, thi, ylo, yhi}, NoStart, s.kind.Solve);
+    if (r.Converged()) return r.Value;
+    if (r.Status == TRootStatus::Failed) return unknownError();
     msg.assign(s.self.Name).append("; No convergence.");
     code = ecUnknown;
     return 0.0;

@@ -2,6 +2,7 @@
 
 #include "KX_Utils.h"
 #include "MathUtils.h"
+#include "RootResult.h"
 
 #include <cmath>
 
@@ -91,6 +92,20 @@ bool SolverPass(TD2Function& F, double X1, double Y, Bracket& k, double& root)
     return false;
 }
 
+// The passes over a bracket whose ends enclose the root, until it is no
+// wider than Tol: the root, or no convergence within the pass limit.
+TRootResult IterateBracket(TD2Function& F, double X1, double Y, Bracket k, double Tol)
+{
+    std::int32_t pass = 0;
+    while (std::fabs(k.b - k.a) > Tol && pass <= D2SolverMaxIterations) {
+        ++pass;
+        double root;
+        if (SolverPass(F, X1, Y, k, root)) return TRootResult::Root(root);
+    }
+    if (pass > D2SolverMaxIterations) return TRootResult::Failure(TRootStatus::NoConvergence);
+    return TRootResult::Root(std::fabs(k.ya) < std::fabs(k.yb) ? k.a : k.b);
+}
+
 void Fail(std::int32_t code, const char* text, std::string& ErrorMsg, std::int32_t MaxLen,
           std::int32_t& ErrorCode)
 {
@@ -125,17 +140,10 @@ double KX_D2Solver(TD2Function F, double X1, double Y, double XA, double XB,
             Fail(104, "KX_D2Solver; No interval specified", ErrorMsg, MaxLen, ErrorCode);
             return 0;
         }
-        std::int32_t pass = 0;
-        while (std::fabs(k.b - k.a) > Tol && pass <= D2SolverMaxIterations) {
-            ++pass;
-            double root;
-            if (SolverPass(F, X1, Y, k, root)) return root;
-        }
-        if (pass > D2SolverMaxIterations) {
-            Fail(26, "KX_D2Solver; No Convergence", ErrorMsg, MaxLen, ErrorCode);
-            return 0;
-        }
-        return std::fabs(k.ya) < std::fabs(k.yb) ? k.a : k.b;
+        const TRootResult r = IterateBracket(F, X1, Y, k, Tol);
+        if (r.Converged()) return r.Value;
+        Fail(26, "KX_D2Solver; No Convergence", ErrorMsg, MaxLen, ErrorCode);
+        return 0;
     } catch (...) {
         Fail(1, "KX_D2Solver; Unknown Error", ErrorMsg, MaxLen, ErrorCode);
         return 0;

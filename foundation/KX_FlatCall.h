@@ -57,7 +57,12 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
     std::string message;
     std::int32_t code = 0;
     auto result = GuardedCall(Name, UnknownText, message, code, std::forward<Body>(body));
-    CopyToShortString(ErrorMsg, message, MaxLen);
+    // Almost every call succeeds with no message: its empty text is written
+    // in place rather than through the general copy.
+    if (!message.empty())
+        CopyToShortString(ErrorMsg, message, MaxLen);
+    else if (ErrorMsg != nullptr)
+        ErrorMsg->Length = 0;
     if (ErrorCode != nullptr) *ErrorCode = code;
     return result;
 }

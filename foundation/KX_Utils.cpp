@@ -3,7 +3,8 @@
 #include "KX_Constants.h"
 
 #include <algorithm>
-#include <clocale>
+#include <langinfo.h>
+#include <locale.h>
 #include <cmath>
 #include <charconv>
 #include <stdexcept>
@@ -42,11 +43,14 @@ double RoundToSixDigits(double x)
 }
 
 // to_chars writes "." whatever the locale; the message takes the decimal
-// separator of the C library's current locale.
+// separator of the C library's current locale, which is the calling
+// thread's own when it has set one with uselocale.  localeconv() would give
+// the global locale's separator in one buffer shared by every thread.
 std::string WithLocaleSeparator(std::string text)
 {
-    const lconv* lc = std::localeconv();
-    const char* sep = (lc && lc->decimal_point && *lc->decimal_point) ? lc->decimal_point : ".";
+    const locale_t current = ::uselocale(static_cast<locale_t>(0));
+    const char* sep = current == LC_GLOBAL_LOCALE ? ::nl_langinfo(RADIXCHAR) : ::nl_langinfo_l(RADIXCHAR, current);
+    if (sep == nullptr || *sep == '\0') sep = ".";
     if (const auto pos = text.find('.'); pos != std::string::npos) text.replace(pos, 1, sep);
     return text;
 }

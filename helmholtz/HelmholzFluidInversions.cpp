@@ -3,6 +3,7 @@
 // enthalpy or entropy.
 #include "HelmholzFluidObject.h"
 
+#include "IsobarInversion.h"
 #include "KX_Utils.h"
 
 namespace kx {
@@ -10,19 +11,23 @@ namespace kx {
 namespace {
 
 constexpr std::string_view DegC = "\xB0" "C";
-constexpr double TemperatureTolerance = 1e-6;  // K, bracket width of the temperature solve
-// A Newton step in temperature this small ends the solve: the error after it
-// is of the order of its square.
-constexpr double TemperatureStep = 1e-7;  // K
-constexpr int TemperatureSteps = 200;
+// The temperature solve: Newton steps with the slope from the same density
+// solve, kept inside the bracket, to a bracket 1e-6 K wide (the tolerance of
+// the inversion), or a step of 1e-7 K, after which the error is of the
+// order of its square.  A step in the value (as at the critical point of a
+// library) ends at the step, within the bracket width.
+constexpr TBracketSolveSettings TemperatureSolve = [] {
+    TBracketSolveSettings s;
+    s.Rule = TStepRule::Newton;
+    s.StepTolerance = 1e-7;
+    s.WidthTolerance = 1e-6;
+    s.MaxSteps = 200;
+    return s;
+}();
 
 // What differs between the enthalpy and the entropy form of an inversion.
-struct TInversionKind {
-    std::string_view Quantity, Unit;
-    std::int32_t LowCode, HighCode;
-};
-constexpr TInversionKind EnthalpyKind{"Enthalpy", "kJ/kg", ecEnthalpyLow, ecEnthalpyHigh};
-constexpr TInversionKind EntropyKind{"Entropy", "kJ/kgK", ecEntropyLow, ecEntropyHigh};
+constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
+constexpr TIsobarInversion EntropyKind = EntropyInversion(TemperatureSolve);
 
 }  // namespace
 
@@ -48,7 +53,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                               double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
-    const TInversionKind& kind = ByEntropy ? EntropyKind : EnthalpyKind;
+    const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
     const double margin = ByEntropy ? dS : dH;
     auto valuePT = [&](double t) {
         return ByEntropy ? SPT(P, t, ErrorMsg, ErrorCode) : HPT(P, t, ErrorMsg, ErrorCode);
@@ -164,7 +169,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
 
-        if (!SolveTemperature(ByEntropy, P, Y, Tl, Th, Yl, Yh, T)) {
+        const TRootResult solved = SolveRisingInBracket(
+            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t); }, Y, {Tl, Th, Yl, Yh}, NoStart, kind.Solve);
+        T = solved.Value;
+        if (!solved.Converged()) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
@@ -186,31 +194,6 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
-}
-
-bool THelmholzFluid::SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl,
-                                      double Yh, double& T) const
-{
-    // Newton steps with the slope from the same density solve, kept inside
-    // the bracket, which every value narrows (h and s rise with T at
-    // constant P); a step that leaves it or does not halve the one before is
-    // replaced by bisection.  A step in the value (as at the critical point
-    // of a library) ends at the step, within TemperatureTolerance.
-    T = Yh > Yl ? Tl + (Y - Yl) / (Yh - Yl) * (Th - Tl) : 0.5 * (Tl + Th);
-    double lastStep = Th - Tl;
-    for (int i = 0; i < TemperatureSteps; ++i) {
-        const TValueAndSlope v = ValueAndSlopePT(ByEntropy, P, T);
-        const double r = v.Value - Y;
-        if (r == 0) return true;
-        (r < 0 ? Tl : Th) = T;
-        double next = T - Divide(r, v.Slope);
-        if (!(v.Slope > 0 && next > Tl && next < Th && std::fabs(next - T) <= 0.5 * lastStep))
-            next = 0.5 * (Tl + Th);
-        lastStep = std::fabs(next - T);
-        T = next;
-        if (lastStep <= TemperatureStep || Th - Tl <= TemperatureTolerance) return true;
-    }
-    return false;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,
@@ -316,7 +299,7 @@ double THelmholzFluid::VapourFractionAtT(bool ByEntropy, double T, double Y, std
                                          std::int32_t& ErrorCode) const
 {
     const std::string_view Name = ByEntropy ? "XTS" : "XTH";
-    const TInversionKind& kind = ByEntropy ? EntropyKind : EnthalpyKind;
+    const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
     const double margin = ByEntropy ? dS_XTS : dH_XTH;
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         if (RangeFailure("<", Name, T, Tt_, "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace kx {
 
@@ -60,19 +61,34 @@ struct TStateTerms {
 
 }  // namespace
 
-THelmholzFluid::THelmholzFluid(const THelmholzConstants& Constants, TBuildVariant Variant)
-    : THelmholzConstants(Constants), variant_(Variant)
+THelmholzFluid::THelmholzFluid(const THelmholzConstants& Constants, const THelmholzModel& Model,
+                               TBuildVariant Variant)
+    : THelmholzConstants(Constants), model_(Model), variant_(Variant)
 {
+    if (TauFactorCount(Model.Residual) > TTauFactors::Capacity)
+        throw std::logic_error("residual part with more terms than TTauFactors holds");
 }
 
 // --- Fluid defaults ---------------------------------------------------------
 
-void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const { Factors.Tau = Tau; }
+THelmholzTerms THelmholzFluid::Ideal(double Delta, double Tau) const
+{
+    return EvaluateIdeal(model_.Ideal, Delta, Tau);
+}
+
+THelmholzTerms THelmholzFluid::Residual(double Delta, double Tau) const
+{
+    return EvaluateResidual(model_.Residual, Delta, Tau);
+}
+
+void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const
+{
+    kx::ResidualTauFactors(model_.Residual, Tau, Factors);
+}
 
 TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta) const
 {
-    const THelmholzTerms r = Residual(Delta, Factors.Tau);
-    return {r.phi, r.d, r.dd};
+    return EvaluateResidualAtTau(model_.Residual, Factors, Delta);
 }
 
 double THelmholzFluid::Tmin(double) const { return Tt_; }
@@ -129,13 +145,9 @@ double THelmholzFluid::Phiot(double Delta, double Tau) const { return Divide(Ide
 double THelmholzFluid::Phiott(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).tt, Tau * Tau); }
 double THelmholzFluid::Phiod(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).d, Delta); }
 double THelmholzFluid::Phiodd(double Delta, double Tau) const { return Divide(Ideal(Delta, Tau).dd, Delta * Delta); }
-// The ideal-gas part separates into ln delta and a function of tau: its mixed
+// Every ideal-gas kind is ln delta or a function of tau alone: the mixed
 // derivative is 0 everywhere, the zero density included.
-double THelmholzFluid::Phiodt(double Delta, double Tau) const
-{
-    const double dt = Ideal(Delta, Tau).dt;
-    return dt == 0 ? 0 : Divide(dt, Delta * Tau);
-}
+double THelmholzFluid::Phiodt(double, double) const { return 0; }
 double THelmholzFluid::Phirt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).t, Tau); }
 double THelmholzFluid::Phirtt(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).tt, Tau * Tau); }
 double THelmholzFluid::Phird(double Delta, double Tau) const { return Divide(Residual(Delta, Tau).d, Delta); }
@@ -281,8 +293,8 @@ double THelmholzFluid::Solve_DPT(double P, double T, std::string& ErrorMsg, std:
     try {
         TTauFactors tau;
         ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-        const double D = SolveDensity(P, T, tau);
-        if (D > 0) return D;
+        const TRootResult D = SolveDensity(P, T, tau);
+        if (D.Converged()) return D.Value;
     } catch (...) {
     }
     ErrorCode = 1;
@@ -294,7 +306,7 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
     return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
 }
 
-double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
 {
     const double RT = R_ * (T + dta) / 100;
     double D0 = SaturatedLiquidStart(P, T);
@@ -311,7 +323,7 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         const double f = D * RT * (1 + r.d) - P;
         const double slope = RT * (1 + 2 * r.d + r.dd);
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
-        if (f == 0) return D;
+        if (f == 0) return TRootResult::Root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
         double Dn = std::numeric_limits<double>::quiet_NaN();
@@ -323,7 +335,7 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
         }
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return Dn;
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         D = Dn;
     }
 
@@ -343,7 +355,7 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
         }
         if (bracketed) break;
     }
-    if (!bracketed) return 0;
+    if (!bracketed) return TRootResult::Failure(TRootStatus::NoBracket);
     // The root solver also probes beyond its bracket (a negative density
     // among them) and discards what it finds there; such a probe is taken at
     // the nearer end instead of failing the solve.
@@ -352,7 +364,8 @@ double THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) 
     std::int32_t code = 0;
     const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
                                       DensityTolerance, msg, ShortStringCapacity, code);
-    return code == 0 ? result : 0;
+    if (code != 0) return TRootResult::Failure(code == 26 ? TRootStatus::NoConvergence : TRootStatus::Failed);
+    return result > 0 ? TRootResult::Root(result) : TRootResult::Failure(TRootStatus::Failed);
 }
 
 double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
@@ -371,9 +384,9 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
             && RangeFailure(">", Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
                             ErrorMsg, ErrorCode))
             return 0;
-        const double D = SolveDensity(P, T, tau);
-        if (!(D > 0)) SetUnknownError(Name, ErrorMsg, ErrorCode);
-        return D;
+        const TRootResult D = SolveDensity(P, T, tau);
+        if (!D.Converged()) SetUnknownError(Name, ErrorMsg, ErrorCode);
+        return D.Value;
     });
 }
 
@@ -382,15 +395,15 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
-THelmholzFluid::TValueAndSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
     TTauFactors tau;
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-    const double D = SolveDensity(P, T, tau);
-    if (!(D > 0)) RaiseArithmeticFault("no density at this temperature");
-    const TStateTerms s = StateTerms(*this, D, T);
+    const TRootResult D = SolveDensity(P, T, tau);
+    if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
+    const TStateTerms s = StateTerms(*this, D.Value, T);
     const double cp = s.Cp();
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};

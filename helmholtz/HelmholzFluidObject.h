@@ -2,8 +2,8 @@
 // phi(delta, tau) = phi_o (ideal gas) + phi_r (residual), with
 // delta = D / Dcr_ and tau = (Tcr_ + dta) / (T + dta).
 //
-// A fluid class supplies its constants, its auxiliary saturation equations
-// and the two parts of phi; everything else (pressure, caloric properties,
+// A fluid class supplies its constants, the tables of the two parts of phi
+// (THelmholzModel) and its auxiliary saturation equations; everything else (pressure, caloric properties,
 // the density from pressure and temperature, the saturation state, the phase
 // decision and the inversions from enthalpy and entropy) is computed here.
 //
@@ -14,7 +14,8 @@
 // cuts it to the caller's capacity.
 #pragma once
 
-#include "HelmholzTerms.h"
+#include "BracketedSolver.h"
+#include "HelmholzModel.h"
 #include "KX_Constants.h"
 #include "MathUtils.h"
 
@@ -60,12 +61,15 @@ class THelmholzFluid : public THelmholzConstants {
 public:
     static constexpr double dta = T0;
 
-    THelmholzFluid(const THelmholzConstants& Constants, TBuildVariant Variant);
+    // Model refers to tables of static storage; a residual part may have at
+    // most TTauFactors::Capacity terms with temperature factors.
+    THelmholzFluid(const THelmholzConstants& Constants, const THelmholzModel& Model, TBuildVariant Variant);
     virtual ~THelmholzFluid() = default;
     THelmholzFluid(const THelmholzFluid&) = delete;
     THelmholzFluid& operator=(const THelmholzFluid&) = delete;
 
     TBuildVariant Variant() const { return variant_; }
+    const THelmholzModel& Model() const { return model_; }
 
     // --- What a fluid supplies ----------------------------------------------
 
@@ -76,14 +80,13 @@ public:
     virtual double dsle(double t) const = 0;
     virtual double dsve(double t) const = 0;
 
-    // Ideal-gas and residual parts with all derivatives, in one evaluation.
-    virtual THelmholzTerms Ideal(double Delta, double Tau) const = 0;
-    virtual THelmholzTerms Residual(double Delta, double Tau) const = 0;
+    // Ideal-gas and residual parts with all derivatives, in one evaluation,
+    // from the tables of Model().
+    virtual THelmholzTerms Ideal(double Delta, double Tau) const;
+    virtual THelmholzTerms Residual(double Delta, double Tau) const;
 
-    // The residual part at fixed temperature, for the density iterations.
-    // A fluid whose terms separate into temperature and density factors
-    // stores the temperature factors once; the defaults just evaluate
-    // Residual.
+    // The residual part at fixed temperature, for the density iterations:
+    // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
 
@@ -187,10 +190,7 @@ public:
     // (cp, cp/T), from one density solve without DPT's range checks (T lies
     // within the inversion's bracket); a failed density is an arithmetic
     // fault.
-    struct TValueAndSlope {
-        double Value, Slope;
-    };
-    TValueAndSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region) and temperature; Dl, Dv the saturated densities at P when the
@@ -273,10 +273,26 @@ private:
     // Newton_Raphson_Density that also gives phi_r at the result.
     double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // The iteration of Maxwell_Criterion_Ps from the start values Ps, Dl, Dv
-    // (the auxiliary equations, or a saturation state nearby).
-    void IterateSaturation(double T, double& Ps, double& Dl, double& Dv, std::string& ErrorMsg,
-                           std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ps at T (temperature factors Tau)
+    // from the start values Ps, Dl, Dv.
+    void IterateSaturation(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                           std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The same from the state that Newton's method on the conditions of
+    // phase equilibrium reaches from the auxiliary densities; false when
+    // either fails, and the caller starts afresh from the auxiliary
+    // equations.
+    bool SaturationByNewton(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                            std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The iteration of Maxwell_Criterion_Ts from Ts with the fixed slope
+    // Slope of the saturation pressure; Warm when Dl and Dv are the
+    // saturation state near Ts.  False (code 26) after its passes.
+    bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
+                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Saturation temperature, densities and slope dPs/dT at P by Newton's
+    // method on the conditions of phase equilibrium from T0; false when it
+    // does not converge below Tc_Max_.
+    bool SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
+                                       double& Slope) const;
 
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
@@ -285,20 +301,17 @@ private:
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
-    // The temperature between Tl and Th (values Yl <= Y <= Yh) at which the
-    // enthalpy or entropy at P is Y; false when the solve does not converge.
-    bool SolveTemperature(bool ByEntropy, double P, double Y, double Tl, double Th, double Yl, double Yh,
-                          double& T) const;
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // The density solve at the temperature of Tau; 0 when it fails.
-    double SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // The density solve at the temperature of Tau.
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.
     double SaturatedLiquidStart(double P, double T) const;
 
+    THelmholzModel model_;
     TBuildVariant variant_;
 };
 

@@ -1,12 +1,37 @@
-// The global fluid objects of a program that links the whole Helmholtz
-// fluid library, created and freed in one fixed order.
+// The global objects of the Helmholtz fluids that this tree builds, in the
+// library's creation order: ammonia, R22, R32, R123, R134a, R152a,
+// nitrogen, oxygen, carbon dioxide, argon, hydrogen (normal, para, ortho),
+// R1234yf, R1234ze(E).  They are freed in the reverse order.
+//
+// A new fluid: its file in fluids/, its include below and its entry in
+// THelmholzFluids at its place in that order.
 #pragma once
 
-#include "HelmholzFluidObject.h"
+#include "GlobalFluidObject.h"
+#include "NH3_FE.h"
 
 namespace kx {
 
-// Creates every global fluid object in library order (ammonia first).
+using THelmholzFluids = TFluidList<
+    TNH3_FE
+    // , TR22_FE
+    // , TR32_FE
+    // , TR123_FE
+    // , TR134a_FE
+    // , TR152a_FE
+    // , TN2_FE
+    // , TO2_FE
+    // , TCO2_FE
+    // , TAr_FE
+    // , TH2_FE
+    // , TH2p_FE
+    // , TH2o_FE
+    // , TR1234yf_FE
+    // , TR1234ezE_FE
+    >;
+
+// Creates every global object of THelmholzFluids, in list order; an object
+// that exists is kept.
 void CreateHelmholzFluids(TBuildVariant Variant);
 // Frees them in the reverse order.
 void FreeHelmholzFluids() noexcept;

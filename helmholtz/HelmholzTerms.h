@@ -1,10 +1,6 @@
-// The reduced Helmholtz energy of a fluid and its derivatives, and the sum
-// over polynomial and exponential terms that most fluids build their
-// residual part from.
+// The reduced Helmholtz energy of a fluid and its derivatives, as every
+// term kind returns them.
 #pragma once
-
-#include <cstdint>
-#include <span>
 
 namespace kx {
 
@@ -24,30 +20,12 @@ struct TDeltaTerms {
 
 // Temperature factors of a residual part, computed once per temperature so
 // that a density iteration only evaluates the density factors.  Tau is
-// always set; Factor[i] holds what a fluid stores per term.
+// always set; Factor[i] holds the temperature factor of the i-th term with
+// one (see ResidualTauFactors).
 struct TTauFactors {
     static constexpr int Capacity = 64;
     double Tau = 0;
     double Factor[Capacity];
 };
-
-// n delta^d tau^t for l = 0 (polynomial term), times exp(-delta^l) for
-// l >= 1 (exponential term).
-struct TPolyExpTerm {
-    double n;
-    double d;
-    double t;
-    std::int32_t l;
-};
-
-// Sum over the terms in table order, value and all derivatives in one pass.
-THelmholzTerms SumPolyExpTerms(std::span<const TPolyExpTerm> Terms, double Delta, double Tau);
-
-// Factor[i] := n_i tau^t_i.
-void PolyExpTauFactors(std::span<const TPolyExpTerm> Terms, double Tau, TTauFactors& Factors);
-
-// The sum at the temperature of Factors: phi, d and dd only.
-TDeltaTerms SumPolyExpTermsAtTau(std::span<const TPolyExpTerm> Terms, const TTauFactors& Factors,
-                                 double Delta);
 
 }  // namespace kx

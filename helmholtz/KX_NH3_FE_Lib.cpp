@@ -3,7 +3,7 @@
 #include "KX_NH3_FE_Lib.h"
 
 #include "HelmholzFlatDefinitions.h"
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #define KX_FE_OBJECT_NH3 kx::NH3_FE_Fluid
 #define KX_FE_CODE_NH3 "KX_NH3_FE"

@@ -5,6 +5,7 @@
 #include "KX_WS_IF97_Lib_Root.h"
 
 #include "IF97Internal.h"
+#include "IF97Region3Start.h"
 #include "MathUtils.h"
 
 #include <algorithm>
@@ -93,33 +94,99 @@ SaturatedPair Region3Saturated(double p, double (*property)(double, double))
     return {Ts, property(v.liquid, Ts), property(v.vapour, Ts)};
 }
 
-// Region-3 temperature from h or s, on the liquid or vapour side of the
-// saturation line.
+// Temperature and vapour fraction of a (p, h) or (p, s) state, with the
+// volume of a region-3 state found directly (0 for any other).
+struct InverseState {
+    double T, x, v;
+};
+
+// Within this of the saturation temperature the side of the saturation line
+// comes from the region-3 saturated states, as the bracketed solve takes
+// it; beyond, the temperature alone decides (the saturation equation and
+// the equal-area states of the region-3 equation differ far less).
+constexpr double SaturationMargin = 0.05;  // K
+constexpr double rhoCritical = 322.0;      // kg/m3
+// Within this of the region-1 boundary or the B23 line, T_ph compares h
+// with the equations of regions 1 and 2 there, as its bracket does.
+constexpr double BoundaryMargin = 0.5;  // K
+
+// Whether y lies beyond the region-3 saturated state of its side at p.  So
+// close to the critical point that the equation no longer separates the
+// saturated phases, no two-phase range is left for y to fall in.
+bool BeyondSaturated(double p, double y, bool liquid, double (*property)(double, double))
+{
+    try {
+        const auto sat = Region3Saturated(p, property);
+        return liquid ? y < sat.liquid : y > sat.vapour;
+    } catch (const ArithmeticFault&) {
+        return true;
+    }
+}
+
+// The state found directly on the region-3 equation from (p, h) or (p, s),
+// where it is certainly the one the bracketed solve below finds: a stable
+// state inside that solve's bracket and, below the critical pressure, on
+// the side of the saturation line that both its density and y belong to.
+bool Region3Direct(bool (*direct)(double, double, Region3Point&), double (*property)(double, double), double p,
+                   double y, InverseState& r)
+{
+    Region3Point point;
+    if (!direct(p, y, point) || !point.stable) return false;
+    if (!(point.T > T3Low && point.T < 1.001 * TB23_p(p))) return false;
+    if (p >= IF97_pc) {
+        r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, point.v};
+        return true;
+    }
+    const double Ts = Ts_p(p);
+    const bool liquid = 1.0 / point.v > rhoCritical;
+    if (liquid ? !(point.T < Ts) : !(point.T > Ts)) return false;
+    if (std::fabs(point.T - Ts) < SaturationMargin && !BeyondSaturated(p, y, liquid, property)) return false;
+    r = {point.T, liquid ? 0.0 : 1.0, point.v};
+    return true;
+}
+
+// Region-3 temperature and vapour fraction from h or s by the bracketed
+// solve, on the liquid or vapour side of the saturation line: one
+// equal-area solve serves the side and the fraction.
 template <ValueSlope (Region3Isobar::*F)(double)>
-double T3Solve(double p, double y, double (*property)(double, double), double tolerance)
+InverseState T3Bracketed(double p, double y, double (*property)(double, double), double tolerance)
 {
     const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
-        return SolveTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance);
+        const double T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance));
+        return {T, T > IF97_Tc ? 1.0 : 0.0, 0.0};
     }
     const auto sat = Region3Saturated(p, property);
-    if (y < sat.liquid) return SolveTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance);
-    if (y > sat.vapour) {
+    double T = sat.Ts;
+    if (y < sat.liquid) {
+        T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance));
+    } else if (y > sat.vapour) {
         const double hi = 1.001 * TB23_p(p);
-        return SolveTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance);
+        T = RootOrFailureValue(SolveIsobarTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance));
     }
-    return sat.Ts;
+    return {T, T > IF97_Tc ? 1.0 : Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), 0.0};
 }
 
-// Vapour fraction of a region-3 state of temperature T from h or s.
-double Region3Fraction(double p, double T, double y, double (*property)(double, double))
+// Region-3 temperature and vapour fraction from h or s: directly where
+// that finds the state, else by the bracketed solve.
+template <ValueSlope (Region3Isobar::*F)(double)>
+InverseState T3Solve(bool (*direct)(double, double, Region3Point&), double p, double y,
+                     double (*property)(double, double), double tolerance)
 {
-    if (T > IF97_Tc) return 1.0;
-    if (p >= IF97_pc) return 0.0;
-    const auto sat = Region3Saturated(p, property);
-    return Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid));
+    InverseState r;
+    if (Region3Direct(direct, property, p, y, r)) return r;
+    return T3Bracketed<F>(p, y, property, tolerance);
+}
+
+InverseState T3_phx(double p, double h)
+{
+    return T3Solve<&Region3Isobar::HCp>(Region3Point_ph, p, h, h3_vT, EnthalpyTolerance);
+}
+InverseState T3_psx(double p, double s)
+{
+    return T3Solve<&Region3Isobar::SCp>(Region3Point_ps, p, s, s3_vT, EntropyTolerance);
 }
 
 // Region 2: the backward equations made exact inverses of the basic
@@ -136,18 +203,18 @@ double Region2Lowest(double p)
 double T2_ph_Exact(double p, double h)
 {
     const double start = T2_ph(p, h);
-    const double T = SolveTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
-                                      h, EnthalpyTolerance);
-    if (T > 0.0) return T;
+    const TRootResult T = SolveIsobarTemperature([p](double t) { return HCp2(p, t); }, Region2Lowest(p), IF97_T25,
+                                                 start, h, EnthalpyTolerance);
+    if (T.Converged()) return T.Value;
     return h >= h2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
 double T2_ps_Exact(double p, double s)
 {
     const double start = T2_ps(p, s);
-    const double T = SolveTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25, start,
-                                      s, EntropyTolerance);
-    if (T > 0.0) return T;
+    const TRootResult T = SolveIsobarTemperature([p](double t) { return SCp2(p, t); }, Region2Lowest(p), IF97_T25,
+                                                 start, s, EntropyTolerance);
+    if (T.Converged()) return T.Value;
     return s >= s2_pT(p, IF97_T25) ? IF97_T25 : start;
 }
 
@@ -157,14 +224,14 @@ double MaxPressure() { return IF97_pMax; }
 
 double T1_ph_Solve(double p, double h)
 {
-    return SolveTemperature([p](double T) { return HCp1(p, T); }, TLowest, UpperRegion1(p), T1_ph(p, h),
-                            h, EnthalpyTolerance);
+    return RootOrFailureValue(SolveIsobarTemperature([p](double T) { return HCp1(p, T); }, TLowest,
+                                                     UpperRegion1(p), T1_ph(p, h), h, EnthalpyTolerance));
 }
 
 double T1_ps_Solve(double p, double s)
 {
-    return SolveTemperature([p](double T) { return SCp1(p, T); }, TLowest, UpperRegion1(p), T1_ps(p, s),
-                            s, EntropyTolerance);
+    return RootOrFailureValue(SolveIsobarTemperature([p](double T) { return SCp1(p, T); }, TLowest,
+                                                     UpperRegion1(p), T1_ps(p, s), s, EntropyTolerance));
 }
 
 namespace {
@@ -177,72 +244,89 @@ double Region5Temperature(double T) { return T > IF97_T5Max && T <= IF97_T5Max +
 
 double T5_ph(double p, double h)
 {
-    return Region5Temperature(SolveTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h,
-                                               EnthalpyTolerance));
+    return Region5Temperature(RootOrFailureValue(
+        SolveIsobarTemperature([p](double T) { return HCp5(p, T); }, 1073.0, 2273.3, 1600.0, h, EnthalpyTolerance)));
 }
 
 double T5_ps(double p, double s)
 {
-    return Region5Temperature(SolveTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s,
-                                               EntropyTolerance));
+    return Region5Temperature(RootOrFailureValue(
+        SolveIsobarTemperature([p](double T) { return SCp5(p, T); }, 1073.0, 2273.3, 1600.0, s, EntropyTolerance)));
 }
 
-double T3_ph(double p, double h) { return T3Solve<&Region3Isobar::HCp>(p, h, h3_vT, EnthalpyTolerance); }
-double T3_ps(double p, double s) { return T3Solve<&Region3Isobar::SCp>(p, s, s3_vT, EntropyTolerance); }
+double T3_ph(double p, double h) { return T3_phx(p, h).T; }
+double T3_ps(double p, double s) { return T3_psx(p, s).T; }
 
-double x3_ph(double p, double h) { return Region3Fraction(p, T3_ph(p, h), h, h3_vT); }
-double x3_ps(double p, double s) { return Region3Fraction(p, T3_ps(p, s), s, s3_vT); }
+double x3_ph(double p, double h) { return T3_phx(p, h).x; }
+double x3_ps(double p, double s) { return T3_psx(p, s).x; }
 
-double T_ph_x(double p, double h, double& x)
+namespace {
+
+InverseState State_ph(double p, double h)
 {
     switch (StateRegion_ph(p, h)) {
     case 1:
-        x = 0.0;
-        return T1_ph_Solve(p, h);
+        return {T1_ph_Solve(p, h), 0.0, 0.0};
     case 2:
-        x = 1.0;
-        return T2_ph_Exact(p, h);
-    case 3: {
-        const double T = T3_ph(p, h);
-        x = Region3Fraction(p, T, h, h3_vT);
-        return T;
-    }
+        return {T2_ph_Exact(p, h), 1.0, 0.0};
+    case 3:
+        return T3_phx(p, h);
     case 4:
-        x = x4_ph(p, h);
-        return Ts_p(p);
+        return {Ts_p(p), x4_ph(p, h), 0.0};
     case 5:
-        x = 1.0;
-        return T5_ph(p, h);
+        return {T5_ph(p, h), 1.0, 0.0};
     default:
-        x = -1.0;
-        return TOutside;
+        return {TOutside, -1.0, 0.0};
     }
+}
+
+InverseState State_ps(double p, double s)
+{
+    switch (StateRegion_ps(p, s)) {
+    case 1:
+        return {T1_ps_Solve(p, s), 0.0, 0.0};
+    case 2:
+        return {T2_ps_Exact(p, s), 1.0, 0.0};
+    case 3:
+        return T3_psx(p, s);
+    case 4:
+        return {Ts_p(p), x4_ps(p, s), 0.0};
+    case 5:
+        return {T5_ps(p, s), 1.0, 0.0};
+    default:
+        return {TOutside, 0.0, 0.0};
+    }
+}
+
+// A property of a single-phase state: from the volume of a region-3 state
+// found directly where (p, T) lies in region 3 as well (one volume for the
+// state and the property), else at (p, T) by region; of a two-phase state on
+// the saturation line.
+double PropertyOf(const InverseState& state, double p, double (*fromVT)(double, double),
+                  double (*fromPT)(double, double), double (*fromPX)(double, double))
+{
+    if (state.x != 0.0 && state.x != 1.0) return fromPX(p, state.x);
+    if (state.v > 0.0 && Region_pT(p, state.T) == 3) return fromVT(state.v, state.T);
+    return fromPT(p, state.T);
+}
+
+double VolumeOf(double v, double) { return v; }
+double HByRegion(double p, double T) { return h_pT(-1, p, T); }
+
+}  // namespace
+
+double T_ph_x(double p, double h, double& x)
+{
+    const auto state = State_ph(p, h);
+    x = state.x;
+    return state.T;
 }
 
 double T_ps_x(double p, double s, double& x)
 {
-    switch (StateRegion_ps(p, s)) {
-    case 1:
-        x = 0.0;
-        return T1_ps_Solve(p, s);
-    case 2:
-        x = 1.0;
-        return T2_ps_Exact(p, s);
-    case 3: {
-        const double T = T3_ps(p, s);
-        x = Region3Fraction(p, T, s, s3_vT);
-        return T;
-    }
-    case 4:
-        x = x4_ps(p, s);
-        return Ts_p(p);
-    case 5:
-        x = 1.0;
-        return T5_ps(p, s);
-    default:
-        x = 0.0;
-        return TOutside;
-    }
+    const auto state = State_ps(p, s);
+    x = state.x;
+    return state.T;
 }
 
 double T_ps(double p, double s)
@@ -288,6 +372,16 @@ int SaturationSide(double p, double h)
     return h >= h_px(p, 1.0) ? 1 : -1;
 }
 
+// Whether the region-3 temperature T of (p, h) lies inside region 3, with h
+// between the values of regions 1 and 2 on the boundaries.
+bool InsideRegion3(double p, double h, double T)
+{
+    const double T23 = TB23_p(p);
+    if (!(T > IF97_T13 && T < T23)) return false;
+    if (T < IF97_T13 + BoundaryMargin && !(h > h1_pT(p, IF97_T13))) return false;
+    return T <= T23 - BoundaryMargin || h < h2_pT(p, T23);
+}
+
 }  // namespace
 
 // Bracketed on one side of the saturation line by the saturated enthalpies.
@@ -305,6 +399,12 @@ double T_ph(double p, double h)
             const double T = T5_ph(p, h);
             return T > 0.0 ? T : 0.0;
         }
+    }
+    // A region-3 state found directly, where h lies between the values of
+    // regions 1 and 2 on the region's boundaries (compared near them only).
+    if (p >= IF97_p23) {
+        InverseState r;
+        if (Region3Direct(Region3Point_ph, h3_vT, p, h, r) && InsideRegion3(p, h, r.T)) return r.T;
     }
     int flag = -1;
     double lo = TLowest, hi = IF97_T25;
@@ -335,37 +435,14 @@ double T_ph(double p, double h)
         }
     }
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
-    const double T = SolveTemperature(along, lo, hi, start, h, EnthalpyTolerance);
-    return T > 0.0 ? T : 0.0;
+    const TRootResult T = SolveIsobarTemperature(along, lo, hi, start, h, EnthalpyTolerance);
+    return T.Converged() ? T.Value : 0.0;
 }
 
-double s_ph(double p, double h)
-{
-    double x;
-    const double T = T_ph_x(p, h, x);
-    return x == 0.0 || x == 1.0 ? s_pT(p, T) : s_px(p, x);
-}
-
-double v_ph(double p, double h)
-{
-    double x;
-    const double T = T_ph_x(p, h, x);
-    return x == 0.0 || x == 1.0 ? v_pT(p, T) : v_px(p, x);
-}
-
-double h_ps(double p, double s)
-{
-    double x;
-    const double T = T_ps_x(p, s, x);
-    return x == 0.0 || x == 1.0 ? h_pT(-1, p, T) : h_px(p, x);
-}
-
-double v_ps(double p, double s)
-{
-    double x;
-    const double T = T_ps_x(p, s, x);
-    return x == 0.0 || x == 1.0 ? v_pT(p, T) : v_px(p, x);
-}
+double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, s3_vT, s_pT, s_px); }
+double v_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, VolumeOf, v_pT, v_px); }
+double h_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, h3_vT, HByRegion, h_px); }
+double v_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, VolumeOf, v_pT, v_px); }
 
 double x_ph(double p, double h)
 {

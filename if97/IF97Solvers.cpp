@@ -31,8 +31,10 @@ double VapourSpinodalFit(double r)
 
 }  // namespace
 
+namespace {
+
 // Brent's method on f(x) = F(x, Fixed) - Target (Mode 1) or F(Fixed, x) - Target (Mode 2).
-double BrentRoot(TF2 F, int Mode, double x1, double x2, double Target, double Fixed)
+TRootResult Brent(TF2 F, int Mode, double x1, double x2, double Target, double Fixed)
 {
     const auto f = [&](double x) {
         if (Mode == 1) return F(x, Fixed) - Target;
@@ -41,7 +43,7 @@ double BrentRoot(TF2 F, int Mode, double x1, double x2, double Target, double Fi
     };
     double a = x1, b = x2, c = 0.0, d = 0.0, e = 0.0;
     double fa = f(a), fb = f(b);
-    if (fa * fb > 0.0 || Mode < 1 || Mode > 2) return -1.0;
+    if (fa * fb > 0.0 || Mode < 1 || Mode > 2) return TRootResult::Failure(TRootStatus::NoBracket);
     double fc = fb;
     for (int i = 0; i < RootIterations; ++i) {
         if (fb * fc > 0.0) {
@@ -60,7 +62,7 @@ double BrentRoot(TF2 F, int Mode, double x1, double x2, double Target, double Fi
         }
         const double tol = 0.5 * RootTolerance * std::fabs(b);
         const double m = 0.5 * (c - b);
-        if (std::fabs(m) <= tol || fb == 0.0) return b;
+        if (std::fabs(m) <= tol || fb == 0.0) return TRootResult::Root(b);
         if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
             const double s = fb / fa;
             double P, Q;
@@ -93,7 +95,14 @@ double BrentRoot(TF2 F, int Mode, double x1, double x2, double Target, double Fi
             b += m > 0.0 ? std::fabs(tol) : -std::fabs(tol);
         fb = f(b);
     }
-    return -2.0;
+    return TRootResult::Failure(TRootStatus::NoConvergence);
+}
+
+}  // namespace
+
+double BrentRoot(TF2 F, int Mode, double x1, double x2, double Target, double Fixed)
+{
+    return RootOrFailureValue(Brent(F, Mode, x1, x2, Target, Fixed));
 }
 
 // Parabolic interpolation alternating with golden-section steps.
@@ -163,7 +172,7 @@ double FirstDensity(const Region3Bracket& b, double p)
 
 // Newton steps on the density, in which an isotherm is closer to a straight
 // line than in the volume.
-double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
+TRootResult Region3VolumeRoot(const Region3Bracket& b, double p, double start)
 {
     const double f1 = b.p1 - p, f2 = b.p2 - p;
     const double rho1 = 1.0 / b.v1, rho2 = 1.0 / b.v2;
@@ -171,11 +180,11 @@ double Region3VolumeRoot(const Region3Bracket& b, double p, double start)
     const auto f = [&](double rho) {
         const double v = 1.0 / rho;
         const ValueSlope e = PressureSlope3_vT(v, b.T);
-        return ValueSlope{e.value - p, -v * v * e.slope};  // dp/drho = -v^2 dp/dv
+        return ValueSlope{e.Value - p, -v * v * e.Slope};  // dp/drho = -v^2 dp/dv
     };
     const double scale = std::min(rho1, rho2);
-    const double rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-8 * scale, RootTolerance * scale);
-    return rho > 0.0 ? 1.0 / rho : rho;
+    const TRootResult rho = BracketedNewton(f, rho1, f1, rho2, f2, rho0, 1e-8 * scale, RootTolerance * scale);
+    return rho.Converged() ? TRootResult::Root(1.0 / rho.Value) : rho;
 }
 
 // Region-3 volume: a root of p3(v, T) = p between the spinodals of the
@@ -195,7 +204,7 @@ double Region3Volume(double p, double T, double start)
         x1 = T < 642.0 ? VapourSpinodalFit(r) : GoldenSectionMin(p3_vT, -1, 0.015, vCritical, T);
         x2 = 0.015;
     }
-    return Region3VolumeRoot(MakeRegion3Bracket(T, x1, x2), p, start);
+    return RootOrFailureValue(Region3VolumeRoot(MakeRegion3Bracket(T, x1, x2), p, start));
 }
 
 double v3_pT(double p, double T) { return Region3Volume(p, T, 0.0); }

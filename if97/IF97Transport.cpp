@@ -60,24 +60,24 @@ double DenseFactor(const double (&a)[NI][NJ], double Tr, double rhor)
     return Exp(rhor * sum);
 }
 
-// A pressure the root solver failed on (-1, -2) is never used as one; a
-// slightly negative pressure of stretched liquid is a root.
-double SolvedPressure(double p)
+// A pressure the root solver failed on is never used as one; a slightly
+// negative pressure of stretched liquid is a root.
+double SolvedPressure(const TRootResult& p)
 {
-    if (p == -1.0 || p == -2.0) RaiseArithmeticFault("no pressure for the volume");
-    return p;
+    if (!p.Converged()) RaiseArithmeticFault("no pressure for the volume");
+    return p.Value;
 }
 
 // Pressure in [lo, hi] at which the volume of a region at temperature T is
-// v, by Newton steps from the pressure p of the state, near which it lies;
-// -1 or -2 as the root solver fails.  The volume falls with pressure, and
+// v, by Newton steps from the pressure p of the state, near which it lies.
+// The volume falls with pressure, and
 // one evaluation gives it with its slope.
 template <ValueSlope (*F)(double, double), double (*V)(double, double)>
-double PressureOfVolume(double v, double T, double lo, double hi, double p)
+TRootResult PressureOfVolume(double v, double T, double lo, double hi, double p)
 {
     const auto f = [v, T](double x) {
         const ValueSlope e = F(x, T);
-        return ValueSlope{e.value - v, e.slope};
+        return ValueSlope{e.Value - v, e.Slope};
     };
     const double scale = std::max(std::fabs(p), 1.0);
     return BracketedNewton(f, lo, V(lo, T) - v, hi, V(hi, T) - v, p, 1e-12 * scale, 1e-14 * scale);

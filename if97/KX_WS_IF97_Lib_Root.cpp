@@ -5,6 +5,7 @@
 
 #include "IF97Coefficients.h"
 #include "IF97Internal.h"
+#include "IF97Region3Start.h"
 #include "IF97Series.h"
 #include "MathUtils.h"
 
@@ -209,6 +210,17 @@ Region3IsobarState Region3Isobar_vT(double v, double T)
     // (dp/dT) at constant v = rho R delta (phi_delta - tau phi_delta,tau).
     const double dpdT = f.rho * IF97_R * f.delta * (f.pd - f.tau * f.pdt);
     return {f.h(), f.s(), f.cp(), -dpdT / f.dpdv()};
+}
+
+Region3Slopes Region3Slopes_rhoT(double rho, double T)
+{
+    const auto f = Region3(1.0 / rho, T);
+    const double dPd = f.delta * f.pd, d2Pdd = f.delta * f.delta * f.pdd;
+    const double dtPdt = f.delta * f.tau * f.pdt, t2Ptt = f.tau * f.tau * f.ptt;
+    const double RT = IF97_R * T;
+    return {f.p(), RT * (2.0 * dPd + d2Pdd), rho * IF97_R * (dPd - dtPdt),
+            f.h(), RT / rho * (dtPdt + dPd + d2Pdd), IF97_R * (dPd - t2Ptt - dtPdt),
+            f.s(), IF97_R / rho * (dtPdt - dPd), -IF97_R * t2Ptt / T};
 }
 
 double SolvedVolume(double v)

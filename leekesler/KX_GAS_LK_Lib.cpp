@@ -1,11 +1,12 @@
 #include "KX_GAS_LK_Lib.h"
 
-#include "IllinoisSolver.h"
+#include "IsobarInversion.h"
 #include "KX_Constants.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace kx::gas_lk {
@@ -135,11 +136,7 @@ struct TInverse {
     std::string_view Function;
     double (*Forward)(double, double, const TComposition&, TMessage&, TCode&);
     double (*Evaluate)(const TLKMixture&, const TLKReference&, double, double);
-    std::string_view Quantity;
-    std::string_view Unit;
-    TCode LowCode, HighCode;
-    double Tolerance;
-    bool LogTemperature;  // interpolate in ln T (entropy) instead of T
+    TIsobarInversion Kind;
 };
 
 double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposition& Comp, TMessage& Message,
@@ -165,9 +162,10 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
         if (Code != 0) return 0;
         double yHi = bracketEnd(tHi);
         if (Code != 0) return 0;
-        if (RangeFails("<", Library, Inv.Function, Y, yLo, Inv.Quantity, Inv.Unit, Inv.LowCode, Message, Code)
-            || RangeFails(">", Library, Inv.Function, Y, yHi, Inv.Quantity, Inv.Unit, Inv.HighCode, Message,
-                          Code))
+        if (RangeFails("<", Library, Inv.Function, Y, yLo, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.LowCode,
+                       Message, Code)
+            || RangeFails(">", Library, Inv.Function, Y, yHi, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.HighCode,
+                          Message, Code))
             return 0;
 
         // False position with the Illinois modification: plain false
@@ -176,18 +174,16 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
         // every range check of the forward function, so it is evaluated
         // directly.
         const TLKReference ref = LK_ReferenceDepartures(mix);
-        const auto evaluate = [&](double t, double& y) {
+        const auto evaluate = [&](double t) {
             try {
-                y = Checked(Inv.Evaluate(mix, ref, t, P));
-                return true;
+                return TValueSlope{Checked(Inv.Evaluate(mix, ref, t, P))};
             } catch (...) {
-                return false;
+                return TValueSlope{std::numeric_limits<double>::quiet_NaN()};
             }
         };
-        const TIllinoisSettings settings{Inv.Tolerance, 100, Inv.LogTemperature, T0};
-        const TIllinoisResult r = SolveIllinois(evaluate, Y, tLo, tHi, yLo, yHi, settings);
-        if (r.Status == TIllinoisStatus::Converged) return r.X;
-        if (r.Status == TIllinoisStatus::Failed) {
+        const TRootResult r = SolveRisingInBracket(evaluate, Y, {tLo, tHi, yLo, yHi}, NoStart, Inv.Kind.Solve);
+        if (r.Converged()) return r.Value;
+        if (r.Status == TRootStatus::Failed) {
             Fail(Inv.Function, "Unknown error.", ecUnknown, Message, Code);
             return 0;
         }
@@ -397,10 +393,12 @@ double EntropyAt(const TLKMixture& Mix, const TLKReference& Ref, double t, doubl
     return LK_Entropy(Mix, Ref, t, P);
 }
 
+// False position (Illinois): the Newton and secant steps would cross the
+// jump between the liquid-like and the gas root as readily.
 constexpr TInverse TemperatureFromEnthalpy = {
-    "TPH", &HPT, &EnthalpyAt, "Enthalpy", "kJ/kg", ecEnthalpyLow, ecEnthalpyHigh, 0.00001, false};
+    "TPH", &HPT, &EnthalpyAt, EnthalpyInversion(GasTemperatureSearch(TStepRule::FalsePosition, 0.00001, false))};
 constexpr TInverse TemperatureFromEntropy = {
-    "TPS", &SPT, &EntropyAt, "Entropy", "kJ/kgK", ecEntropyLow, ecEntropyHigh, 0.000001, true};
+    "TPS", &SPT, &EntropyAt, EntropyInversion(GasTemperatureSearch(TStepRule::FalsePosition, 0.000001, true))};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "KX_GAS_LK_Root.h"
 
 #include "KX_Constants.h"
+#include "RootResult.h"
 #include "MathUtils.h"
 
 #include <cmath>
@@ -217,13 +218,13 @@ public:
     // The iteration from one start.  The simple fluid tests before each
     // step, the reference fluid after it.  A loop that runs out of steps, or
     // that settles on a root of negative volume, which the residual also
-    // has, finds no volume: false.
-    bool Iterate(double Z, double& Root) const
+    // has, finds no volume.
+    TRootResult Iterate(double Z) const
     {
         double fZ = Residual(Z);
         if (&fluid_ == &SimpleFluid) {
             for (int step = 0; !(std::fabs(fZ) <= Tolerance); ++step) {
-                if (step == 100) return false;
+                if (step == 100) return TRootResult::Failure(TRootStatus::NoConvergence);
                 Z = Newton(Z, fZ);
                 fZ = Residual(Z);
             }
@@ -232,10 +233,10 @@ public:
                 Z = Newton(Z, fZ);
                 fZ = Residual(Z);
                 if (std::fabs(fZ) < Tolerance) break;
-                if (step == 101) return false;
+                if (step == 101) return TRootResult::Failure(TRootStatus::NoConvergence);
             }
         }
-        if (!(Z > 0)) return false;
+        if (!(Z > 0)) return TRootResult::Failure(TRootStatus::Failed);
         // The tests above leave Z up to 1e-4 off near the critical point,
         // where the residual is flat; that would show as noise in every
         // derivative (dZ/dP, the isentropic exponent) and in the inverse
@@ -247,8 +248,7 @@ public:
             Z = next;
             fZ = fNext;
         }
-        Root = Z;
-        return true;
+        return TRootResult::Root(Z);
     }
 
     // Liquid-like start where the state lies above the estimated vapour
@@ -287,10 +287,10 @@ double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
     // run to a root of negative volume.  The other start then reaches the
     // volume of the state.
     const bool liquid = search.LiquidStart();
-    double Z = 0;
-    if (!search.Iterate(search.Start(liquid), Z) && !search.Iterate(search.Start(!liquid), Z))
-        RaiseArithmeticFault("no reduced volume");
-    return Checked(Z * search.TrPr());
+    TRootResult Z = search.Iterate(search.Start(liquid));
+    if (!Z.Converged()) Z = search.Iterate(search.Start(!liquid));
+    if (!Z.Converged()) RaiseArithmeticFault("no reduced volume");
+    return Checked(Z.Value * search.TrPr());
 }
 
 TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)

@@ -135,8 +135,8 @@ const std::array<TNG_ISO1_Term, NG_ISO1_TermCount> NG_ISO1_Terms = {{
     Term(0.009776195, 7, 1, 2, 4.0, 0, 0, 0, 0, 0),       // 53
     Term(-0.02048708, 8, 1, 1, 7.0, 1, 0, 0, 0, 0),       // 54
     Term(0.01557322, 8, 1, 2, 3.0, 0, 0, 0, 0, 0),        // 55
-    Term(0.006862415, 8, 1, 2, 15.0, 1, 0, 0, 0, 0),      // 56
-    Term(-0.001226752, 9, 1, 2, 14.0, 0, 1, 0, 0, 0),     // 57
+    Term(0.006862415, 8, 1, 2, 0.0, 1, 0, 0, 0, 0),       // 56
+    Term(-0.001226752, 9, 1, 2, 1.0, 0, 0, 0, 0, 0),      // 57
     Term(0.002850908, 9, 1, 2, 0.0, 0, 1, 0, 0, 0),       // 58
 }};
 
@@ -312,9 +312,29 @@ double BStar(const TNG_ISO1_Term& t, double Gij, std::size_t i, std::size_t j)
     return b;
 }
 
+bool HasPairFactor(const TNG_ISO1_Term& t) { return t.q || t.f || t.s || t.w; }
+
+// Whether the pair factors of term t (Q_i Q_j, sqrt(F_i F_j), S_i S_j,
+// W_i W_j as flagged) are all nonzero for the groups i and j.
+bool PairFactorsPresent(const TNG_ISO1_Term& t, std::size_t i, std::size_t j)
+{
+    const auto& ci = NG_ISO1_Groups[i];
+    const auto& cj = NG_ISO1_Groups[j];
+    return !(t.q && ci.Q * cj.Q == 0.0) && !(t.f && ci.F * cj.F == 0.0) && !(t.s && ci.S * cj.S == 0.0) &&
+           !(t.w && ci.W * cj.W == 0.0);
+}
+
 TNG_ISO1_PairTables BuildPairTables()
 {
     TNG_ISO1_PairTables p{};
+    std::size_t m = 0;
+    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n)
+        if (!HasPairFactor(NG_ISO1_Terms[n])) p.BOrder[m++] = n;
+    // Were the table other than NG_ISO1_BPlainTermCount plain terms, every
+    // pair would count as special and still add all its terms.
+    const bool plainAsExpected = m == NG_ISO1_BPlainTermCount;
+    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n)
+        if (HasPairFactor(NG_ISO1_Terms[n])) p.BOrder[m++] = n;
     p.GStar = PairTable(GStarPairs);
     p.EStar = PairTable(EStarPairs);
     p.U = PairTable(UPairs);
@@ -329,9 +349,11 @@ TNG_ISO1_PairTables BuildPairTables()
             p.G[i][j] = p.GStar[i][j] * (ci.G + cj.G) / 2.0;
             const double weight = i == j ? 1.0 : 2.0;
             const double size = std::pow(ci.K * cj.K, 1.5);
-            for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) {
-                const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-                p.BTerm[i][j][n] = weight * BStar(t, p.G[i][j], i, j) * std::pow(p.E[i][j], t.u) * size;
+            p.Special[i][j] = !plainAsExpected;
+            for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) {
+                const TNG_ISO1_Term& t = NG_ISO1_Terms[p.BOrder[m]];
+                p.BTerm[i][j][m] = weight * BStar(t, p.G[i][j], i, j) * std::pow(p.E[i][j], t.u) * size;
+                if (HasPairFactor(t) && PairFactorsPresent(t, i, j)) p.Special[i][j] = true;
             }
             if (i < j) {
                 p.UPair[i][j] = 2.0 * (std::pow(p.U[i][j], 5) - 1.0) * std::pow(ci.E * cj.E, 2.5);
@@ -343,9 +365,25 @@ TNG_ISO1_PairTables BuildPairTables()
     return p;
 }
 
+TNG_ISO1_DensityGroups BuildDensityGroups()
+{
+    TNG_ISO1_DensityGroups d{};
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const int k = t.c ? t.k : 0;
+        const TNG_ISO1_DensityGroup g{t.b, t.c, k, double(t.b), double(t.c * k), double(k + 1)};
+        std::size_t i = 0;
+        while (i < d.Count && !(d.Group[i].b == g.b && d.Group[i].c == g.c && d.Group[i].k == g.k)) ++i;
+        if (i == d.Count) d.Group[d.Count++] = g;
+        d.Of[n] = i;
+    }
+    return d;
+}
+
 }  // namespace
 
 // Built once while the library loads, read-only afterwards.
 const TNG_ISO1_PairTables NG_ISO1_Pairs = BuildPairTables();
+const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups = BuildDensityGroups();
 
 }  // namespace kx::ng

@@ -100,6 +100,7 @@ extern const std::array<TNG_ISO1_CalorificValues, NG_ISO1_CompCount> NG_ISO1_Cal
 inline constexpr std::size_t NG_ISO1_TermCount = 58;  // terms n = 1..58
 inline constexpr std::size_t NG_ISO1_BTermCount = 18; // terms 1..18 make up B
 inline constexpr std::size_t NG_ISO1_FirstCTerm = 12; // zero-based term 13
+inline constexpr std::size_t NG_ISO1_BPlainTermCount = 10; // terms 1..18 without q, f, s, w
 
 // One term of the equation: a_n, b_n, c_n, k_n, u_n and the flags g_n, q_n,
 // f_n, s_n, w_n.  u_n is a multiple of 1/2; TwoU = 2 u_n lets powers of
@@ -138,8 +139,14 @@ struct TNG_ISO1_PairTables {
     Square EStar, E, U, K, GStar, G;
     // w_ij a_n B*_nij E_ij^u_n (K_i K_j)^1.5 for n = 1..18, with w_ij = 1 on
     // the diagonal and 2 off it: B_n is the sum of x_i x_j times these.
+    // They are stored in the order BOrder: first the NG_ISO1_BPlainTermCount
+    // terms without a quadrupole, high-temperature, dipole or association
+    // factor, then those with one, which vanish except where Special[i][j]
+    // (pairs of carbon dioxide, hydrogen, water and hydrogen sulphide).
     std::array<std::array<std::array<double, NG_ISO1_BTermCount>, NG_ISO1L_CompCount>,
                NG_ISO1L_CompCount> BTerm;
+    std::array<std::size_t, NG_ISO1_BTermCount> BOrder;
+    std::array<std::array<bool, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Special;
     // 2 (U_ij^5 - 1)(E_i E_j)^2.5, 2 (K_ij^5 - 1)(K_i K_j)^2.5 and
     // (G*_ij - 1)(G_i + G_j) for i < j: the pair parts of U^5, K^5 and G.
     Square UPair, KPair, GPair;
@@ -148,5 +155,22 @@ struct TNG_ISO1_PairTables {
 };
 
 extern const TNG_ISO1_PairTables NG_ISO1_Pairs;
+
+// The density terms 13..58 grouped by their density function
+// D_n = rhor^b_n exp(-c_n rhor^k_n): the terms of a group differ only in
+// their temperature factors, so a density costs 24 such functions, not 46.
+struct TNG_ISO1_DensityGroup {
+    int b, c, k;  // k = 0 where c = 0: the exponential factor is then exp(-rhor^0 0) = 1
+    // b, c k and k + 1 as doubles for the evaluation.
+    double B, CK, KPlus1;
+};
+
+struct TNG_ISO1_DensityGroups {
+    std::size_t Count;
+    std::array<TNG_ISO1_DensityGroup, NG_ISO1_TermCount> Group;
+    std::array<std::size_t, NG_ISO1_TermCount> Of;  // the group of term n, n >= 13
+};
+
+extern const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups;
 
 }  // namespace kx::ng

@@ -30,6 +30,34 @@ inline double PowInt(double x, int n)
 // x^u_n for a half-integral u_n: powers of sqrt(x).
 inline double HalfPower(double sqrtX, const TNG_ISO1_Term& t) { return PowInt(sqrtX, t.TwoU); }
 
+// x^(k/2) for every k the terms use, from sqrt(x) and one division.
+// Low <= -4 and High >= 3 bound 2 u_n of the terms that use the table.
+template <int Low, int High>
+class THalfPowers {
+public:
+    explicit THalfPowers(double SqrtX)
+    {
+        // Four interleaved chains (steps of x^2) keep the dependent
+        // multiplications short.
+        const double x = SqrtX * SqrtX, x2 = x * x;
+        const double inverse = 1.0 / SqrtX, inverseX = inverse * inverse, inverseX2 = inverseX * inverseX;
+        p_[-Low] = 1.0;
+        p_[-Low + 1] = SqrtX;
+        p_[-Low + 2] = x;
+        p_[-Low + 3] = x * SqrtX;
+        p_[-Low - 1] = inverse;
+        p_[-Low - 2] = inverseX;
+        p_[-Low - 3] = inverseX * inverse;
+        p_[-Low - 4] = inverseX2;
+        for (int k = 4; k <= High; ++k) p_[k - Low] = p_[k - 4 - Low] * x2;
+        for (int k = 5; k <= -Low; ++k) p_[-k - Low] = p_[-k + 4 - Low] * inverseX2;
+    }
+    double operator()(const TNG_ISO1_Term& t) const { return p_[t.TwoU - Low]; }
+
+private:
+    std::array<double, High - Low + 1> p_;
+};
+
 }  // namespace
 
 TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
@@ -37,15 +65,13 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     const TNG_ISO1_PairTables& p = NG_ISO1_Pairs;
     // Only the groups present take part: pairs with a zero fraction add
     // nothing.
-    std::array<std::size_t, NG_ISO1L_CompCount> present{};
-    std::size_t count = 0;
     double sumX = 0.0, sumE = 0.0, sumK = 0.0, G = 0.0, Q = 0.0, F = 0.0;
     for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
         const double xi = Comp21[i] / 100.0;
         x_[i] = xi;
         sumX += xi;
         if (xi == 0.0) continue;
-        present[count++] = i;
+        present_[presentCount_++] = i;
         const TNG_ISO1_Characterisation& c = NG_ISO1_Groups[i];
         molarMass_ += c.M * xi;
         sumE += xi * p.E25[i];
@@ -58,13 +84,18 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     if (!(sumX != 0.0) || !(molarMass_ > 0.0)) RaiseArithmeticFault("no gas in the composition");
     double U5 = sumE * sumE;
     double K5 = sumK * sumK;
-    for (std::size_t a = 0; a < count; ++a) {
-        const std::size_t i = present[a];
-        for (std::size_t b = a; b < count; ++b) {
-            const std::size_t j = present[b];
+    // B_n in the stored order of the pair tables: the special terms only
+    // for the pairs that have them.
+    std::array<double, NG_ISO1_BTermCount> b{};
+    for (std::size_t a = 0; a < presentCount_; ++a) {
+        const std::size_t i = present_[a];
+        for (std::size_t c = a; c < presentCount_; ++c) {
+            const std::size_t j = present_[c];
             const double xij = x_[i] * x_[j];
             const auto& bt = p.BTerm[i][j];
-            for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) bn_[n] += xij * bt[n];
+            for (std::size_t m = 0; m < NG_ISO1_BPlainTermCount; ++m) b[m] += xij * bt[m];
+            if (p.Special[i][j])
+                for (std::size_t m = NG_ISO1_BPlainTermCount; m < NG_ISO1_BTermCount; ++m) b[m] += xij * bt[m];
             if (i != j) {
                 U5 += xij * p.UPair[i][j];
                 K5 += xij * p.KPair[i][j];
@@ -72,26 +103,30 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
             }
         }
     }
+    for (std::size_t m = 0; m < NG_ISO1_BTermCount; ++m) bn_[p.BOrder[m]] = b[m];
     k_ = Power(K5, 0.2);
     if (!(k_ > 0.0)) RaiseArithmeticFault("size parameter not positive");
     k3_ = k_ * k_ * k_;
-    const double U = Power(U5, 0.2);
-    if (!(U > 0.0)) RaiseArithmeticFault("energy parameter not positive");
-    const double sqrtU = std::sqrt(U);
+    u_ = Power(U5, 0.2);
+    if (!(u_ > 0.0)) RaiseArithmeticFault("energy parameter not positive");
+    g_ = G;
+    q_ = Q;
+    f_ = F;
+    for (std::size_t n = 0; n < NG_ISO1_FirstCTerm; ++n) cFactor_[n] = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        double c = t.a * HalfPower(sqrtU, t);
+        double c = t.a;
         if (t.g) c *= G;
         if (t.q) c *= Q * Q;
         if (t.f) c *= F;
-        cStar_[n] = c;
+        cFactor_[n] = c;
     }
 }
 
 namespace {
 
-// Powers rhor^0..rhor^9 and exp(-rhor^k) for k = 1..4: every density term
-// D_n = rhor^b_n exp(-c_n rhor^k_n) is a product of two of them.
+// Powers rhor^0..rhor^9 and exp(-rhor^k) for k = 1..4: every density
+// function rhor^b exp(-c rhor^k) is a product of two of them.
 struct TDensityPowers {
     std::array<double, 10> R;
     std::array<double, 5> E;
@@ -102,58 +137,112 @@ struct TDensityPowers {
         E[0] = 1.0;
         for (std::size_t k = 1; k < E.size(); ++k) E[k] = std::exp(-R[k]);
     }
-    double D(const TNG_ISO1_Term& t) const { return t.c ? R[t.b] * E[t.k] : R[t.b]; }
-    double CKR(const TNG_ISO1_Term& t) const { return t.c * t.k * R[t.k]; }  // c_n k_n rhor^k_n
 };
 
 }  // namespace
 
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
 {
+    // B_n carries tau^u_n; C*_n tau^u_n = CFactor_n (U tau)^u_n.
+    const THalfPowers<-12, 25> tauU(Sqrt(Tau));  // terms 1..18
+    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const double bn = Mix.BTerms()[n] * tauU(t);
+        B_ += bn;
+        BU_ += t.u * bn;
+        BUU_ += t.u * (t.u - 1.0) * bn;
+    }
+    const THalfPowers<-26, 46> reduced(Sqrt(Mix.U() * Tau));  // terms 13..58
+    const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
+    for (std::size_t g = 0; g < groups.Count; ++g) g0_[g] = g1_[g] = g2_[g] = 0.0;
+    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+        const double tn = Mix.CFactors()[n] * reduced(t);
+        const double tnU = t.u * tn, tnUU = t.u * (t.u - 1.0) * tn;
+        const std::size_t g = groups.Of[n];
+        g0_[g] += tn;
+        g1_[g] += tnU;
+        g2_[g] += tnUU;
+        if (n < NG_ISO1_BTermCount) {
+            sT_ += tn;
+            sTU_ += tnU;
+            sTUU_ += tnUU;
+        }
+    }
+}
+
+// Each density function D = rhor^b exp(-c rhor^k) with e = b - c k rhor^k
+// gives delta dD/ddelta = e D and delta^2 d2D/ddelta2 + 2 delta dD/ddelta =
+// (e^2 + b - c k (k + 1) rhor^k) D.
+template <bool Full>
+TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
+{
+    const TDensityPowers p(Rhor);
+    const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
+    TDensitySums s{};
+    for (std::size_t g = 0; g < groups.Count; ++g) {
+        const TNG_ISO1_DensityGroup& f = groups.Group[g];
+        const double ckr = f.CK * p.R[f.k];
+        const double D = p.R[f.b] * p.E[f.k];
+        const double e = f.B - ckr;
+        const double tD = g0_[g] * D;
+        s.D += e * tD;
+        s.DD += (e * e + f.B - ckr * f.KPlus1) * tD;
+        if constexpr (Full) {
+            const double tUD = g1_[g] * D;
+            s.A += tD;
+            s.AU += tUD;
+            s.AUU += g2_[g] * D;
+            s.DT += e * (tD - tUD);
+        }
+    }
+    return s;
+}
+
+// The substitution's passes can wander over the isotherm before they
+// settle, and where they do the last bit of every pass decides where they
+// end.  They therefore evaluate Z term by term with the factors
+// C*_n = a_n U^u_n G Q^2 F and tau^u_n as separate powers, in the order the
+// substitution has always used.
+TNG_ISO1_Isotherm::TTermwise::TTermwise(const TNG_ISO1_Mixture& Mix, double Tau)
+{
+    const double sqrtU = std::sqrt(Mix.U());
     const double sqrtTau = Sqrt(Tau);
     for (std::size_t n = 0; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
         const double tauU = HalfPower(sqrtTau, t);
-        if (n < NG_ISO1_BTermCount) {
-            const double bn = Mix.BTerms()[n] * tauU;
-            B_ += bn;
-            BU_ += t.u * bn;
-            BUU_ += t.u * (t.u - 1.0) * bn;
-        }
-        if (n >= NG_ISO1_FirstCTerm) t_[n] = Mix.CStar()[n] * tauU;
+        if (n < NG_ISO1_BTermCount) B += Mix.BTerms()[n] * tauU;
+        if (n < NG_ISO1_FirstCTerm) continue;
+        double c = t.a * HalfPower(sqrtU, t);
+        if (t.g) c *= Mix.G();
+        if (t.q) c *= Mix.Q() * Mix.Q();
+        if (t.f) c *= Mix.F();
+        T[n] = c * tauU;
     }
 }
 
-double TNG_ISO1_Isotherm::Z(double Rhor) const
+double TNG_ISO1_Isotherm::TTermwise::Z(double Rhor, double K3) const
 {
     const TDensityPowers p(Rhor);
     double sumShort = 0.0;  // terms 13..18 also carry -rhor t_n
     double sum = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        if (n < NG_ISO1_BTermCount) sumShort += t_[n];
-        sum += t_[n] * (t.b - p.CKR(t)) * p.D(t);
+        if (n < NG_ISO1_BTermCount) sumShort += T[n];
+        const double D = t.c ? p.R[t.b] * p.E[t.k] : p.R[t.b];
+        sum += T[n] * (t.b - t.c * t.k * p.R[t.k]) * D;
     }
-    return 1.0 + B_ * Rhor / mix_.K3() - Rhor * sumShort + sum;
+    return 1.0 + B * Rhor / K3 - Rhor * sumShort + sum;
 }
+
+double TNG_ISO1_Isotherm::Z(double Rhor) const { return TTermwise(mix_, tau_).Z(Rhor, mix_.K3()); }
 
 TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 {
     const double Rhor = mix_.K3() * Rho;
-    const TDensityPowers p(Rhor);
-    double sumShort = 0.0;  // terms 13..18 also carry -rhor t_n
-    double d = 0.0, dd = 0.0;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        if (n < NG_ISO1_BTermCount) sumShort += t_[n];
-        const double ckr = p.CKR(t);
-        const double tD = t_[n] * p.D(t);
-        const double e = t.b - ckr;
-        d += e * tD;
-        dd += (e * e + t.b - ckr * (t.k + 1)) * tD;
-    }
-    const double Z = 1.0 + B_ * Rho - Rhor * sumShort + d;
-    const double dPdRho = 1.0 + 2.0 * B_ * Rho - 2.0 * Rhor * sumShort + dd;
+    const TDensitySums s = Sums<false>(Rhor);
+    const double Z = 1.0 + B_ * Rho - Rhor * sT_ + s.D;
+    const double dPdRho = 1.0 + 2.0 * B_ * Rho - 2.0 * Rhor * sT_ + s.DD;
     const double RT = NG_ISO1_GasConstant / tau_ / 100.0;  // bar m3/kmol
     return {Rho * RT * Z, RT * dPdRho};
 }
@@ -252,7 +341,10 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, int Pass) const
 double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const double K3 = mix_.K3();
-    const auto pressure = [&](double r) { return Checked(r * NG_ISO1_GasConstant * Z(K3 * r) / tau_ / 100.0); };
+    const TTermwise terms(mix_, tau_);
+    const auto pressure = [&](double r) {
+        return Checked(r * NG_ISO1_GasConstant * terms.Z(K3 * r, K3) / tau_ / 100.0);
+    };
     double rho = Divide(P * 100.0 * tau_, NG_ISO1_GasConstant);
     bool finishTried = false;
     for (int pass = 1; pass <= 100; ++pass) {
@@ -292,63 +384,37 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
     return 0.0;
 }
 
-TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor) const
+TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
 {
+    // x ln x only where x is not 0, and hyperbolic terms only where their
+    // coefficients are not 0.
     const double tau = tau_;
-    const double rho = Rhor / mix_.K3();
-
-    // Residual part: B rho from terms 1..18, the density terms 13..58.
-    const TDensityPowers p(Rhor);
-    double sT = 0.0, sTU = 0.0, sTUU = 0.0;  // sums over 13..18 of t_n, u t_n, u(u-1) t_n
-    double a = 0.0, aU = 0.0, aUU = 0.0, d = 0.0, dd = 0.0, dT = 0.0;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const double tn = t_[n];
-        if (n < NG_ISO1_BTermCount) {
-            sT += tn;
-            sTU += t.u * tn;
-            sTUU += t.u * (t.u - 1.0) * tn;
-        }
-        const double ckr = p.CKR(t);
-        const double tD = tn * p.D(t);
-        const double e = t.b - ckr;
-        a += tD;
-        aU += t.u * tD;
-        aUU += t.u * (t.u - 1.0) * tD;
-        d += e * tD;
-        dd += (e * e + t.b - ckr * (t.k + 1)) * tD;
-        dT += (1.0 - t.u) * e * tD;
-    }
-
-    // Ideal part; x ln x only where x is not 0, and hyperbolic terms only
-    // where their coefficients are not 0.
-    const double T = 1.0 / tau;
-    double phi0 = 0.0, phi0T = 0.0, phi0TT = 0.0;
-    const double lnTau = Ln(tau);
-    for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
-        const double xi = mix_.X()[i];
-        if (xi == 0.0) continue;
-        const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[i];
-        double p = c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi);
+    TIdeal r{};
+    const double lnTau = WithAlpha ? Ln(tau) : 0.0;
+    for (const std::size_t* i = mix_.PresentBegin(); i != mix_.PresentEnd(); ++i) {
+        const double xi = mix_.X()[*i];
+        const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[*i];
+        double p = WithAlpha ? c.N1 + c.N2 * tau + c.B * lnTau + Ln(xi) : 0.0;
         double pt = (c.B - 1.0) / tau + c.N2;
         double ptt = -(c.B - 1.0) / (tau * tau);
-        // With m = exp(-2y) - 1 (y = theta tau > 0): sinh y = -m e^y / 2,
-        // cosh y = (2 + m) e^y / 2, so one exponential and one logarithm
-        // give each term with its two derivatives.
+        // With m = exp(-2y) - 1 (y = theta tau is about 0.4 or more where
+        // the equation applies, so m is no small difference): sinh y = -m e^y / 2,
+        // cosh y = (2 + m) e^y / 2, so one exponential (and one logarithm
+        // for phi0 itself) give each term with its two derivatives.
         auto sinhTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
             const double y = theta * tau;
-            const double m = std::expm1(-2.0 * y);
-            p += coef * (y - Ln2 + Ln(-m));                          // ln sinh y
+            const double m = std::exp(-2.0 * y) - 1.0;
+            if (WithAlpha) p += coef * (y - Ln2 + Ln(-m));            // ln sinh y
             pt += coef * theta * (2.0 + m) / -m;                      // theta coth y
             ptt -= coef * theta * theta * 4.0 * (1.0 + m) / (m * m);  // (theta / sinh y)^2
         };
         auto coshTerm = [&](double coef, double theta) {
             if (coef == 0.0 || theta == 0.0) return;
             const double y = theta * tau;
-            const double m = std::expm1(-2.0 * y);
+            const double m = std::exp(-2.0 * y) - 1.0;
             const double c2 = 2.0 + m;
-            p -= coef * (y - Ln2 + Ln(c2));                             // ln cosh y
+            if (WithAlpha) p -= coef * (y - Ln2 + Ln(c2));              // ln cosh y
             pt -= coef * theta * -m / c2;                               // theta tanh y
             ptt -= coef * theta * theta * 4.0 * (1.0 + m) / (c2 * c2);  // (theta / cosh y)^2
         };
@@ -356,19 +422,37 @@ TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor) const
         coshTerm(c.E, c.F);
         sinhTerm(c.G, c.H);
         coshTerm(c.I, c.J);
-        phi0 += xi * p;
-        phi0T += xi * pt;
-        phi0TT += xi * ptt;
+        r.Phi += xi * p;
+        r.TauPhiT += xi * pt;
+        r.Tau2PhiTT += xi * ptt;
     }
-    phi0 += Ln(rho / Rho0Ref) + Ln(T / T0Ref);
+    r.TauPhiT *= tau;
+    r.Tau2PhiTT *= tau * tau;
+    return r;
+}
 
+double TNG_ISO1_Isotherm::IdealCv() const { return -Ideal(false).Tau2PhiTT; }
+
+TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor, TNG_ISO1_IdealPart IdealPart) const
+{
+    const double rho = Rhor / mix_.K3();
+
+    // Residual part: B rho from terms 1..18, the density terms 13..58.
+    const TDensitySums s = Sums<true>(Rhor);
     TNG_ISO1_Derivatives r{};
-    r.Alpha = phi0 + B_ * rho - Rhor * sT + a;
-    r.TauAlphaT = tau * phi0T + rho * BU_ - Rhor * sTU + aU;
-    r.Tau2AlphaTT = tau * tau * phi0TT + rho * BUU_ - Rhor * sTUU + aUU;
-    r.Z = 1.0 + B_ * rho - Rhor * sT + d;
-    r.DPDRho = 1.0 + 2.0 * B_ * rho - 2.0 * Rhor * sT + dd;
-    r.DPDT = 1.0 + rho * (B_ - BU_) - Rhor * (sT - sTU) + dT;
+    r.Alpha = B_ * rho - Rhor * sT_ + s.A;
+    r.TauAlphaT = rho * BU_ - Rhor * sTU_ + s.AU;
+    r.Tau2AlphaTT = rho * BUU_ - Rhor * sTUU_ + s.AUU;
+    r.Z = 1.0 + B_ * rho - Rhor * sT_ + s.D;
+    r.DPDRho = 1.0 + 2.0 * B_ * rho - 2.0 * Rhor * sT_ + s.DD;
+    r.DPDT = 1.0 + rho * (B_ - BU_) - Rhor * (sT_ - sTU_) + s.DT;
+    if (IdealPart == TNG_ISO1_IdealPart::None) return r;
+
+    const bool all = IdealPart == TNG_ISO1_IdealPart::All;
+    const TIdeal ideal = Ideal(all);
+    if (all) r.Alpha += ideal.Phi + Ln(rho / Rho0Ref) + Ln(1.0 / tau_ / T0Ref);
+    r.TauAlphaT += ideal.TauPhiT;
+    r.Tau2AlphaTT += ideal.Tau2PhiTT;
     return r;
 }
 

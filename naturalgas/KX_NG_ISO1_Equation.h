@@ -10,14 +10,16 @@
 #include "KX_NG_ISO1_Types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace kx::ng {
 
 // The composition-dependent parameters of the equation: the 18 terms of the
-// second virial coefficient without their temperature factors, the 46
-// coefficients C*_13..C*_58, the size parameter K and the molar mass.
+// second virial coefficient without their temperature factors, the factors
+// of the coefficients C*_n = CFactor_n U^u_n of the terms 13..58, the
+// mixture energy parameter U, the size parameter K and the molar mass.
 class TNG_ISO1_Mixture {
 public:
     // Comp21 in per cent, used as it is (not normalised).  A composition
@@ -26,16 +28,29 @@ public:
     explicit TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21);
 
     const std::array<double, NG_ISO1L_CompCount>& X() const { return x_; }
+    // The groups with a nonzero fraction, in group order.
+    const std::size_t* PresentBegin() const { return present_.data(); }
+    const std::size_t* PresentEnd() const { return present_.data() + presentCount_; }
     const std::array<double, NG_ISO1_BTermCount>& BTerms() const { return bn_; }
-    const std::array<double, NG_ISO1_TermCount>& CStar() const { return cStar_; }  // zero below term 13
+    // a_n times the composition's G, Q^2 and F as the term's flags select;
+    // zero below term 13.
+    const std::array<double, NG_ISO1_TermCount>& CFactors() const { return cFactor_; }
+    double U() const { return u_; }
+    // The mixture's orientation G, quadrupole Q and high-temperature F.
+    double G() const { return g_; }
+    double Q() const { return q_; }
+    double F() const { return f_; }
     double K() const { return k_; }
     double K3() const { return k3_; }
     double MolarMass() const { return molarMass_; }
 
 private:
-    std::array<double, NG_ISO1L_CompCount> x_{};
+    std::array<double, NG_ISO1L_CompCount> x_;
+    std::array<std::size_t, NG_ISO1L_CompCount> present_;
+    std::size_t presentCount_ = 0;
     std::array<double, NG_ISO1_BTermCount> bn_{};
-    std::array<double, NG_ISO1_TermCount> cStar_{};
+    std::array<double, NG_ISO1_TermCount> cFactor_;
+    double u_ = 0.0, g_ = 0.0, q_ = 0.0, f_ = 0.0;
     double k_ = 0.0;
     double k3_ = 0.0;
     double molarMass_ = 0.0;
@@ -52,14 +67,23 @@ struct TNG_ISO1_Derivatives {
     double DPDT;         // 1 + delta alpha_delta - delta tau alpha_deltatau
 };
 
+// Which parts of the ideal-gas Helmholtz energy an evaluation adds.
+enum class TNG_ISO1_IdealPart {
+    None,         // Alpha, TauAlphaT and Tau2AlphaTT are residual parts only
+    Derivatives,  // TauAlphaT and Tau2AlphaTT complete, Alpha residual only
+    All
+};
+
 // The mixture at one temperature: the temperature factors t_n = C*_n tau^u_n
-// and B are computed once, so that each density costs only the density
-// terms (the solver evaluates Z some thirty times per call).
+// and B are computed once and summed over the terms that share a density
+// function, so that each density costs only those functions (the solver
+// evaluates the pressure several times per call).
 class TNG_ISO1_Isotherm {
 public:
     TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau);
 
-    // Z = 1 + delta alpha_delta at the reduced density Rhor.
+    // Z = 1 + delta alpha_delta at the reduced density Rhor, summed term by
+    // term exactly as the substitution of SolveDensity sums it.
     double Z(double Rhor) const;
 
     // The pressure (bar) and its slope dP/drho (bar m3/kmol) at the molar
@@ -82,8 +106,12 @@ public:
     // itself runs.
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
-    // The ideal part and the residual groups at Rhor, in one pass.
-    TNG_ISO1_Derivatives Evaluate(double Rhor) const;
+    // The ideal part and the residual groups at Rhor, in one pass over the
+    // density functions.
+    TNG_ISO1_Derivatives Evaluate(double Rhor, TNG_ISO1_IdealPart Ideal = TNG_ISO1_IdealPart::All) const;
+
+    // cv0 / R of the ideal gas at this temperature, -tau^2 phi0_tautau.
+    double IdealCv() const;
 
 private:
     // The molar density by Newton steps from the ideal gas, or 0 where they
@@ -96,10 +124,41 @@ private:
     // Newton steps close to its root.
     double SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
+    // B and t_n = C*_n tau^u_n term by term, for the substitution.
+    struct TTermwise {
+        double B = 0.0;
+        std::array<double, NG_ISO1_TermCount> T{};
+        TTermwise(const TNG_ISO1_Mixture& Mix, double Tau);
+        double Z(double Rhor, double K3) const;
+    };
+
+    // The sums over the density functions at Rhor: of t_n D_n times 1,
+    // u_n and u_n (u_n - 1), of t_n delta dD_n/ddelta, of t_n (delta^2
+    // d2D_n/ddelta2 + 2 delta dD_n/ddelta) and of (1 - u_n) t_n delta
+    // dD_n/ddelta.  Full = false leaves the first three and the last 0.
+    struct TDensitySums {
+        double A, AU, AUU, D, DD, DT;
+    };
+    template <bool Full>
+    TDensitySums Sums(double Rhor) const;
+
+    // phi0 (without its density term) where WithAlpha, tau phi0_tau and
+    // tau^2 phi0_tautau.
+    struct TIdeal {
+        double Phi, TauPhiT, Tau2PhiTT;
+    };
+    TIdeal Ideal(bool WithAlpha) const;
+
     const TNG_ISO1_Mixture& mix_;
     double tau_;
     double B_ = 0.0, BU_ = 0.0, BUU_ = 0.0;  // sums of B_n tau^u_n times 1, u_n, u_n (u_n - 1)
-    std::array<double, NG_ISO1_TermCount> t_{};  // C*_n tau^u_n, terms 13..58
+    // Sums over the terms 13..18 of t_n, u_n t_n, u_n (u_n - 1) t_n: the
+    // parts of C*_n that B counts twice.
+    double sT_ = 0.0, sTU_ = 0.0, sTUU_ = 0.0;
+    // Sums of t_n = C*_n tau^u_n times 1, u_n and u_n (u_n - 1) over the
+    // terms of each density function.
+    // Only the first NG_ISO1_DensityGroups.Count entries are set.
+    std::array<double, NG_ISO1_TermCount> g0_, g1_, g2_;
 };
 
 // The same at one state, for callers that need a single evaluation.

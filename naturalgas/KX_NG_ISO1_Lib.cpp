@@ -1,5 +1,6 @@
 #include "KX_NG_ISO1_Lib.h"
 
+#include "IsobarInversion.h"
 #include "KX_Constants.h"
 #include "KX_NG_ISO1_Constants.h"
 #include "KX_NG_ISO1_Equation.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace kx::ng {
@@ -127,14 +129,28 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     const double T = 1.0 / Tau;
     const double rho = Rhor / Mix.K3();
     const double M = Mix.MolarMass();
+    // Z, density and volume need only the residual part for the stability
+    // test below, and only the entropy needs phi0 itself.
+    const TNG_ISO1_IdealPart ideal = Property == TNG_ISO1_Property::S ? TNG_ISO1_IdealPart::All
+                                     : Property <= TNG_ISO1_Property::V ? TNG_ISO1_IdealPart::None
+                                                                        : TNG_ISO1_IdealPart::Derivatives;
+    const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor, ideal);
+    const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
+    // A gas state is mechanically and thermally stable: dP/drho > 0 and
+    // cv > 0 (then cp > cv > 0 as well).  Where the equation gives neither,
+    // far outside its composition range, the density found is no state of
+    // the gas and none of its properties is a value.  The ideal-gas cv0 is
+    // positive, so a residual part of cv that is not negative settles the
+    // test without it.
+    const bool cvPositive = ideal != TNG_ISO1_IdealPart::None ? -A2 > 0.0
+                            : -A2 >= 0.0 || Isotherm.IdealCv() - A2 > 0.0;
+    if (!(X > 0.0) || !cvPositive) RaiseArithmeticFault("no stable gas state");
     switch (Property) {
     case TNG_ISO1_Property::Z: return Divide(Mix.K3() * P * 100.0, Rhor * R * T);
     case TNG_ISO1_Property::D: return rho * M;
     case TNG_ISO1_Property::V: return Divide(1.0, rho * M);
     default: break;
     }
-    const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor);
-    const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
     if (Slope != nullptr) {
         const double cp = R * (Y * Y / X - A2) / M;
         const double slope = Property == TNG_ISO1_Property::S ? cp * Tau : cp;
@@ -159,16 +175,13 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
 struct TInverse {
     std::string_view Name, Prefix;
     TNG_ISO1_Property Property;
-    std::string_view Quantity, Unit;
-    std::int32_t CodeLow, CodeHigh;
-    double Tolerance;
-    bool LogTemperature;  // interpolate in ln of the absolute temperature
+    TIsobarInversion Kind;
 };
 
-constexpr TInverse InverseTPH = {"TPH", "KX_NG_ISO1_TPH; ", TNG_ISO1_Property::H, "Enthalpy", "kJ/kg",
-                                 ecEnthalpyLow, ecEnthalpyHigh, 1e-5, false};
-constexpr TInverse InverseTPS = {"TPS", "KX_NG_ISO1_TPS; ", TNG_ISO1_Property::S, "Entropy", "kJ/kgK",
-                                 ecEntropyLow, ecEntropyHigh, 1e-6, true};
+constexpr TInverse InverseTPH = {"TPH", "KX_NG_ISO1_TPH; ", TNG_ISO1_Property::H,
+                                 EnthalpyInversion(GasTemperatureSearch(TStepRule::Newton, 1e-5, false))};
+constexpr TInverse InverseTPS = {"TPS", "KX_NG_ISO1_TPS; ", TNG_ISO1_Property::S,
+                                 EntropyInversion(GasTemperatureSearch(TStepRule::Newton, 1e-6, true))};
 
 // The property at (P, T) of an already lumped gas, with the message and
 // code that the exported function of the property leaves after its range
@@ -191,56 +204,41 @@ double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, do
     });
 }
 
-// The next temperature inside the bracket by interpolation between its
-// ends, linear or in ln T, or its midpoint where that leaves it.
-double Interpolate(const TInverse& f, double Target, double tLo, double yLo, double tHi, double yHi)
-{
-    const double share = (Target - yLo) / (yHi - yLo);
-    double t = f.LogTemperature ? (tLo + T0) * std::exp(std::log((tHi + T0) / (tLo + T0)) * share) - T0
-                                : tLo + share * (tHi - tLo);
-    if (!(t >= tLo && t <= tHi)) t = (tLo + tHi) / 2.0;
-    return t;
-}
+// The search in the bracket to |y - Target| < the tolerance in at most 100
+// steps.  Newton steps take the slope from the same evaluation; the first
+// failed evaluation ends such a search, since which temperatures a search
+// tries then decides its outcome, and a search by false position alone runs
+// instead, in which a failed evaluation counts as the value 0 (and a result
+// found after one as an inner failure).
+enum class TSearchEnd { Found, InnerFailure, NoConvergence };
 
-// The bracket of the temperature search: its ends and their values.
-struct TBracket {
-    double tLo, yLo, tHi, yHi;
-};
-
-enum class TSearchEnd { Found, InnerFailure, NoConvergence, LeftNewton };
-
-// Regula falsi in the bracket to |y - Target| < the tolerance in at most 100
-// passes; a failed evaluation counts as the value 0.  With Newton, a pass
-// whose evaluation succeeded steps by the slope from the same evaluation
-// wherever that stays inside the bracket; the first failed evaluation ends
-// such a search (LeftNewton), since which temperatures a search tries then
-// decides its outcome, and the plain search has to run instead.
-TSearchEnd Search(const TInverse& f, const TNG_ISO1_Mixture* Gas, double P, double Target, TBracket b, bool Newton,
+TSearchEnd Search(const TInverse& f, const TNG_ISO1_Mixture* Gas, double P, double Target, const TBracket& b,
                   double& T)
 {
-    bool innerFailed = false;
-    T = Interpolate(f, Target, b.tLo, b.yLo, b.tHi, b.yHi);
-    for (int pass = 1; pass <= 100; ++pass) {
+    const auto newtonStep = [&](double t) {
         std::string innerMessage;
         std::int32_t innerCode = 0;
         double slope = 0.0;
-        const double y = PropertyOfGas(f.Property, Gas, P, T, innerMessage, innerCode, Newton ? &slope : nullptr);
-        if (!innerMessage.empty()) {
-            if (Newton) return TSearchEnd::LeftNewton;
-            innerFailed = true;
-        }
-        if (y < Target) {
-            b.tLo = T;
-            b.yLo = y;
-        } else {
-            b.tHi = T;
-            b.yHi = y;
-        }
-        if (std::fabs(y - Target) < f.Tolerance) return innerFailed ? TSearchEnd::InnerFailure : TSearchEnd::Found;
-        const double tNewton = slope > 0.0 ? T - (y - Target) / slope : b.tLo;
-        T = tNewton > b.tLo && tNewton < b.tHi ? tNewton : Interpolate(f, Target, b.tLo, b.yLo, b.tHi, b.yHi);
+        const double y = PropertyOfGas(f.Property, Gas, P, t, innerMessage, innerCode, &slope);
+        return innerMessage.empty() ? TValueSlope{y, slope} : TValueSlope{std::numeric_limits<double>::quiet_NaN()};
+    };
+    TRootResult r = SolveRisingInBracket(newtonStep, Target, b, NoStart, f.Kind.Solve);
+    bool innerFailed = false;
+    if (r.Status == TRootStatus::Failed) {
+        const auto plainStep = [&](double t) {
+            std::string innerMessage;
+            std::int32_t innerCode = 0;
+            const double y = PropertyOfGas(f.Property, Gas, P, t, innerMessage, innerCode, nullptr);
+            if (!innerMessage.empty()) innerFailed = true;
+            return TValueSlope{y};
+        };
+        TBracketSolveSettings plain = f.Kind.Solve;
+        plain.Rule = TStepRule::FalsePosition;
+        r = SolveRisingInBracket(plainStep, Target, b, NoStart, plain);
     }
-    return TSearchEnd::NoConvergence;
+    T = r.Value;
+    if (!r.Converged()) return TSearchEnd::NoConvergence;
+    return innerFailed ? TSearchEnd::InnerFailure : TSearchEnd::Found;
 }
 
 // The temperature at which the property at P equals Target, in
@@ -265,21 +263,21 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
     }
     const TNG_ISO1_Mixture* gas = mix ? &*mix : nullptr;
 
-    TBracket b{TMin, 0.0, TMax, 0.0};
-    b.yLo = PropertyOfGas(f.Property, gas, P, b.tLo, Message, Code, nullptr);
-    b.yHi = Message.empty() ? PropertyOfGas(f.Property, gas, P, b.tHi, Message, Code, nullptr) : 0.0;
+    TBracket b{TMin, TMax, 0.0, 0.0};
+    b.YLo = PropertyOfGas(f.Property, gas, P, b.Lo, Message, Code, nullptr);
+    b.YHi = Message.empty() ? PropertyOfGas(f.Property, gas, P, b.Hi, Message, Code, nullptr) : 0.0;
     if (!Message.empty()) {
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
     }
-    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, b.yLo, f.Quantity, f.Unit, f.CodeLow, Message, Code) ||
-        RangeFails(">", NG_ISO1_Library, f.Name, Target, b.yHi, f.Quantity, f.Unit, f.CodeHigh, Message, Code))
+    if (RangeFails("<", NG_ISO1_Library, f.Name, Target, b.YLo, f.Kind.Quantity, f.Kind.Unit, f.Kind.LowCode,
+                   Message, Code) ||
+        RangeFails(">", NG_ISO1_Library, f.Name, Target, b.YHi, f.Kind.Quantity, f.Kind.Unit, f.Kind.HighCode,
+                   Message, Code))
         return 0.0;
 
     double t = 0.0;
-    TSearchEnd end = Search(f, gas, P, Target, b, true, t);
-    if (end == TSearchEnd::LeftNewton) end = Search(f, gas, P, Target, b, false, t);
-    switch (end) {
+    switch (Search(f, gas, P, Target, b, t)) {
     case TSearchEnd::Found: return t;
     case TSearchEnd::InnerFailure: Message.assign(f.Prefix).append("Unknown error."); break;
     default: Message.assign(f.Prefix).append("No convergence."); break;

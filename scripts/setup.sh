@@ -11,7 +11,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   cmake_args+=(-DKX_SANITIZE=ON -DKX_BUILD_BENCH=OFF)
 fi
 
-packages=(g++ cmake ninja-build binutils libgtest-dev libgmock-dev libbenchmark-dev libffi-dev
+packages=(g++ cmake ninja-build binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev libffi-dev
           qt6-base-dev locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -42,11 +42,21 @@ std::string FromCounted(const char16_t* s)
     return out;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b)
+std::string Upper(std::string_view s)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
+    std::string u(s);
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+// The argument letters of a type text: everything after the result letter
+// but the volatile and thread-safe marks.
+std::string ArgumentLetters(std::string_view TypeText)
+{
+    std::string letters;
+    for (char c : TypeText.substr(TypeText.empty() ? 0 : 1))
+        if (c != '!' && c != '$' && c != '#') letters.push_back(c);
+    return letters;
 }
 
 std::uint32_t TypeOf(const xlOper12& o) { return o.xltype & ~(xlbitXLFree | xlbitDLLFree); }
@@ -64,6 +74,17 @@ std::string NumberText(double v)
 struct SheetHost::Storage {
     std::vector<xlOper12> cells;
     std::deque<std::u16string> texts;
+};
+
+// A registered function: its address, its argument letters and the call
+// frame prepared from them.
+struct SheetHost::Callable {
+    double id = 0.0;
+    void* procedure = nullptr;
+    std::string letters;
+    std::array<ffi_type*, MaxCallArguments> types{};
+    ffi_cif cif{};
+    bool ready = false;
 };
 
 std::vector<std::string> Registration::ArgumentHelp() const
@@ -107,6 +128,7 @@ void SheetHost::Unload()
     if (handle_ != nullptr) dlclose(handle_);
     handle_ = nullptr;
     registrations_.clear();
+    callables_.clear();
     sheet_.clear();
     allocations_.clear();
 }
@@ -185,6 +207,24 @@ std::int32_t SheetHost::Register(std::int32_t count, xlOper12** opers, xlOper12*
             operRes->xltype = xltypeNum;
             operRes->val.num = r.id;
         }
+        auto callable = std::make_unique<Callable>();
+        callable->id = r.id;
+        callable->procedure = dlsym(handle_, procedure.c_str());
+        callable->letters = ArgumentLetters(r.TypeText());
+        callable->ready = r.TypeText().size() > 0 && r.TypeText()[0] == 'Q' &&
+                          callable->letters.size() <= MaxCallArguments &&
+                          std::all_of(callable->letters.begin(), callable->letters.end(),
+                                      [](char c) { return std::strchr("BDQA", c) != nullptr; });
+        if (callable->ready) {
+            for (std::size_t i = 0; i < callable->letters.size(); ++i) {
+                const char c = callable->letters[i];
+                callable->types[i] = c == 'B' ? &ffi_type_double : c == 'A' ? &ffi_type_sint32 : &ffi_type_pointer;
+            }
+            callable->ready = ffi_prep_cif(&callable->cif, FFI_DEFAULT_ABI,
+                                           static_cast<unsigned>(callable->letters.size()), &ffi_type_pointer,
+                                           callable->types.data()) == FFI_OK;
+        }
+        callables_[Upper(r.FunctionText())] = std::move(callable);
         registrations_.push_back(std::move(r));
     }
     events_.push_back(event);
@@ -198,7 +238,11 @@ std::int32_t SheetHost::Unregister(std::int32_t count, xlOper12** opers, xlOper1
     const auto it = std::find_if(registrations_.begin(), registrations_.end(),
                                  [&](const Registration& r) { return r.id == id; });
     const bool found = it != registrations_.end();
-    if (found) registrations_.erase(it);
+    if (found) {
+        const auto c = callables_.find(Upper(it->FunctionText()));
+        if (c != callables_.end() && c->second->id == id) callables_.erase(c);
+        registrations_.erase(it);
+    }
     if (operRes != nullptr) {
         operRes->xltype = xltypeBool;
         operRes->val.xbool = found ? 1 : 0;
@@ -354,24 +398,13 @@ Cell SheetHost::FromOper(const xlOper12* oper) const
 
 // ---- calling a worksheet function ----
 
-const Registration* SheetHost::Find(std::string_view Name) const
+const SheetHost::Callable* SheetHost::Find(std::string_view Name) const
 {
-    for (const Registration& r : registrations_)
-        if (EqualNoCase(r.FunctionText(), Name)) return &r;
-    return nullptr;
+    const auto it = callables_.find(Upper(Name));
+    return it == callables_.end() ? nullptr : it->second.get();
 }
 
 namespace {
-
-// The argument letters of a type text: everything after the result letter
-// but the volatile and thread-safe marks.
-std::string ArgumentLetters(std::string_view TypeText)
-{
-    std::string letters;
-    for (char c : TypeText.substr(TypeText.empty() ? 0 : 1))
-        if (c != '!' && c != '$' && c != '#') letters.push_back(c);
-    return letters;
-}
 
 std::optional<double> AsDouble(const Cell& c)
 {
@@ -404,32 +437,30 @@ std::optional<std::string> AsText(const Cell& c)
 
 Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
 {
-    const Registration* r = Find(Name);
-    if (r == nullptr || handle_ == nullptr) return Cell::Error(xlerrName);
-    void* proc = dlsym(handle_, r->Procedure().c_str());
-    const std::string letters = ArgumentLetters(r->TypeText());
-    if (proc == nullptr || r->TypeText().empty() || r->TypeText()[0] != 'Q') return Cell::Error(xlerrName);
-    if (letters.size() > MaxCallArguments || Args.size() > letters.size()) return Cell::Error(xlerrValue);
+    const Callable* f = Find(Name);
+    if (f == nullptr || f->procedure == nullptr) return Cell::Error(xlerrName);
+    const std::string& letters = f->letters;
+    if (!f->ready || Args.size() > letters.size()) return Cell::Error(xlerrValue);
 
     // Storage for the arguments, kept until the call returns.
-    std::deque<std::u16string> texts;
+    std::deque<std::u16string>& texts = callTexts_;
+    texts.clear();
     std::array<xlOper12, MaxCallArguments> cells{};
     std::array<double, MaxCallArguments> doubles{};
     std::array<std::int32_t, MaxCallArguments> ints{};
-    std::array<std::array<unsigned char, 256>, MaxCallArguments> counted{};
+    std::array<std::array<unsigned char, 256>, MaxCallArguments> counted;  // written as far as used
     std::array<void*, MaxCallArguments> pointers{};
-    std::array<ffi_type*, MaxCallArguments> types{};
     std::array<void*, MaxCallArguments> values{};
+    static const Cell missing;
 
     sheet_.clear();
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        const Cell arg = i < Args.size() ? Args[i] : Cell::Empty();
+        const Cell& arg = i < Args.size() ? Args[i] : missing;
         switch (letters[i]) {
         case 'B': {
             const auto v = AsDouble(arg);
             if (!v) return arg.kind == Cell::Kind::Error ? arg : Cell::Error(xlerrValue);
             doubles[i] = *v;
-            types[i] = &ffi_type_double;
             values[i] = &doubles[i];
             break;
         }
@@ -437,7 +468,6 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
             const auto v = AsDouble(arg);
             if (!v) return arg.kind == Cell::Kind::Error ? arg : Cell::Error(xlerrValue);
             ints[i] = *v != 0.0 ? 1 : 0;
-            types[i] = &ffi_type_sint32;
             values[i] = &ints[i];
             break;
         }
@@ -448,14 +478,12 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
             counted[i][0] = static_cast<unsigned char>(n);
             std::memcpy(counted[i].data() + 1, t->data(), n);
             pointers[i] = counted[i].data();
-            types[i] = &ffi_type_pointer;
             values[i] = &pointers[i];
             break;
         }
         case 'Q': {
             cells[i] = ToOper(arg, texts, true);
             pointers[i] = &cells[i];
-            types[i] = &ffi_type_pointer;
             values[i] = &pointers[i];
             break;
         }
@@ -463,12 +491,8 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
         }
     }
 
-    ffi_cif cif;
-    if (ffi_prep_cif(&cif, FFI_DEFAULT_ABI, static_cast<unsigned>(letters.size()), &ffi_type_pointer,
-                     types.data()) != FFI_OK)
-        return Cell::Error(xlerrValue);
     void* result = nullptr;
-    ffi_call(&cif, reinterpret_cast<void (*)()>(proc), &result, values.data());
+    ffi_call(const_cast<ffi_cif*>(&f->cif), reinterpret_cast<void (*)()>(f->procedure), &result, values.data());
     Cell answer = FromOper(static_cast<xlOper12*>(result));
     sheet_.clear();
     return answer;

@@ -108,14 +108,15 @@ private:
         std::int32_t column = 0;
         Cell value;  // an array
     };
-    struct Storage;  // cells and texts of one coerced array
+    struct Storage;   // cells and texts of one coerced array
+    struct Callable;  // a registered function ready to call
 
     std::int32_t Register(std::int32_t count, xlOper12** opers, xlOper12* operRes);
     std::int32_t Unregister(std::int32_t count, xlOper12** opers, xlOper12* operRes);
     std::int32_t Free(std::int32_t count, xlOper12** opers);
     std::int32_t Coerce(std::int32_t count, xlOper12** opers, xlOper12* operRes);
 
-    const Registration* Find(std::string_view Name) const;
+    const Callable* Find(std::string_view Name) const;
     Cell SheetCellAt(std::int32_t row, std::int32_t column) const;
     // The cell as the add-in sees it, kept alive in Keep until the call ends.
     xlOper12 ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool PlaceArrays);
@@ -123,8 +124,11 @@ private:
 
     void* handle_ = nullptr;
     std::vector<Registration> registrations_;
+    // By upper-cased sheet name.
+    std::map<std::string, std::unique_ptr<Callable>, std::less<>> callables_;
     std::vector<HostEvent> events_;
     std::vector<Block> sheet_;
+    std::deque<std::u16string> callTexts_;
     std::deque<xlOper12> arguments_;
     std::deque<std::u16string> argumentTexts_;
     std::map<const void*, std::unique_ptr<Storage>> allocations_;

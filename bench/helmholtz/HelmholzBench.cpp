@@ -52,6 +52,21 @@ void Register()
                                          if (code != 0) st.SkipWithError("PsatT failed");
                                      });
     }
+    // The same states from their pressures: 0.5, 10 and 110 bar.
+    for (const double P : {0.5, 10.0, 110.0}) {
+        std::string tag = std::to_string(P);
+        tag.erase(tag.find_last_not_of('0') + 1);
+        if (tag.back() == '.') tag.pop_back();
+        benchmark::RegisterBenchmark(("TsatP/" + tag + "bar").c_str(), [P](benchmark::State& st) {
+            KX_ShortString msg;
+            int32_t code = 0;
+            for (auto _ : st) benchmark::DoNotOptimize(KX_NH3_FE_TsatP_(P, &msg, 255, &code));
+            if (code != 0) st.SkipWithError("TsatP failed");
+        });
+    }
+    benchmark::RegisterBenchmark("DTX/wet", Run, KX_NH3_FE_DTX_, 20.0, 0.5);
+    benchmark::RegisterBenchmark("HTX/wet", Run, KX_NH3_FE_HTX_, 20.0, 0.5);
+    benchmark::RegisterBenchmark("DPX/wet", Run, KX_NH3_FE_DPX_, 10.0, 0.5);
     for (const double X : {0.0, 1.0, 0.5}) {
         const char* tag = X == 0 ? "HPX/liquid" : X == 1 ? "HPX/vapour" : "HPX/wet";
         benchmark::RegisterBenchmark(tag, Run, KX_NH3_FE_HPX_, 10.0, X);

@@ -22,10 +22,16 @@ struct State {
 const std::vector<State> PT = {{"region1", 30, 26.85}, {"region2", 0.035, 26.85}, {"region3", 255.837018, 376.85},
                                {"region5", 5, 1226.85}};
 const std::vector<State> PTTransport = {{"region1", 30, 26.85}, {"region2", 1, 400}, {"region3", 255.837018, 376.85}};
-const std::vector<State> PH = {{"region1", 30, 115.33}, {"region2", 1, 3000}, {"region3", 250, 2000},
-                               {"wet", 1, 1000},        {"region5", 5, 5000}};
-const std::vector<State> PS = {{"region1", 30, 0.392}, {"region2", 1, 8}, {"region3", 250, 4.3},
-                               {"wet", 1, 4},          {"region5", 5, 9}};
+// Region 3 also below the critical pressure, on both sides of the
+// saturation line (200 bar: 365.75 Celsius).
+const std::vector<State> PH = {{"region1", 30, 115.33},      {"region2", 1, 3000},
+                               {"region3", 250, 2000},       {"region3liquid", 200, 1700},
+                               {"region3vapour", 200, 2500}, {"wet", 1, 1000},
+                               {"region5", 5, 5000}};
+const std::vector<State> PS = {{"region1", 30, 0.392},      {"region2", 1, 8},
+                               {"region3", 250, 4.3},       {"region3liquid", 200, 3.8},
+                               {"region3vapour", 200, 5.0}, {"wet", 1, 4},
+                               {"region5", 5, 9}};
 const std::vector<State> TX = {{"below350C", 100, 0.5}, {"region3", 360, 0.5}};
 const std::vector<State> PX = {{"below165bar", 1, 0.5}, {"region3", 200, 0.5}};
 const std::vector<State> TH = {{"below350C", 100, 1000}, {"region3", 360, 2000}};

@@ -8,6 +8,7 @@
 #include "KX_NG_EN16726_Lib.h"
 #include "KX_NG_ISO1_400.h"
 #include "KX_NG_SGERG88_Lib.h"
+#include "KX_Utils.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,23 +25,35 @@ KX_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double Hs, double d, doub
                         });
 }
 
-// The other input sets are not computed: -1, message and code untouched.
-KX_EXPORT double KX_NG_SGERGB_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString*, int32_t, int32_t*)
+// The other input sets are not computed: -1, with code 0 and an empty
+// message written as by every other function.
+namespace {
+
+double NotComputed(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
 {
+    kx::CopyToShortString(ErrorMsg, "", MaxLen);
+    if (ErrorCode != nullptr) *ErrorCode = 0;
     return -1.0;
+}
+
+}  // namespace
+
+KX_EXPORT double KX_NG_SGERGB_ZPT_(double, double, double, double, double, double,
+                                   KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
+{
+    return NotComputed(ErrorMsg, MaxLen, ErrorCode);
 }
 
 KX_EXPORT double KX_NG_SGERGC_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString*, int32_t, int32_t*)
+                                   KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
 {
-    return -1.0;
+    return NotComputed(ErrorMsg, MaxLen, ErrorCode);
 }
 
 KX_EXPORT double KX_NG_SGERGD_ZPT_(double, double, double, double, double, double,
-                                   KX_ShortString*, int32_t, int32_t*)
+                                   KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode)
 {
-    return -1.0;
+    return NotComputed(ErrorMsg, MaxLen, ErrorCode);
 }
 
 // ---- AGA NX-19 -----------------------------------------------------------

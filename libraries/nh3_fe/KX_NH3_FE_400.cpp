@@ -1,10 +1,12 @@
 // The ammonia property library: its global object exists from load to unload.
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 namespace {
 
-__attribute__((constructor)) void LoadLibrary() { kx::CreateNH3_FE_Fluid(kx::TBuildVariant::Library); }
+using TLibraryFluids = kx::TFluidList<kx::TNH3_FE>;
 
-__attribute__((destructor)) void UnloadLibrary() { kx::FreeNH3_FE_Fluid(); }
+__attribute__((constructor)) void LoadLibrary() { TLibraryFluids::Create(kx::TBuildVariant::Library); }
+
+__attribute__((destructor)) void UnloadLibrary() { TLibraryFluids::Free(); }
 
 }  // namespace

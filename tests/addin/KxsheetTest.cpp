@@ -15,7 +15,9 @@ namespace {
 
 std::vector<std::string> RunKxsheet(const std::string& arguments, const std::string& input)
 {
-    const std::string inputFile = ::testing::TempDir() + "kxsheet_input.txt";
+    // Each test runs in its own process, possibly at the same time.
+    const std::string inputFile = ::testing::TempDir() + "kxsheet_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(inputFile) << input;
     const std::string command = std::string(KXSHEET_PATH) + " " + arguments + " < " + inputFile;
     std::vector<std::string> lines;

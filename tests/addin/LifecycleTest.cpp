@@ -142,6 +142,36 @@ TEST_F(Lifecycle, RecordsCarryTheAddInsPathAndItsHelpFile)
     }
 }
 
+// An add-in whose path exceeds 255 bytes says so at open and registers
+// its records with the path cut to 255 bytes.
+TEST(AddInLoading, ALongPathIsReportedAtOpen)
+{
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(::testing::TempDir()) / "kelvasheet_long_path";
+    fs::remove_all(folder);
+    while (folder.string().size() < 300) folder /= std::string(60, 'd');
+    fs::create_directories(folder);
+    const fs::path copy = folder / "libKelvasheet.so";
+    fs::copy_file(KX_ADDIN_PATH, copy);
+    {
+        sheet::SheetHost host;
+        std::string error;
+        ASSERT_TRUE(host.Load(copy.string(), error)) << error;
+        ::testing::internal::CaptureStderr();
+        host.AutoOpen();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("longer than 255 bytes"), std::string::npos) << said;
+        ASSERT_FALSE(host.Registrations().empty());
+        const std::string cut = copy.string().substr(0, 255);
+        EXPECT_EQ(host.Registrations().front().Text(0), cut);
+        // The help file is looked for in the folder of the cut path.
+        const std::string help = (cut.substr(0, cut.rfind('/') + 1) + "Kelvasheet.chm").substr(0, 255);
+        EXPECT_EQ(host.Registrations().front().HelpTopic(), (help + "!10001").substr(0, 255));
+        host.AutoClose();
+    }
+    fs::remove_all(fs::path(::testing::TempDir()) / "kelvasheet_long_path");
+}
+
 TEST(AddInLoading, MissingFilesEntryPointsAndImportsFailTheLoad)
 {
     struct Case {

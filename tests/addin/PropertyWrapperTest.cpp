@@ -55,6 +55,9 @@ TEST(PropertyWrapper, ChecksConvertsCallsAndConvertsBack)
         {2, 30, "bar(a)", "\xB0" "C", "BTU/lb", 2030 / 2.326},
         {2, 30, "bar(g)", "K", "", std::string("StandIn_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
         {2, 30, "", "", "bar(a)", std::string("StandIn_HPT; bar(a) is not a valid  unit for Enthalpy.")},
+        // Only the first bad unit, in argument order, is reported.
+        {2, 30, "bar(A)", "C", "x", std::string("StandIn_HPT; bar(A) is not a valid  unit for Absolute Pressure.")},
+        {2, 30, "", "C", "x", std::string("StandIn_HPT; C is not a valid  unit for Temperature.")},
         {2, -1, "", "", "", std::string("StandIn_HPT; Temperature lower than minimum value of 0.000 \xB0" "C.")},
         {NAN, 30, "", "", "", std::string("StandIn_HPT; Unknown error.")},
         {1e308, 1e308, "", "", "", std::string("StandIn_HPT; Unknown error.")},

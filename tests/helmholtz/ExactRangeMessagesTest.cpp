@@ -1,7 +1,7 @@
 // The flat ammonia functions' failure messages, byte for byte.
 #include "HelmholzFluidObjects.h"
 #include "KX_NH3_FE_Lib.h"
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include <gtest/gtest.h>
 

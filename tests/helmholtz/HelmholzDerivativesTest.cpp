@@ -1,8 +1,8 @@
 // The analytic derivatives of every fluid's ideal and residual parts against
 // central differences of the fluid's own functions, and the properties that
-// the model's algorithms rely on.  A new fluid joins by its type in
-// FluidTypes.
-#include "KX_NH3_FE_Lib_Root.h"
+// the model's algorithms rely on, for every fluid of the fluid list.
+#include "HelmholzDerivativeCheck.h"
+#include "HelmholzFluidObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@ namespace {
 
 using kx::TBuildVariant;
 using kx::THelmholzTerms;
+using kx::test::CheckPart;
 
 template <class Fluid>
 class HelmholzFluidModel : public ::testing::Test {
@@ -34,32 +35,8 @@ protected:
     }
 };
 
-using FluidTypes = ::testing::Types<kx::TNH3_FE>;
+using FluidTypes = kx::THelmholzFluids::Apply<::testing::Types>;
 TYPED_TEST_SUITE(HelmholzFluidModel, FluidTypes);
-
-// Analytic and numerical derivative agree to 1e-7 of the larger of the
-// value and 1 (central differences with h = 1e-5 relative err by ~1e-10).
-void ExpectDerivative(double analytic, double numeric, const char* what)
-{
-    EXPECT_NEAR(analytic, numeric, 1e-7 * std::max(1.0, std::fabs(numeric))) << what;
-}
-
-// Every derivative of one part, unscaled, against central differences of
-// the part's value and first derivatives.
-template <class Part>
-void CheckPart(Part part, double d, double t)
-{
-    const double hd = 1e-5 * d, ht = 1e-5 * t;
-    auto phi = [&](double dd, double tt) { return part(dd, tt).phi; };
-    auto phiD = [&](double dd, double tt) { return part(dd, tt).d / dd; };
-    auto phiT = [&](double dd, double tt) { return part(dd, tt).t / tt; };
-    const THelmholzTerms a = part(d, t);
-    ExpectDerivative(a.d / d, (phi(d + hd, t) - phi(d - hd, t)) / (2 * hd), "phi_delta");
-    ExpectDerivative(a.t / t, (phi(d, t + ht) - phi(d, t - ht)) / (2 * ht), "phi_tau");
-    ExpectDerivative(a.dd / (d * d), (phiD(d + hd, t) - phiD(d - hd, t)) / (2 * hd), "phi_delta_delta");
-    ExpectDerivative(a.tt / (t * t), (phiT(d, t + ht) - phiT(d, t - ht)) / (2 * ht), "phi_tau_tau");
-    ExpectDerivative(a.dt / (d * t), (phiD(d, t + ht) - phiD(d, t - ht)) / (2 * ht), "phi_delta_tau");
-}
 
 TYPED_TEST(HelmholzFluidModel, DerivativesEqualCentralDifferences)
 {
@@ -72,6 +49,16 @@ TYPED_TEST(HelmholzFluidModel, DerivativesEqualCentralDifferences)
         EXPECT_DOUBLE_EQ(f.Phird(d, t), f.Residual(d, t).d / d);
         EXPECT_DOUBLE_EQ(f.Phiott(d, t), f.Ideal(d, t).tt / (t * t));
     }
+}
+
+// The derivatives by delta are the scaled sums divided by delta: at zero
+// density they do not exist and fault, never NaN.
+TYPED_TEST(HelmholzFluidModel, DeltaDerivativesFaultAtZeroDensity)
+{
+    const auto& f = this->fluid;
+    for (auto derivative : {&kx::THelmholzFluid::Phird, &kx::THelmholzFluid::Phirdd, &kx::THelmholzFluid::Phirdt,
+                            &kx::THelmholzFluid::Phiod, &kx::THelmholzFluid::Phiodd})
+        EXPECT_THROW((f.*derivative)(0, 1.3), kx::ArithmeticFault);
 }
 
 TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)

@@ -2,7 +2,7 @@
 // method with code 1: a lowest temperature on the density ceiling that
 // cannot be found, and a density that cannot be solved while the
 // temperature is iterated.
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,11 @@ using kx::TNH3_FE;
 // Ammonia as it is, with the parts a test replaces forwarded.
 class TForwardingNH3 : public kx::THelmholzFluid {
 public:
-    TForwardingNH3() : THelmholzFluid(inner_, TBuildVariant::Calculator) {}
+    TForwardingNH3() : THelmholzFluid(inner_, inner_.Model(), TBuildVariant::Calculator) {}
     double Pse(double t) const override { return inner_.Pse(t); }
     double tse(double p) const override { return inner_.tse(p); }
     double dsle(double t) const override { return inner_.dsle(t); }
     double dsve(double t) const override { return inner_.dsve(t); }
-    kx::THelmholzTerms Ideal(double d, double t) const override { return inner_.Ideal(d, t); }
-    kx::THelmholzTerms Residual(double d, double t) const override { return inner_.Residual(d, t); }
     std::optional<double> Tmin_Dmax(double P) const override { return inner_.Tmin_Dmax(P); }
 
 protected:
@@ -37,13 +35,24 @@ public:
 
 // The residual part faults between about -60 and 400 Celsius (0.6 < tau
 // < 1.9), so every density between the ends of the temperature bracket
-// (-77.65 and 446.85 Celsius) fails.
+// (-77.65 and 446.85 Celsius) fails, on either path of the residual part.
 class TFaultingResidualNH3 final : public TForwardingNH3 {
 public:
     kx::THelmholzTerms Residual(double d, double t) const override
     {
-        if (t > 0.6 && t < 1.9) throw kx::ArithmeticFault("residual part not available");
+        Check(t);
         return inner_.Residual(d, t);
+    }
+    kx::TDeltaTerms ResidualAtTau(const kx::TTauFactors& Factors, double d) const override
+    {
+        Check(Factors.Tau);
+        return inner_.ResidualAtTau(Factors, d);
+    }
+
+private:
+    static void Check(double t)
+    {
+        if (t > 0.6 && t < 1.9) throw kx::ArithmeticFault("residual part not available");
     }
 };
 

@@ -2,7 +2,7 @@
 // property methods, round trips through the inversions, and the two builds.
 #include "HelmholzFluidObjects.h"
 #include "KX_NH3_FE_Lib.h"
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 #include "KX_Utils.h"
 
 #include <gtest/gtest.h>
@@ -128,13 +128,11 @@ TEST_F(NH3FlatFunctions, SurfaceTensionAndViscosityLimits)
 // slope taken there, cannot converge within its ten passes.
 class TShiftedAuxiliaryNH3 final : public kx::THelmholzFluid {
 public:
-    TShiftedAuxiliaryNH3() : THelmholzFluid(inner_, TBuildVariant::Calculator) {}
+    TShiftedAuxiliaryNH3() : THelmholzFluid(inner_, inner_.Model(), TBuildVariant::Calculator) {}
     double Pse(double t) const override { return inner_.Pse(t); }
     double tse(double p) const override { return inner_.tse(p) + 40; }
     double dsle(double t) const override { return inner_.dsle(t); }
     double dsve(double t) const override { return inner_.dsve(t); }
-    kx::THelmholzTerms Ideal(double d, double t) const override { return inner_.Ideal(d, t); }
-    kx::THelmholzTerms Residual(double d, double t) const override { return inner_.Residual(d, t); }
 
 private:
     static inline const TNH3_FE inner_{TBuildVariant::Calculator};

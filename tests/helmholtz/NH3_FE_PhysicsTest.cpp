@@ -2,7 +2,7 @@
 // independent implementation (shared reference file
 // ammonia-1993-check-values.csv; absolute values from
 // refrigerants-saturation-check-values.csv), and the published viscosity checks.
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include <gtest/gtest.h>
 

@@ -169,15 +169,15 @@ TEST(IsoEquation, NoGasDensity)
 }
 
 // A rich gas at 60 bar: the iteration from the ideal gas finds a dense root
-// up to about -22.5 °C and above about -8 °C, none in between.  No
+// up to about -22.5 °C and above about -5.6 °C, none in between.  No
 // temperature has an enthalpy or entropy inside that gap, so the searches
 // run out of passes and say so; HPS fails with its entropy search.
 TEST(IsoEquation, InverseWithoutSolutionReportsNoConvergence)
 {
     const TKX_NG_ISO1_Comp rich = Gas({{cMethane, 60.0}, {cPropane, 40.0}});
     const double P = 60.0;
-    const TCallResult hLow = Call(KX_NG_ISO1_HPT_, P, -22.65, rich), hHigh = Call(KX_NG_ISO1_HPT_, P, -7.9, rich);
-    const TCallResult sLow = Call(KX_NG_ISO1_SPT_, P, -22.65, rich), sHigh = Call(KX_NG_ISO1_SPT_, P, -7.9, rich);
+    const TCallResult hLow = Call(KX_NG_ISO1_HPT_, P, -22.65, rich), hHigh = Call(KX_NG_ISO1_HPT_, P, -5.5, rich);
+    const TCallResult sLow = Call(KX_NG_ISO1_SPT_, P, -22.65, rich), sHigh = Call(KX_NG_ISO1_SPT_, P, -5.5, rich);
     ASSERT_EQ(hLow.Code + hHigh.Code + sLow.Code + sHigh.Code, 0);
     for (const double t : {-22.3, -15.0, -8.2}) ASSERT_EQ(Call(KX_NG_ISO1_HPT_, P, t, rich).Code, 68) << t;
     for (const double share : {0.1, 0.5, 0.9}) {

@@ -87,8 +87,8 @@ TEST(NgMethodsSweep, SgergVariantsAlwaysMinusOne)
         EXPECT_EQ(KX_NG_SGERGB_ZPT_(v, v, v, v, v, v, &msg, 255, &code), -1.0);
         EXPECT_EQ(KX_NG_SGERGC_ZPT_(v, v, v, v, v, v, &msg, 0, &code), -1.0);
         EXPECT_EQ(KX_NG_SGERGD_ZPT_(v, v, v, v, v, v, nullptr, 255, nullptr), -1.0);
-        EXPECT_EQ(code, 5);
-        EXPECT_EQ(msg.Length, DirtyBuffer().Length);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(msg.Length, 0);
     }
 }
 

@@ -149,7 +149,7 @@ TEST(SgergZpt, LowPressureApproachesIdealGas)
     EXPECT_LT(r.Z, 1.0);
 }
 
-TEST(SgergVariants, ReturnMinusOneAndLeaveMessageAndCodeAlone)
+TEST(SgergVariants, ReturnMinusOneWithCodeZeroAndAnEmptyMessage)
 {
     using Fn = double (*)(double, double, double, double, double, double, KX_ShortString*,
                           int32_t, int32_t*);
@@ -157,8 +157,8 @@ TEST(SgergVariants, ReturnMinusOneAndLeaveMessageAndCodeAlone)
         KX_ShortString msg = DirtyBuffer();
         std::int32_t code = 77;
         EXPECT_EQ(f(P0, T0, Hs0, d0, CO20, H20, &msg, 255, &code), -1.0);
-        EXPECT_EQ(code, 77);
-        EXPECT_EQ(Text(msg), Text(DirtyBuffer()));
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(msg.Length, 0);
     }
 }
 

@@ -1,11 +1,9 @@
-#include "KX_NH3_FE_Lib_Root.h"
+#include "NH3_FE.h"
 
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
-#include <array>
 #include <cmath>
-#include <stdexcept>
 
 namespace kx {
 
@@ -39,12 +37,14 @@ constexpr THelmholzConstants NH3Constants{
 };
 
 // Residual part: 5 polynomial terms, then 16 exponential terms.
-constexpr std::array<TPolyExpTerm, 21> NH3ResidualTerms{{
-    {0.7238548, 1, 0.5, 0},
-    {-1.858814, 1, 1.5, 0},
-    {0.04554431, 2, -0.5, 0},
-    {0.0122947, 4, 1, 0},
-    {2.141882e-11, 15, 3, 0},
+constexpr TPolynomialTerm NH3Polynomial[] = {
+    {0.7238548, 1, 0.5},
+    {-1.858814, 1, 1.5},
+    {0.04554431, 2, -0.5},
+    {0.0122947, 4, 1},
+    {2.141882e-11, 15, 3},
+};
+constexpr TExponentialTerm NH3Exponential[] = {
     {-0.2873571, 1, 4, 1},
     {-0.03497111, 2, 5, 1},
     {-0.0143002, 3, 0, 1},
@@ -61,11 +61,19 @@ constexpr std::array<TPolyExpTerm, 21> NH3ResidualTerms{{
     {0.002272635, 2, 15, 3},
     {-0.006663444, 3, 5, 3},
     {-0.0005588655, 4, 30, 3},
-}};
-static_assert(NH3ResidualTerms.size() <= TTauFactors::Capacity);
+};
 
 // Ideal part: ln delta + a1 + a2 tau - ln tau + a3 tau^(1/3) + a4 tau^(-3/2) + a5 tau^(-7/4).
-constexpr double a1 = -15.81502, a2 = 4.255726, a3 = 11.47434, a4 = -1.296211, a5 = 0.5706757;
+constexpr TTauPowerTerm NH3IdealPowers[] = {
+    {11.47434, 1.0 / 3},
+    {-1.296211, -1.5},
+    {0.5706757, -1.75},
+};
+
+constexpr THelmholzModel NH3Model{
+    .Ideal = {.Lead = {.a1 = -15.81502, .a2 = 4.255726}, .LogTau = {-1}, .TauPowers = NH3IdealPowers},
+    .Residual = {.Polynomial = NH3Polynomial, .Exponential = NH3Exponential},
+};
 
 // Auxiliary saturation equations: a correlation below the switch
 // temperature, from there a straight line to the critical point.
@@ -84,12 +92,9 @@ constexpr double ViscosityE[3][5] = {
     {0, 0, 0.000167668649, -0.000149710093, 7.7012274e-05},
 };
 
-// Owned here; a plain pointer, so that nothing but FreeNH3_FE_Fluid frees it.
-const TNH3_FE* GlobalFluid = nullptr;
-
 }  // namespace
 
-TNH3_FE::TNH3_FE(TBuildVariant Variant) : THelmholzFluid(NH3Constants, Variant) {}
+TNH3_FE::TNH3_FE(TBuildVariant Variant) : THelmholzFluid(NH3Constants, NH3Model, Variant) {}
 
 // --- Auxiliary saturation equations -----------------------------------------
 
@@ -124,39 +129,6 @@ double TNH3_FE::dsve(double t) const
     return 224.5
          * Exp(-1.955252 * Power(th, 0.3333) + 2.698261 * Power(th, 0.5) - 6.829793 * Power(th, 0.6667)
                - 12.90315 * Power(th, 2.25) - 44.568974 * Power(th, 5.5));
-}
-
-// --- Helmholtz energy -------------------------------------------------------
-
-THelmholzTerms TNH3_FE::Ideal(double Delta, double Tau) const
-{
-    const double lnTau = std::log(Tau);
-    const double c3 = a3 * std::exp(lnTau / 3);      // a3 tau^(1/3)
-    const double c4 = a4 * std::exp(-1.5 * lnTau);   // a4 tau^(-3/2)
-    const double c5 = a5 * std::exp(-1.75 * lnTau);  // a5 tau^(-7/4)
-    THelmholzTerms o;
-    o.phi = std::log(Delta) + a1 + a2 * Tau - lnTau + c3 + c4 + c5;
-    o.t = a2 * Tau - 1 + c3 / 3 - 1.5 * c4 - 1.75 * c5;
-    o.tt = 1 - 2.0 / 9 * c3 + 3.75 * c4 + 4.8125 * c5;
-    o.d = 1;
-    o.dd = -1;
-    o.dt = 0;
-    return o;
-}
-
-THelmholzTerms TNH3_FE::Residual(double Delta, double Tau) const
-{
-    return SumPolyExpTerms(NH3ResidualTerms, Delta, Tau);
-}
-
-void TNH3_FE::ResidualTauFactors(double Tau, TTauFactors& Factors) const
-{
-    PolyExpTauFactors(NH3ResidualTerms, Tau, Factors);
-}
-
-TDeltaTerms TNH3_FE::ResidualAtTau(const TTauFactors& Factors, double Delta) const
-{
-    return SumPolyExpTermsAtTau(NH3ResidualTerms, Factors, Delta);
 }
 
 std::optional<double> TNH3_FE::Tmin_Dmax(double P) const
@@ -238,25 +210,6 @@ double TNH3_FE::DVPT(double P, double T, std::string& ErrorMsg, std::int32_t& Er
 double TNH3_FE::KVPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Viscosity("KVPT", true, P, T, ErrorMsg, ErrorCode);
-}
-
-// --- The global object ------------------------------------------------------
-
-void CreateNH3_FE_Fluid(TBuildVariant Variant)
-{
-    if (GlobalFluid == nullptr) GlobalFluid = new TNH3_FE(Variant);
-}
-
-void FreeNH3_FE_Fluid() noexcept
-{
-    delete GlobalFluid;
-    GlobalFluid = nullptr;
-}
-
-const TNH3_FE& NH3_FE_Fluid()
-{
-    if (!GlobalFluid) throw std::logic_error("ammonia object not created");
-    return *GlobalFluid;
 }
 
 }  // namespace kx

@@ -1,8 +1,9 @@
-// Ammonia by the fundamental equation of Tillner-Roth, Harms-Watzenberg and
-// Baehr (1993), with auxiliary saturation equations, surface tension and
-// viscosity; and the library's global ammonia object.
+// Ammonia (unit KX_NH3_FE_Lib_Root) by the fundamental equation of Tillner-Roth,
+// Harms-Watzenberg and Baehr (1993), with auxiliary saturation equations,
+// surface tension and viscosity.
 #pragma once
 
+#include "GlobalFluidObject.h"
 #include "HelmholzFluidObject.h"
 
 #include <cstdint>
@@ -20,11 +21,6 @@ public:
     double dsle(double t) const override;
     double dsve(double t) const override;
 
-    THelmholzTerms Ideal(double Delta, double Tau) const override;
-    THelmholzTerms Residual(double Delta, double Tau) const override;
-    void ResidualTauFactors(double Tau, TTauFactors& Factors) const override;
-    TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const override;
-
     std::optional<double> Tmin_Dmax(double P) const override;
 
     // Surface tension, N/m.
@@ -40,11 +36,8 @@ private:
                      std::int32_t& ErrorCode) const;
 };
 
-// The global ammonia object of a library or program: created once at load,
-// freed at unload, only read in between.  NH3_FE_Fluid() throws when it does
-// not exist.
-void CreateNH3_FE_Fluid(TBuildVariant Variant);
-void FreeNH3_FE_Fluid() noexcept;
-const TNH3_FE& NH3_FE_Fluid();
+// The global ammonia object (see HelmholzFluidObjects.h); std::logic_error
+// when it does not exist.
+inline const TNH3_FE& NH3_FE_Fluid() { return GlobalFluid<TNH3_FE>(); }
 
 }  // namespace kx

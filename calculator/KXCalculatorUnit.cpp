@@ -1,0 +1,645 @@
+#include "KXCalculatorUnit.h"
+
+#include "KX_Libraries_Object.h"
+#include "KX_PARSER.h"
+#include "MemoryDlg.h"
+#include "MemoryObject.h"
+#include "NumberText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <iostream>
+
+namespace kx::calc {
+
+namespace {
+
+// Texts are single-byte Windows-1252; the degree sign and the other bytes
+// from 0xA0 up are the same in Latin-1.
+QString Q(const std::string& Text) { return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())); }
+std::string S(const QString& Text) { return Text.toLatin1().toStdString(); }
+
+constexpr int NumberKeyWidth = 41;
+constexpr int FunctionKeyWidth = 65;
+constexpr int KeyHeight = 33;
+constexpr int Gap = 8;
+constexpr int SmallKeySize = 22;
+constexpr int ModeListWidth = 220;
+
+struct TKey {
+    const char* Name;
+    const char* Caption;
+    const char* Inserts;
+};
+
+// The function keys by row; "clear" and "store" open row 1.
+constexpr TKey FunctionRow2[] = {
+    {"SinBtn", "sin", "Sin("}, {"CosBtn", "cos", "Cos("},       {"TanBtn", "tan", "Tan("},
+    {"SqrtBtn", "\xE2\x88\x9A", "Sqrt("}, {"lnBtn", "ln", "ln("}, {"ExponentBtn", "exp", "Exp("},
+    {"LogBtn", "log", "Log("},
+};
+constexpr TKey FunctionRow3[] = {
+    {"ASinBtn", "arcsin", "Asin("}, {"ACosBtn", "arccos", "Acos("}, {"ATanBtn", "arctan", "Atan("},
+    {"AbsBtn", "abs", "Abs("},      {"UnitBtn", "unit", "Unit("},    {"RampBtn", "ramp", "Ramp("},
+    {"RoundBtn", "round", "Round("}, {"TruncBtn", "trunc", "Trunc("}, {"SgnBtn", "sgn", "Sgn("},
+};
+// The number keys by row, two groups of three; null where "=" stands.
+constexpr TKey NumberRows[4][6] = {
+    {{"OneBtn", "1", "1"}, {"TwoBtn", "2", "2"}, {"ThreeBtn", "3", "3"},
+     {"LBraceBtn", "(", "("}, {"RBraceBtn", ")", ")"}, {"PowerBtn", "^", "^"}},
+    {{"FourBtn", "4", "4"}, {"FiveBtn", "5", "5"}, {"SixBtn", "6", "6"},
+     {"PlusBtn", "+", "+"}, {"MinusBtn", "-", "-"}, {"PiBtn", "\xCF\x80", "pi"}},
+    {{"SevenBtn", "7", "7"}, {"EightBtn", "8", "8"}, {"NineBtn", "9", "9"},
+     {"TimesBtn", "*", "*"}, {"DivideBtn", "/", "/"}, {nullptr, nullptr, nullptr}},
+    {{"ZeroBtn", "0", "0"}, {"PeriodBtn", ".", "."}, {"ExpBtn", "E", "E"},
+     {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}},
+};
+
+int NumberKeyLeft(int Column)
+{
+    const int group = Column / 3;
+    return Gap + Column * (NumberKeyWidth + Gap) + group * (2 * Gap - Gap);
+}
+
+}  // namespace
+
+TKXCalculatorForm::TKXCalculatorForm(std::filesystem::path ConfigurationFile, QWidget* Parent)
+    : QWidget(Parent), configurationFile_(std::move(ConfigurationFile))
+{
+    setObjectName("KXCalculatorForm");
+    setWindowTitle("Kelvara Calculator");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    topPanel_ = new QFrame(this);
+    topPanel_->setObjectName("TopPanel");
+    auto* cut = SmallKey("CutBtn", "\xE2\x9C\x82", "Cut", topPanel_);
+    auto* copy = SmallKey("CopyBtn", "\xE2\x8E\x98", "Copy", topPanel_);
+    auto* paste = SmallKey("PasteBtn", "\xF0\x9F\x93\x8B", "Paste", topPanel_);
+    cut->setText("Cut");
+    copy->setText("Copy");
+    paste->setText("Paste");
+    connect(cut, &QToolButton::clicked, this, &TKXCalculatorForm::CutBtnClick);
+    connect(copy, &QToolButton::clicked, this, &TKXCalculatorForm::CopyBtnClick);
+    connect(paste, &QToolButton::clicked, this, &TKXCalculatorForm::PasteBtnClick);
+
+    display_ = Edit("Display", this);
+    QFont bold = display_->font();
+    bold.setBold(true);
+    display_->setFont(bold);
+    connect(display_, &QLineEdit::textChanged, this, &TKXCalculatorForm::UpdateStoreButton);
+
+    CreateKeys();
+    CreateMemory();
+    CreatePanel();
+}
+
+// --- Building the controls ------------------------------------------------------
+
+QPushButton* TKXCalculatorForm::Key(const char* Name, const QString& Caption, QWidget* Parent, int Width)
+{
+    auto* key = new QPushButton(Caption, Parent);
+    key->setObjectName(Name);
+    key->setFocusPolicy(Qt::NoFocus);  // the display keeps its selection
+    key->resize(Width, KeyHeight);
+    return key;
+}
+
+QToolButton* TKXCalculatorForm::SmallKey(const char* Name, const QString& Glyph, const char* Hint, QWidget* Parent)
+{
+    auto* key = new QToolButton(Parent);
+    key->setObjectName(Name);
+    key->setText(Glyph);
+    key->setToolTip(Hint);
+    key->setAutoRaise(true);
+    key->setFocusPolicy(Qt::NoFocus);
+    key->resize(SmallKeySize, SmallKeySize);
+    return key;
+}
+
+QComboBox* TKXCalculatorForm::DropDown(const char* Name, QWidget* Parent)
+{
+    auto* list = new QComboBox(Parent);
+    list->setObjectName(Name);
+    list->setEditable(false);
+    return list;
+}
+
+QLabel* TKXCalculatorForm::Label(const char* Name, const char* Text, QWidget* Parent)
+{
+    auto* label = new QLabel(Text, Parent);
+    label->setObjectName(Name);
+    return label;
+}
+
+QLineEdit* TKXCalculatorForm::Edit(const char* Name, QWidget* Parent)
+{
+    auto* edit = new QLineEdit(Parent);
+    edit->setObjectName(Name);
+    return edit;
+}
+
+void TKXCalculatorForm::CreateKeys()
+{
+    functionPanel_ = new QFrame(this);
+    functionPanel_->setObjectName("FunctionPanel");
+    functionPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    buttonPanel_ = new QFrame(this);
+    buttonPanel_->setObjectName("ButtonPanel");
+    buttonPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    auto place = [](QWidget* key, int column, int row, int width) {
+        key->move(Gap + column * (width + Gap), Gap + row * (KeyHeight + Gap));
+    };
+    auto* clear = Key("ClearBtn", "clear", functionPanel_, FunctionKeyWidth);
+    connect(clear, &QPushButton::clicked, display_, &QLineEdit::clear);
+    place(clear, 0, 0, FunctionKeyWidth);
+    storeBtn_ = Key("StoreBtn", "store", functionPanel_, FunctionKeyWidth);
+    storeBtn_->setToolTip("Store Value in Display in Memory");
+    connect(storeBtn_, &QPushButton::clicked, this, &TKXCalculatorForm::StoreBtnClick);
+    place(storeBtn_, 1, 0, FunctionKeyWidth);
+
+    auto insertKey = [this](const TKey& k, QWidget* parent, int width) {
+        auto* key = Key(k.Name, QString::fromUtf8(k.Caption), parent, width);
+        const QString text = k.Inserts;
+        connect(key, &QPushButton::clicked, this, [this, text] { InsertText(text); });
+        return key;
+    };
+    for (int c = 0; c < static_cast<int>(std::size(FunctionRow2)); ++c)
+        place(insertKey(FunctionRow2[c], functionPanel_, FunctionKeyWidth), c, 1, FunctionKeyWidth);
+    for (int c = 0; c < static_cast<int>(std::size(FunctionRow3)); ++c)
+        place(insertKey(FunctionRow3[c], functionPanel_, FunctionKeyWidth), c, 2, FunctionKeyWidth);
+    functionPanel_->resize(Gap + 9 * (FunctionKeyWidth + Gap), Gap + 3 * (KeyHeight + Gap));
+
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (NumberRows[r][c].Name)
+                insertKey(NumberRows[r][c], buttonPanel_, NumberKeyWidth)
+                    ->move(NumberKeyLeft(c), Gap + r * (KeyHeight + Gap));
+    auto* execute = Key("ExecuteBtn", "=", buttonPanel_, 3 * NumberKeyWidth + 2 * Gap);
+    execute->move(NumberKeyLeft(3), Gap + 3 * (KeyHeight + Gap));
+    connect(execute, &QPushButton::clicked, this, &TKXCalculatorForm::ExecuteBtnClick);
+    buttonPanel_->resize(6 * NumberKeyWidth + 64, 4 * KeyHeight + 40);
+}
+
+void TKXCalculatorForm::CreateMemory()
+{
+    memoryGrid_ = new QTableWidget(1, 3, this);
+    memoryGrid_->setObjectName("MemoryGrid");
+    memoryGrid_->setToolTip("Memory; Click Right Mouse Button for Options");
+    memoryGrid_->setHorizontalHeaderLabels({"Index", "Name", "Value"});
+    memoryGrid_->verticalHeader()->hide();
+    memoryGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    memoryGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    memoryGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    memoryGrid_->viewport()->installEventFilter(this);
+
+    memoryPopupMenu_ = new QMenu(this);
+    memoryPopupMenu_->setObjectName("MemoryPopupMenu");
+    auto item = [this](const char* name, const char* text, void (TKXCalculatorForm::*handler)()) {
+        QAction* action = memoryPopupMenu_->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item("RestoreItem", "Restore", &TKXCalculatorForm::RestoreItemClick);
+    memoryPopupMenu_->addSeparator();
+    item("AddItem", "Add", &TKXCalculatorForm::AddItemClick);
+    memoryPopupMenu_->addSeparator();
+    item("ClearItem", "Clear", &TKXCalculatorForm::ClearItemClick);
+    item("ClearAllItem", "Clear All", &TKXCalculatorForm::ClearAllItemClick);
+}
+
+void TKXCalculatorForm::CreatePanel()
+{
+    libraryPanel_ = new QFrame(this);
+    libraryPanel_->setObjectName("LibraryPanel");
+    libraryPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QWidget* p = libraryPanel_;
+
+    resultPanel_ = new QFrame(p);
+    resultPanel_->setObjectName("ResultPanel");
+    resultPanel_->setAutoFillBackground(true);
+    QPalette silver = resultPanel_->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    resultPanel_->setPalette(silver);
+
+    modeLbl_ = Label("ModeLbl", "Mode", p);
+    libraryLbl_ = Label("LibraryLbl", "Library", p);
+    functionLbl_ = Label("FunctionLbl", "Function", p);
+    propertyLbl_ = Label("PropertyLbl", "Property", p);
+    valueLbl_ = Label("ValueLbl", "Value", p);
+    modeList_ = DropDown("ModeList", p);
+    libraryList_ = DropDown("LibraryList", p);
+    functionList_ = DropDown("FunctionList", p);
+    propList_ = DropDown("PropList", p);
+    unitList_ = DropDown("UnitList", p);
+    convertToList_ = DropDown("ConvertToList", p);
+    valueEdit_ = Edit("ValueEdit", p);
+    pasteValueBtn_ = SmallKey("PasteValueBtn", "P", "Paste", p);
+    restoreValueBtn_ = SmallKey("RestoreValueBtn", "M", "Restore", p);
+    const char* names[2][6] = {
+        {"Argument1Lbl", "Argument1UnitList", "Argument1Edit", "PasteArgument1Btn", "RestoreArgument1Btn", "Argument 1"},
+        {"Argument2Lbl", "Argument2UnitList", "Argument2Edit", "PasteArgument2Btn", "RestoreArgument2Btn", "Argument 2"}};
+    for (int a = 0; a < 2; ++a) {
+        argumentLbl_[a] = Label(names[a][0], names[a][5], p);
+        argumentUnitList_[a] = DropDown(names[a][1], p);
+        argumentEdit_[a] = Edit(names[a][2], p);
+        pasteArgumentBtn_[a] = SmallKey(names[a][3], "P", "Paste", p);
+        restoreArgumentBtn_[a] = SmallKey(names[a][4], "M", "Restore", p);
+    }
+    resultLbl_ = Label("ResultLbl", "Result", p);
+    resultUnitList_ = DropDown("ResultUnitList", p);
+    resultEdit_ = Edit("ResultEdit", p);
+    resultEdit_->setReadOnly(true);
+    copyResultBtn_ = SmallKey("CopyResultBtn", "C", "Copy", p);
+    storeResultBtn_ = SmallKey("StoreResultBtn", "S", "Store", p);
+    errorMsgLbl_ = Label("ErrorMsgLbl", "", p);
+    QFont bold = errorMsgLbl_->font();
+    bold.setBold(true);
+    errorMsgLbl_->setFont(bold);
+    errorMsgLbl_->setStyleSheet("color: red");
+    errorMsgLbl_->hide();
+
+    connect(modeList_, &QComboBox::activated, this, &TKXCalculatorForm::ModeListChange);
+    connect(libraryList_, &QComboBox::activated, this, &TKXCalculatorForm::LibraryListChange);
+    connect(functionList_, &QComboBox::activated, this, &TKXCalculatorForm::FunctionListChange);
+    connect(propList_, &QComboBox::activated, this, &TKXCalculatorForm::PropListChange);
+    for (QComboBox* list : {argumentUnitList_[0], argumentUnitList_[1], resultUnitList_, unitList_, convertToList_})
+        connect(list, &QComboBox::activated, this, &TKXCalculatorForm::Calculate);
+    for (QLineEdit* edit : {argumentEdit_[0], argumentEdit_[1], valueEdit_})
+        connect(edit, &QLineEdit::textChanged, this, &TKXCalculatorForm::Calculate);
+    for (QToolButton* key : {pasteArgumentBtn_[0], pasteArgumentBtn_[1], pasteValueBtn_})
+        connect(key, &QToolButton::clicked, this, &TKXCalculatorForm::PasteBtnClick);
+    for (QToolButton* key : {restoreArgumentBtn_[0], restoreArgumentBtn_[1], restoreValueBtn_})
+        connect(key, &QToolButton::clicked, this, &TKXCalculatorForm::RestoreItemClick);
+    connect(copyResultBtn_, &QToolButton::clicked, this, &TKXCalculatorForm::CopyBtnClick);
+    connect(storeResultBtn_, &QToolButton::clicked, this, &TKXCalculatorForm::StoreBtnClick);
+}
+
+// --- Window --------------------------------------------------------------------
+
+void TKXCalculatorForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    FormActivate();
+}
+
+void TKXCalculatorForm::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TKXCalculatorForm::FormActivate()
+{
+    if (startup_) {
+        options_ = TCalculatorConfiguration::Load(configurationFile_);
+        std::vector<std::string> names;
+        calculatorPropertyList_.CreatePropertyList(names);
+        for (const auto& name : names) propList_->addItem(Q(name));
+        modeList_->addItems({"Properties", "Unit Conversion"});
+        Libraries().CreateLibraryList(names);
+        for (const auto& name : names) libraryList_->addItem(Q(name));
+        const QFontMetrics metrics(memoryGrid_->font());
+        memoryGrid_->setColumnWidth(0, 8 * metrics.averageCharWidth());
+        memoryGrid_->setColumnWidth(1, 30 * metrics.averageCharWidth());
+        memoryGrid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+        modeList_->setCurrentIndex(0);
+        ModeListChange();
+        LayOut();
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    startup_ = false;
+    UpdateMemoryGrid();
+    UpdateStoreButton();
+}
+
+void TKXCalculatorForm::closeEvent(QCloseEvent* Event)
+{
+    if (!options_.Save(configurationFile_))
+        std::cerr << "Kelvara Calculator: the configuration file " << configurationFile_ << " cannot be written\n";
+    Event->accept();
+}
+
+// The rules of the window's layout, from the keys' sizes.
+void TKXCalculatorForm::LayOut()
+{
+    const int topHeight = 33;
+    topPanel_->setGeometry(0, 0, 100, topHeight);
+    int x = 4;
+    for (auto* key : topPanel_->findChildren<QToolButton*>()) {
+        key->setGeometry(x, 5, 40, SmallKeySize);
+        x += 44;
+    }
+    const int displayHeight = display_->sizeHint().height();
+    display_->move(Gap, topHeight + Gap);
+    functionPanel_->move(Gap, topHeight + Gap + displayHeight + Gap);
+    libraryPanel_->move(functionPanel_->geometry().right(), functionPanel_->y());
+    buttonPanel_->move(libraryPanel_->x() + 1 - buttonPanel_->width(),
+                       functionPanel_->y() + functionPanel_->height() - 1);
+    memoryGrid_->setGeometry(display_->x(), buttonPanel_->y(), buttonPanel_->x() - display_->x(),
+                             buttonPanel_->height());
+    const int displayWidth = libraryPanel_->x() + libraryPanel_->width() - display_->x();
+    display_->resize(displayWidth, displayHeight);
+    topPanel_->resize(displayWidth + 2 * Gap, topHeight);
+    setFixedSize(displayWidth + 2 * Gap, std::max(memoryGrid_->geometry().bottom(), libraryPanel_->geometry().bottom()) + 1 + Gap);
+    UpdateMemoryGrid();
+}
+
+void TKXCalculatorForm::InsertText(const QString& Text)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Text);
+    display_->paste();
+}
+
+void TKXCalculatorForm::ExecuteBtnClick()
+{
+    const TParseResult result = ParseExpression(S(display_->text()));
+    display_->setText(result.Status == ParseOk ? Q(FormatDisplay(result.Value)) : QString("Error"));
+    display_->end(false);
+}
+
+void TKXCalculatorForm::CutBtnClick()
+{
+    if (display_->hasSelectedText()) {
+        display_->cut();
+        return;
+    }
+    QApplication::clipboard()->setText(display_->text());
+    display_->clear();
+}
+
+void TKXCalculatorForm::CopyBtnClick()
+{
+    QLineEdit* target = sender() == copyResultBtn_ ? resultEdit_ : display_;
+    QApplication::clipboard()->setText(target->hasSelectedText() ? target->selectedText() : target->text());
+}
+
+void TKXCalculatorForm::PasteBtnClick()
+{
+    QLineEdit* target = display_;
+    if (sender() == pasteArgumentBtn_[0]) target = argumentEdit_[0];
+    if (sender() == pasteArgumentBtn_[1]) target = argumentEdit_[1];
+    if (sender() == pasteValueBtn_) target = valueEdit_;
+    target->paste();
+}
+
+void TKXCalculatorForm::UpdateStoreButton()
+{
+    storeBtn_->setEnabled(TextToFloat(S(display_->text())).has_value());
+}
+
+// --- Memory ----------------------------------------------------------------------
+
+void TKXCalculatorForm::UpdateMemoryGrid()
+{
+    const auto rows = MemoryRows(CalculatorMemory());
+    memoryGrid_->clearContents();
+    memoryGrid_->setRowCount(rows.empty() ? 1 : static_cast<int>(rows.size()));
+    memoryGrid_->setEnabled(!rows.empty());
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < 3; ++c)
+            memoryGrid_->setItem(r, c, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    const int rest = memoryGrid_->viewport()->width() - memoryGrid_->columnWidth(0) - memoryGrid_->columnWidth(1) - 2;
+    memoryGrid_->setColumnWidth(2, std::max(rest, 40));
+}
+
+int TKXCalculatorForm::SelectedMemoryRow() const
+{
+    const int row = memoryGrid_->currentRow();
+    return (row >= 0 && row < CalculatorMemory().Count() && memoryGrid_->item(row, 2)) ? row : -1;
+}
+
+bool TKXCalculatorForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == memoryGrid_->viewport() && Event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        const int row = memoryGrid_->rowAt(mouse->position().toPoint().y());
+        if (row >= 0) memoryGrid_->selectRow(row);  // no cell under the pointer: the selection stays
+        if (mouse->button() == Qt::RightButton) memoryPopupMenu_->popup(mouse->globalPosition().toPoint());
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TKXCalculatorForm::StoreBtnClick()
+{
+    const QLineEdit* source = sender() == storeResultBtn_ ? resultEdit_ : display_;
+    const auto value = TextToFloat(S(source->text()));
+    if (!value) return;  // an empty result box after a failure holds nothing to store
+    CalculatorMemory().AddToMemory(*value, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
+    UpdateMemoryGrid();
+}
+
+void TKXCalculatorForm::RestoreItemClick()
+{
+    const int row = SelectedMemoryRow();
+    if (row < 0) return;
+    const QString text = memoryGrid_->item(row, 2)->text();
+    if (sender() == restoreArgumentBtn_[0])
+        argumentEdit_[0]->setText(text);
+    else if (sender() == restoreArgumentBtn_[1])
+        argumentEdit_[1]->setText(text);
+    else if (sender() == restoreValueBtn_)
+        valueEdit_->setText(text);
+    else
+        InsertText(text);
+}
+
+void TKXCalculatorForm::AddItemClick()
+{
+    CalculatorMemory().AddToMemory(0, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
+    UpdateMemoryGrid();
+}
+
+void TKXCalculatorForm::ClearItemClick()
+{
+    CalculatorMemory().Remove(SelectedMemoryRow());
+    UpdateMemoryGrid();
+}
+
+void TKXCalculatorForm::ClearAllItemClick()
+{
+    CalculatorMemory().ClearMemory();
+    UpdateMemoryGrid();
+}
+
+// --- Property panel --------------------------------------------------------------
+
+bool TKXCalculatorForm::PropertiesMode() const { return modeList_->currentIndex() == 0; }
+
+void TKXCalculatorForm::FillUnitList(QComboBox* List, std::int32_t Quantity)
+{
+    std::vector<std::string> units;
+    calculatorPropertyList_.CreateUnitListFromPropertyIndex(units, Quantity);
+    List->clear();
+    for (const auto& unit : units) List->addItem(Q(unit));
+    List->setCurrentIndex(
+        List->findText(Q(calculatorPropertyList_.GetPropertyStandardUnit(Quantity, options_.UnitSystemOption)),
+                       Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void TKXCalculatorForm::ModeListChange()
+{
+    for (QWidget* w : libraryPanel_->findChildren<QWidget*>()) w->hide();
+    modeLbl_->show();
+    modeList_->show();
+    resultPanel_->show();
+    const int h = modeList_->sizeHint().height();
+    const int left = Gap + 140;
+    modeLbl_->move(Gap, Gap + 2);
+    modeList_->setGeometry(left, Gap, ModeListWidth, h);
+    if (PropertiesMode()) {
+        libraryList_->setGeometry(left, modeList_->y() + h + 4, ModeListWidth, h);
+        functionList_->setGeometry(left, libraryList_->y() + h + 4, ModeListWidth, h);
+        libraryLbl_->move(Gap, libraryList_->y() + 2);
+        functionLbl_->move(Gap, functionList_->y() + 2);
+        for (QWidget* w : std::initializer_list<QWidget*>{libraryLbl_, libraryList_, functionLbl_, functionList_}) w->show();
+        if (libraryList_->count() > 0) libraryList_->setCurrentIndex(0);
+        LibraryListChange();
+    } else {
+        propList_->setGeometry(left, modeList_->y() + h + 4, ModeListWidth, h);
+        propertyLbl_->move(Gap, propList_->y() + 2);
+        const int row = propList_->y() + h + 4;
+        PlaceRow(row, valueLbl_, unitList_, valueEdit_, pasteValueBtn_, restoreValueBtn_);
+        resultLbl_->setText("Result");
+        for (QWidget* w : std::initializer_list<QWidget*>{propertyLbl_, propList_, valueLbl_, unitList_, valueEdit_,
+                                                          pasteValueBtn_, restoreValueBtn_, resultLbl_, resultEdit_,
+                                                          copyResultBtn_, storeResultBtn_, convertToList_})
+            w->show();
+        LayOutResultRow(row + h + Gap);
+    }
+    Calculate();
+}
+
+void TKXCalculatorForm::LibraryListChange()
+{
+    std::vector<std::string> names;
+    Libraries().CreateFunctionListByIndex(libraryList_->currentIndex(), names);
+    functionList_->clear();
+    for (const auto& name : names) functionList_->addItem(Q(name));
+    if (functionList_->count() > 0) functionList_->setCurrentIndex(0);
+    FunctionListChange();
+}
+
+void TKXCalculatorForm::FunctionListChange()
+{
+    const int lib = libraryList_->currentIndex();
+    const int fn = functionList_->currentIndex();
+    for (int a = 0; a < 2; ++a)
+        for (QWidget* w : std::initializer_list<QWidget*>{argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a],
+                                                          pasteArgumentBtn_[a], restoreArgumentBtn_[a]})
+            w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{resultLbl_, resultUnitList_, resultEdit_, copyResultBtn_, storeResultBtn_})
+        w->show();
+    const int n = Libraries().GetNoOfArguments(lib, fn);
+    if (n == -1) {
+        QMessageBox::critical(this, windowTitle(), "Non existent function.");
+        return;
+    }
+    if (n < -1 || n > 3) {
+        QMessageBox::critical(this, windowTitle(), "Incorrect number of arguments.");
+        return;
+    }
+    if (n == 3) return;
+    const int h = modeList_->sizeHint().height();
+    int rowTop = functionList_->y() + h + 4;
+    for (int a = 0; a < n; ++a) {
+        argumentLbl_[a]->setText(Q(Libraries().GetArgumentName(lib, fn, a + 1)));
+        PlaceRow(rowTop, argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a], pasteArgumentBtn_[a],
+                 restoreArgumentBtn_[a]);
+        FillUnitList(argumentUnitList_[a], Libraries().GetArgumentUnitIndex(lib, fn, a + 1));
+        for (QWidget* w : std::initializer_list<QWidget*>{argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a],
+                                                          pasteArgumentBtn_[a], restoreArgumentBtn_[a]})
+            w->show();
+        rowTop += h + 4;
+    }
+    resultLbl_->setText(Q(Libraries().GetResultName(lib, fn)));
+    FillUnitList(resultUnitList_, Libraries().GetResultUnitIndex(lib, fn));
+    LayOutResultRow(n == 0 ? rowTop + 4 : rowTop - 4 + Gap);
+    Calculate();
+}
+
+// A row of the panel: the label at the left, the unit list (0.4 W) at the
+// mode list's left edge, the edit box (0.5 W) ending at its right edge, then
+// the two small keys 4 apart.
+void TKXCalculatorForm::PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1,
+                                 QToolButton* Key2)
+{
+    const int h = modeList_->sizeHint().height();
+    const int left = modeList_->x();
+    const int editWidth = static_cast<int>(0.5 * ModeListWidth);
+    Label->adjustSize();
+    Label->move(Gap, Top + 2);
+    Unit->setGeometry(left, Top, static_cast<int>(0.4 * ModeListWidth), h);
+    Edit->setGeometry(left + ModeListWidth - editWidth, Top, editWidth, h);
+    Key1->move(Edit->geometry().right() + 1 + 4, Top);
+    Key2->move(Key1->geometry().right() + 1 + 4, Top);
+}
+
+void TKXCalculatorForm::LayOutResultRow(int Top)
+{
+    const int h = modeList_->sizeHint().height();
+    PlaceRow(Top, resultLbl_, PropertiesMode() ? resultUnitList_ : convertToList_, resultEdit_, copyResultBtn_,
+             storeResultBtn_);
+    const int labelHeight = errorMsgLbl_->fontMetrics().height();
+    const int panelWidth = storeResultBtn_->geometry().right() + 1 + Gap;
+    errorMsgLbl_->setGeometry(Gap, Top + h + 4, panelWidth - 2 * Gap, labelHeight);
+    resultPanel_->setGeometry(4, Top - 4, panelWidth - 8, h + labelHeight + 12);
+    resultPanel_->lower();
+    libraryPanel_->resize(panelWidth, resultPanel_->geometry().bottom() + 1 + Gap);
+}
+
+void TKXCalculatorForm::PropListChange()
+{
+    const std::int32_t quantity =
+        calculatorPropertyList_.Items(std::max(propList_->currentIndex(), 0)).PropertyIndex();
+    for (QComboBox* list : {unitList_, convertToList_}) {
+        FillUnitList(list, quantity);
+        list->setCurrentIndex(-1);
+    }
+}
+
+void TKXCalculatorForm::Calculate()
+{
+    if (startup_ && modeList_->count() == 0) return;
+    TPanelInput input;
+    input.Mode = PropertiesMode() ? TPanelMode::Properties : TPanelMode::UnitConversion;
+    input.LibraryIndex = libraryList_->currentIndex();
+    input.FunctionIndex = functionList_->currentIndex();
+    for (int a = 0; a < 2; ++a) {
+        input.ArgumentText[static_cast<std::size_t>(a)] = S(argumentEdit_[a]->text());
+        input.ArgumentUnit[static_cast<std::size_t>(a)] = S(argumentUnitList_[a]->currentText());
+    }
+    input.ResultUnit = S(resultUnitList_->currentText());
+    input.Value = S(valueEdit_->text());
+    input.UnitFrom = S(unitList_->currentText());
+    input.UnitTo = S(convertToList_->currentText());
+
+    const TPanelOutcome outcome = kx::calc::Calculate(Libraries(), calculatorPropertyList_, input);
+    if (!outcome.Dialog.empty()) {
+        QMessageBox::critical(this, windowTitle(), Q(outcome.Dialog));
+        return;
+    }
+    resultEdit_->setText(Q(outcome.ResultText));
+    errorMsgLbl_->setText(Q(outcome.ErrorText));
+    errorMsgLbl_->setVisible(!outcome.ErrorText.empty());
+}
+
+}  // namespace kx::calc

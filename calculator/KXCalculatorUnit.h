@@ -1,0 +1,123 @@
+// The calculator's main window "Kelvara Calculator": a formula display with
+// its keypad and "=" key, the value memory's grid, and the property panel
+// that computes a registered property function or converts a unit.
+#pragma once
+
+#include "CalculatorConfiguration.h"
+#include "PropertyListObject.h"
+#include "PropertyPanel.h"
+
+#include <QWidget>
+
+#include <filesystem>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAbstractButton;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace kx::calc {
+
+class TKXCalculatorForm : public QWidget {
+    Q_OBJECT
+public:
+    // ConfigurationFile is read at the first activation and written at close.
+    explicit TKXCalculatorForm(std::filesystem::path ConfigurationFile, QWidget* Parent = nullptr);
+
+    const TCalculatorConfiguration& Options() const noexcept { return options_; }
+    void UpdateMemoryGrid();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    // Window and display.
+    void FormActivate();
+    void InsertText(const QString& Text);
+    void ExecuteBtnClick();
+    void CutBtnClick();
+    void CopyBtnClick();
+    void PasteBtnClick();
+    void UpdateStoreButton();
+    void LayOut();
+
+    // Memory.
+    void StoreBtnClick();
+    void RestoreItemClick();
+    void AddItemClick();
+    void ClearItemClick();
+    void ClearAllItemClick();
+    int SelectedMemoryRow() const;  // from 0; -1 when none
+
+    // Property panel.
+    void ModeListChange();
+    void LibraryListChange();
+    void FunctionListChange();
+    void PropListChange();
+    void Calculate();
+    void PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1, QToolButton* Key2);
+    void LayOutResultRow(int Top);
+    void FillUnitList(QComboBox* List, std::int32_t Quantity);
+    bool PropertiesMode() const;
+
+    // Building the controls.
+    void CreateKeys();
+    void CreateMemory();
+    void CreatePanel();
+    QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent, int Width);
+    QToolButton* SmallKey(const char* Name, const QString& Glyph, const char* Hint, QWidget* Parent);
+    QComboBox* DropDown(const char* Name, QWidget* Parent);
+    QLabel* Label(const char* Name, const char* Text, QWidget* Parent);
+    QLineEdit* Edit(const char* Name, QWidget* Parent);
+
+    bool startup_ = true;
+    std::filesystem::path configurationFile_;
+    TCalculatorConfiguration options_;
+    TPropertyList calculatorPropertyList_;
+
+    QFrame* topPanel_ = nullptr;
+    QLineEdit* display_ = nullptr;
+    QFrame* functionPanel_ = nullptr;
+    QFrame* buttonPanel_ = nullptr;
+    QFrame* libraryPanel_ = nullptr;
+    QPushButton* storeBtn_ = nullptr;
+    QTableWidget* memoryGrid_ = nullptr;
+    QMenu* memoryPopupMenu_ = nullptr;
+
+    QComboBox* modeList_ = nullptr;
+    QComboBox* libraryList_ = nullptr;
+    QComboBox* functionList_ = nullptr;
+    QLabel* argumentLbl_[2] = {};
+    QComboBox* argumentUnitList_[2] = {};
+    QLineEdit* argumentEdit_[2] = {};
+    QToolButton* pasteArgumentBtn_[2] = {};
+    QToolButton* restoreArgumentBtn_[2] = {};
+    QLabel* resultLbl_ = nullptr;
+    QComboBox* resultUnitList_ = nullptr;
+    QLineEdit* resultEdit_ = nullptr;
+    QToolButton* copyResultBtn_ = nullptr;
+    QToolButton* storeResultBtn_ = nullptr;
+    QLabel* errorMsgLbl_ = nullptr;
+    QComboBox* propList_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    QToolButton* pasteValueBtn_ = nullptr;
+    QToolButton* restoreValueBtn_ = nullptr;
+    QComboBox* unitList_ = nullptr;
+    QComboBox* convertToList_ = nullptr;
+    QLabel* valueLbl_ = nullptr;
+    QLabel* propertyLbl_ = nullptr;
+    QLabel* libraryLbl_ = nullptr;
+    QLabel* functionLbl_ = nullptr;
+    QLabel* modeLbl_ = nullptr;
+    QFrame* resultPanel_ = nullptr;
+};
+
+}  // namespace kx::calc

@@ -1,0 +1,64 @@
+#include "MemoryDlg.h"
+
+#include "NumberText.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kx::calc {
+
+TMemoryDialog::TMemoryDialog(QWidget* Parent)
+    : QDialog(Parent),
+      NameEdit(new QLineEdit(this)),
+      ValueEdit(new QLineEdit(this)),
+      OkBtn(new QPushButton("OK", this)),
+      CaBtn(new QPushButton("Cancel", this))
+{
+    setWindowTitle("Memory Dialog");
+    setModal(true);
+    NameEdit->setObjectName("NameEdit");
+    ValueEdit->setObjectName("ValueEdit");
+    OkBtn->setObjectName("OkBtn");
+    CaBtn->setObjectName("CaBtn");
+    NameEdit->setMaxLength(MemoryNameLength);
+    OkBtn->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Name", this), 0, 0);
+    grid->addWidget(NameEdit, 0, 1);
+    grid->addWidget(new QLabel("Value", this), 1, 0);
+    grid->addWidget(ValueEdit, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkBtn);
+    buttons->addWidget(CaBtn);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    connect(OkBtn, &QPushButton::clicked, this, &TMemoryDialog::accept);
+    connect(CaBtn, &QPushButton::clicked, this, &TMemoryDialog::reject);
+}
+
+void TMemoryDialog::accept()
+{
+    if (!TextToFloat(ValueEdit->text().toLatin1().toStdString())) {
+        QMessageBox::critical(this, windowTitle(), "Value is not a valid Floating Point Number");
+        return;
+    }
+    QDialog::accept();
+}
+
+bool EditMemoryElement(QWidget* Parent, TMemoryElement& Element)
+{
+    TMemoryDialog dialog(Parent);
+    dialog.NameEdit->setText(QString::fromLatin1(Element.Name.c_str()));
+    dialog.ValueEdit->setText(QString::fromLatin1(FormatDisplay(Element.Value).c_str()));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Element.Name = dialog.NameEdit->text().toLatin1().toStdString();
+    Element.Value = *TextToFloat(dialog.ValueEdit->text().toLatin1().toStdString());
+    return true;
+}
+
+}  // namespace kx::calc

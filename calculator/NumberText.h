@@ -1,0 +1,30 @@
+// Conversions between numbers and the texts the calculator shows, with the
+// decimal separator of the C library's current locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kx::calc {
+
+// The text as a number: blanks at both ends, an optional sign, digits with
+// at most one decimal separator (at least one digit in all), and an optional
+// exponent "E" or "e" with an optional sign and at least one digit.  Empty
+// for any other text and for a value beyond the Double range; a value below
+// it becomes 0.
+std::optional<double> TextToFloat(std::string_view Text);
+
+// The general format: rounded to Precision significant digits; fixed
+// notation without trailing zeros when 1E-4 <= |x| < 10^Precision after
+// rounding, otherwise one digit, the other digits after the separator,
+// "E", a minus sign only for a negative exponent and the exponent padded to
+// ExponentDigits digits (as few as needed for 0).
+std::string FormatGeneral(double Value, int Precision, int ExponentDigits);
+
+// The display and the memory: 15 digits, the shortest exponent.
+inline std::string FormatDisplay(double Value) { return FormatGeneral(Value, 15, 0); }
+// The property result box: 5 digits, four-digit exponent.
+inline std::string FormatResult(double Value) { return FormatGeneral(Value, 5, 4); }
+
+}  // namespace kx::calc

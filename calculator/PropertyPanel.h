@@ -1,0 +1,45 @@
+// What the property panel computes from its inputs: a registered property
+// function in the chosen units, or a unit conversion.  The window hands the
+// texts of its controls in and shows the outcome.
+#pragma once
+
+#include "KX_Libraries_Object.h"
+#include "PropertyListObject.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kx::calc {
+
+enum class TPanelMode { Properties, UnitConversion };
+
+struct TPanelInput {
+    TPanelMode Mode = TPanelMode::Properties;
+    std::int32_t LibraryIndex = -1;
+    std::int32_t FunctionIndex = -1;
+    std::array<std::string, 2> ArgumentText;
+    std::array<std::string, 2> ArgumentUnit;
+    std::string ResultUnit;
+    // Unit conversion.
+    std::string Value;
+    std::string UnitFrom;
+    std::string UnitTo;
+};
+
+struct TPanelOutcome {
+    std::string ResultText;  // the result box
+    std::string ErrorText;   // the error label; hidden when empty
+    std::string Dialog;      // an error dialog's text; none when empty
+};
+
+inline constexpr std::string_view NotAvailableText = "Function not available in this program.";
+
+TPanelOutcome Calculate(const TKXLibraries& Libraries, const TPropertyList& Units, const TPanelInput& Input);
+
+// A library message as the panel shows it: everything up to and including
+// the first ";" removed, blanks at both ends trimmed.
+std::string ShownErrorText(std::string_view Message);
+
+}  // namespace kx::calc

@@ -1,0 +1,425 @@
+// The main window driven through its real widgets on the offscreen platform:
+// the property panel end to end, the display's keys and clipboard, the
+// memory with its dialog, and the configuration file at close.
+#include "HelmholzFluidObjects.h"
+#include "KXCalculatorUnit.h"
+#include "KX_WS_IF97_Lib.h"
+#include "MemoryDlg.h"
+#include "MemoryObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace kx::calc;
+namespace fs = std::filesystem;
+
+class Application : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "calculator_window_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QApplication>(argc, argv);
+        // QApplication takes the user's locale; the tables here are written
+        // with a decimal point.
+        std::setlocale(LC_NUMERIC, "C");
+        kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
+    }
+    void TearDown() override
+    {
+        kx::FreeHelmholzFluids();
+        application_.reset();
+    }
+
+private:
+    std::unique_ptr<QApplication> application_;
+};
+[[maybe_unused]] testing::Environment* const application = testing::AddGlobalTestEnvironment(new Application);
+
+const QString DegC = QString::fromLatin1("\xB0" "C");
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("kx_calc_window_" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        CalculatorMemory().ClearMemory();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        fs::remove_all(folder_);
+    }
+
+    fs::path ConfigFile() const { return folder_ / ConfigurationFileName; }
+
+    TKXCalculatorForm& Open()
+    {
+        window_ = std::make_unique<TKXCalculatorForm>(ConfigFile());
+        window_->show();
+        QApplication::processEvents();
+        return *window_;
+    }
+
+    template <class T>
+    T* W(const char* Name)
+    {
+        T* widget = window_->findChild<T*>(Name);
+        EXPECT_NE(widget, nullptr) << Name;
+        return widget;
+    }
+    QString Text(const char* Name) { return W<QLineEdit>(Name)->text(); }
+    void Type(const char* Name, const QString& Text) { W<QLineEdit>(Name)->setText(Text); }
+    void Click(const char* Name) { W<QAbstractButton>(Name)->click(); }
+    void Menu(const char* Name) { W<QAction>(Name)->trigger(); }
+
+    // A user's choice in a drop-down list.
+    void Choose(const char* Name, const QString& Item)
+    {
+        auto* list = W<QComboBox>(Name);
+        const int index = list->findText(Item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    QString Error()
+    {
+        auto* label = W<QLabel>("ErrorMsgLbl");
+        return label->isVisibleTo(window_.get()) ? label->text() : QString();
+    }
+
+    // Runs Act on the memory dialog once it is open; counts the dialogs seen.
+    void OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
+    {
+        QTimer::singleShot(0, [this, Act] {
+            if (auto* dialog = qobject_cast<TMemoryDialog*>(QApplication::activeModalWidget())) {
+                ++dialogs_;
+                Act(*dialog);
+            }
+        });
+    }
+    static void NameAndOk(TMemoryDialog& Dialog, const QString& Name)
+    {
+        Dialog.NameEdit->setText(Name);
+        Dialog.OkBtn->click();
+    }
+
+    QStringList GridRow(int Row)
+    {
+        auto* grid = W<QTableWidget>("MemoryGrid");
+        QStringList cells;
+        for (int c = 0; c < 3; ++c) cells << (grid->item(Row, c) ? grid->item(Row, c)->text() : QString());
+        return cells;
+    }
+
+    fs::path folder_;
+    std::unique_ptr<TKXCalculatorForm> window_;
+    int dialogs_ = 0;
+};
+
+TEST_F(Window, CaptionAndFirstActivation)
+{
+    Open();
+    EXPECT_EQ(window_->windowTitle(), "Kelvara Calculator");
+    EXPECT_EQ(W<QComboBox>("ModeList")->currentText(), "Properties");
+    EXPECT_EQ(W<QComboBox>("LibraryList")->count(), 16);
+    EXPECT_EQ(W<QComboBox>("FunctionList")->currentText(), "KX_WS_IF97_PsatT");
+    EXPECT_EQ(W<QLabel>("Argument1Lbl")->text(), "Temperature");
+    EXPECT_EQ(W<QComboBox>("Argument1UnitList")->currentText(), DegC);
+    EXPECT_EQ(W<QComboBox>("ResultUnitList")->currentText(), "bar(a)");
+}
+
+// Water, region 1 at 300 K and 3 MPa: h = 115.331273 kJ/kg (IAPWS-IF97
+// verification table).
+TEST_F(Window, PropertiesEndToEnd)
+{
+    Open();
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    Type("Argument1Edit", "30");
+    Type("Argument2Edit", "26.85");
+    EXPECT_EQ(Text("ResultEdit"), "115.33");
+    EXPECT_EQ(Error(), "");
+
+    Choose("Argument1UnitList", "MPa(a)");
+    Type("Argument1Edit", "3");
+    EXPECT_EQ(Text("ResultEdit"), "115.33");
+
+    Type("Argument2Edit", "300");
+    Choose("Argument2UnitList", "K");  // the second argument's unit recomputes too
+    EXPECT_EQ(Text("ResultEdit"), "115.33");
+
+    Type("Argument2Edit", "");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "Invalid value for Temperature");
+    Type("Argument1Edit", "");
+    EXPECT_EQ(Error(), "Invalid value for Pressure");
+
+    Choose("Argument1UnitList", "bar(a)");
+    Choose("Argument2UnitList", DegC);
+    Type("Argument1Edit", "200");
+    Type("Argument2Edit", "900");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), QString::fromLatin1("Temperature higher than maximum value of 800.000 \xB0" "C."));
+
+    // A function change keeps the texts and resets the units: 800 bar and
+    // 300 K give h = 184.142828 kJ/kg (same table).
+    Choose("Argument1UnitList", "MPa(a)");
+    Type("Argument1Edit", "800");
+    Type("Argument2Edit", "26.85");
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    EXPECT_EQ(W<QComboBox>("Argument1UnitList")->currentText(), "bar(a)");
+    EXPECT_EQ(Text("ResultEdit"), "184.14");
+}
+
+TEST_F(Window, UnitConversion)
+{
+    Open();
+    Choose("ModeList", "Unit Conversion");
+    EXPECT_EQ(W<QLabel>("ResultLbl")->text(), "Result");
+    Choose("PropList", "Temperature");
+    EXPECT_EQ(W<QComboBox>("UnitList")->currentIndex(), -1);
+    EXPECT_EQ(W<QComboBox>("ConvertToList")->currentIndex(), -1);
+    Type("ValueEdit", "100");
+    EXPECT_EQ(Text("ResultEdit"), "0");  // a unit is missing
+    Choose("UnitList", DegC);
+    Choose("ConvertToList", QString::fromLatin1("\xB0" "F"));
+    EXPECT_EQ(Text("ResultEdit"), "212");
+    Type("ValueEdit", "x");
+    EXPECT_EQ(Text("ResultEdit"), "");
+
+    // Compressibility offers its unit list like every other quantity.
+    Choose("PropList", "Compressibility");
+    EXPECT_EQ(W<QComboBox>("UnitList")->count(), 1);
+    Choose("UnitList", "-");
+    Choose("ConvertToList", "-");
+    Type("ValueEdit", "0.95");
+    EXPECT_EQ(Text("ResultEdit"), "0.95");
+}
+
+TEST_F(Window, EqualsKeyAndDisplayFormat)
+{
+    Open();
+    const struct {
+        const char* Formula;
+        const char* Shown;
+    } cases[] = {
+        {"1/3", "0.333333333333333"}, {"1E20", "1E20"}, {"1.5E-5", "1.5E-5"}, {"", "Error"},
+        {"A1", "Error"},              {"A1/0", "Error"}, {"1/0", "Error"},    {"log(1000)", "3"},
+    };
+    for (const auto& c : cases) {
+        Type("Display", c.Formula);
+        Click("ExecuteBtn");
+        EXPECT_EQ(Text("Display").toStdString(), c.Shown) << c.Formula;
+        EXPECT_EQ(W<QLineEdit>("Display")->cursorPosition(), Text("Display").size());
+    }
+}
+
+TEST_F(Window, KeysReplaceTheSelectionAndCutEmptiesTheDisplay)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    display->setText("12345");
+    display->setSelection(1, 2);
+    Click("SevenBtn");
+    EXPECT_EQ(display->text(), "1745");
+    EXPECT_EQ(QApplication::clipboard()->text(), "7");
+    Click("SinBtn");
+    EXPECT_EQ(display->text(), "17Sin(45");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Sin(");
+
+    // The log key's function is known: base 10.
+    display->clear();
+    Click("LogBtn");
+    for (const char* key : {"OneBtn", "ZeroBtn", "ZeroBtn", "ZeroBtn", "RBraceBtn"}) Click(key);
+    EXPECT_EQ(display->text(), "Log(1000)");
+    Click("ExecuteBtn");
+    EXPECT_EQ(display->text(), "3");
+
+    display->setText("abc");
+    display->deselect();
+    Click("CutBtn");
+    EXPECT_EQ(display->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "abc");
+
+    display->setText("2*3");
+    Click("CopyBtn");
+    Click("ClearBtn");
+    EXPECT_EQ(display->text(), "");
+    Click("PasteBtn");
+    EXPECT_EQ(display->text(), "2*3");
+}
+
+TEST_F(Window, StoreClearAndRestore)
+{
+    Open();
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    EXPECT_FALSE(grid->isEnabled());
+    Type("Display", "Error");
+    EXPECT_FALSE(W<QPushButton>("StoreBtn")->isEnabled());
+
+    Type("Display", "1/3");
+    Click("ExecuteBtn");
+    ASSERT_TRUE(W<QPushButton>("StoreBtn")->isEnabled());
+    QString shownValue;
+    OnMemoryDialog([&](TMemoryDialog& d) {
+        shownValue = d.ValueEdit->text();
+        NameAndOk(d, "third");
+    });
+    Click("StoreBtn");
+    EXPECT_EQ(shownValue, "0.333333333333333");
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_EQ(GridRow(0), (QStringList{"1", "third", "0.333333333333333"}));
+
+    for (const char* name : {"b", "c"}) {
+        OnMemoryDialog([name](TMemoryDialog& d) { NameAndOk(d, name); });
+        Menu("AddItem");
+    }
+    // Cancel stores nothing, whatever the value text.
+    OnMemoryDialog([](TMemoryDialog& d) {
+        d.ValueEdit->setText("not a number");
+        d.CaBtn->click();
+    });
+    Menu("AddItem");
+    // OK insists on a number: the message is confirmed, the dialog stays open.
+    bool stayedOpen = false;
+    OnMemoryDialog([&](TMemoryDialog& d) {
+        d.ValueEdit->setText("1,2,3");
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(box->text(), "Value is not a valid Floating Point Number");
+                box->accept();
+            }
+        });
+        d.OkBtn->click();
+        stayedOpen = d.isVisible();
+        d.ValueEdit->setText("2.5");
+        NameAndOk(d, "d");
+    });
+    Menu("AddItem");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialogs_, 5);
+    grid->selectRow(3);
+    Menu("ClearItem");
+    EXPECT_EQ(grid->rowCount(), 3);
+
+    // A button released over a row selects it; the right button opens the
+    // menu; below the last row the selection stays.
+    auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(grid->currentRow(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowCentre(1));
+    EXPECT_EQ(grid->currentRow(), 1);
+    auto* menu = W<QMenu>("MemoryPopupMenu");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 2));
+    EXPECT_EQ(grid->currentRow(), 1);
+    Menu("ClearItem");
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(GridRow(0), (QStringList{"1", "third", "0.333333333333333"}));
+    EXPECT_EQ(GridRow(1), (QStringList{"2", "c", "0"}));
+
+    auto* display = W<QLineEdit>("Display");
+    display->setText("2*x");
+    display->setSelection(2, 1);
+    grid->selectRow(0);
+    Menu("RestoreItem");
+    EXPECT_EQ(display->text(), "2*0.333333333333333");
+
+    grid->selectRow(0);
+    Click("RestoreArgument1Btn");
+    EXPECT_EQ(Text("Argument1Edit"), "0.333333333333333");
+
+    Menu("ClearAllItem");
+    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(GridRow(0), (QStringList{"", "", ""}));
+}
+
+TEST_F(Window, StoringTheResult)
+{
+    Open();
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    Type("Argument1Edit", "30");
+    Type("Argument2Edit", "");
+    Click("StoreResultBtn");  // an empty result box: nothing to store, no dialog
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(CalculatorMemory().Count(), 0);
+
+    Type("Argument2Edit", "26.85");
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "twenty-six characters long"); });
+    Click("StoreResultBtn");
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Name, "twenty-six character");  // 20 taken
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 115.33);  // as shown, 5 digits
+}
+
+std::string FileBytes(const fs::path& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(Window, ConfigurationWrittenAtClose)
+{
+    Open();
+    EXPECT_EQ(window_->Options().SteamLibraryOption, 1);
+    EXPECT_EQ(window_->Options().UnitSystemOption, 0);
+    window_->close();
+    EXPECT_EQ(FileBytes(ConfigFile()), "1\r\n0\r\n");
+}
+
+TEST_F(Window, UnwritableConfigurationIsReportedAndTheWindowCloses)
+{
+    window_ = std::make_unique<TKXCalculatorForm>(folder_ / "no such folder" / ConfigurationFileName);
+    window_->show();
+    QApplication::processEvents();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(window_->close());
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_NE(report.find("cannot be written"), std::string::npos) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
+}
+
+TEST_F(Window, EngineeringUnitsKeptAndWrittenBack)
+{
+    std::ofstream(ConfigFile(), std::ios::binary) << "7\r\n1\r\n";
+    Open();
+    EXPECT_EQ(window_->Options().SteamLibraryOption, 7);
+    EXPECT_EQ(W<QComboBox>("Argument1UnitList")->currentText(), QString::fromLatin1("\xB0" "F"));
+    EXPECT_EQ(W<QComboBox>("ResultUnitList")->currentText(), "psi(a)");
+    window_->close();
+    EXPECT_EQ(FileBytes(ConfigFile()), "7\r\n1\r\n");
+}
+
+}  // namespace
