@@ -2,6 +2,8 @@
 // blanks and the texts' own spellings included.
 #include "AddInFixture.h"
 
+#include <algorithm>
+
 namespace kx::test {
 namespace {
 
@@ -50,6 +52,40 @@ const std::vector<RecordCase> Records = {
      "This function calculates the Prandtl Number of water as function of pressure and temperature.",
      {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the unit for pressure (default is bar(a)).",
       "is the unit for temperature (default is \xB0" "C)."}},
+    {"KX_NG_ISO1_LHV", "QQQDBDD!", "Components,Composition,Fraction Type,T Reference,T Unit,LHV Unit", "KX_NG_ISO1",
+     "15113", "This function calculates the Lower Heating Value (LHV) of natural gas based on ISO 6976.",
+     {"is the array with the components.", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the reference temperature in T Unit (default is 0.",
+      "is the unit for temperature (default is \xB0" "C).", "is the unit for heating value (default is kJ/kg)."}},
+    {"KX_NG_SGERG88B_ZPT", "QBBBBBBDDD!", "P,T,HHV,Dr,xN2,xH2,P Unit,T Unit,HHV Unit", "KX_NG_ISO1", "15191",
+     "This function calculates the compressibility of natural gas based on SGERG88 (ISO 12213-3).",
+     {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the HHV in HHV Unit.",
+      "is the relative density.", "is the N2 fraction.", "is the H2 fraction.",
+      "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for HHV (default is MJ/m3)."}},
+    {"KX_GAS_LK_Tc", "QQQDD!", "Components,Composition,Fraction Type,Tc Unit", "KX_GAS_LK", "15216",
+     "This function calculates the critical temperature of natural gas.",
+     {"is the array with the components.", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the unit for temperature (default is \xB0" "C)). "}},
+    {"KX_GAS_LK_KVPT", "QQQDBBDDD!", "Components,Composition,Fraction Type,P,T,P Unit,T Unit,KV Unit", "KX_GAS_LK",
+     "15247", "This function calculates the kinematic viscosity of natural gas.",
+     {"is the array with the components.", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the temperature in T Unit.",
+      "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for kinematic viscosity (default is m2/s). "}},
+    {"KX_FG_PTC_HPS_V", "QQQDBBBDDDD!", "Components,Composition,Fraction Type,P,S,T_Ref,P Unit,S Unit,T Unit,H Unit",
+     "KX FG PTC", "13235", "This function calculates the enthalpy of fluegas.",
+     {"is the array with the components (N2,O2,Ar,Ne,H2O,CO2,CO,SO2).", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the entropy in S Unit.",
+      "is the reference temp in T Unit.", "is the unit for pressure (default is bar(a)).",
+      "is the unit for entropy (default is kJ/kgK).", "is the unit for temperature (default is \xB0" "C). ",
+      "is the unit for enthalpy (default is kJ/kg). "}},
+    {"KX_FG_PTC_DPT_V", "QQQDBBDDD!", "Components,Composition,Fraction Type,P,T,P Unit,T Unit,D Unit", "KX FG PTC",
+     "13222", "This function calculates the density volume of fluegas.",
+     {"is the array with the components (N2,O2,Ar,Ne,H2O,CO2,CO,SO2).", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the temperature in T Unit.",
+      "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for density volume (default is kg/m3). "}},
     {"KX_1D_Interpol", "QBBQQDAD!", "X,X_Ref,X-Array or XYTable,Y-Array or empty,Int_Type,Extrapol,Ref_Type",
      "KX Math", "10401", "This procedure performs a 1D interpolation.",
      {"is the X value.", "is the reference X value (not used by default).", "is the X-array or interpolation table.",
@@ -88,6 +124,38 @@ TEST_F(RegistrationRecords, SampleOfEachFamilyMatchesByteForByte)
             << topic;
         EXPECT_EQ(r.FunctionHelp(), c.functionHelp) << c.procedure;
         EXPECT_EQ(r.ArgumentHelp(), c.argumentHelp) << c.procedure;
+    }
+}
+
+TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
+{
+    const std::vector<std::pair<std::string, std::size_t>> families = {
+        {"KX General", 12}, {"KX WS IF97", 40}, {"KX_NG_ISO1", 28}, {"KX_GAS_LK", 20},
+        {"KX FG PTC", 19}, {"KX Math", 2}, {"KX Economics", 3}};
+    std::size_t total = 0;
+    for (const auto& [category, count] : families) {
+        const auto n = std::count_if(host.Registrations().begin(), host.Registrations().end(),
+                                     [&](const sheet::Registration& r) { return r.Category() == category; });
+        EXPECT_EQ(static_cast<std::size_t>(n), count) << category;
+        total += count;
+    }
+    EXPECT_EQ(total, FunctionCount);
+    EXPECT_EQ(host.Registrations().size(), FunctionCount);
+}
+
+// Every record of a family: as many help lines as arguments, one type
+// letter per argument after the result, and a help id of five digits.
+TEST_F(RegistrationRecords, TypeTextsArgumentTextsAndHelpLinesAgree)
+{
+    for (const sheet::Registration& r : host.Registrations()) {
+        const std::string args = r.ArgumentText();
+        const std::size_t count = args.empty() ? 0 : 1 + std::count(args.begin(), args.end(), ',');
+        std::string type = r.TypeText();
+        if (!type.empty() && type.back() == '!') type.pop_back();
+        EXPECT_EQ(type.size(), count + 1) << r.Procedure();
+        EXPECT_EQ(r.ArgumentHelp().size(), count) << r.Procedure();
+        const std::string topic = r.HelpTopic();
+        EXPECT_EQ(topic.size() - topic.rfind('!'), 6u) << r.Procedure();
     }
 }
 
