@@ -58,6 +58,7 @@ std::span<const FunctionRecord> EconomicsRecords();
 std::span<const FunctionRecord> WsIf97Records();
 std::span<const FunctionRecord> NgIso1Records();
 std::span<const FunctionRecord> GasLkRecords();
+std::span<const FunctionRecord> GasSpRecords();
 std::span<const FunctionRecord> FgPtcRecords();
 
 }  // namespace kx::addin

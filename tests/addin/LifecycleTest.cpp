@@ -53,13 +53,17 @@ TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
             << registered[i].procedure;
         EXPECT_NE(registered[i].id, 0.0);
     }
-    EXPECT_EQ(host.Registrations().size(), FunctionCount);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
     EXPECT_EQ(host.OpenAllocations(), 0u);
 }
 
 TEST_F(Lifecycle, CloseUnregistersInExactReverseOrder)
 {
-    const auto registered = EventsOf(host, xl::xlfRegister);
+    // Records the host refused keep no id and are not unregistered.
+    std::vector<HostEvent> registered;
+    for (const HostEvent& e : EventsOf(host, xl::xlfRegister))
+        if (e.id != 0.0) registered.push_back(e);
+    ASSERT_EQ(registered.size(), RegisteredCount);
     host.ClearEvents();
     EXPECT_EQ(host.AutoClose(), 1);
     const auto unregistered = EventsOf(host, xl::xlfUnregister);
@@ -83,7 +87,7 @@ TEST_F(Lifecycle, OpenCloseOpenRegistersAgainFromTheSameList)
     const auto again = EventsOf(host, xl::xlfRegister);
     ASSERT_EQ(again.size(), FunctionCount);
     EXPECT_EQ(again.front().procedure, "KX_Unit_Conversion");
-    EXPECT_EQ(host.Registrations().size(), FunctionCount);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
     // The list was filled once.
     EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
 }
@@ -205,7 +209,7 @@ TEST_F(Lifecycle, ARefusedRecordKeepsNoIdAndSendsAllItsCells)
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_EQ(registered[0].count, 30);
     EXPECT_EQ(registered[0].id, 0.0);
-    EXPECT_EQ(host.Registrations().size(), FunctionCount);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Registration records as the host receives them, byte for byte: trailing
 // blanks and the texts' own spellings included.
 #include "AddInFixture.h"
+#include "xlConstants.h"
 
 #include <algorithm>
 
@@ -139,8 +140,41 @@ TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
         EXPECT_EQ(static_cast<std::size_t>(n), count) << category;
         total += count;
     }
-    EXPECT_EQ(total, FunctionCount);
-    EXPECT_EQ(host.Registrations().size(), FunctionCount);
+    EXPECT_EQ(total, RegisteredCount);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
+}
+
+// GAS_SP: 30 records right after GAS_LK, each refused by the host for want
+// of a procedure, and the registration goes on with FG_PTC.
+TEST_F(RegistrationRecords, GasSpRecordsAreOfferedAndKeepNoId)
+{
+    std::vector<std::string> order;
+    std::size_t refused = 0;
+    for (const sheet::HostEvent& e : host.Events()) {
+        if (e.xlfn != xl::xlfRegister) continue;
+        order.push_back(e.procedure);
+        if (e.procedure.rfind("KX_GAS_SP_", 0) == 0) {
+            EXPECT_EQ(e.id, 0.0) << e.procedure;
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 30u);
+    EXPECT_EQ(order.size(), FunctionCount);
+    const auto first = std::find(order.begin(), order.end(), "KX_GAS_SP_Check") - order.begin();
+    EXPECT_EQ(order.at(first - 1), "KX_GAS_LK_KVPT");
+    EXPECT_EQ(order.at(first + 29), "KX_GAS_SP_VOL_TO_MOLAR");
+    EXPECT_EQ(order.at(first + 30), "KX_FG_PTC_MM");
+    struct Lines {
+        std::string name;
+        std::size_t count;
+    };
+    for (const Lines& l : {Lines{"KX_GAS_SP_MOLAR_TO_MASS", 3}, Lines{"KX_GAS_SP_TacdewP", 7},
+                           Lines{"KX_GAS_SP_TCPT", 8}}) {
+        const auto it = std::find_if(host.Events().begin(), host.Events().end(),
+                                     [&](const sheet::HostEvent& e) { return e.procedure == l.name; });
+        ASSERT_NE(it, host.Events().end());
+        EXPECT_EQ(it->count, static_cast<std::int32_t>(10 + l.count)) << l.name;
+    }
 }
 
 // Every record of a family: as many help lines as arguments, one type
