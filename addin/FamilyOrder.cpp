@@ -9,7 +9,7 @@ std::span<const FamilyTable> Families()
     static const FamilyTable families[] = {
         {"Fill_General_FunctionList", "KX General", GeneralRecords()},
         {"Fill_WS_IF97_FunctionList", "KX WS IF97", WsIf97Records()},
-        {"Fill_WS_IA95_FunctionList", "KX WS IA95", {}},
+        {"Fill_WS_IA95_FunctionList", "KX WS IA95", WsIa95Records()},
         {"Fill_SW_EOS_FunctionList", "KX SW EOS", {}},
         {"Fill_SW_IA08_FunctionList", "KX SW IA08", {}},
         {"Fill_SW_MIT_FunctionList", "KX SW MIT", {}},

@@ -56,6 +56,7 @@ std::span<const FunctionRecord> GeneralRecords();
 std::span<const FunctionRecord> MathRecords();
 std::span<const FunctionRecord> EconomicsRecords();
 std::span<const FunctionRecord> WsIf97Records();
+std::span<const FunctionRecord> WsIa95Records();
 std::span<const FunctionRecord> NgIso1Records();
 std::span<const FunctionRecord> GasLkRecords();
 std::span<const FunctionRecord> GasSpRecords();

@@ -1,0 +1,72 @@
+// The wrappers of families whose library is not part of this system, on
+// recording doubles: this executable exports the imports, so the add-in
+// binds to them ahead of the shipped stand-ins and each call leaves the
+// values and texts it received.  Unit factors by definition: 1 psi =
+// 6894.757 Pa, T(K) = T(°C) + 273.15, 1 BTU/lb = 2.326 kJ/kg.
+#include "AddInFixture.h"
+#include "GasFamilyTestSupport.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<double> Received;
+
+double Record(std::initializer_list<double> Values, KX_ShortString* Msg, std::int32_t MaxLen, std::int32_t* Code)
+{
+    Received.assign(Values);
+    kx::CopyToShortString(Msg, "", MaxLen);
+    *Code = 0;
+    return 1000.0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) double KX_WS_IA95_HPX_(double P, double X, KX_ShortString* Msg,
+                                                                         std::int32_t MaxLen, std::int32_t* Code)
+{
+    return Record({P, X}, Msg, MaxLen, Code);
+}
+
+extern "C" __attribute__((visibility("default"))) double KX_WS_IA95_HTXmelt_(double T, double X, KX_ShortString* Msg,
+                                                                             std::int32_t MaxLen, std::int32_t* Code)
+{
+    return Record({T, X}, Msg, MaxLen, Code);
+}
+
+namespace kx::test {
+namespace {
+
+using StandInDoubles = AddInTest;
+
+TEST_F(StandInDoubles, ArgumentsArriveInLibraryOrderAndStandardUnits)
+{
+    const double psi = 6894.757e-5;  // bar
+    struct Case {
+        std::string formula;
+        std::vector<double> received;
+        Expected answer;
+    };
+    const std::vector<Case> cases = {
+        {R"~(KX_WS_IA95_HPX(2, 0.5, "bar(a)", "-", "kJ/kg"))~", {2, 0.5}, Number(1000, 0)},
+        {R"~(KX_WS_IA95_HPX(100, 50, "psi(a)", "Dec [%]", "BTU/lb"))~", {100 * psi, 0.5}, Number(1000 / 2.326, 1e-6 * 1000 / 2.326)},
+        {R"~(KX_WS_IA95_HTXmelt(273.15, 25, "K", "Dec [%]", ""))~", {0, 0.25}, Number(1000, 0)},
+    };
+    for (const Case& c : cases) {
+        Received.clear();
+        ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.answer, c.formula);
+        ASSERT_EQ(Received.size(), c.received.size()) << c.formula;
+        for (std::size_t i = 0; i < Received.size(); ++i)
+            EXPECT_NEAR(Received[i], c.received[i], 1e-6 * std::max(1.0, std::fabs(c.received[i]))) << c.formula;
+    }
+    // A refused unit does not reach the library.
+    Received.clear();
+    ExpectAnswer(host.Evaluate(Cp1252(R"~(KX_WS_IA95_HPX(2, 0.5, "bar(a)", "-", "m3/kg"))~")),
+                 Text("KX_WS_IA95_HPX; m3/kg is not a valid  unit for Enthalpy."), "HPX m3/kg");
+    ExpectAnswer(host.Evaluate(Cp1252(R"~(KX_WS_IA95_HTXmelt(0, 0.5, "", "bar(a)", ""))~")),
+                 Text("KX_WS_IA95_HTXmelt; bar(a) is not a valid  unit for Vapour Fraction."), "HTXmelt bar(a)");
+    EXPECT_TRUE(Received.empty());
+}
+
+}  // namespace
+}  // namespace kx::test
