@@ -34,6 +34,26 @@ extern "C" __attribute__((visibility("default"))) double KX_WS_IA95_HTXmelt_(dou
     return Record({T, X}, Msg, MaxLen, Code);
 }
 
+extern "C" __attribute__((visibility("default"))) double KX_SW_EOS_DPTSa_(double P, double T, double Sa,
+                                                                          KX_ShortString* Msg, std::int32_t MaxLen,
+                                                                          std::int32_t* Code)
+{
+    return Record({P, T, Sa}, Msg, MaxLen, Code);
+}
+
+extern "C" __attribute__((visibility("default"))) double KX_SW_IA08_PosmPTSa_(double P, double T, double Sa,
+                                                                              KX_ShortString* Msg, std::int32_t MaxLen,
+                                                                              std::int32_t* Code)
+{
+    return Record({P, T, Sa}, Msg, MaxLen, Code);
+}
+
+extern "C" __attribute__((visibility("default"))) double KX_SW_MIT_PbTSa_(double T, double Sa, KX_ShortString* Msg,
+                                                                          std::int32_t MaxLen, std::int32_t* Code)
+{
+    return Record({T, Sa}, Msg, MaxLen, Code);
+}
+
 namespace kx::test {
 namespace {
 
@@ -51,6 +71,11 @@ TEST_F(StandInDoubles, ArgumentsArriveInLibraryOrderAndStandardUnits)
         {R"~(KX_WS_IA95_HPX(2, 0.5, "bar(a)", "-", "kJ/kg"))~", {2, 0.5}, Number(1000, 0)},
         {R"~(KX_WS_IA95_HPX(100, 50, "psi(a)", "Dec [%]", "BTU/lb"))~", {100 * psi, 0.5}, Number(1000 / 2.326, 1e-6 * 1000 / 2.326)},
         {R"~(KX_WS_IA95_HTXmelt(273.15, 25, "K", "Dec [%]", ""))~", {0, 0.25}, Number(1000, 0)},
+        // Seawater: gauge pressure stays gauge, the salinity passes as entered.
+        {R"~(KX_SW_EOS_DPTSa(100, 293.15, 35, "psi(g)", "K", "kg/m3"))~", {100 * psi, 20, 35}, Number(1000, 0)},
+        {R"~(KX_SW_EOS_DPTSa(1, 20, 35, "", "", ""))~", {1, 20, 35}, Number(1000, 0)},
+        {R"~(KX_SW_IA08_PosmPTSa(100, 20, 35, "kPa(g)", ""))~", {1, 20, 35}, Number(1000 * 100, 1e-6 * 1000 * 100)},
+        {R"~(KX_SW_MIT_PbTSa(20, 35, "°C", "psi(a)"))~", {20, 35}, Number(1000 / psi, 1e-6 * 1000 / psi)},
     };
     for (const Case& c : cases) {
         Received.clear();
@@ -65,6 +90,10 @@ TEST_F(StandInDoubles, ArgumentsArriveInLibraryOrderAndStandardUnits)
                  Text("KX_WS_IA95_HPX; m3/kg is not a valid  unit for Enthalpy."), "HPX m3/kg");
     ExpectAnswer(host.Evaluate(Cp1252(R"~(KX_WS_IA95_HTXmelt(0, 0.5, "", "bar(a)", ""))~")),
                  Text("KX_WS_IA95_HTXmelt; bar(a) is not a valid  unit for Vapour Fraction."), "HTXmelt bar(a)");
+    ExpectAnswer(host.Evaluate(Cp1252(R"~(KX_SW_EOS_DPTSa(1, 20, 35, "bar(a)", "", ""))~")),
+                 Text("KX_SW_EOS_DPTSa; bar(a) is not a valid  unit for Gauge Pressure."), "DPTSa bar(a)");
+    ExpectAnswer(host.Evaluate(Cp1252(R"~(KX_SW_MIT_PbTSa(20, 35, "", "bar(g)"))~")),
+                 Text("KX_SW_MIT_PbTSa; bar(g) is not a valid  unit for Absolute Pressure."), "PbTSa bar(g)");
     EXPECT_TRUE(Received.empty());
 }
 
