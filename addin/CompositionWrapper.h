@@ -98,6 +98,52 @@ xlOper12* HeatingValueCall(std::string_view Name, const CompositionSource<C>& So
     });
 }
 
+using CheckSumImport = std::uint8_t (*)(const double*, double, KX_ShortString*, std::int32_t, std::int32_t*);
+using CheckImport = void (*)(KX_ShortString*, const double*, KX_ShortString*, std::int32_t, std::int32_t*);
+
+// The natural-gas check: "SUM" when the fractions as entered miss 100 by
+// more than the tolerance, before or in place of the library's verdict on
+// the converted composition ("VALID" or the list of what is not).
+template <std::size_t C>
+xlOper12* GasCheckCall(std::string_view Name, std::string_view Prefix, const CompositionSource<C>& Source,
+                       CheckSumImport CheckSum, CheckImport Check, xlOper12* Components, xlOper12* Composition,
+                       const unsigned char* FractionType, double SumTolerance) noexcept
+{
+    std::string text, msg;
+    try {
+        std::string sumFlag;
+        std::array<double, C> comp{};
+        Source.FromRanges(Components, Composition, comp, Prefix, msg, MaxMsgLen);
+        KX_ShortString libMsg{};
+        std::int32_t code = 0;
+        if (msg.empty()) {
+            if (!CheckSum(comp.data(), SumTolerance, &libMsg, MaxMsgLen, &code)) sumFlag = "SUM";
+            msg.assign(ToStringView(libMsg));
+        }
+        if (msg.empty()) PrepareComposition(Source, Prefix, Components, Composition, FractionType, comp, msg);
+        if (msg.empty()) {
+            KX_ShortString result{};
+            Check(&result, comp.data(), &libMsg, MaxMsgLen, &code);
+            msg.assign(ToStringView(libMsg));
+            text.assign(ToStringView(result));
+        }
+        if (text == "VALID") {
+            if (!sumFlag.empty()) text = sumFlag;
+        } else if (!sumFlag.empty()) {
+            text = sumFlag + "," + text;
+        }
+    } catch (...) {
+        text.clear();
+        try {
+            msg = std::string(Name) + "; Unknown error.";
+        } catch (...) {
+            msg.clear();
+        }
+    }
+    SetTextResultOper(text, msg);
+    return &ResultOper;
+}
+
 }  // namespace kx::addin
 
 // Source is the family's CompositionSource; Q are the quantities of the

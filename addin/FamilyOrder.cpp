@@ -14,7 +14,7 @@ std::span<const FamilyTable> Families()
         {"Fill_SW_IA08_FunctionList", "KX SW IA08", SwIa08Records()},
         {"Fill_SW_MIT_FunctionList", "KX SW MIT", SwMitRecords()},
         {"Fill_NG_ISO1_FunctionList", "KX_NG_ISO1", NgIso1Records()},
-        {"Fill_NG_ISO2_FunctionList", "KX_NG_ISO2", {}},
+        {"Fill_NG_ISO2_FunctionList", "KX_NG_ISO2", NgIso2Records()},
         {"Fill_GAS_LK_FunctionList", "KX_GAS_LK", GasLkRecords()},
         {"Fill_GAS_SP_FunctionList", "KX_GAS_SP", GasSpRecords()},
         {"Fill_FG_VDI_FunctionList", "KX FG VDI", {}},

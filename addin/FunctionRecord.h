@@ -61,6 +61,7 @@ std::span<const FunctionRecord> SwEosRecords();
 std::span<const FunctionRecord> SwIa08Records();
 std::span<const FunctionRecord> SwMitRecords();
 std::span<const FunctionRecord> NgIso1Records();
+std::span<const FunctionRecord> NgIso2Records();
 std::span<const FunctionRecord> GasLkRecords();
 std::span<const FunctionRecord> GasSpRecords();
 std::span<const FunctionRecord> FgPtcRecords();

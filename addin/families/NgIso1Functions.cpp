@@ -137,44 +137,12 @@ std::span<const FunctionRecord> NgIso1Records() { return Records; }
 
 KX_NG_ISO1_FAMILY(KX_FAMILY_WRAPPER)
 
-using kx::addin::MaxMsgLen;
 
-// "SUM" when the fractions as entered miss 100 by more than the tolerance,
-// before or in front of the library's verdict on the converted composition.
 KX_EXPORT xlOper12* KX_NG_ISO1_Check(xlOper12* Components, xlOper12* Composition, const unsigned char* FractionType,
                                      double SumTolerance)
 {
-    using namespace kx::addin;
-    std::string text, msg;
-    try {
-        std::string sumFlag;
-        std::array<double, 58> comp{};
-        const std::string prefix = "KX_NG_ISO1_CHECK; ";
-        ConvertExcelRangeTo_KX_NG_ISO1_Comp(Components, Composition, comp, prefix, msg, MaxMsgLen);
-        KX_ShortString libMsg{};
-        std::int32_t code = 0;
-        if (msg.empty()) {
-            if (!KX_NG_ISO1_CheckSum_(comp.data(), SumTolerance, &libMsg, MaxMsgLen, &code)) sumFlag = "SUM";
-            msg.assign(kx::ToStringView(libMsg));
-        }
-        if (msg.empty()) PrepareComposition(NgIso1, prefix, Components, Composition, FractionType, comp, msg);
-        if (msg.empty()) {
-            KX_ShortString result{};
-            KX_NG_ISO1_Check_(&result, comp.data(), &libMsg, MaxMsgLen, &code);
-            msg.assign(kx::ToStringView(libMsg));
-            text.assign(kx::ToStringView(result));
-        }
-        if (text == "VALID") {
-            if (!sumFlag.empty()) text = sumFlag;
-        } else if (!sumFlag.empty()) {
-            text = sumFlag + "," + text;
-        }
-    } catch (...) {
-        text.clear();
-        msg = "KX_NG_ISO1_Check; Unknown error.";
-    }
-    SetTextResultOper(text, msg);
-    return &ResultOper;
+    return kx::addin::GasCheckCall("KX_NG_ISO1_Check", "KX_NG_ISO1_CHECK; ", kx::addin::NgIso1, KX_NG_ISO1_CheckSum_,
+                                   KX_NG_ISO1_Check_, Components, Composition, FractionType, SumTolerance);
 }
 
 KX_EXPORT xlOper12* KX_NG_ISO1_HC_Ratio(xlOper12* Components, xlOper12* Composition,

@@ -23,11 +23,27 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
          Text("KX_SW_MIT_TbPSa; This property library is not part of this system.")},
         {R"~(KX_SW_MIT_STTSa(20, 35, "", "W/mK"))~",
          Text("KX_SW_MIT_STTSa; W/mK is not a valid  unit for Surface Tension.")},
+        {R"~(KX_NG_ISO2_DPT({"co2","CH4"}, {2,98}, "", 50, 20, "", "", ""))~",
+         Text("KX_NG_ISO2_DPT; This property library is not part of this system.")},
+        // The composition functions are real.
+        {R"~(KX_NG_ISO2_Check({"co2","CH4"}, {2,97}, "", 0.5))~", Text("SUM")},
+        {R"~(KX_NG_ISO2_Check({"co2","CH4"}, {2,98}, "", 0.5))~", Text("VALID")},
+        {R"~(KX_NG_ISO2_Check({"co2","CH4"}, {2,98}, "", 20))~", Text("KX_NG_ISO2_CHECK_SUM; Tolerance>10%.")},
+        {R"~(KX_NG_ISO2_MM({"co2","CH4"}, {2,98}, "xyz", ""))~", Text("KX_NG_ISO2_MM; XYZ is not a valid fraction type.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
     };
     for (const FormulaCase& c : cases) ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+}
+
+// The molar mass of the second natural-gas family is that of the first.
+TEST_F(StandIns, NaturalGasCompositionFunctionsAreOurOwn)
+{
+    const sheet::Cell one = host.Evaluate(R"~(KX_NG_ISO1_MM({"co2","CH4"}, {2,98}, "mass%", ""))~");
+    const sheet::Cell two = host.Evaluate(R"~(KX_NG_ISO2_MM({"co2","CH4"}, {2,98}, "mass%", ""))~");
+    ASSERT_TRUE(one.IsNumber());
+    ExpectAnswer(two, Number(one.number, 0), "KX_NG_ISO2_MM");
 }
 
 }  // namespace
