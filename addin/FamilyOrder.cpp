@@ -17,7 +17,7 @@ std::span<const FamilyTable> Families()
         {"Fill_NG_ISO2_FunctionList", "KX_NG_ISO2", NgIso2Records()},
         {"Fill_GAS_LK_FunctionList", "KX_GAS_LK", GasLkRecords()},
         {"Fill_GAS_SP_FunctionList", "KX_GAS_SP", GasSpRecords()},
-        {"Fill_FG_VDI_FunctionList", "KX FG VDI", {}},
+        {"Fill_FG_VDI_FunctionList", "KX FG VDI", FgVdiRecords()},
         {"Fill_FG_PTC_FunctionList", "KX FG PTC", FgPtcRecords()},
         {"Fill_NH3_FE_FunctionList", "KX NH3 FE", {}},
         {"Fill_R22_FE_FunctionList", "KX R22 FE", {}},

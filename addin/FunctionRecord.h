@@ -64,6 +64,7 @@ std::span<const FunctionRecord> NgIso1Records();
 std::span<const FunctionRecord> NgIso2Records();
 std::span<const FunctionRecord> GasLkRecords();
 std::span<const FunctionRecord> GasSpRecords();
+std::span<const FunctionRecord> FgVdiRecords();
 std::span<const FunctionRecord> FgPtcRecords();
 
 }  // namespace kx::addin

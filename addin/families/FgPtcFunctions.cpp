@@ -3,34 +3,17 @@
 // composition conversion of KX_FG_VDI_400.  Seven members have a twin "_V"
 // that passes Flag true: water stays vapour, and enthalpy and entropy are
 // taken relative to a reference temperature.
-#include "CompositionWrapper.h"
 #include "FamilyExpansion.h"
+#include "FlueGasComposition.h"
 #include "KX_FG_PTC_400.h"
-#include "KX_FG_VDI_400.h"
 
 namespace kx::addin {
 namespace {
 
-void FgVdiFromRanges(xlOper12* Components, xlOper12* Composition, std::span<double, 8> Comp,
-                     std::string_view Prefix, std::string& Msg, std::int32_t MaxLen)
-{
-    ConvertExcelRangeTo_KX_FG_VDI_Comp(Components, Composition, Comp, Prefix, Msg, MaxLen);
-}
-
-constexpr CompositionSource<8> FgVdi{FgVdiFromRanges, KX_FG_VDI_Convert_Comp_};
-
-using FlagImport = double (*)(double, double, const double*, std::int32_t, KX_ShortString*, std::int32_t,
-                              std::int32_t*);
+// The calls with the reference temperature (0 when Flag is false: the
+// library ignores it).
 using RefImport = double (*)(double, double, double, const double*, std::int32_t, KX_ShortString*, std::int32_t,
                              std::int32_t*);
-
-// The library calls with Flag, and with the reference temperature where
-// the function takes one (0 when Flag is false: the library ignores it).
-template <FlagImport Fn, std::int32_t Flag>
-double WithFlag(double A, double B, const double* Comp, KX_ShortString* Msg, std::int32_t MaxLen, std::int32_t* Code)
-{
-    return Fn(A, B, Comp, Flag, Msg, MaxLen, Code);
-}
 
 template <RefImport Fn>
 double Absolute(double A, double B, const double* Comp, KX_ShortString* Msg, std::int32_t MaxLen, std::int32_t* Code)
@@ -48,11 +31,8 @@ double Relative(double A, double B, double TRef, const double* Comp, KX_ShortStr
 }  // namespace
 }  // namespace kx::addin
 
-#define KX_FG_UNIT_FUNCTION_0(Name, Import, ...) KX_COMP_UNIT_FUNCTION_0(Name, Import, ::kx::addin::FgVdi, __VA_ARGS__)
 #define KX_FG_UNIT_FUNCTION_1(Name, Import, ...) KX_COMP_UNIT_FUNCTION_1(Name, Import, ::kx::addin::FgVdi, __VA_ARGS__)
 #define KX_FG_VALUE_FUNCTION_1(Name, Import, ...) KX_COMP_VALUE_FUNCTION_1(Name, Import, ::kx::addin::FgVdi, __VA_ARGS__)
-#define KX_FG_FLAG(Name, Unused, Base, Flag, ...) \
-    KX_COMP_UNIT_FUNCTION_2(Name, (::kx::addin::WithFlag<Base, Flag>), ::kx::addin::FgVdi, __VA_ARGS__)
 #define KX_FG_NOREF(Name, Unused, Base, ...) \
     KX_COMP_UNIT_FUNCTION_2(Name, ::kx::addin::Absolute<Base>, ::kx::addin::FgVdi, __VA_ARGS__)
 #define KX_FG_REF_INPUT(Name, Unused, Base, ...) \

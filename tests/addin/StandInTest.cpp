@@ -30,6 +30,10 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
         {R"~(KX_NG_ISO2_Check({"co2","CH4"}, {2,98}, "", 0.5))~", Text("VALID")},
         {R"~(KX_NG_ISO2_Check({"co2","CH4"}, {2,98}, "", 20))~", Text("KX_NG_ISO2_CHECK_SUM; Tolerance>10%.")},
         {R"~(KX_NG_ISO2_MM({"co2","CH4"}, {2,98}, "xyz", ""))~", Text("KX_NG_ISO2_MM; XYZ is not a valid fraction type.")},
+        {R"~(KX_FG_VDI_HPT({"N2","O2"}, {79,21}, "", 1, 100, TRUE, "", "", ""))~",
+         Text("KX_FG_VDI_HPT; This property library is not part of this system.")},
+        {R"~(KX_FG_VDI_HPS({"N2","O2"}, {79,21}, "", 1, 7, FALSE, "", "kJ/kg", ""))~",
+         Text("KX_FG_VDI_HPS; kJ/kg is not a valid  unit for Entropy.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
