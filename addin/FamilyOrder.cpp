@@ -42,7 +42,7 @@ std::span<const FamilyTable> Families()
         {"Fill_H2_FE_FunctionList", "KX_H2_FE", {}},
         {"Fill_Ar_FE_FunctionList", "KX Ar FE", {}},
         {"Fill_CO2_FE_FunctionList", "KX CO2 FE", {}},
-        {"Fill_SOL_NREL_FunctionList", "KX SOL NREL", {}},
+        {"Fill_SOL_NREL_FunctionList", "KX SOL NREL", SolNrelRecords()},
         {"Fill_VP1_WE_FunctionList", "KX VP1 WE", {}},
         {"Fill_FLOW_FunctionList", "KX FLOW", {}},
         {"Fill_Proc_FunctionList", "KX Procedures", {}},

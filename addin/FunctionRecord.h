@@ -66,5 +66,6 @@ std::span<const FunctionRecord> GasLkRecords();
 std::span<const FunctionRecord> GasSpRecords();
 std::span<const FunctionRecord> FgVdiRecords();
 std::span<const FunctionRecord> FgPtcRecords();
+std::span<const FunctionRecord> SolNrelRecords();
 
 }  // namespace kx::addin

@@ -5,7 +5,7 @@
 
 namespace kx::test {
 
-inline constexpr double FunctionCount = 292;
+inline constexpr double FunctionCount = 299;
 inline constexpr double RegisteredCount = FunctionCount - 30;
 
 }  // namespace kx::test

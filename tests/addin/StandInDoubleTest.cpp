@@ -54,6 +54,15 @@ extern "C" __attribute__((visibility("default"))) double KX_SW_MIT_PbTSa_(double
     return Record({T, Sa}, Msg, MaxLen, Code);
 }
 
+extern "C" __attribute__((visibility("default"))) double KX_SOL_NREL_IN_(double Lon, double Lat, double Time,
+                                                                         double Zone, std::int32_t Saving, double Dt,
+                                                                         double H, double P, double T, double Slope,
+                                                                         double Azimuth, KX_ShortString* Msg,
+                                                                         std::int32_t MaxLen, std::int32_t* Code)
+{
+    return Record({Lon, Lat, Time, Zone, static_cast<double>(Saving), Dt, H, P, T, Slope, Azimuth}, Msg, MaxLen, Code);
+}
+
 namespace kx::test {
 namespace {
 
@@ -71,6 +80,10 @@ TEST_F(StandInDoubles, ArgumentsArriveInLibraryOrderAndStandardUnits)
         {R"~(KX_WS_IA95_HPX(2, 0.5, "bar(a)", "-", "kJ/kg"))~", {2, 0.5}, Number(1000, 0)},
         {R"~(KX_WS_IA95_HPX(100, 50, "psi(a)", "Dec [%]", "BTU/lb"))~", {100 * psi, 0.5}, Number(1000 / 2.326, 1e-6 * 1000 / 2.326)},
         {R"~(KX_WS_IA95_HTXmelt(273.15, 25, "K", "Dec [%]", ""))~", {0, 0.25}, Number(1000, 0)},
+        // Solar: only height, pressure and temperature are converted; the
+        // daylight-saving Boolean arrives as its low byte; no result conversion.
+        {R"~(KX_SOL_NREL_IN(8, 47, 45000, 1, TRUE, 69, 1000, 100, 293.15, 30, 180, "ft", "kPa(a)", "K"))~",
+         {8, 47, 45000, 1, 1, 69, 304.8, 1, 20, 30, 180}, Number(1000, 0)},
         // Seawater: gauge pressure stays gauge, the salinity passes as entered.
         {R"~(KX_SW_EOS_DPTSa(100, 293.15, 35, "psi(g)", "K", "kg/m3"))~", {100 * psi, 20, 35}, Number(1000, 0)},
         {R"~(KX_SW_EOS_DPTSa(1, 20, 35, "", "", ""))~", {1, 20, 35}, Number(1000, 0)},

@@ -34,6 +34,10 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
          Text("KX_FG_VDI_HPT; This property library is not part of this system.")},
         {R"~(KX_FG_VDI_HPS({"N2","O2"}, {79,21}, "", 1, 7, FALSE, "", "kJ/kg", ""))~",
          Text("KX_FG_VDI_HPS; kJ/kg is not a valid  unit for Entropy.")},
+        {R"~(KX_SOL_NREL_AZ(8, 47, 45000, 1, TRUE, 69, 400, 1, 20, "", "", ""))~",
+         Text("KX_SOL_NREL_AZ; This property library is not part of this system.")},
+        {R"~(KX_SOL_NREL_EL(8, 47, 45000, 1, TRUE, 69, 400, 1, 20, "", "ft", ""))~",
+         Text("KX_SOL_NREL_EL; ft is not a valid  unit for Absolute Pressure.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
