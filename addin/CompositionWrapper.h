@@ -48,21 +48,11 @@ xlOper12* CompositionCall(std::string_view Name, const CompositionSource<C>& Sou
         std::array<double, C> comp{};
         PrepareComposition(Source, std::string(Name) + "; ", Components, Composition, FractionType, comp, Msg);
         if (!Msg.empty()) return 0.0;
-        std::array<std::string, N> units;
-        for (std::size_t i = 0; i < N; ++i) units[i] = ArgText(Units[i]);
-        const std::string resultUnit = ArgText(ResultUnit);
-        for (std::size_t i = 0; i < N; ++i) CheckUnit(units[i], Quantities[i], Name, Msg, MaxMsgLen);
-        CheckUnit(resultUnit, ResultQuantity, Name, Msg, MaxMsgLen);
-        if (!Msg.empty()) return 0.0;
-        std::array<double, N> standard{};
-        for (std::size_t i = 0; i < N; ++i) standard[i] = ConvertToStandardUnit(units[i], Values[i]);
-        KX_ShortString libMsg{};
-        std::int32_t code = 0;
-        const double value = std::apply(
-            [&](auto... v) { return import(v..., comp.data(), &libMsg, MaxMsgLen, &code); }, standard);
-        Msg.assign(ToStringView(libMsg));
-        if (!Msg.empty()) return 0.0;
-        return ConvertFromStandardUnit(resultUnit, value);
+        const auto call = [&](const std::array<double, N>& standard, KX_ShortString* m, std::int32_t n,
+                              std::int32_t* e) {
+            return std::apply([&](auto... v) { return import(v..., comp.data(), m, n, e); }, standard);
+        };
+        return UnitSteps<N>(Name, call, Values, Units, Quantities, ResultUnit, ResultQuantity, Msg);
     });
 }
 

@@ -27,32 +27,43 @@
 
 namespace kx::addin {
 
+// The common steps inside a wrapper's frame: every unit checked (inputs in
+// order, then the result's), the inputs converted to standard units, the
+// library called by Call(standard values, message buffer, 255, &code), its
+// message taken, the result converted back.
+template <std::size_t N, class Call>
+double UnitSteps(std::string_view Name, Call call, const std::array<double, N>& Values,
+                 const std::array<const unsigned char*, N>& Units, const std::array<std::int32_t, N>& Quantities,
+                 const unsigned char* ResultUnit, std::int32_t ResultQuantity, std::string& Msg)
+{
+    std::array<std::string, N> units;
+    for (std::size_t i = 0; i < N; ++i) units[i] = ArgText(Units[i]);
+    const std::string resultUnit = ArgText(ResultUnit);
+    for (std::size_t i = 0; i < N; ++i) CheckUnit(units[i], Quantities[i], Name, Msg, MaxMsgLen);
+    CheckUnit(resultUnit, ResultQuantity, Name, Msg, MaxMsgLen);
+    if (!Msg.empty()) return 0.0;
+    std::array<double, N> standard{};
+    for (std::size_t i = 0; i < N; ++i) standard[i] = ConvertToStandardUnit(units[i], Values[i]);
+    KX_ShortString libMsg{};
+    std::int32_t code = 0;
+    const double value = call(standard, &libMsg, static_cast<std::int32_t>(MaxMsgLen), &code);
+    Msg.assign(ToStringView(libMsg));
+    if (!Msg.empty()) return 0.0;
+    return ConvertFromStandardUnit(resultUnit, value);
+}
+
 template <std::size_t N, class Import>
 xlOper12* PropertyCall(std::string_view Name, Import import, const std::array<double, N>& Values,
                        const std::array<const unsigned char*, N>& Units,
                        const std::array<std::int32_t, N>& Quantities, const unsigned char* ResultUnit,
                        std::int32_t ResultQuantity) noexcept
 {
-    std::array<std::string, N> units;
-    std::string resultUnit;
-    try {
-        for (std::size_t i = 0; i < N; ++i) units[i] = ArgText(Units[i]);
-        resultUnit = ArgText(ResultUnit);
-    } catch (...) {
-    }
     return NumberResult(Name, [&](std::string& Msg) {
-        for (std::size_t i = 0; i < N; ++i) CheckUnit(units[i], Quantities[i], Name, Msg, MaxMsgLen);
-        CheckUnit(resultUnit, ResultQuantity, Name, Msg, MaxMsgLen);
-        if (!Msg.empty()) return 0.0;
-        std::array<double, N> standard{};
-        for (std::size_t i = 0; i < N; ++i) standard[i] = ConvertToStandardUnit(units[i], Values[i]);
-        KX_ShortString libMsg{};
-        std::int32_t code = 0;
-        const double value = std::apply(
-            [&](auto... v) { return import(v..., &libMsg, static_cast<std::int32_t>(MaxMsgLen), &code); }, standard);
-        Msg.assign(ToStringView(libMsg));
-        if (!Msg.empty()) return 0.0;
-        return ConvertFromStandardUnit(resultUnit, value);
+        const auto call = [&](const std::array<double, N>& standard, KX_ShortString* m, std::int32_t n,
+                              std::int32_t* e) {
+            return std::apply([&](auto... v) { return import(v..., m, n, e); }, standard);
+        };
+        return UnitSteps<N>(Name, call, Values, Units, Quantities, ResultUnit, ResultQuantity, Msg);
     });
 }
 

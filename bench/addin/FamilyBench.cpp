@@ -3,7 +3,7 @@
 // host by name, as the bare export, and as the library function direct.
 #include "KX_NG_ISO1_400.h"
 #include "KX_WS_IF97_400.h"
-#include "SheetHost.h"
+#include "LoadedAddIn.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -16,25 +16,10 @@ namespace {
 
 using kx::sheet::Cell;
 
-kx::sheet::SheetHost& FamilyHost()
-{
-    static kx::sheet::SheetHost host;
-    static const bool loaded = [] {
-        std::string error;
-        if (!host.Load(KX_ADDIN_PATH, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::exit(1);
-        }
-        host.AutoOpen();
-        return true;
-    }();
-    (void)loaded;
-    return host;
-}
 
 void IF97_HPT_ByName(benchmark::State& state)
 {
-    auto& host = FamilyHost();
+    auto& host = LoadedAddIn();
     const std::vector<Cell> args = {Cell::Number(10), Cell::Number(300), Cell::Text("bar(a)"),
                                     Cell::Text("\xB0" "C"), Cell::Text("kJ/kg")};
     for (auto _ : state) benchmark::DoNotOptimize(host.Call("KX_WS_IF97_HPT", args));
@@ -43,7 +28,7 @@ BENCHMARK(IF97_HPT_ByName);
 
 void IF97_HPT_Export(benchmark::State& state)
 {
-    FamilyHost();
+    LoadedAddIn();
     void* addin = dlopen(KX_ADDIN_PATH, RTLD_NOW | RTLD_NOLOAD);
     using Fn = void* (*)(double, double, const unsigned char*, const unsigned char*, const unsigned char*);
     auto f = reinterpret_cast<Fn>(dlsym(addin, "KX_WS_IF97_HPT"));
@@ -71,7 +56,7 @@ const std::vector<std::pair<const char*, double>> Gas14 = {
 
 void NG_ISO1_ZPT_ByName(benchmark::State& state)
 {
-    auto& host = FamilyHost();
+    auto& host = LoadedAddIn();
     std::vector<Cell> names;
     std::vector<double> amounts;
     for (const auto& [n, x] : Gas14) {
