@@ -22,3 +22,8 @@
 
 #define KX_FAMILY_WRAPPER(Kind, Name, Quantities, Type, Args, Id, FnHelp, Lines) \
     KX_CALL(KX_##Kind, Name, Name##_, KX_UNPAREN Quantities)
+
+// A record without a procedure: nothing is exported.
+#define KX_RECORD_ONLY(...)
+// A row whose wrapper is written out by hand in the family's file.
+#define KX_BY_HAND(...)

@@ -43,7 +43,7 @@ std::span<const FamilyTable> Families()
         {"Fill_Ar_FE_FunctionList", "KX Ar FE", {}},
         {"Fill_CO2_FE_FunctionList", "KX CO2 FE", {}},
         {"Fill_SOL_NREL_FunctionList", "KX SOL NREL", SolNrelRecords()},
-        {"Fill_VP1_WE_FunctionList", "KX VP1 WE", {}},
+        {"Fill_VP1_WE_FunctionList", "KX VP1 WE", Vp1WeRecords()},
         {"Fill_FLOW_FunctionList", "KX FLOW", {}},
         {"Fill_Proc_FunctionList", "KX Procedures", {}},
         {"Fill_Math_FunctionList", "KX Math", MathRecords()},

@@ -96,6 +96,13 @@ xlOper12* PropertyCall(std::string_view Name, Import import, const std::array<do
                                             UResult, QResult);                                            \
     }
 
+// One input and no result unit: the number is returned as computed.
+#define KX_VALUE_FUNCTION_1(Name, Import, Q1)                                                             \
+    KX_EXPORT xlOper12* Name(double A1, const unsigned char* U1)                                          \
+    {                                                                                                     \
+        return ::kx::addin::PropertyCall<1>(#Name, Import, {A1}, {U1}, {Q1}, nullptr, 0);                 \
+    }
+
 // Two inputs and no result unit: the number is returned as computed.
 #define KX_VALUE_FUNCTION_2(Name, Import, Q1, Q2)                                                         \
     KX_EXPORT xlOper12* Name(double A1, double A2, const unsigned char* U1, const unsigned char* U2)      \

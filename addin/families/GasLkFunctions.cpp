@@ -14,8 +14,6 @@ constexpr CompositionSource<56> GasLk{ConvertExcelRangeTo_KX_NG_LK_Comp, KX_GAS_
 #define KX_LK_UNIT_FUNCTION_2(Name, Import, ...) KX_COMP_UNIT_FUNCTION_2(Name, Import, ::kx::addin::GasLk, __VA_ARGS__)
 #define KX_LK_VALUE_FUNCTION_2(Name, Import, ...) KX_COMP_VALUE_FUNCTION_2(Name, Import, ::kx::addin::GasLk, __VA_ARGS__)
 #define KX_LK_HEATING_VALUE(Name, Import, ...) KX_COMP_HEATING_VALUE(Name, Import, ::kx::addin::GasLk)
-// Written out below.
-#define KX_BY_HAND(...)
 
 #define KX_GAS_LK_FAMILY(F) \
     F(BY_HAND, KX_GAS_LK_Check, (), "QQQDB!", "Components,Composition,Fraction Type,Sum Tolerance", 15210, \

@@ -17,8 +17,6 @@ constexpr CompositionSource<58> NgIso1{ConvertExcelRangeTo_KX_NG_ISO1_Comp, KX_N
 #define KX_NG1_UNIT_FUNCTION_2(Name, Import, ...) KX_COMP_UNIT_FUNCTION_2(Name, Import, ::kx::addin::NgIso1, __VA_ARGS__)
 #define KX_NG1_VALUE_FUNCTION_2(Name, Import, ...) KX_COMP_VALUE_FUNCTION_2(Name, Import, ::kx::addin::NgIso1, __VA_ARGS__)
 #define KX_NG1_HEATING_VALUE(Name, Import, ...) KX_COMP_HEATING_VALUE(Name, Import, ::kx::addin::NgIso1)
-// Written out below.
-#define KX_BY_HAND(...)
 
 #define KX_NG_ISO1_FAMILY(F) \
     F(BY_HAND, KX_NG_ISO1_Check, (), "QQQDB!", "Components,Composition,Fraction Type,Sum Tolerance", 15110, \

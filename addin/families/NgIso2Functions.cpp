@@ -16,8 +16,6 @@ constexpr CompositionSource<58> NgIso2{ConvertExcelRangeTo_KX_NG_ISO2_Comp, KX_N
 #define KX_NG2_UNIT_FUNCTION_2(Name, Import, ...) KX_COMP_UNIT_FUNCTION_2(Name, Import, ::kx::addin::NgIso2, __VA_ARGS__)
 #define KX_NG2_VALUE_FUNCTION_2(Name, Import, ...) KX_COMP_VALUE_FUNCTION_2(Name, Import, ::kx::addin::NgIso2, __VA_ARGS__)
 #define KX_NG2_HEATING_VALUE(Name, Import, ...) KX_COMP_HEATING_VALUE(Name, Import, ::kx::addin::NgIso2)
-// Written out below.
-#define KX_BY_HAND(...)
 
 #define KX_NG_ISO2_FAMILY(F) \
     F(BY_HAND, KX_NG_ISO2_Check, (), "QQQDB!", "Components,Composition,Fraction Type,Sum Tolerance", 15410, \

@@ -132,7 +132,7 @@ TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
 {
     const std::vector<std::pair<std::string, std::size_t>> families = {
         {"KX General", 12}, {"KX WS IF97", 40}, {"KX WS IA95", 55}, {"KX SW EOS", 12}, {"KX SW IA08", 14}, {"KX SW MIT", 16}, {"KX_NG_ISO1", 28}, {"KX_NG_ISO2", 22}, {"KX_GAS_LK", 20},
-        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX Math", 2}, {"KX Economics", 3}};
+        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX VP1 WE", 24}, {"KX Math", 2}, {"KX Economics", 3}};
     std::size_t total = 0;
     for (const auto& [category, count] : families) {
         const auto n = std::count_if(host.Registrations().begin(), host.Registrations().end(),
@@ -159,6 +159,12 @@ TEST_F(RegistrationRecords, GasSpRecordsAreOfferedAndKeepNoId)
         }
     }
     EXPECT_EQ(refused, 30u);
+    for (const std::string name : {"KX_VP1_WE_VPS", "KX_VP1_WE_DPS"}) {
+        const auto it = std::find_if(host.Events().begin(), host.Events().end(),
+                                     [&](const sheet::HostEvent& e) { return e.procedure == name; });
+        ASSERT_NE(it, host.Events().end()) << name;
+        EXPECT_EQ(it->id, 0.0) << name;
+    }
     EXPECT_EQ(order.size(), FunctionCount);
     const auto first = std::find(order.begin(), order.end(), "KX_GAS_SP_Check") - order.begin();
     EXPECT_EQ(order.at(first - 1), "KX_GAS_LK_KVPT");

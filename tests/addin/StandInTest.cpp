@@ -38,6 +38,8 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
          Text("KX_SOL_NREL_AZ; This property library is not part of this system.")},
         {R"~(KX_SOL_NREL_EL(8, 47, 45000, 1, TRUE, 69, 400, 1, 20, "", "ft", ""))~",
          Text("KX_SOL_NREL_EL; ft is not a valid  unit for Absolute Pressure.")},
+        {R"~(KX_VP1_WE_HPT(1, 200, "", "", ""))~", Text("KX_VP1_WE_HPT; This property library is not part of this system.")},
+        {R"~(KX_VP1_WE_PrT(200, "K"))~", Text("KX_VP1_WE_PrT; This property library is not part of this system.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
