@@ -55,5 +55,18 @@ std::span<const FamilyTable> Families();
 std::span<const FunctionRecord> GeneralRecords();
 std::span<const FunctionRecord> MathRecords();
 std::span<const FunctionRecord> EconomicsRecords();
+std::span<const FunctionRecord> WsIf97Records();
+std::span<const FunctionRecord> WsIa95Records();
+std::span<const FunctionRecord> SwEosRecords();
+std::span<const FunctionRecord> SwIa08Records();
+std::span<const FunctionRecord> SwMitRecords();
+std::span<const FunctionRecord> NgIso1Records();
+std::span<const FunctionRecord> NgIso2Records();
+std::span<const FunctionRecord> GasLkRecords();
+std::span<const FunctionRecord> GasSpRecords();
+std::span<const FunctionRecord> FgVdiRecords();
+std::span<const FunctionRecord> FgPtcRecords();
+std::span<const FunctionRecord> SolNrelRecords();
+std::span<const FunctionRecord> Vp1WeRecords();
 
 }  // namespace kx::addin

@@ -1,7 +1,7 @@
 // Worksheet calls of the add-in on our host: a call by name with cells
 // built from the type text, a formula parsed and called, and the bare
 // exported function for the add-in's own share.
-#include "SheetHost.h"
+#include "LoadedAddIn.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -11,25 +11,10 @@
 
 namespace {
 
-kx::sheet::SheetHost& Host()
-{
-    static kx::sheet::SheetHost host;
-    static const bool loaded = [] {
-        std::string error;
-        if (!host.Load(KX_ADDIN_PATH, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::exit(1);
-        }
-        host.AutoOpen();
-        return true;
-    }();
-    (void)loaded;
-    return host;
-}
 
 void UnitConversionByName(benchmark::State& state)
 {
-    auto& host = Host();
+    auto& host = LoadedAddIn();
     const std::vector<kx::sheet::Cell> args = {kx::sheet::Cell::Number(1), kx::sheet::Cell::Text("bar(a)"),
                                                kx::sheet::Cell::Text("psi(a)")};
     for (auto _ : state) benchmark::DoNotOptimize(host.Call("KX_Unit_Conversion", args));
@@ -38,14 +23,14 @@ BENCHMARK(UnitConversionByName);
 
 void UnitConversionFormula(benchmark::State& state)
 {
-    auto& host = Host();
+    auto& host = LoadedAddIn();
     for (auto _ : state) benchmark::DoNotOptimize(host.Evaluate(R"~(KX_Unit_Conversion(1, "bar(a)", "psi(a)"))~"));
 }
 BENCHMARK(UnitConversionFormula);
 
 void UnitConversionExport(benchmark::State& state)
 {
-    Host();
+    LoadedAddIn();
     void* addin = dlopen(KX_ADDIN_PATH, RTLD_NOW | RTLD_NOLOAD);
     using Fn = void* (*)(double, const unsigned char*, const unsigned char*);
     auto f = reinterpret_cast<Fn>(dlsym(addin, "KX_Unit_Conversion"));
@@ -58,7 +43,7 @@ BENCHMARK(UnitConversionExport);
 
 void NetPresentValueByName(benchmark::State& state)
 {
-    auto& host = Host();
+    auto& host = LoadedAddIn();
     const std::vector<kx::sheet::Cell> args = {kx::sheet::Cell::Column({110, 120, 130, 140, 150}),
                                                kx::sheet::Cell::Number(100), kx::sheet::Cell::Number(10)};
     for (auto _ : state) benchmark::DoNotOptimize(host.Call("KX_ECO_NPV", args));

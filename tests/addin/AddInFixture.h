@@ -2,6 +2,7 @@
 // has it before the first worksheet call.
 #pragma once
 
+#include "FunctionCount.h"
 #include "SheetHost.h"
 
 #include <gtest/gtest.h>

@@ -37,8 +37,7 @@ const std::vector<FormulaCase> Cases = {
     // Version and count
     {"KX_Version_Number()", Number(400, 0)},
     {"KX_Version()", Text("Kelvara 4.00 Build 20.")},
-    // 17 hand-written records and 824 of the pure fluids and aqueous mixtures.
-    {"KX_Function_Count()", Number(841, 0)},
+    {"KX_Function_Count()", Number(FunctionCount, 0)},
     // Gravity
     {R"~(KX_G_IEC(90, 0, "m", "m/s2"))~", Number(9.7803 * 1.0053, 1e-12)},
     {R"~(KX_G_IEC(0, 0, "", ""))~", Number(9.7803, 1e-12)},

@@ -1,5 +1,7 @@
 // The kxsheet program: calls as arguments and on standard input, UTF-8 at
 // its edge, one line per call.
+#include "FunctionCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,7 +65,8 @@ TEST(Kxsheet, EvaluatesOneCallPerLineOfStandardInput)
 TEST(Kxsheet, EvaluatesCallsGivenAsArguments)
 {
     const auto lines = RunKxsheet(R"~('KX_Unit_Conversion(1, "bar(a)", "kJ/kg")' 'KX_Function_Count()')~", "");
-    EXPECT_EQ(lines, (std::vector<std::string>{"KX_Unit_Conversion; kJ/kg and bar(a) are not compatible.", "841"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"KX_Unit_Conversion; kJ/kg and bar(a) are not compatible.",
+                                                 std::to_string(static_cast<int>(FunctionCount))}));
 }
 
 }  // namespace

@@ -14,28 +14,14 @@ namespace {
 using sheet::Cell;
 using sheet::HostEvent;
 
-// The families of the add-in so far, in registration order, with the
-// number of argument-help lines of each record.
+// The General, Math and Economics records in registration order, with the
+// number of argument-help lines of each; the property families lie between
+// General and Math.
 const std::vector<std::pair<std::string, std::size_t>> RegistrationOrder = {
     {"KX_Unit_Conversion", 3}, {"KX_Version_Number", 0}, {"KX_Version", 0}, {"KX_Function_Count", 0},
     {"KX_G_IEC", 4}, {"KX_G_ASME", 4}, {"KX_R", 1}, {"KX_NA", 1}, {"KX_e", 1}, {"KX_F", 1}, {"KX_k", 1},
     {"KX_sigma", 1}, {"KX_1D_Interpol", 7}, {"KX_1D_Pol", 4}, {"KX_ECO_NPV", 3}, {"KX_ECO_VIR", 3},
     {"KX_ECO_IRR", 2}};
-
-// The records of the families of pure fluids and aqueous mixtures, which
-// stand between the General and the Math families; the host refuses those
-// whose library the add-in does not bind.
-constexpr std::size_t FluidRecords = 585 + 135 + 19 + 17 + 8 + 60;
-constexpr std::size_t AllRecords = 17 + FluidRecords;
-
-bool FluidRecord(const std::string& procedure)
-{
-    for (const char* fluid : {"NH3", "R22", "R134a", "R123", "R152a", "R1234yf", "R1234zeE", "R290", "R32", "N2", "O2",
-                              "H2", "H2p", "H2o", "Ar", "CO2", "AqLiBr", "AqNH3"})
-        for (const char* model : {"_FE_", "_WE_"})
-            if (procedure.rfind(std::string("KX_") + fluid + model, 0) == 0) return true;
-    return false;
-}
 
 std::vector<HostEvent> EventsOf(const sheet::SheetHost& host, std::int32_t xlfn)
 {
@@ -45,18 +31,21 @@ std::vector<HostEvent> EventsOf(const sheet::SheetHost& host, std::int32_t xlfn)
     return out;
 }
 
+bool IsCoreRecord(const std::string& Procedure)
+{
+    return std::any_of(RegistrationOrder.begin(), RegistrationOrder.end(),
+                       [&](const auto& r) { return r.first == Procedure; });
+}
+
 using Lifecycle = AddInTest;
 
 TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
 {
     const auto all = EventsOf(host, xl::xlfRegister);
-    ASSERT_EQ(all.size(), AllRecords);
+    ASSERT_EQ(all.size(), FunctionCount);
     std::vector<HostEvent> registered;
-    std::size_t accepted = 0;
-    for (const HostEvent& e : all) {
-        if (e.id != 0.0) ++accepted;
-        if (!FluidRecord(e.procedure)) registered.push_back(e);
-    }
+    std::copy_if(all.begin(), all.end(), std::back_inserter(registered),
+                 [](const HostEvent& e) { return IsCoreRecord(e.procedure); });
     ASSERT_EQ(registered.size(), RegistrationOrder.size());
     for (std::size_t i = 0; i < registered.size(); ++i) {
         EXPECT_EQ(registered[i].procedure, RegistrationOrder[i].first);
@@ -64,15 +53,17 @@ TEST_F(Lifecycle, OpenRegistersEveryRecordInFamilyOrder)
             << registered[i].procedure;
         EXPECT_NE(registered[i].id, 0.0);
     }
-    EXPECT_EQ(host.Registrations().size(), accepted);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
     EXPECT_EQ(host.OpenAllocations(), 0u);
 }
 
 TEST_F(Lifecycle, CloseUnregistersInExactReverseOrder)
 {
+    // Records the host refused keep no id and are not unregistered.
     std::vector<HostEvent> registered;
     for (const HostEvent& e : EventsOf(host, xl::xlfRegister))
         if (e.id != 0.0) registered.push_back(e);
+    ASSERT_EQ(registered.size(), RegisteredCount);
     host.ClearEvents();
     EXPECT_EQ(host.AutoClose(), 1);
     const auto unregistered = EventsOf(host, xl::xlfUnregister);
@@ -89,25 +80,24 @@ TEST_F(Lifecycle, CloseUnregistersInExactReverseOrder)
 TEST_F(Lifecycle, OpenCloseOpenRegistersAgainFromTheSameList)
 {
     EXPECT_EQ(host.AutoOpen(), 1);  // already open: nothing new
-    EXPECT_EQ(EventsOf(host, xl::xlfRegister).size(), AllRecords);
-    const std::size_t accepted = host.Registrations().size();
+    EXPECT_EQ(EventsOf(host, xl::xlfRegister).size(), FunctionCount);
     host.AutoClose();
     host.ClearEvents();
     EXPECT_EQ(host.AutoOpen(), 1);
     const auto again = EventsOf(host, xl::xlfRegister);
-    ASSERT_EQ(again.size(), AllRecords);
+    ASSERT_EQ(again.size(), FunctionCount);
     EXPECT_EQ(again.front().procedure, "KX_Unit_Conversion");
-    EXPECT_EQ(host.Registrations().size(), accepted);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
     // The list was filled once.
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, static_cast<double>(AllRecords));
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
 }
 
 TEST_F(Lifecycle, TheFunctionCountStaysAfterClose)
 {
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, static_cast<double>(AllRecords));
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
     host.AutoClose();
     host.AutoOpen();
-    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, static_cast<double>(AllRecords));
+    EXPECT_EQ(host.Evaluate("KX_Function_Count()").number, FunctionCount);
 }
 
 TEST_F(Lifecycle, ManagerInfoNamesTheAddInForActionOne)

@@ -1,6 +1,9 @@
 // Registration records as the host receives them, byte for byte: trailing
 // blanks and the texts' own spellings included.
 #include "AddInFixture.h"
+#include "xlConstants.h"
+
+#include <algorithm>
 
 namespace kx::test {
 namespace {
@@ -32,6 +35,58 @@ const std::vector<RecordCase> Records = {
      {"is the unit for e (default is C)."}},
     {"KX_sigma", "QD!", "sigma Unit", "KX General", "10024", "This function returns Stefan-Boltzmann constant.",
      {"is the unit for sigma (default is kW/m2K4)."}},
+    {"KX_WS_IF97_Pt", "QD!", "P Unit", "KX WS IF97", "11105", "This function returns the tripple pressure of water.",
+     {"is the unit for pressure (default is bar(a)). "}},
+    {"KX_WS_IF97_TsatP", "QBDD!", "P,P Unit,T Unit", "KX WS IF97", "11112",
+     "This function calculates the saturation temperature of water as function of pressure.",
+     {"is the pressure in P Unit.", "is the unit for pressure (default is bar(a)). ",
+      "is the unit for temperature (default is \xB0" "C)."}},
+    {"KX_WS_IF97_DPX", "QBBDDD!", "P,X,P Unit,X Unit,D Unit", "KX WS IF97", "11131",
+     "This function calculates the density of saturated water vapour as function of pressure and vapour fraction.",
+     {"is the pressure in P Unit.", "is the vapour fraction in X Unit.", "is the unit for pressure (default is bar(a).",
+      "is the unit for vapour fraction (default is -).", "is the unit for density (default is kg/m3). "}},
+    {"KX_WS_IF97_HPT", "QBBDDD!", "P,T,P Unit,T Unit,H Unit", "KX WS IF97", "11143",
+     "This function calculates the enthalpy of water as function of pressure and temperature.",
+     {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the unit for pressure (default is bar(a)).",
+      "is the unit for temperature (default is \xB0" "C).", "is the unit for enthalpy (default is kJ/kg). "}},
+    {"KX_WS_IF97_PrPT", "QBBDD!", "P,T,P Unit,T Unit", "KX WS IF97", "11195",
+     "This function calculates the Prandtl Number of water as function of pressure and temperature.",
+     {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the unit for pressure (default is bar(a)).",
+      "is the unit for temperature (default is \xB0" "C)."}},
+    {"KX_NG_ISO1_LHV", "QQQDBDD!", "Components,Composition,Fraction Type,T Reference,T Unit,LHV Unit", "KX_NG_ISO1",
+     "15113", "This function calculates the Lower Heating Value (LHV) of natural gas based on ISO 6976.",
+     {"is the array with the components.", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the reference temperature in T Unit (default is 0.",
+      "is the unit for temperature (default is \xB0" "C).", "is the unit for heating value (default is kJ/kg)."}},
+    {"KX_NG_SGERG88B_ZPT", "QBBBBBBDDD!", "P,T,HHV,Dr,xN2,xH2,P Unit,T Unit,HHV Unit", "KX_NG_ISO1", "15191",
+     "This function calculates the compressibility of natural gas based on SGERG88 (ISO 12213-3).",
+     {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the HHV in HHV Unit.",
+      "is the relative density.", "is the N2 fraction.", "is the H2 fraction.",
+      "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for HHV (default is MJ/m3)."}},
+    {"KX_GAS_LK_Tc", "QQQDD!", "Components,Composition,Fraction Type,Tc Unit", "KX_GAS_LK", "15216",
+     "This function calculates the critical temperature of natural gas.",
+     {"is the array with the components.", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the unit for temperature (default is \xB0" "C)). "}},
+    {"KX_GAS_LK_KVPT", "QQQDBBDDD!", "Components,Composition,Fraction Type,P,T,P Unit,T Unit,KV Unit", "KX_GAS_LK",
+     "15247", "This function calculates the kinematic viscosity of natural gas.",
+     {"is the array with the components.", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the temperature in T Unit.",
+      "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for kinematic viscosity (default is m2/s). "}},
+    {"KX_FG_PTC_HPS_V", "QQQDBBBDDDD!", "Components,Composition,Fraction Type,P,S,T_Ref,P Unit,S Unit,T Unit,H Unit",
+     "KX FG PTC", "13235", "This function calculates the enthalpy of fluegas.",
+     {"is the array with the components (N2,O2,Ar,Ne,H2O,CO2,CO,SO2).", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the entropy in S Unit.",
+      "is the reference temp in T Unit.", "is the unit for pressure (default is bar(a)).",
+      "is the unit for entropy (default is kJ/kgK).", "is the unit for temperature (default is \xB0" "C). ",
+      "is the unit for enthalpy (default is kJ/kg). "}},
+    {"KX_FG_PTC_DPT_V", "QQQDBBDDD!", "Components,Composition,Fraction Type,P,T,P Unit,T Unit,D Unit", "KX FG PTC",
+     "13222", "This function calculates the density volume of fluegas.",
+     {"is the array with the components (N2,O2,Ar,Ne,H2O,CO2,CO,SO2).", "is the array with the composition.",
+      "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the temperature in T Unit.",
+      "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for density volume (default is kg/m3). "}},
     {"KX_1D_Interpol", "QBBQQDAD!", "X,X_Ref,X-Array or XYTable,Y-Array or empty,Int_Type,Extrapol,Ref_Type",
      "KX Math", "10401", "This procedure performs a 1D interpolation.",
      {"is the X value.", "is the reference X value (not used by default).", "is the X-array or interpolation table.",
@@ -70,6 +125,77 @@ TEST_F(RegistrationRecords, SampleOfEachFamilyMatchesByteForByte)
             << topic;
         EXPECT_EQ(r.FunctionHelp(), c.functionHelp) << c.procedure;
         EXPECT_EQ(r.ArgumentHelp(), c.argumentHelp) << c.procedure;
+    }
+}
+
+TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
+{
+    const std::vector<std::pair<std::string, std::size_t>> families = {
+        {"KX General", 12}, {"KX WS IF97", 40}, {"KX WS IA95", 55}, {"KX SW EOS", 12}, {"KX SW IA08", 14}, {"KX SW MIT", 16}, {"KX_NG_ISO1", 28}, {"KX_NG_ISO2", 22}, {"KX_GAS_LK", 20},
+        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX VP1 WE", 24}, {"KX Math", 2}, {"KX Economics", 3}};
+    std::size_t total = 0;
+    for (const auto& [category, count] : families) {
+        const auto n = std::count_if(host.Registrations().begin(), host.Registrations().end(),
+                                     [&](const sheet::Registration& r) { return r.Category() == category; });
+        EXPECT_EQ(static_cast<std::size_t>(n), count) << category;
+        total += count;
+    }
+    EXPECT_EQ(total, RegisteredCount);
+    EXPECT_EQ(host.Registrations().size(), RegisteredCount);
+}
+
+// GAS_SP: 30 records right after GAS_LK, each refused by the host for want
+// of a procedure, and the registration goes on with FG_PTC.
+TEST_F(RegistrationRecords, GasSpRecordsAreOfferedAndKeepNoId)
+{
+    std::vector<std::string> order;
+    std::size_t refused = 0;
+    for (const sheet::HostEvent& e : host.Events()) {
+        if (e.xlfn != xl::xlfRegister) continue;
+        order.push_back(e.procedure);
+        if (e.procedure.rfind("KX_GAS_SP_", 0) == 0) {
+            EXPECT_EQ(e.id, 0.0) << e.procedure;
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 30u);
+    for (const std::string name : {"KX_VP1_WE_VPS", "KX_VP1_WE_DPS"}) {
+        const auto it = std::find_if(host.Events().begin(), host.Events().end(),
+                                     [&](const sheet::HostEvent& e) { return e.procedure == name; });
+        ASSERT_NE(it, host.Events().end()) << name;
+        EXPECT_EQ(it->id, 0.0) << name;
+    }
+    EXPECT_EQ(order.size(), FunctionCount);
+    const auto first = std::find(order.begin(), order.end(), "KX_GAS_SP_Check") - order.begin();
+    EXPECT_EQ(order.at(first - 1), "KX_GAS_LK_KVPT");
+    EXPECT_EQ(order.at(first + 29), "KX_GAS_SP_VOL_TO_MOLAR");
+    EXPECT_EQ(order.at(first + 30), "KX_FG_VDI_MM");
+    struct Lines {
+        std::string name;
+        std::size_t count;
+    };
+    for (const Lines& l : {Lines{"KX_GAS_SP_MOLAR_TO_MASS", 3}, Lines{"KX_GAS_SP_TacdewP", 7},
+                           Lines{"KX_GAS_SP_TCPT", 8}}) {
+        const auto it = std::find_if(host.Events().begin(), host.Events().end(),
+                                     [&](const sheet::HostEvent& e) { return e.procedure == l.name; });
+        ASSERT_NE(it, host.Events().end());
+        EXPECT_EQ(it->count, static_cast<std::int32_t>(10 + l.count)) << l.name;
+    }
+}
+
+// Every record of a family: as many help lines as arguments, one type
+// letter per argument after the result, and a help id of five digits.
+TEST_F(RegistrationRecords, TypeTextsArgumentTextsAndHelpLinesAgree)
+{
+    for (const sheet::Registration& r : host.Registrations()) {
+        const std::string args = r.ArgumentText();
+        const std::size_t count = args.empty() ? 0 : 1 + std::count(args.begin(), args.end(), ',');
+        std::string type = r.TypeText();
+        if (!type.empty() && type.back() == '!') type.pop_back();
+        EXPECT_EQ(type.size(), count + 1) << r.Procedure();
+        EXPECT_EQ(r.ArgumentHelp().size(), count) << r.Procedure();
+        const std::string topic = r.HelpTopic();
+        EXPECT_EQ(topic.size() - topic.rfind('!'), 6u) << r.Procedure();
     }
 }
 

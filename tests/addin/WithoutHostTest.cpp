@@ -4,6 +4,8 @@
 #include "xlConstants.h"
 #include "xlOper12.h"
 
+#include "FunctionCount.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ TEST(AddInWithoutHost, HostCallsFailUntilAHostAppears)
 
     // Registration fails silently; the list is filled all the same.
     EXPECT_EQ(open(), 1);
-    EXPECT_EQ(count()->val.num, 841.0);  // 17 hand-written, 824 generated
+    EXPECT_EQ(count()->val.num, kx::test::FunctionCount);
 
     xlOper12 cashFlow{};
     cashFlow.xltype = kx::xl::xltypeNum;

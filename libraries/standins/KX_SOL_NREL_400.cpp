@@ -1,0 +1,5 @@
+#include "KX_SOL_NREL_400.h"
+
+#include "KX_Export.h"
+
+KX_SOL_NREL_400_PROPERTIES(KX_STANDIN_DEFINE)

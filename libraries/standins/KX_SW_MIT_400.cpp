@@ -1,0 +1,5 @@
+#include "KX_SW_MIT_400.h"
+
+#include "KX_Export.h"
+
+KX_SW_MIT_400_PROPERTIES(KX_STANDIN_DEFINE)
