@@ -4,8 +4,16 @@
 // functions, which the panel reports as unavailable.
 #include "KX_Libraries_Object.h"
 
+#include "HelmholzFlatFunctions.h"
 #include "KX_NH3_FE_400.h"
 #include "KX_NH3_FE_Functions.h"
+#include "KX_R1234yf_FE_400.h"
+#include "KX_R1234zeE_FE_400.h"
+#include "KX_R123_FE_400.h"
+#include "KX_R134a_FE_400.h"
+#include "KX_R152a_FE_400.h"
+#include "KX_R22_FE_400.h"
+#include "KX_R32_FE_400.h"
 #include "KX_WS_IF97_400.h"
 #include "KX_WS_IF97_Functions.h"
 
@@ -26,15 +34,20 @@ struct TLibraryBindings {
     std::vector<TBinding> Functions;
 };
 
-// One line per library linked in.  R22, R32, R123, R134a, R152a, N2, O2,
-// CO2, Ar, H2, H2o, H2p and R1234yf bind the same way once their function
-// lists are linked; R1234ze(E) is listed as "KX_R1234ezE_FE" and its
-// functions are spelled R1234zeE (KX_BIND(KX_R1234zeE_FE_FUNCTIONS, R1234zeE_FE)).
+// One line per library linked in.  R1234ze(E) is listed as "KX_R1234ezE_FE"
+// and its functions are spelled R1234zeE.
 const std::vector<TLibraryBindings>& Bindings()
 {
     static const std::vector<TLibraryBindings> bindings = {
         {"KX_WS_IF97", KX_BIND(KX_WS_IF97_FUNCTIONS, WS_IF97)},
         {"KX_NH3_FE", KX_BIND(KX_NH3_FE_FUNCTIONS, NH3_FE)},
+        {"KX_R22_FE", KX_BIND(KX_FE_FUNCTIONS, R22_FE)},
+        {"KX_R32_FE", KX_BIND(KX_FE_FUNCTIONS, R32_FE)},
+        {"KX_R123_FE", KX_BIND(KX_FE_FUNCTIONS, R123_FE)},
+        {"KX_R134a_FE", KX_BIND(KX_FE_FUNCTIONS, R134a_FE)},
+        {"KX_R152a_FE", KX_BIND(KX_FE_FUNCTIONS, R152a_FE)},
+        {"KX_R1234yf_FE", KX_BIND(KX_FE_FUNCTIONS, R1234yf_FE)},
+        {"KX_R1234ezE_FE", KX_BIND(KX_FE_FUNCTIONS, R1234zeE_FE)},
     };
     return bindings;
 }

@@ -76,7 +76,7 @@ TEST(PropertyPanel, ResultUnitAndConstants)
 TEST(PropertyPanel, UnboundAndNonExistentFunctions)
 {
     TPanelInput input = WaterHPT("30", "bar(a)", "26.85");
-    input.LibraryIndex = 2;  // R22, not linked in
+    input.LibraryIndex = 2;  // R22; its functions report unavailable while the fluid is not linked in
     const bool bound = !IsNull(Libraries().GetFunctionPtr(2, HPT));
     if (!bound) {
         EXPECT_EQ(Calculate(Libraries(), Units(), input).ErrorText, NotAvailableText);
