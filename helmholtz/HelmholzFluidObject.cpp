@@ -26,10 +26,6 @@ constexpr double RPengRobinson = 83.14462175;
 constexpr double PengRobinsonU = 2;
 constexpr double PengRobinsonW = -1;
 
-// Away from the saturation pressure by more than this fraction of the
-// auxiliary equation's value, the phase of a (P, T) state is known without
-// the saturation iteration (the auxiliary equations are far closer).
-constexpr double AuxiliaryPhaseBand = 0.01;
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
 
@@ -269,8 +265,8 @@ double THelmholzFluid::SaturatedLiquidStart(double P, double T) const
         // Far from saturation the auxiliary pressure decides the phase, and
         // the auxiliary liquid density is as good a start as the iterated one.
         const double pAux = Pse(T);
-        if (P > pAux * (1 + AuxiliaryPhaseBand)) return Checked(dsle(T));
-        if (P < pAux * (1 - AuxiliaryPhaseBand)) return 0;
+        if (P > pAux * (1 + PseBand)) return Checked(dsle(T));
+        if (P < pAux * (1 - PseBand)) return 0;
         double Ps = 0, Dl = 0, Dv = 0;
         std::string msg;
         std::int32_t code = 0;
@@ -327,11 +323,15 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
         // In the loop of a near-critical isotherm the liquid lies at higher
         // density, beyond the rise that follows.
         else if (liquidStart && f < 0) Dn = 1.5 * D;
+        // Converged before the bracket test: a step below the resolution of
+        // D leaves Dn on an end of the bracket, and bisecting from there
+        // would walk away from the root.
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         }
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         D = Dn;
     }
 

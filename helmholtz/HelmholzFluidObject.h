@@ -57,6 +57,11 @@ struct THelmholzConstants {
     double dS = 1e-6;
     double dH_XTH = 1e-6;
     double dS_XTS = 0.001;
+    // Relative accuracy band of the auxiliary saturation pressure Pse: a
+    // (P, T) state farther than this from Pse(T) has its phase known without
+    // the saturation iteration.  It must exceed the largest deviation of Pse
+    // from the iterated saturation pressure below Tc_Max_.
+    double PseBand = 0.01;
 };
 
 class THelmholzFluid : public THelmholzConstants {

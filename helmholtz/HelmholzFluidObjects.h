@@ -14,16 +14,23 @@
 #include "N2_FE.h"
 #include "NH3_FE.h"
 #include "O2_FE.h"
+#include "R1234ezE_FE.h"
+#include "R1234yf_FE.h"
+#include "R123_FE.h"
+#include "R134a_FE.h"
+#include "R152a_FE.h"
+#include "R22_FE.h"
+#include "R32_FE.h"
 
 namespace kx {
 
 using THelmholzFluids = TFluidList<
     TNH3_FE
-    // , TR22_FE
-    // , TR32_FE
-    // , TR123_FE
-    // , TR134a_FE
-    // , TR152a_FE
+    , TR22_FE
+    , TR32_FE
+    , TR123_FE
+    , TR134a_FE
+    , TR152a_FE
     , TN2_FE
     , TO2_FE
     , TCO2_FE
@@ -31,8 +38,8 @@ using THelmholzFluids = TFluidList<
     , TH2_FE
     , TH2p_FE
     , TH2o_FE
-    // , TR1234yf_FE
-    // , TR1234ezE_FE
+    , TR1234yf_FE
+    , TR1234ezE_FE
     >;
 
 // Creates every global object of THelmholzFluids, in list order; an object

@@ -52,6 +52,21 @@ TEST(NH3Auxiliaries, EndAtTheCriticalPoint)
     for (const double delta : {0.5, 0.0}) EXPECT_EQ(f.Phiodt(delta, 1.3), 0) << delta;
 }
 
+// Ammonia's auxiliary pressure lies within 1e-3 of the iterated saturation
+// pressure from the triple point to Tc_Max_.
+TEST(NH3Auxiliaries, PressureWithinOnePerMilleOfSaturation)
+{
+    const TNH3_FE f(TBuildVariant::Calculator);
+    std::string msg;
+    std::int32_t code = 0;
+    for (int i = 0; i <= 20; ++i) {
+        const double T = f.Tt_ + (f.Tc_Max_ - f.Tt_) * i / 20;
+        const double Ps = f.PsatT(T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_NEAR(f.Pse(T) / Ps, 1, 1e-3) << "T=" << T;
+    }
+}
+
 TEST(NH3Auxiliaries, DensityCeilingSetsTheLowestTemperature)
 {
     const TNH3_FE f(TBuildVariant::Calculator);

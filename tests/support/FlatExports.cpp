@@ -4,7 +4,15 @@
 #include "KX_FlatList.h"
 #include "KX_GAS_LK_400.h"
 #include "KX_NG_ISO1_400.h"
+#include "HelmholzFlatFunctions.h"
 #include "KX_NH3_FE_400.h"
+#include "KX_R22_FE_400.h"
+#include "KX_R32_FE_400.h"
+#include "KX_R123_FE_400.h"
+#include "KX_R134a_FE_400.h"
+#include "KX_R152a_FE_400.h"
+#include "KX_R1234yf_FE_400.h"
+#include "KX_R1234zeE_FE_400.h"
 #include "KX_NH3_FE_Functions.h"
 #include "KX_RFRGRNT_WE_400.h"
 #include "KX_RFRGRNT_WE_Functions.h"
@@ -51,6 +59,14 @@ constexpr double Baseline(TQuantity Quantity)
             {Baseline(TQuantity::Q1), Baseline(TQuantity::Q2)}},
 #define KX_EXPORT_ROWS(List, Lib) List(Lib, KX_EXPORT_ROW0, KX_EXPORT_ROW1, KX_EXPORT_ROW2, KX_EXPORT_ROW2)
 #define KX_WE_EXPORT_ROWS(Lib) KX_EXPORT_ROWS(KX_RFRGRNT_WE_FUNCTIONS, Lib)
+
+// R1234ze(E)'s exports are named R1234zeE, its messages R1234ezE.
+std::vector<TExport> R1234zeEExports()
+{
+    std::vector<TExport> rows = {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R1234zeE_FE)};
+    for (auto& row : rows) row.MessageName.replace(0, std::string("KX_R1234zeE").size(), "KX_R1234ezE");
+    return rows;
+}
 
 std::vector<TExport> RefrigerantExports()
 {
@@ -177,6 +193,26 @@ const std::vector<TExportedLibrary>& ExportedLibraries()
         {"KX_NH3_FE_400", KX_NH3_FE_400_PATH, KX_SOURCE_DIR "/libraries/nh3_fe/KX_NH3_FE_400.exports",
          {KX_EXPORT_ROWS(KX_NH3_FE_FUNCTIONS, NH3_FE)},
          {}},
+        {"KX_R22_FE_400", KX_R22_FE_400_PATH, KX_SOURCE_DIR "/libraries/r22_fe/KX_R22_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R22_FE)},
+         {}},
+        {"KX_R32_FE_400", KX_R32_FE_400_PATH, KX_SOURCE_DIR "/libraries/r32_fe/KX_R32_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R32_FE)},
+         {}},
+        {"KX_R123_FE_400", KX_R123_FE_400_PATH, KX_SOURCE_DIR "/libraries/r123_fe/KX_R123_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R123_FE)},
+         {}},
+        {"KX_R134a_FE_400", KX_R134a_FE_400_PATH, KX_SOURCE_DIR "/libraries/r134a_fe/KX_R134a_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R134a_FE)},
+         {}},
+        {"KX_R152a_FE_400", KX_R152a_FE_400_PATH, KX_SOURCE_DIR "/libraries/r152a_fe/KX_R152a_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R152a_FE)},
+         {}},
+        {"KX_R1234yf_FE_400", KX_R1234yf_FE_400_PATH, KX_SOURCE_DIR "/libraries/r1234yf_fe/KX_R1234yf_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, R1234yf_FE)},
+         {}},
+        {"KX_R1234zeE_FE_400", KX_R1234zeE_FE_400_PATH,
+         KX_SOURCE_DIR "/libraries/r1234zee_fe/KX_R1234zeE_FE_400.exports", R1234zeEExports(), {}},
         {"KX_RFRGRNT_WE_400", KX_RFRGRNT_WE_400_PATH,
          KX_SOURCE_DIR "/libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.exports", RefrigerantExports(), {}},
         // The composition conversions return nothing and write the caller's

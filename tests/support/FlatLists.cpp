@@ -1,5 +1,6 @@
 #include "FlatLists.h"
 
+#include "HelmholzFlatFunctions.h"
 #include "KX_NH3_FE_Functions.h"
 #include "KX_RFRGRNT_WE_Functions.h"
 #include "KX_WS_IF97_Functions.h"
@@ -10,6 +11,14 @@ namespace {
 
 constexpr TFlatFunction WsIf97[] = {KX_FLAT_ROWS(KX_WS_IF97_FUNCTIONS, WS_IF97)};
 constexpr TFlatFunction Nh3Fe[] = {KX_FLAT_ROWS(KX_NH3_FE_FUNCTIONS, NH3_FE)};
+// The refrigerants' libraries: the Helmholtz family alone.
+constexpr TFlatFunction R22Fe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R22_FE)};
+constexpr TFlatFunction R32Fe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R32_FE)};
+constexpr TFlatFunction R123Fe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R123_FE)};
+constexpr TFlatFunction R134aFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R134a_FE)};
+constexpr TFlatFunction R152aFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R152a_FE)};
+constexpr TFlatFunction R1234yfFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R1234yf_FE)};
+constexpr TFlatFunction R1234zeEFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R1234zeE_FE)};
 #define KX_WE_ROWS(Lib) KX_FLAT_ROWS(KX_RFRGRNT_WE_FUNCTIONS, Lib)
 constexpr TFlatFunction RfrgrntWe[] = {KX_RFRGRNT_WE_FLUIDS(KX_WE_ROWS)};
 #undef KX_WE_ROWS
@@ -22,6 +31,13 @@ const std::vector<TListedLibrary>& ListedLibraries()
         {"KX_WS_IF97_400", "libraries/ws_if97/KX_WS_IF97_400.h", "libraries/ws_if97/KX_WS_IF97_400.exports",
          WsIf97},
         {"KX_NH3_FE_400", "libraries/nh3_fe/KX_NH3_FE_400.h", "libraries/nh3_fe/KX_NH3_FE_400.exports", Nh3Fe},
+        {"KX_R22_FE_400", "libraries/r22_fe/KX_R22_FE_400.h", "libraries/r22_fe/KX_R22_FE_400.exports", R22Fe},
+        {"KX_R32_FE_400", "libraries/r32_fe/KX_R32_FE_400.h", "libraries/r32_fe/KX_R32_FE_400.exports", R32Fe},
+        {"KX_R123_FE_400", "libraries/r123_fe/KX_R123_FE_400.h", "libraries/r123_fe/KX_R123_FE_400.exports", R123Fe},
+        {"KX_R134a_FE_400", "libraries/r134a_fe/KX_R134a_FE_400.h", "libraries/r134a_fe/KX_R134a_FE_400.exports", R134aFe},
+        {"KX_R152a_FE_400", "libraries/r152a_fe/KX_R152a_FE_400.h", "libraries/r152a_fe/KX_R152a_FE_400.exports", R152aFe},
+        {"KX_R1234yf_FE_400", "libraries/r1234yf_fe/KX_R1234yf_FE_400.h", "libraries/r1234yf_fe/KX_R1234yf_FE_400.exports", R1234yfFe},
+        {"KX_R1234zeE_FE_400", "libraries/r1234zee_fe/KX_R1234zeE_FE_400.h", "libraries/r1234zee_fe/KX_R1234zeE_FE_400.exports", R1234zeEFe},
         {"KX_RFRGRNT_WE_400", "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.h",
          "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.exports", RfrgrntWe},
     };
