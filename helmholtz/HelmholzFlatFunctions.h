@@ -15,8 +15,11 @@
     KX_FAMILY_STATE_PT(Lib, F2) KX_FAMILY_FROM_PH(Lib, F2) KX_FAMILY_FROM_PS(Lib, F2)                          \
     KX_FAMILY_X_FROM_T(Lib, F2) KX_FAMILY_CALORIC_PT(Lib, F2)
 
-/* The list of a fluid with no functions of its own (the refrigerants):
-   the family alone. */
+/* The list of a fluid with no functions of its own (the refrigerants,
+   argon, the three hydrogens): the family alone. */
 #define KX_FE_FUNCTIONS(Lib, F0, F1, F2, N2) KX_FE_COMMON_FUNCTIONS(Lib, F0, F1, F2)
+
+/* A slot of a family that a fluid leaves out. */
+#define KX_FE_NONE(...)
 
 #endif

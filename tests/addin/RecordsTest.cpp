@@ -140,7 +140,9 @@ TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
         EXPECT_EQ(static_cast<std::size_t>(n), count) << category;
         total += count;
     }
-    EXPECT_EQ(total, RegisteredCount);
+    // The 824 records of the pure fluids and aqueous mixtures, every one of
+    // them bound, are counted family by family in PureFluidFamiliesTest.
+    EXPECT_EQ(total + 824, RegisteredCount);
     EXPECT_EQ(host.Registrations().size(), RegisteredCount);
 }
 

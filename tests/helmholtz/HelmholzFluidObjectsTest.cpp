@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 #include <string>
@@ -78,8 +77,8 @@ const std::vector<std::string> CreationOrder = {
 }  // namespace
 
 // Every fluid of the list exists from start-up to its end, and the list
-// holds the fluids in the creation order (all fifteen once every fluid is
-// built; the stand-ins above show that the list frees in reverse order).
+// holds all fifteen fluids in the creation order (the stand-ins above show
+// that the list frees in reverse order).
 TEST(HelmholzFluidObjects, TheFluidListFollowsTheCreationOrder)
 {
     using TCodes = kx::THelmholzFluids::Apply<TListCodes>;
@@ -89,18 +88,32 @@ TEST(HelmholzFluidObjects, TheFluidListFollowsTheCreationOrder)
     kx::FreeHelmholzFluids();
     EXPECT_FALSE(TCodes::AnyExists());
 
-    // The list's codes are CreationOrder with the fluids not yet built left out.
-    auto next = CreationOrder.begin();
-    for (const std::string& code : codes) {
-        next = std::find(next, CreationOrder.end(), code);
-        ASSERT_NE(next, CreationOrder.end()) << code << " out of order";
-        ++next;
-    }
-    const std::vector<std::string> gases = {"KX_NH3_FE", "KX_N2_FE", "KX_O2_FE", "KX_CO2_FE",
-                                            "KX_Ar_FE",  "KX_H2_FE", "KX_H2p_FE", "KX_H2o_FE"};
-    for (const std::string& gas : gases) EXPECT_NE(std::find(codes.begin(), codes.end(), gas), codes.end()) << gas;
     EXPECT_EQ(codes, CreationOrder);
 }
+
+namespace {
+
+// The position of Fluid in a fluid list.
+template <class Fluid, class... Fluids>
+constexpr int IndexIn(kx::TFluidList<Fluids...>*)
+{
+    int i = 0, found = -1;
+    ((std::is_same_v<Fluid, Fluids> ? (found = i, ++i) : ++i), ...);
+    return found;
+}
+
+template <class Fluid>
+constexpr int Position = IndexIn<Fluid>(static_cast<kx::THelmholzFluids*>(nullptr));
+
+// The refrigerants stand in the library's creation order among the fluids.
+static_assert(Position<kx::TNH3_FE> == 0);
+static_assert(Position<kx::TNH3_FE> < Position<kx::TR22_FE> && Position<kx::TR22_FE> < Position<kx::TR32_FE>
+              && Position<kx::TR32_FE> < Position<kx::TR123_FE> && Position<kx::TR123_FE> < Position<kx::TR134a_FE>
+              && Position<kx::TR134a_FE> < Position<kx::TR152a_FE>
+              && Position<kx::TR152a_FE> < Position<kx::TR1234yf_FE>
+              && Position<kx::TR1234yf_FE> < Position<kx::TR1234ezE_FE>);
+
+}  // namespace
 
 TEST(HelmholzFluidObjects, RefrigerantsReachableWithTheirCodes)
 {

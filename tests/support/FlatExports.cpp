@@ -13,7 +13,15 @@
 #include "KX_R152a_FE_400.h"
 #include "KX_R1234yf_FE_400.h"
 #include "KX_R1234zeE_FE_400.h"
+#include "KX_CO2_FE_Functions.h"
+#include "KX_N2_FE_Functions.h"
 #include "KX_NH3_FE_Functions.h"
+#include "KX_O2_FE_Functions.h"
+#include "KX_Ar_FE_400.h"
+#include "KX_CO2_FE_400.h"
+#include "KX_H2_FE_400.h"
+#include "KX_N2_FE_400.h"
+#include "KX_O2_FE_400.h"
 #include "KX_RFRGRNT_WE_400.h"
 #include "KX_RFRGRNT_WE_Functions.h"
 #include "KX_WS_IF97_400.h"
@@ -213,6 +221,22 @@ const std::vector<TExportedLibrary>& ExportedLibraries()
          {}},
         {"KX_R1234zeE_FE_400", KX_R1234zeE_FE_400_PATH,
          KX_SOURCE_DIR "/libraries/r1234zee_fe/KX_R1234zeE_FE_400.exports", R1234zeEExports(), {}},
+        {"KX_N2_FE_400", KX_N2_FE_400_PATH, KX_SOURCE_DIR "/libraries/n2_fe/KX_N2_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_N2_FE_LIBRARY_FUNCTIONS, N2_FE)},
+         {}},
+        {"KX_O2_FE_400", KX_O2_FE_400_PATH, KX_SOURCE_DIR "/libraries/o2_fe/KX_O2_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_O2_FE_FUNCTIONS, O2_FE)},
+         {}},
+        {"KX_CO2_FE_400", KX_CO2_FE_400_PATH, KX_SOURCE_DIR "/libraries/co2_fe/KX_CO2_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_CO2_FE_FUNCTIONS, CO2_FE)},
+         {}},
+        {"KX_Ar_FE_400", KX_Ar_FE_400_PATH, KX_SOURCE_DIR "/libraries/ar_fe/KX_Ar_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, Ar_FE)},
+         {}},
+        {"KX_H2_FE_400", KX_H2_FE_400_PATH, KX_SOURCE_DIR "/libraries/h2_fe/KX_H2_FE_400.exports",
+         {KX_EXPORT_ROWS(KX_FE_FUNCTIONS, H2_FE) KX_EXPORT_ROWS(KX_FE_FUNCTIONS, H2p_FE)
+              KX_EXPORT_ROWS(KX_FE_FUNCTIONS, H2o_FE)},
+         {}},
         {"KX_RFRGRNT_WE_400", KX_RFRGRNT_WE_400_PATH,
          KX_SOURCE_DIR "/libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.exports", RefrigerantExports(), {}},
         // The composition conversions return nothing and write the caller's

@@ -4,7 +4,10 @@
 #include "KX_FG_PTC_Functions.h"
 #include "KX_GAS_LK_Functions.h"
 #include "KX_NG_ISO1_Functions.h"
+#include "KX_CO2_FE_Functions.h"
+#include "KX_N2_FE_Functions.h"
 #include "KX_NH3_FE_Functions.h"
+#include "KX_O2_FE_Functions.h"
 #include "KX_RFRGRNT_WE_Functions.h"
 #include "KX_WS_IF97_Functions.h"
 
@@ -22,6 +25,14 @@ constexpr TFlatFunction R134aFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R134a_FE)};
 constexpr TFlatFunction R152aFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R152a_FE)};
 constexpr TFlatFunction R1234yfFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R1234yf_FE)};
 constexpr TFlatFunction R1234zeEFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, R1234zeE_FE)};
+// The gases' libraries: nitrogen without its Prandtl number, the three
+// hydrogens in one library.
+constexpr TFlatFunction N2Fe[] = {KX_FLAT_ROWS(KX_N2_FE_LIBRARY_FUNCTIONS, N2_FE)};
+constexpr TFlatFunction O2Fe[] = {KX_FLAT_ROWS(KX_O2_FE_FUNCTIONS, O2_FE)};
+constexpr TFlatFunction CO2Fe[] = {KX_FLAT_ROWS(KX_CO2_FE_FUNCTIONS, CO2_FE)};
+constexpr TFlatFunction ArFe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, Ar_FE)};
+constexpr TFlatFunction H2Fe[] = {KX_FLAT_ROWS(KX_FE_FUNCTIONS, H2_FE) KX_FLAT_ROWS(KX_FE_FUNCTIONS, H2p_FE)
+                                      KX_FLAT_ROWS(KX_FE_FUNCTIONS, H2o_FE)};
 #define KX_WE_ROWS(Lib) KX_FLAT_ROWS(KX_RFRGRNT_WE_FUNCTIONS, Lib)
 constexpr TFlatFunction RfrgrntWe[] = {KX_RFRGRNT_WE_FLUIDS(KX_WE_ROWS)};
 #undef KX_WE_ROWS
@@ -44,6 +55,11 @@ const std::vector<TListedLibrary>& ListedLibraries()
         {"KX_R152a_FE_400", "libraries/r152a_fe/KX_R152a_FE_400.h", "libraries/r152a_fe/KX_R152a_FE_400.exports", R152aFe},
         {"KX_R1234yf_FE_400", "libraries/r1234yf_fe/KX_R1234yf_FE_400.h", "libraries/r1234yf_fe/KX_R1234yf_FE_400.exports", R1234yfFe},
         {"KX_R1234zeE_FE_400", "libraries/r1234zee_fe/KX_R1234zeE_FE_400.h", "libraries/r1234zee_fe/KX_R1234zeE_FE_400.exports", R1234zeEFe},
+        {"KX_N2_FE_400", "libraries/n2_fe/KX_N2_FE_400.h", "libraries/n2_fe/KX_N2_FE_400.exports", N2Fe},
+        {"KX_O2_FE_400", "libraries/o2_fe/KX_O2_FE_400.h", "libraries/o2_fe/KX_O2_FE_400.exports", O2Fe},
+        {"KX_CO2_FE_400", "libraries/co2_fe/KX_CO2_FE_400.h", "libraries/co2_fe/KX_CO2_FE_400.exports", CO2Fe},
+        {"KX_Ar_FE_400", "libraries/ar_fe/KX_Ar_FE_400.h", "libraries/ar_fe/KX_Ar_FE_400.exports", ArFe},
+        {"KX_H2_FE_400", "libraries/h2_fe/KX_H2_FE_400.h", "libraries/h2_fe/KX_H2_FE_400.exports", H2Fe},
         {"KX_RFRGRNT_WE_400", "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.h",
          "libraries/rfrgrnt_we/KX_RFRGRNT_WE_400.exports", RfrgrntWe},
     };
