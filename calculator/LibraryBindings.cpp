@@ -5,8 +5,16 @@
 #include "KX_Libraries_Object.h"
 
 #include "HelmholzFlatFunctions.h"
+#include "KX_Ar_FE_400.h"
+#include "KX_CO2_FE_400.h"
+#include "KX_CO2_FE_Functions.h"
+#include "KX_H2_FE_400.h"
+#include "KX_N2_FE_400.h"
+#include "KX_N2_FE_Functions.h"
 #include "KX_NH3_FE_400.h"
 #include "KX_NH3_FE_Functions.h"
+#include "KX_O2_FE_400.h"
+#include "KX_O2_FE_Functions.h"
 #include "KX_R1234yf_FE_400.h"
 #include "KX_R1234zeE_FE_400.h"
 #include "KX_R123_FE_400.h"
@@ -18,6 +26,10 @@
 #include "KX_WS_IF97_Functions.h"
 
 #include <vector>
+
+// Nitrogen's Prandtl number is a function of the calculator's build only
+// (the library exports the 39 others): its prototype is not in the header.
+extern "C" double KX_N2_FE_PrPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 
 namespace kx::calc {
 
@@ -46,6 +58,13 @@ const std::vector<TLibraryBindings>& Bindings()
         {"KX_R123_FE", KX_BIND(KX_FE_FUNCTIONS, R123_FE)},
         {"KX_R134a_FE", KX_BIND(KX_FE_FUNCTIONS, R134a_FE)},
         {"KX_R152a_FE", KX_BIND(KX_FE_FUNCTIONS, R152a_FE)},
+        {"KX_N2_FE", KX_BIND(KX_N2_FE_FUNCTIONS, N2_FE)},
+        {"KX_O2_FE", KX_BIND(KX_O2_FE_FUNCTIONS, O2_FE)},
+        {"KX_CO2_FE", KX_BIND(KX_CO2_FE_FUNCTIONS, CO2_FE)},
+        {"KX_Ar_FE", KX_BIND(KX_FE_FUNCTIONS, Ar_FE)},
+        {"KX_H2_FE", KX_BIND(KX_FE_FUNCTIONS, H2_FE)},
+        {"KX_H2p_FE", KX_BIND(KX_FE_FUNCTIONS, H2p_FE)},
+        {"KX_H2o_FE", KX_BIND(KX_FE_FUNCTIONS, H2o_FE)},
         {"KX_R1234yf_FE", KX_BIND(KX_FE_FUNCTIONS, R1234yf_FE)},
         {"KX_R1234ezE_FE", KX_BIND(KX_FE_FUNCTIONS, R1234zeE_FE)},
     };
