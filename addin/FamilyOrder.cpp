@@ -46,7 +46,7 @@ std::span<const FamilyTable> Families()
         {"Fill_SOL_NREL_FunctionList", "KX SOL NREL", SolNrelRecords()},
         {"Fill_VP1_WE_FunctionList", "KX VP1 WE", Vp1WeRecords()},
         {"Fill_FLOW_FunctionList", "KX FLOW", {}},
-        {"Fill_Proc_FunctionList", "KX Procedures", {}},
+        {"Fill_Proc_FunctionList", "KX Procedures", ProcRecords()},
         {"Fill_Math_FunctionList", "KX Math", MathRecords()},
         {"Fill_Economics_FunctionList", "KX Economics", EconomicsRecords()},
     };

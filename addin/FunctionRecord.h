@@ -67,6 +67,7 @@ std::span<const FunctionRecord> GasSpRecords();
 std::span<const FunctionRecord> FgVdiRecords();
 std::span<const FunctionRecord> FgPtcRecords();
 std::span<const FunctionRecord> SolNrelRecords();
+std::span<const FunctionRecord> ProcRecords();
 std::span<const FunctionRecord> Vp1WeRecords();
 
 }  // namespace kx::addin

@@ -61,6 +61,13 @@ TEST_F(HostileCells, EveryFunctionAnswersEveryCell)
                 switch (answer.kind) {
                 case Cell::Kind::Number: EXPECT_TRUE(std::isfinite(answer.number)) << where; break;
                 case Cell::Kind::Text: EXPECT_LE(answer.text.size(), 255u) << where; break;
+                case Cell::Kind::Array:
+                    // A composition: every cell a finite number or a message.
+                    EXPECT_FALSE(answer.cells.empty()) << where;
+                    for (const Cell& c : answer.cells)
+                        EXPECT_TRUE((c.IsNumber() && std::isfinite(c.number)) || (c.IsText() && c.text.size() <= 255u))
+                            << where;
+                    break;
                 case Cell::Kind::Error:
                     // Only the host refuses a cell for a number, Boolean or
                     // text argument before calling.

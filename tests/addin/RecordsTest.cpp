@@ -87,6 +87,20 @@ const std::vector<RecordCase> Records = {
       "is the fraction type (mol%, vol% or mass%).", "is the pressure in P Unit.", "is the temperature in T Unit.",
       "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
       "is the unit for density volume (default is kg/m3). "}},
+    {"KX_FG_Chiller_Q", "QBBBBQQBDDDDDD!",
+     "M FG In,P FG In,T FG In,P FG Out,Components,Composition In,Setpoint,Control,Standard,M Unit,P Unit,T Unit,Q Unit",
+     "KX Procedures", "10116", "This procedure calculates heat extracted from a flue gas chiller.",
+     {"is the flue gas inlet flow in M Unit.", "is the flue gas inlet pressure in P Unit.",
+      "is the flue gas inlet temperature in T Unit.", "is the flue gas outlet pressure in P Unit.",
+      "are the flue gas components.", "is the flue gas inlet composition in mol%.",
+      "is the setpoint for the chiller in appl unit.", "is the control mode.",
+      "is the applied standard (default is VDI).", "is the unit for mass flow (default is kg/s).",
+      "is the unit for pressure (default is bar(a)). ", "is the unit for temperature (default is \xB0" "C).",
+      "is the unit for heat (default is kW)."}},
+    {"KX_AIR_TwbTdbBRH", "QBBBDD!", "Tdb,B,RH,T Unit,B Unit", "KX Procedures", "10104",
+     "This procedure calculates the wet bulb temperature.",
+     {"is the dry bulb temp in T Unit.", "is the barometric press in B Unit.", "is the relative humidity in %.",
+      "is the unit for temperature (default is \xB0" "C). ", "is the unit for pressure (default is bar(a))."}},
     {"KX_1D_Interpol", "QBBQQDAD!", "X,X_Ref,X-Array or XYTable,Y-Array or empty,Int_Type,Extrapol,Ref_Type",
      "KX Math", "10401", "This procedure performs a 1D interpolation.",
      {"is the X value.", "is the reference X value (not used by default).", "is the X-array or interpolation table.",
@@ -132,7 +146,7 @@ TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
 {
     const std::vector<std::pair<std::string, std::size_t>> families = {
         {"KX General", 12}, {"KX WS IF97", 40}, {"KX WS IA95", 55}, {"KX SW EOS", 12}, {"KX SW IA08", 14}, {"KX SW MIT", 16}, {"KX_NG_ISO1", 28}, {"KX_NG_ISO2", 22}, {"KX_GAS_LK", 20},
-        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX VP1 WE", 24}, {"KX Math", 2}, {"KX Economics", 3}};
+        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX VP1 WE", 24}, {"KX Procedures", 15}, {"KX Math", 2}, {"KX Economics", 3}};
     std::size_t total = 0;
     for (const auto& [category, count] : families) {
         const auto n = std::count_if(host.Registrations().begin(), host.Registrations().end(),

@@ -48,6 +48,33 @@ extern "C" __attribute__((visibility("default"))) double KX_SW_IA08_PosmPTSa_(do
     return Record({P, T, Sa}, Msg, MaxLen, Code);
 }
 
+extern "C" __attribute__((visibility("default"))) double KX_AIR_TwbTdbBRH_(double Tdb, double B, double RH,
+                                                                           KX_ShortString* Msg, std::int32_t MaxLen,
+                                                                           std::int32_t* Code)
+{
+    return Record({Tdb, B, RH}, Msg, MaxLen, Code);
+}
+
+extern "C" __attribute__((visibility("default"))) double KX_AIR_AHTdbBRH_(double Tdb, double B, double RH,
+                                                                          KX_ShortString* Msg, std::int32_t MaxLen,
+                                                                          std::int32_t* Code)
+{
+    return Record({Tdb, B, RH}, Msg, MaxLen, Code);
+}
+
+// The chiller: flows, pressures and temperatures, then the inlet composition,
+// then the setpoint and the standard's length; every output is 1000.
+extern "C" __attribute__((visibility("default"))) void KX_FG_Chiller_T_OUT_(
+    double M, double P, double T, double POut, const double* CompIn, double Setpoint, const KX_ShortString* Standard,
+    double* CompOut, double* MOut, double* TOut, double* Q, KX_ShortString* Msg, std::int32_t MaxLen, std::int32_t* Code)
+{
+    const std::string standard(kx::ToStringView(*Standard));
+    Record({M, P, T, POut, CompIn[0], CompIn[1], CompIn[4], CompIn[5], Setpoint, standard == "PTC" ? 1.0 : 0.0}, Msg,
+           MaxLen, Code);
+    for (int i = 0; i < 8; ++i) CompOut[i] = 1000.0;
+    *MOut = *TOut = *Q = 1000.0;
+}
+
 extern "C" __attribute__((visibility("default"))) double KX_SW_MIT_PbTSa_(double T, double Sa, KX_ShortString* Msg,
                                                                           std::int32_t MaxLen, std::int32_t* Code)
 {
@@ -89,6 +116,13 @@ TEST_F(StandInDoubles, ArgumentsArriveInLibraryOrderAndStandardUnits)
         {R"~(KX_SW_EOS_DPTSa(1, 20, 35, "", "", ""))~", {1, 20, 35}, Number(1000, 0)},
         {R"~(KX_SW_IA08_PosmPTSa(100, 20, 35, "kPa(g)", ""))~", {1, 20, 35}, Number(1000 * 100, 1e-6 * 1000 * 100)},
         {R"~(KX_SW_MIT_PbTSa(20, 35, "°C", "psi(a)"))~", {20, 35}, Number(1000 / psi, 1e-6 * 1000 / psi)},
+        // Humid air: temperatures and the barometric pressure converted, the
+        // humidity as typed; a temperature result converted back, the others not.
+        {R"~(KX_AIR_TwbTdbBRH(293.15, 100, 50, "K", "kPa(a)"))~", {20, 1, 50}, Number(1273.15, 1e-9)},
+        {R"~(KX_AIR_AHTdbBRH(68, 100, 60, "°F", "psi(a)"))~", {20, 100 * psi, 60}, Number(1000, 0)},
+        // The chiller: the setpoint is a temperature; "ptc" arrives upper-cased.
+        {R"~(KX_FG_Chiller_T_Out(36, 100, 293.15, 50, {"H2O","N2","O2","CO2"}, {15,70,5,10}, 313.15, "t_out", "ptc", "kg/h", "kPa(a)", "K", ""))~",
+         {0.01, 1, 20, 0.5, 70, 5, 15, 10, 40, 1}, Number(1273.15, 1e-9)},
     };
     for (const Case& c : cases) {
         Received.clear();

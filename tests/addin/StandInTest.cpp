@@ -40,11 +40,71 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
          Text("KX_SOL_NREL_EL; ft is not a valid  unit for Absolute Pressure.")},
         {R"~(KX_VP1_WE_HPT(1, 200, "", "", ""))~", Text("KX_VP1_WE_HPT; This property library is not part of this system.")},
         {R"~(KX_VP1_WE_PrT(200, "K"))~", Text("KX_VP1_WE_PrT; This property library is not part of this system.")},
+        {R"~(KX_AIR_TwbTdbBRH(20, 1, 50, "", ""))~",
+         Text("KX_AIR_TwbTdbBRH; This property library is not part of this system.")},
+        {R"~(KX_AIR_RHTdbTdew(20, 10, "bar(a)"))~", Text("KX_AIR_RHTdbTdew; bar(a) is not a valid  unit for Temperature.")},
+        {R"~(KX_NGO2_AIRFLOW({"N2","O2"}, {79,21}, 1, {"CH4"}, {100}, 0, 3, FALSE, "", "", ""))~",
+         Text("KX_NGO2_AIRFLOW; This property library is not part of this system.")},
+        {R"~(KX_NGO2_AIRFLOW({"N2","O2"}, {79,21}, 1, {"CH4"}, {100}, 0, 3, FALSE, "", "", "bar(a)"))~",
+         Text("KX_NGO2_AIRFLOW; bar(a) is not a valid  unit for Mass Flow.")},
+        // The chiller: only T_OUT reaches the library, whatever its case.
+        {R"~(KX_FG_Chiller_T_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "t_out", "", "", "", "", ""))~",
+         Text("KX_FG_Chiller_T_OUT; This property library is not part of this system.")},
+        {R"~(KX_FG_Chiller_T_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "Tdew_out", "", "", "", "", ""))~",
+         Text("KX_FG_Chiller_T_Out; TDEW_OUT control not implemented yet")},
+        {R"~(KX_FG_Chiller_M_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "T_IN", "", "", "", "", ""))~",
+         Text("KX_FG_Chiller_M_Out; Undefined Control.")},
+        {R"~(KX_FG_Chiller_M_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "T_OUT", "ISO", "", "", "", ""))~",
+         Text("KX_FG_Chiller_M_Out; Invalid Standard.")},
+        {R"~(KX_FG_Chiller_M_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "T_OUT", "ptc", "", "", "", ""))~",
+         Text("KX_FG_Chiller_T_OUT; This property library is not part of this system.")},
+        // The Q Unit is checked for the exact control "Q" only, and always by the heat.
+        {R"~(KX_FG_Chiller_M_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "Q", "", "", "", "", "bar(a)"))~",
+         Text("KX_FG_Chiller_M_Out; bar(a) is not a valid  unit for Heat Flow.")},
+        {R"~(KX_FG_Chiller_M_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "q", "", "", "", "", "bar(a)"))~",
+         Text("KX_FG_Chiller_M_Out; Q control not implemented yet")},
+        {R"~(KX_FG_Chiller_Q(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "T_OUT", "", "", "", "", "bar(a)"))~",
+         Text("KX_FG_Chiller_Q; bar(a) is not a valid  unit for Heat Flow.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
     };
     for (const FormulaCase& c : cases) ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+}
+
+// A composition result keeps its shape and shows the message in every cell.
+TEST_F(StandIns, CompositionResultsShowTheMessageInEveryCell)
+{
+    struct Case {
+        std::string formula;
+        std::int32_t rows, columns;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"~(KX_AIRCOMP(1, 20, 50, {"N2","O2","H2O"}, TRUE, "", "", "bar(a)"))~", 1, 3,
+         "KX_AIRCOMP; bar(a) is not a valid  unit for Temperature."},
+        {R"~(KX_AIRCOMP(1, 20, 50, {"N2","O2","H2O"}, FALSE, "", "", ""))~", 3, 1,
+         "KX_Air_Comp; This property library is not part of this system."},
+        {R"~(KX_NGBurner_MB(10, {"N2","O2"}, {79,21}, 1, {"CH4","XX"}, {99,1}, 0, {"N2","CO2"}, TRUE, "", "", ""))~", 1,
+         2, "KX_NGBURNER_MB; "},
+        {R"~(KX_NGBurner_MB(10, {"N2","O2"}, {79,21}, 1, {"CH4"}, {100}, 0, {"N2","CO2"}, TRUE, "", "bar(a)", ""))~", 1,
+         2, "KX_NG_BURNER_MB; bar(a) is not a valid  unit for Mass Flow."},
+        {R"~(KX_FG_Chiller_X_Out(10, 1, 150, 0.98, {"N2","O2","XX"}, {70,5,25}, 40, "T_OUT", "", "", "", "", ""))~",
+         3, 1, "KX_FG_Chiller_X_Out; XX"},
+        // Always one column, whatever the input ranges.
+        {R"~(KX_FG_Chiller_X_Out(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "RH_Out", "", "", "", "", ""))~",
+         4, 1, "KX_FG_Chiller_X_Out; RH_OUT control not implemented yet"},
+    };
+    for (const Case& c : cases) {
+        const sheet::Cell answer = host.Evaluate(c.formula);
+        ASSERT_EQ(answer.kind, sheet::Cell::Kind::Array) << c.formula;
+        EXPECT_EQ(answer.rows, c.rows) << c.formula;
+        EXPECT_EQ(answer.columns, c.columns) << c.formula;
+        for (const sheet::Cell& cell : answer.cells) {
+            ASSERT_TRUE(cell.IsText()) << c.formula;
+            EXPECT_EQ(cell.text.substr(0, c.message.size()), c.message) << c.formula;
+        }
+    }
 }
 
 // The molar mass of the second natural-gas family is that of the first.
