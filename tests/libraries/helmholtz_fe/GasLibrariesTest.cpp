@@ -8,6 +8,7 @@
 #include "KX_H2_FE_400.h"
 #include "KX_N2_FE_400.h"
 #include "KX_O2_FE_400.h"
+#include "LibraryCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +19,7 @@
 
 namespace {
 
-using Fn0 = double (*)(KX_ShortString*, int32_t, int32_t*);
-using Fn1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
-using Fn2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
-
-struct Result {
-    double Value;
-    std::int32_t Code;
-    std::string Message;
-};
-
-Result Call(Fn2 fn, double A, double B, std::int32_t MaxLen = 255)
-{
-    KX_ShortString s{};
-    std::int32_t code = -1;
-    const double v = fn(A, B, &s, MaxLen, &code);
-    return {v, code, std::string(s.Text, s.Length)};
-}
-
-Result Call(Fn0 fn)
-{
-    KX_ShortString s{};
-    std::int32_t code = -1;
-    const double v = fn(&s, 255, &code);
-    return {v, code, std::string(s.Text, s.Length)};
-}
+using namespace kx::test;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -134,27 +111,14 @@ TEST(GasLibraries, ThreeHydrogensThreeObjects)
 // auxiliary one.
 TEST(GasLibraries, TwoPhaseAboveTheIteratedSaturationFails)
 {
-    const struct {
-        Fn2 DTX;
-        Fn1 PsatT;
-        double T;
-        const char* Message;
-    } cases[] = {
+    const TwoPhaseBandCase cases[] = {
         {KX_H2_FE_DTX_, KX_H2_FE_PsatT_, -240.5, "KX_H2_FE_DTX; Unknown error."},
         {KX_H2p_FE_DTX_, KX_H2p_FE_PsatT_, -241, "KX_H2p_FE_DTX; Unknown error."},
         {KX_H2o_FE_DTX_, KX_H2o_FE_PsatT_, -240.5, "KX_H2o_FE_DTX; Unknown error."},
         {KX_Ar_FE_DTX_, KX_Ar_FE_PsatT_, -122.465, "KX_Ar_FE_DTX; Unknown error."},
     };
-    for (const auto& c : cases) {
-        const Result r = Call(c.DTX, c.T, 0.5);
-        EXPECT_EQ(r.Value, 0) << c.Message;
-        EXPECT_EQ(r.Code, 1) << c.Message;
-        EXPECT_EQ(r.Message, c.Message);
-        KX_ShortString s{};
-        std::int32_t code = -1;
-        EXPECT_GT(c.PsatT(c.T, &s, 255, &code), 0) << c.Message;
-        EXPECT_EQ(code, 0) << c.Message;
-    }
+    for (const auto& c : cases)
+        ExpectTwoPhaseBandFails(c);
 }
 
 // Values of the published equations (helmholtz-fluids-check-values.csv,

@@ -9,6 +9,7 @@
 #include "KX_R152a_FE_400.h"
 #include "KX_R22_FE_400.h"
 #include "KX_R32_FE_400.h"
+#include "LibraryCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,7 @@
 
 namespace {
 
-using Fn1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
-using Fn2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
-
-struct Result {
-    double Value;
-    std::int32_t Code;
-    std::string Message;
-};
-
-Result Call(Fn2 fn, double A, double B, std::int32_t MaxLen = 255)
-{
-    KX_ShortString s{};
-    std::int32_t code = -1;
-    const double v = fn(A, B, &s, MaxLen, &code);
-    return {v, code, std::string(s.Text, s.Length)};
-}
+using namespace kx::test;
 
 struct MessageCase {
     Fn2 Function;
@@ -69,14 +55,8 @@ TEST(RefrigerantLibraries, RangeMessagesByteForByte)
 // Between Tc_Max_ and Tc_ a library has no saturated densities: the
 // two-phase functions report code 1, the saturation pressure is the
 // auxiliary one.
-struct AboveIterationCase {
-    Fn2 DTX;
-    Fn1 PsatT;
-    double T;
-    const char* Message;
-};
 
-const AboveIterationCase AboveIteration[] = {
+const TwoPhaseBandCase AboveIteration[] = {
     {KX_R22_FE_DTX_, KX_R22_FE_PsatT_, 96.1, "KX_R22_FE_DTX; Unknown error."},
     {KX_R32_FE_DTX_, KX_R32_FE_PsatT_, 78, "KX_R32_FE_DTX; Unknown error."},
     {KX_R123_FE_DTX_, KX_R123_FE_PsatT_, 183, "KX_R123_FE_DTX; Unknown error."},
@@ -88,16 +68,8 @@ const AboveIterationCase AboveIteration[] = {
 
 TEST(RefrigerantLibraries, TwoPhaseAboveTheIteratedSaturationFails)
 {
-    for (const AboveIterationCase& c : AboveIteration) {
-        const Result r = Call(c.DTX, c.T, 0.5);
-        EXPECT_EQ(r.Value, 0) << c.Message;
-        EXPECT_EQ(r.Code, 1) << c.Message;
-        EXPECT_EQ(r.Message, c.Message);
-        KX_ShortString s{};
-        std::int32_t code = -1;
-        EXPECT_GT(c.PsatT(c.T, &s, 255, &code), 0) << c.Message;
-        EXPECT_EQ(code, 0) << c.Message;
-    }
+    for (const TwoPhaseBandCase& c : AboveIteration)
+        ExpectTwoPhaseBandFails(c);
 }
 
 // Values of the published equations (helmholtz-fluids-check-values.csv,
