@@ -32,10 +32,11 @@ struct TTolerance {
 // six printed ideal-gas digits cannot make (at most 1.5e-6, smooth in T).
 // Hydrogen, normal and para: the reducing densities have five digits (31.262
 // for 15.508 mol/dm3 x 2.01588 = 31.26227): 8.5e-6 in density and pressure,
-// and in h and s at 10000 bar (para 0.047 kJ/kg).  Ortho-hydrogen: the check
-// values take a gas constant 3.0e-5 smaller (as from a molar mass of
-// 2.01594) and a reducing density 2.4e-5 smaller than 4.124488 and 31.136:
-// 5.3e-5 in the saturation pressure, 3e-5 in cp, 0.29 kJ/kg in h at 710 K.
+// up to 5.4e-5 kJ/(kg K) in s and, at 10000 bar, 0.047 kJ/kg in para's h.
+// Ortho-hydrogen: the check values take a gas constant 3.0e-5 smaller than
+// 4.124488 (as from a molar mass of 2.01594) and a reducing density 2.4e-5
+// smaller than 31.136: 5.3e-5 in the saturation pressure, 4.4e-5 in cp near
+// the critical point, 0.29 kJ/kg in h at 710 K.
 template <class Fluid> constexpr TTolerance Tolerance{1e-6, 1e-6, 1e-3, 1e-6};
 template <> constexpr TTolerance Tolerance<kx::TO2_FE>{1e-6, 3e-6, 1e-3, 1e-6};
 template <> constexpr TTolerance Tolerance<kx::TH2_FE>{1e-5, 1e-5, 1e-3, 5e-5};
