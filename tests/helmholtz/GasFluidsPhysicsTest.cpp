@@ -22,13 +22,21 @@ using kx::TBuildVariant;
 struct TTolerance {
     double Rel, Cp, H, S;
 };
-// The fluids' constants as this library has them reproduce the published
-// equations to 1e-6 with two exceptions.  Oxygen's ideal part has its
-// temperature factors printed to six digits: cp within 3e-6.  The hydrogen
-// variants' reducing densities have five digits (31.262 kg/m3 for
-// 15.508 mol/dm3 x 2.01588 = 31.26227): density and saturation pressure
-// within 1e-5, and as much in h and s far from the anchor; the
-// ortho-hydrogen values lie 5e-5 off, more than its constants explain.
+// Each tolerance is what the fluid's constants allow: with the constants
+// named below unrounded, every value agrees within 1e-7 (oxygen's cp and w
+// excepted).
+// Oxygen: the reducing density 436.144 is 13.63 mol/dm3 x 31.9988 rounded
+// (8e-7 in the liquid density) and R_ has seven digits (3e-7 in the
+// vapour); cp and w lie up to 2.5e-6 off, a difference of the ideal-gas heat
+// capacity that changes sign three times between 57 K and 256 K, which the
+// six printed ideal-gas digits cannot make (at most 1.5e-6, smooth in T).
+// Hydrogen, normal and para: the reducing densities have five digits (31.262
+// for 15.508 mol/dm3 x 2.01588 = 31.26227): 8.5e-6 in density and pressure,
+// up to 5.4e-5 kJ/(kg K) in s and, at 10000 bar, 0.047 kJ/kg in para's h.
+// Ortho-hydrogen: the check values take a gas constant 3.0e-5 smaller than
+// 4.124488 (as from a molar mass of 2.01594) and a reducing density 2.4e-5
+// smaller than 31.136: 5.3e-5 in the saturation pressure, 4.4e-5 in cp near
+// the critical point, 0.29 kJ/kg in h at 710 K.
 template <class Fluid> constexpr TTolerance Tolerance{1e-6, 1e-6, 1e-3, 1e-6};
 template <> constexpr TTolerance Tolerance<kx::TO2_FE>{1e-6, 3e-6, 1e-3, 1e-6};
 template <> constexpr TTolerance Tolerance<kx::TH2_FE>{1e-5, 1e-5, 1e-3, 5e-5};

@@ -41,11 +41,14 @@ struct FluidCase {
 // R32 and R134a agree to a few 1e-9.  The others carry constants that
 // differ from the reference implementation's: R1234yf's reducing density
 // 475.55 kg/m3 is 4.17 mol/dm3 rounded (475.5534; with it every value agrees
-// to 1e-6), which scales densities and pressures by 7.2e-6; R1234ze(E)'s
-// reducing density and gas constant differ by about 1e-6 each (up to
-// 2.2e-6 in the saturation pressure).  R123's check values come from the
-// equation in its original MBWR form; this one differs by up to 9e-5
-// (cp of the cold liquid, the saturation pressure at -60 °C).
+// to 3e-8), which scales densities and pressures by 7.2e-6; R1234ze(E)'s
+// reducing density 489.238 (4.29 mol/dm3 x 114.0416 = 489.2385) and its gas
+// constant 8.3144621 (the check values use 8.314472) give up to 2.2e-6.
+// R123's check values come from the equation in its original MBWR form,
+// whose coefficients this Helmholtz table reproduces to about 1e-7 each
+// (no reducing constant, gas constant, ideal part or single coefficient
+// accounts for the rest); the dense liquid amplifies that some 500-fold:
+// up to 9e-5 (cp of the cold liquid, the saturation pressure at -60 °C).
 const FluidCase SameEquationFluids[] = {
     {"R32", Make<kx::TR32_FE>, 1e-6, 1e-3, 1e-6},
     {"R134a", Make<kx::TR134a_FE>, 1e-6, 1e-3, 1e-6},
