@@ -65,6 +65,13 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
          Text("KX_FG_Chiller_M_Out; Q control not implemented yet")},
         {R"~(KX_FG_Chiller_Q(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "T_OUT", "", "", "", "", "bar(a)"))~",
          Text("KX_FG_Chiller_Q; bar(a) is not a valid  unit for Heat Flow.")},
+        // Flow metering: numbers and texts alike.
+        {R"~(KX_FLOW_Re("ISA 1932", 1, 0.001, 100, 50, "", "", "mm"))~",
+         Text("KX_FLOW_Re; This property library is not part of this system.")},
+        {R"~(KX_FLOW_ABBR("ISA 1932"))~", Text("KX_FLOW_Get_Device_Abbr; This property library is not part of this system.")},
+        {R"~(KX_FLOW_ALPHA(20, "Steel", "", "1/°F"))~", Text("KX_FLOW_ALPHA; This property library is not part of this system.")},
+        {R"~(KX_FLOW_C_CAL(5000, {1000,0.6;100000,0.61}))~",
+         Text("KX_FLOW_C_CAL; This property library is not part of this system.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
