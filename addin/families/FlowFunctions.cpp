@@ -226,12 +226,11 @@
         u"is the unit for diameter (default is m).", u"is the unit for coefficient of expansion (default is 1/K)."
 
 namespace kx::addin {
+namespace {
 
 // The wrappers' parameter types: a byte-counted text and a host cell.
 using SheetText = const unsigned char*;
 using SheetRange = xlOper12*;
-
-namespace {
 
 #define KX_FLOW_RECORD(Result, ResultUnit, Export, Sheet, Import, Parameters, Steps, Arguments, Type, Args, Id, \
                        FnHelp, Lines)                                                                             \
