@@ -2,6 +2,7 @@
 // library is not part of this system, never a number.
 #include "AddInFixture.h"
 #include "GasFamilyTestSupport.h"
+#include "KX_FLOW_400.h"
 
 namespace kx::test {
 namespace {
@@ -112,6 +113,26 @@ TEST_F(StandIns, CompositionResultsShowTheMessageInEveryCell)
             EXPECT_EQ(cell.text.substr(0, c.message.size()), c.message) << c.formula;
         }
     }
+}
+
+// The flow-metering stand-in called directly: a text function carries the
+// message in its text as well; the code comes back only where its address
+// is given.
+TEST(FlowStandIn, TextsAndNumbersCarryTheMessage)
+{
+    const std::string expected = "KX_FLOW_Check; This property library is not part of this system.";
+    KX_ShortString text{}, msg{}, device{}, material{};
+    KX_FLOW_Check_(&text, &device, 1, 20, 100, 1, 1e-5, 1.4, 0.1, 0.05, &material, &material, &msg, 255, 0);
+    EXPECT_EQ(ToStringView(text), expected);
+    EXPECT_EQ(ToStringView(msg), expected);
+    kx::TD1Table table;
+    kx::TD1Table* ref = &table;
+    EXPECT_EQ(KX_FLOW_C_CAL_(5000, &ref, &msg, 19, 0), 0.0);
+    EXPECT_EQ(ToStringView(msg), "KX_FLOW_C_CAL; This");
+    std::int32_t code = 0;
+    EXPECT_EQ(KX_FLOW_ALPHA_(20, &material, &msg, 255, &code), 0.0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(ToStringView(msg), "KX_FLOW_ALPHA; This property library is not part of this system.");
 }
 
 // The molar mass of the second natural-gas family is that of the first.
