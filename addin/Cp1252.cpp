@@ -26,6 +26,14 @@ void AppendUtf8(std::string& out, char32_t cp)
 
 }  // namespace
 
+std::u16string ToUnits(std::string_view bytes)
+{
+    std::u16string units;
+    units.reserve(bytes.size());
+    for (char c : bytes) units.push_back(ToUnit(static_cast<unsigned char>(c)));
+    return units;
+}
+
 std::string FromUtf8(std::string_view utf8)
 {
     std::string out;

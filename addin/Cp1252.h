@@ -34,6 +34,9 @@ constexpr unsigned char FromUnit(char16_t u) noexcept
 // Code point of a byte, for a UTF-8 edge.
 constexpr char32_t ToCodePoint(unsigned char b) noexcept { return ToUnit(b); }
 
+// The bytes as the host's code units, one per byte.
+std::u16string ToUnits(std::string_view bytes);
+
 // UTF-8 to single bytes; a code point the code page lacks, or a malformed
 // sequence, becomes '?'.
 std::string FromUtf8(std::string_view utf8);

@@ -1,5 +1,4 @@
-// The 41 families in the order the function list fills them.  A family whose
-// worksheet functions are not built yet has no records.
+// The 41 families in the order the function list fills them.
 #include "FunctionRecord.h"
 #include "PureFluidFamilies.h"
 
@@ -45,7 +44,7 @@ std::span<const FamilyTable> Families()
         {"Fill_CO2_FE_FunctionList", "KX CO2 FE", CO2FeRecords()},
         {"Fill_SOL_NREL_FunctionList", "KX SOL NREL", SolNrelRecords()},
         {"Fill_VP1_WE_FunctionList", "KX VP1 WE", Vp1WeRecords()},
-        {"Fill_FLOW_FunctionList", "KX FLOW", {}},
+        {"Fill_FLOW_FunctionList", "KX FLOW", FlowRecords()},
         {"Fill_Proc_FunctionList", "KX Procedures", ProcRecords()},
         {"Fill_Math_FunctionList", "KX Math", MathRecords()},
         {"Fill_Economics_FunctionList", "KX Economics", EconomicsRecords()},

@@ -13,19 +13,33 @@ namespace kx::addin {
 // At most this many arguments, and so help lines, per worksheet function.
 inline constexpr std::size_t MaxArguments = 20;
 
-struct ArgumentHelpLines {
-    std::array<std::string_view, MaxArguments> Lines{};
-    std::size_t Count = 0;
+// One argument help line: single-byte text of the add-in's code page, or a
+// wide text where a line needs a character that the code page lacks
+// (written u"...").
+struct HelpLine {
+    std::string_view Narrow;
+    std::u16string_view Wide;
+    bool IsWide = false;
 
-    constexpr std::span<const std::string_view> View() const { return {Lines.data(), Count}; }
+    constexpr HelpLine() = default;
+    constexpr HelpLine(const char* Text) : Narrow(Text) {}
+    constexpr HelpLine(const char16_t* Text) : Wide(Text), IsWide(true) {}
 };
 
-// Help("is the Value.", "is the Original Unit. ", ...)
+struct ArgumentHelpLines {
+    std::array<HelpLine, MaxArguments> Lines{};
+    std::size_t Count = 0;
+
+    constexpr std::span<const HelpLine> View() const { return {Lines.data(), Count}; }
+};
+
+// Help("is the Value.", "is the Original Unit. ", ...), or wide lines
+// Help(u"is the hydrocarbon Group.", ...).
 template <class... Texts>
 constexpr ArgumentHelpLines Help(Texts... texts)
 {
     static_assert(sizeof...(Texts) <= MaxArguments, "at most 20 arguments");
-    return ArgumentHelpLines{{std::string_view(texts)...}, sizeof...(Texts)};
+    return ArgumentHelpLines{{HelpLine(texts)...}, sizeof...(Texts)};
 }
 
 struct FunctionRecord {
@@ -69,5 +83,6 @@ std::span<const FunctionRecord> FgPtcRecords();
 std::span<const FunctionRecord> SolNrelRecords();
 std::span<const FunctionRecord> ProcRecords();
 std::span<const FunctionRecord> Vp1WeRecords();
+std::span<const FunctionRecord> FlowRecords();
 
 }  // namespace kx::addin

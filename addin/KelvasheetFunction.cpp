@@ -36,7 +36,7 @@ void TkxxlFunction::RegisterFunction()
     cells.back()->SetNum(xMacrotype);
     for (const std::string* text : {&xCategory, &xShortcutText, &xHelpTopic, &xFunctionHelp})
         cells.push_back(std::make_unique<xl::TxlOper12>(*text));
-    for (const std::string& line : xArgumentHelp) {
+    for (const std::u16string& line : xArgumentHelp) {
         if (cells.size() == static_cast<std::size_t>(xl::MaxHostArguments)) break;
         cells.push_back(std::make_unique<xl::TxlOper12>(line));
     }

@@ -20,7 +20,9 @@ public:
     std::string xShortcutText;
     std::string xHelpTopic;
     std::string xFunctionHelp;
-    std::vector<std::string> xArgumentHelp;
+    // Wide, as the host shows them: a line may hold a character that the
+    // single-byte texts cannot.
+    std::vector<std::u16string> xArgumentHelp;
     // The host's register id; 0 while the record is not registered.
     std::int32_t Id = 0;
 

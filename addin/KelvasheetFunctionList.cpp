@@ -1,5 +1,6 @@
 #include "KelvasheetFunctionList.h"
 
+#include "Cp1252.h"
 #include "KelvasheetVars.h"
 #include "xlCall.h"
 #include "xlConstants.h"
@@ -30,7 +31,8 @@ void TkxxlFunctionList::AppendFamily(const FamilyTable& Family)
         f->xCategory = Family.Category;
         f->xHelpTopic = Cut255(HelpFilePath + "!" + std::to_string(r.Context));
         f->xFunctionHelp = r.FunctionHelp;
-        for (std::string_view line : r.ArgumentHelp.View()) f->xArgumentHelp.emplace_back(line);
+        for (const HelpLine& line : r.ArgumentHelp.View())
+            f->xArgumentHelp.push_back(line.IsWide ? std::u16string(line.Wide) : cp1252::ToUnits(line.Narrow));
         items_.push_back(std::move(f));
     }
 }

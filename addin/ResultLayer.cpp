@@ -34,6 +34,15 @@ void SetMessage(std::string& Msg, std::string_view Name, std::string_view Text)
     Cut(Msg, MaxMsgLen);
 }
 
+void SetUnknownError(std::string& Msg, std::string_view Name) noexcept
+{
+    try {
+        SetMessage(Msg, Name, "Unknown error.");
+    } catch (...) {
+        Msg = "Unknown error.";
+    }
+}
+
 void SetResultOper(std::string_view Msg, double Value) noexcept
 {
     if (Msg.empty()) {

@@ -51,6 +51,10 @@ std::string ArgText(const unsigned char* Counted);
 // Message := Name + "; " + Text, cut to 255.
 void SetMessage(std::string& Msg, std::string_view Name, std::string_view Text);
 
+// Msg := Name + "; Unknown error.", the answer to any exception in a
+// worksheet function's frame.
+void SetUnknownError(std::string& Msg, std::string_view Name) noexcept;
+
 // Runs Body(Msg) -> double in the frame of the worksheet function Name: an
 // exception, or a non-finite number without a message, becomes
 // Name + "; Unknown error." and 0.  Returns the address of ResultOper.
@@ -64,13 +68,26 @@ xlOper12* NumberResult(std::string_view Name, Body&& body) noexcept
         if (Msg.empty() && !std::isfinite(Result)) throw std::exception();
     } catch (...) {
         Result = 0.0;
-        try {
-            SetMessage(Msg, Name, "Unknown error.");
-        } catch (...) {
-            Msg = "Unknown error.";
-        }
+        SetUnknownError(Msg, Name);
     }
     SetResultOper(Msg, Result);
+    return &ResultOper;
+}
+
+// Runs Body(Msg) -> std::string in the frame of the worksheet function Name:
+// an exception becomes Name + "; Unknown error." and an empty text.  The
+// cell shows the message when there is one, else the text.
+template <class Body>
+xlOper12* TextResult(std::string_view Name, Body&& body) noexcept
+{
+    std::string Msg, Text;
+    try {
+        Text = body(Msg);
+    } catch (...) {
+        Text.clear();
+        SetUnknownError(Msg, Name);
+    }
+    SetTextResultOper(Text, Msg);
     return &ResultOper;
 }
 

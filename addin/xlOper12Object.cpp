@@ -3,6 +3,7 @@
 #include "xlCall.h"
 #include "xlConstants.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kx::xl {
@@ -16,6 +17,15 @@ TxlOper12::TxlOper12() noexcept
 void TxlOper12::SetStr(std::string_view NewStr) noexcept
 {
     ShortStrToxlOper12Str(NewStr, xlOper12Str_);
+    fxlOper_.xltype = xltypeStr;
+    fxlOper_.val.str = xlOper12Str_;
+}
+
+void TxlOper12::SetStr(std::u16string_view NewStr) noexcept
+{
+    const std::size_t n = std::min(NewStr.size(), MaxStrLen);
+    xlOper12Str_[0] = static_cast<char16_t>(n);
+    std::copy_n(NewStr.begin(), n, xlOper12Str_ + 1);
     fxlOper_.xltype = xltypeStr;
     fxlOper_.val.str = xlOper12Str_;
 }

@@ -15,11 +15,14 @@ class TxlOper12 {
 public:
     TxlOper12() noexcept;
     explicit TxlOper12(std::string_view NewStr) noexcept : TxlOper12() { SetStr(NewStr); }
+    explicit TxlOper12(std::u16string_view NewStr) noexcept : TxlOper12() { SetStr(NewStr); }
     TxlOper12(const TxlOper12&) = delete;
     TxlOper12& operator=(const TxlOper12&) = delete;
 
     // The text, cut to 255 bytes, as a string cell.
     void SetStr(std::string_view NewStr) noexcept;
+    // The code units, cut to 255, as a string cell.
+    void SetStr(std::u16string_view NewStr) noexcept;
     // The text of a string cell; empty for any other type.
     std::string GetStr() const;
     void SetErr() noexcept;

@@ -2,6 +2,8 @@
 // decimal separator of the C library's current locale.
 #pragma once
 
+#include "NumberFormat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +17,7 @@ namespace kx::calc {
 // it becomes 0.
 std::optional<double> TextToFloat(std::string_view Text);
 
-// The general format: rounded to Precision significant digits; fixed
-// notation without trailing zeros when 1E-4 <= |x| < 10^Precision after
-// rounding, otherwise one digit, the other digits after the separator,
-// "E", a minus sign only for a negative exponent and the exponent padded to
-// ExponentDigits digits (as few as needed for 0).
-std::string FormatGeneral(double Value, int Precision, int ExponentDigits);
-
-// The display and the memory: 15 digits, the shortest exponent.
+// The general format of NumberFormat.h.  The display and the memory: 15 digits, the shortest exponent.
 inline std::string FormatDisplay(double Value) { return FormatGeneral(Value, 15, 0); }
 // The property result box: 5 digits, four-digit exponent.
 inline std::string FormatResult(double Value) { return FormatGeneral(Value, 5, 4); }

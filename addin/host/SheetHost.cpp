@@ -94,6 +94,11 @@ std::vector<std::string> Registration::ArgumentHelp() const
     return lines;
 }
 
+std::vector<std::u16string> Registration::WideArgumentHelp() const
+{
+    return {units.begin() + std::min<std::size_t>(10, units.size()), units.end()};
+}
+
 SheetHost::SheetHost() { current = this; }
 
 SheetHost::~SheetHost()
@@ -189,7 +194,11 @@ std::int32_t SheetHost::Register(std::int32_t count, xlOper12** opers, xlOper12*
 {
     HostEvent event{xlfRegister, count, {}, 0.0, xlretSuccess};
     Registration r;
-    for (std::int32_t i = 0; i < count; ++i) r.cells.push_back(FromOper(opers[i]));
+    for (std::int32_t i = 0; i < count; ++i) {
+        r.cells.push_back(FromOper(opers[i]));
+        const char16_t* s = TypeOf(*opers[i]) == xltypeStr ? opers[i]->val.str : nullptr;
+        r.units.push_back(s != nullptr ? std::u16string(s + 1, s[0]) : std::u16string());
+    }
     event.procedure = r.Procedure();
     const std::string procedure = r.Procedure();
     const bool exported = handle_ != nullptr && !procedure.empty() && dlsym(handle_, procedure.c_str()) != nullptr;

@@ -26,6 +26,9 @@ namespace kx::sheet {
 struct Registration {
     double id = 0.0;
     std::vector<Cell> cells;
+    // The code units of each text cell as sent (empty for other cells):
+    // what the function wizard shows, characters beyond the code page too.
+    std::vector<std::u16string> units;
 
     std::string Text(std::size_t i) const { return i < cells.size() ? cells[i].text : std::string(); }
     std::string Procedure() const { return Text(1); }
@@ -36,6 +39,7 @@ struct Registration {
     std::string HelpTopic() const { return Text(8); }
     std::string FunctionHelp() const { return Text(9); }
     std::vector<std::string> ArgumentHelp() const;
+    std::vector<std::u16string> WideArgumentHelp() const;
 };
 
 // One host function the add-in called, for tests of the order of calls.

@@ -84,7 +84,7 @@ TEST(FeFamilyTables, SampleRecordsAndHelpLines)
     EXPECT_EQ(tcpt.ArgumentText, "P,T,P Unit,T Unit,TC Unit");
     EXPECT_EQ(tcpt.FunctionHelp,
               "This function calculates the thermal conductivity of CO2 as function of pressure and temperature.");
-    EXPECT_EQ(tcpt.ArgumentHelp.View().back(), "is the unit for thermal conductivity (default is W/mK). ");
+    EXPECT_EQ(tcpt.ArgumentHelp.View().back().Narrow, "is the unit for thermal conductivity (default is W/mK). ");
     for (const auto& table : {NH3FeRecords(), R22FeRecords(), R134aFeRecords(), R123FeRecords(), R152aFeRecords(),
                               R1234yfFeRecords(), R1234zeEFeRecords(), R290FeRecords(), R32FeRecords(), N2FeRecords(),
                               O2FeRecords(), H2FeRecords(), ArFeRecords(), CO2FeRecords()}) {

@@ -201,7 +201,7 @@ TEST_F(Lifecycle, ARefusedRecordKeepsNoIdAndSendsAllItsCells)
     f.xProcedure = "KX_GAS_SP_Not_Exported";
     f.xTypeText = "QBBBBBBBBBBBBBBBBBBBB!";
     f.xMacrotype = 1;
-    for (int i = 0; i < 20; ++i) f.xArgumentHelp.push_back("is argument " + std::to_string(i + 1) + ".");
+    for (int i = 0; i < 20; ++i) f.xArgumentHelp.push_back(u"is argument " + std::u16string(1, u'A' + i) + u".");
     const std::size_t before = host.Registrations().size();
     host.ClearEvents();
     f.RegisterFunction();

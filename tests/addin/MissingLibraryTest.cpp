@@ -30,8 +30,8 @@ TEST(MissingLibrary, TheAddInDoesNotLoadAndRegistersNothing)
     std::filesystem::create_directories(dir);
     for (const std::string lib : {"KX_WS_IF97_400", "KX_WS_IA95_400", "KX_SW_EOS_400", "KX_SW_IA08_400",
                                   "KX_SW_MIT_400", "KX_NG_ISO1_400", "KX_NG_ISO2_400", "KX_GAS_LK_400",
-                                  "KX_FG_VDI_400", "KX_FG_PTC_400", "KX_SOL_NREL_400", "KX_VP1_WE_400", "KX_Procs_400",
-                                  "KX_MATH_400"}) {
+                                  "KX_FG_VDI_400", "KX_FG_PTC_400", "KX_SOL_NREL_400", "KX_VP1_WE_400", "KX_FLOW_400",
+                                  "KX_Procs_400", "KX_MATH_400"}) {
         const std::string needed = "lib" + lib + ".so";
         const auto at = image.find(needed + '\0');
         ASSERT_NE(at, std::string::npos) << needed << " is not a library the add-in needs";

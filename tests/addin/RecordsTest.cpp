@@ -146,7 +146,7 @@ TEST_F(RegistrationRecords, EachFamilyHasItsNumberOfRecordsInItsCategory)
 {
     const std::vector<std::pair<std::string, std::size_t>> families = {
         {"KX General", 12}, {"KX WS IF97", 40}, {"KX WS IA95", 55}, {"KX SW EOS", 12}, {"KX SW IA08", 14}, {"KX SW MIT", 16}, {"KX_NG_ISO1", 28}, {"KX_NG_ISO2", 22}, {"KX_GAS_LK", 20},
-        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX VP1 WE", 24}, {"KX Procedures", 15}, {"KX Math", 2}, {"KX Economics", 3}};
+        {"KX FG VDI", 19}, {"KX FG PTC", 19}, {"KX SOL NREL", 7}, {"KX VP1 WE", 24}, {"KX FLOW", 20}, {"KX Procedures", 15}, {"KX Math", 2}, {"KX Economics", 3}};
     std::size_t total = 0;
     for (const auto& [category, count] : families) {
         const auto n = std::count_if(host.Registrations().begin(), host.Registrations().end(),

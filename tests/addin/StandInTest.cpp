@@ -2,6 +2,7 @@
 // library is not part of this system, never a number.
 #include "AddInFixture.h"
 #include "GasFamilyTestSupport.h"
+#include "KX_FLOW_400.h"
 
 namespace kx::test {
 namespace {
@@ -65,6 +66,13 @@ TEST_F(StandIns, OneMemberOfEachFamilyShowsTheMessage)
          Text("KX_FG_Chiller_M_Out; Q control not implemented yet")},
         {R"~(KX_FG_Chiller_Q(10, 1, 150, 0.98, {"N2","O2","H2O","CO2"}, {70,5,15,10}, 40, "T_OUT", "", "", "", "", "bar(a)"))~",
          Text("KX_FG_Chiller_Q; bar(a) is not a valid  unit for Heat Flow.")},
+        // Flow metering: numbers and texts alike.
+        {R"~(KX_FLOW_Re("ISA 1932", 1, 0.001, 100, 50, "", "", "mm"))~",
+         Text("KX_FLOW_Re; This property library is not part of this system.")},
+        {R"~(KX_FLOW_ABBR("ISA 1932"))~", Text("KX_FLOW_Get_Device_Abbr; This property library is not part of this system.")},
+        {R"~(KX_FLOW_ALPHA(20, "Steel", "", "1/°F"))~", Text("KX_FLOW_ALPHA; This property library is not part of this system.")},
+        {R"~(KX_FLOW_C_CAL(5000, {1000,0.6;100000,0.61}))~",
+         Text("KX_FLOW_C_CAL; This property library is not part of this system.")},
         // Unit checks come first.
         {R"~(KX_WS_IA95_HPT(10, 300, "bar(g)", "", ""))~",
          Text("KX_WS_IA95_HPT; bar(g) is not a valid  unit for Absolute Pressure.")},
@@ -105,6 +113,26 @@ TEST_F(StandIns, CompositionResultsShowTheMessageInEveryCell)
             EXPECT_EQ(cell.text.substr(0, c.message.size()), c.message) << c.formula;
         }
     }
+}
+
+// The flow-metering stand-in called directly: a text function carries the
+// message in its text as well; the code comes back only where its address
+// is given.
+TEST(FlowStandIn, TextsAndNumbersCarryTheMessage)
+{
+    const std::string expected = "KX_FLOW_Check; This property library is not part of this system.";
+    KX_ShortString text{}, msg{}, device{}, material{};
+    KX_FLOW_Check_(&text, &device, 1, 20, 100, 1, 1e-5, 1.4, 0.1, 0.05, &material, &material, &msg, 255, 0);
+    EXPECT_EQ(ToStringView(text), expected);
+    EXPECT_EQ(ToStringView(msg), expected);
+    kx::TD1Table table;
+    kx::TD1Table* ref = &table;
+    EXPECT_EQ(KX_FLOW_C_CAL_(5000, &ref, &msg, 19, 0), 0.0);
+    EXPECT_EQ(ToStringView(msg), "KX_FLOW_C_CAL; This");
+    std::int32_t code = 0;
+    EXPECT_EQ(KX_FLOW_ALPHA_(20, &material, &msg, 255, &code), 0.0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(ToStringView(msg), "KX_FLOW_ALPHA; This property library is not part of this system.");
 }
 
 // The molar mass of the second natural-gas family is that of the first.
