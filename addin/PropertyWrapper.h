@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace kx::addin {
@@ -36,9 +37,9 @@ double UnitSteps(std::string_view Name, Call call, const std::array<double, N>& 
                  const std::array<const unsigned char*, N>& Units, const std::array<std::int32_t, N>& Quantities,
                  const unsigned char* ResultUnit, std::int32_t ResultQuantity, std::string& Msg)
 {
-    std::array<std::string, N> units;
-    for (std::size_t i = 0; i < N; ++i) units[i] = ArgText(Units[i]);
-    const std::string resultUnit = ArgText(ResultUnit);
+    std::array<std::string_view, N> units;
+    for (std::size_t i = 0; i < N; ++i) units[i] = ArgView(Units[i]);
+    const std::string_view resultUnit = ArgView(ResultUnit);
     for (std::size_t i = 0; i < N; ++i) CheckUnit(units[i], Quantities[i], Name, Msg, MaxMsgLen);
     CheckUnit(resultUnit, ResultQuantity, Name, Msg, MaxMsgLen);
     if (!Msg.empty()) return 0.0;

@@ -22,21 +22,23 @@ void Fail(std::string& Msg, std::string_view FunctionName, std::string_view Text
     if (MaxLen >= 0 && Msg.size() > static_cast<std::size_t>(MaxLen)) Msg.resize(static_cast<std::size_t>(MaxLen));
 }
 
-std::string Upper(std::string_view s)
+// Equal once both are upper-cased byte by byte.
+bool SameIgnoringCase(std::string_view A, std::string_view B) noexcept
 {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
+    if (A.size() != B.size()) return false;
+    const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    for (std::size_t i = 0; i < A.size(); ++i)
+        if (A[i] != B[i] && upper(A[i]) != upper(B[i])) return false;
+    return true;
 }
 
 // Position of the component whose name matches Text, both upper-cased;
 // the last match when names repeat.
-std::optional<std::size_t> ComponentIndex(std::span<const std::string_view> Names, std::string_view Text)
+std::optional<std::size_t> ComponentIndex(std::span<const std::string_view> Names, std::string_view Text) noexcept
 {
-    const std::string key = Upper(Text);
     std::optional<std::size_t> found;
     for (std::size_t k = 0; k < Names.size(); ++k)
-        if (Upper(Names[k]) == key) found = k;
+        if (SameIgnoringCase(Names[k], Text)) found = k;
     return found;
 }
 
@@ -103,7 +105,7 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
                      std::span<const std::string_view> Names, std::string_view FunctionName, std::string& Msg,
                      std::int32_t MaxLen)
 {
-    const std::string n = std::to_string(Comp.size());
+    const auto n = [&] { return std::to_string(Comp.size()); };
     if (!IsRange(Composition)) return Fail(Msg, FunctionName, "No composition range is selected.", MaxLen);
     CoercedRange values(Composition);
     if (values.ReturnCode() != xl::xlretSuccess || !values.IsArray())
@@ -116,7 +118,7 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
 
     if (!IsRange(Components)) {
         if (!values.IsLine() || values.Count() != Comp.size())
-            return Fail(Msg, FunctionName, "The composition shall be " + n + " rows or columns.", MaxLen);
+            return Fail(Msg, FunctionName, "The composition shall be " + n() + " rows or columns.", MaxLen);
         for (std::size_t i = 0; i < values.Count(); ++i)
             if (fractionFails(i)) return;
         for (std::size_t i = 0; i < values.Count(); ++i) Comp[i] = values.Cell(i).val.num;
@@ -132,7 +134,7 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
     if (!names.IsLine()) return Fail(Msg, FunctionName, "The component shall be a single row or column.", MaxLen);
     if (!values.IsLine()) return Fail(Msg, FunctionName, "The composition shall be a single row or column.", MaxLen);
     if (names.Count() > Comp.size())
-        return Fail(Msg, FunctionName, "The component shall be " + n + " rows or columns.", MaxLen);
+        return Fail(Msg, FunctionName, "The component shall be " + n() + " rows or columns.", MaxLen);
     std::vector<std::size_t> index(names.Count());
     for (std::size_t i = 0; i < names.Count(); ++i) {
         if (!IsText(names.Cell(i)))

@@ -107,10 +107,12 @@ bool IsValidFloat(std::string_view Text)
     return end == text.c_str() + text.size() && !std::isspace(static_cast<unsigned char>(text[0]));
 }
 
-std::string ArgText(const unsigned char* Counted)
+std::string ArgText(const unsigned char* Counted) { return std::string(ArgView(Counted)); }
+
+std::string_view ArgView(const unsigned char* Counted) noexcept
 {
     if (Counted == nullptr) return {};
-    return std::string(reinterpret_cast<const char*>(Counted + 1), Counted[0]);
+    return std::string_view(reinterpret_cast<const char*>(Counted + 1), Counted[0]);
 }
 
 }  // namespace kx::addin

@@ -47,6 +47,8 @@ bool IsValidFloat(std::string_view Text);
 
 // The text of a byte-counted string argument; empty for null.
 std::string ArgText(const unsigned char* Counted);
+// The same text viewed in place, valid while the argument is.
+std::string_view ArgView(const unsigned char* Counted) noexcept;
 
 // Message := Name + "; " + Text, cut to 255.
 void SetMessage(std::string& Msg, std::string_view Name, std::string_view Text);

@@ -9,11 +9,13 @@
 #pragma once
 
 #include "UnitListObject.h"
+#include "UnitNameIndex.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -107,10 +109,15 @@ public:
 private:
     // The quantity at GetIndexFromPropertyIndex(PropertyIndex).
     const TPropertyObject& ByIndex(std::int32_t PropertyIndex) const noexcept;
-    // The unit list of the first quantity listing UnitName; null when none does.
-    const TUnitList* OwnerOf(std::string_view UnitName) const noexcept;
+    const TUnitObject* UnitAt(TUnitPlace Place) const noexcept;
+    // The first unit named UnitName in the first quantity listing it; null
+    // when none does.
+    const TUnitObject* Resolve(std::string_view UnitName) const noexcept;
 
     std::vector<TPropertyObject> properties_;
+    // Quantity index -> position of its first quantity, by index.
+    std::vector<std::pair<std::int32_t, std::int32_t>> positions_;
+    TUnitNameIndex unitIndex_;
 };
 
 // The process's table, built on first use and read-only afterwards.

@@ -153,7 +153,10 @@ std::int32_t SheetHost::AutoRemove() { return CallEntry<std::int32_t>(handle_, "
 Cell SheetHost::AddInManagerInfo(const Cell& Action)
 {
     std::deque<std::u16string> keep;
-    return AddInManagerInfo(ToOper(Action, keep, false));
+    const std::size_t placed = sheet_.size();
+    Cell answer = AddInManagerInfo(ToOper(Action, keep, false));
+    sheet_.resize(placed);  // Action is the caller's, alive only for this call
+    return answer;
 }
 
 Cell SheetHost::AddInManagerInfo(xlOper12 Action)
@@ -263,14 +266,15 @@ std::int32_t SheetHost::Free(std::int32_t count, xlOper12** opers)
     return xlretSuccess;
 }
 
-Cell SheetHost::SheetCellAt(std::int32_t row, std::int32_t column) const
+const Cell& SheetHost::SheetCellAt(std::int32_t row, std::int32_t column) const
 {
+    static const Cell empty;
     for (const Block& b : sheet_) {
         const std::int32_t r = row - b.row, c = column - b.column;
-        if (r >= 0 && c >= 0 && r < b.value.rows && c < b.value.columns)
-            return b.value.cells[static_cast<std::size_t>(r) * b.value.columns + c];
+        if (r >= 0 && c >= 0 && r < b.value->rows && c < b.value->columns)
+            return b.value->cells[static_cast<std::size_t>(r) * b.value->columns + c];
     }
-    return Cell::Empty();
+    return empty;
 }
 
 std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* operRes)
@@ -283,17 +287,22 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
         else if (TypeOf(t) == xltypeNum) target = static_cast<std::uint32_t>(t.val.num);
     }
     const xlOper12& source = *opers[0];
-    Cell value;
+    // The value's cells row by row: read in place from the sheet, or from
+    // the add-in's own cell.
+    Cell own;
+    std::vector<const Cell*> cells;
+    std::int32_t rows = 1, columns = 1;
     switch (TypeOf(source)) {
     case xltypeSRef: {
         const xlRef12& ref = source.val.sref.ref;
-        const std::int64_t rows = std::int64_t{ref.rwLast} - ref.rwFirst + 1;
-        const std::int64_t columns = std::int64_t{ref.colLast} - ref.colFirst + 1;
-        if (rows < 1 || columns < 1 || rows * columns > (1 << 24)) return xlretInvXloper;
-        std::vector<Cell> cells;
+        const std::int64_t height = std::int64_t{ref.rwLast} - ref.rwFirst + 1;
+        const std::int64_t width = std::int64_t{ref.colLast} - ref.colFirst + 1;
+        if (height < 1 || width < 1 || height * width > (1 << 24)) return xlretInvXloper;
+        rows = static_cast<std::int32_t>(height);
+        columns = static_cast<std::int32_t>(width);
+        cells.reserve(static_cast<std::size_t>(height * width));
         for (std::int32_t r = ref.rwFirst; r <= ref.rwLast; ++r)
-            for (std::int32_t c = ref.colFirst; c <= ref.colLast; ++c) cells.push_back(SheetCellAt(r, c));
-        value = Cell::Array(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(columns), std::move(cells));
+            for (std::int32_t c = ref.colFirst; c <= ref.colLast; ++c) cells.push_back(&SheetCellAt(r, c));
         break;
     }
     case xltypeMulti:
@@ -301,23 +310,30 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
     case xltypeStr:
     case xltypeBool:
     case xltypeErr:
-    case xltypeInt: value = FromOper(&source); break;
+    case xltypeInt:
+        own = FromOper(&source);
+        if (own.kind == Cell::Kind::Array) {
+            rows = own.rows;
+            columns = own.columns;
+            for (const Cell& c : own.cells) cells.push_back(&c);
+        } else {
+            cells.push_back(&own);
+        }
+        break;
     default: return xlretInvXloper;
     }
     if (target == xltypeMulti) {
-        if (value.kind != Cell::Kind::Array) value = Cell::Array(1, 1, {value});
         auto storage = std::make_unique<Storage>();
-        storage->cells.resize(value.cells.size());
-        for (std::size_t i = 0; i < value.cells.size(); ++i)
-            storage->cells[i] = ToOper(value.cells[i], storage->texts, false);
+        storage->cells.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) storage->cells[i] = ToOper(*cells[i], storage->texts, false);
         operRes->xltype = xltypeMulti;
         operRes->val.array.lparray = storage->cells.data();
-        operRes->val.array.rows = value.rows;
-        operRes->val.array.columns = value.columns;
+        operRes->val.array.rows = rows;
+        operRes->val.array.columns = columns;
         allocations_[storage->cells.data()] = std::move(storage);
         return xlretSuccess;
     }
-    const Cell& first = value.kind == Cell::Kind::Array ? value.cells.front() : value;
+    const Cell& first = *cells.front();
     if (target == xltypeNum && first.kind == Cell::Kind::Number) {
         operRes->xltype = xltypeNum;
         operRes->val.num = first.number;
@@ -361,8 +377,8 @@ xlOper12 SheetHost::ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool
     case Cell::Kind::Array: {
         // A range argument is a reference to the cells placed on the sheet.
         std::int32_t row = 0;
-        for (const Block& b : sheet_) row = std::max(row, b.row + b.value.rows);
-        sheet_.push_back({row, 0, c});
+        for (const Block& b : sheet_) row = std::max(row, b.row + b.value->rows);
+        sheet_.push_back({row, 0, &c});
         o.xltype = xltypeSRef;
         o.val.sref.count = 1;
         o.val.sref.ref = {row, row + std::max(c.rows, 1) - 1, 0, std::max(c.columns, 1) - 1};
@@ -500,7 +516,8 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
 
 xlOper12* SheetHost::Argument(const Cell& Value)
 {
-    arguments_.push_back(ToOper(Value, argumentTexts_, true));
+    argumentCells_.push_back(Value);
+    arguments_.push_back(ToOper(argumentCells_.back(), argumentTexts_, true));
     return &arguments_.back();
 }
 
@@ -508,6 +525,7 @@ void SheetHost::ClearArguments()
 {
     arguments_.clear();
     argumentTexts_.clear();
+    argumentCells_.clear();
     sheet_.clear();
 }
 
