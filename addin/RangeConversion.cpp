@@ -1,6 +1,7 @@
 #include "RangeConversion.h"
 
 #include "CoercedRange.h"
+#include "Cp1252.h"
 #include "KX_GAS_LK_Types.h"
 #include "KX_NG_ISO1_Types.h"
 #include "ResultLayer.h"
@@ -8,6 +9,7 @@
 #include "xlConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 
@@ -22,27 +24,38 @@ void Fail(std::string& Msg, std::string_view FunctionName, std::string_view Text
     if (MaxLen >= 0 && Msg.size() > static_cast<std::size_t>(MaxLen)) Msg.resize(static_cast<std::size_t>(MaxLen));
 }
 
-// Equal once both are upper-cased byte by byte.
-bool SameIgnoringCase(std::string_view A, std::string_view B) noexcept
-{
-    if (A.size() != B.size()) return false;
-    const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
-    for (std::size_t i = 0; i < A.size(); ++i)
-        if (A[i] != B[i] && upper(A[i]) != upper(B[i])) return false;
-    return true;
-}
+// A text of a name cell, at most 255 bytes.
+using NameBuffer = std::array<char, xl::MaxStrLen>;
 
 // Position of the component whose name matches Text, both upper-cased;
-// the last match when names repeat.
+// the last match when names repeat.  Text is upper-cased once; a name byte
+// only where it differs from the key's.
 std::optional<std::size_t> ComponentIndex(std::span<const std::string_view> Names, std::string_view Text) noexcept
 {
-    std::optional<std::size_t> found;
-    for (std::size_t k = 0; k < Names.size(); ++k)
-        if (SameIgnoringCase(Names[k], Text)) found = k;
-    return found;
+    NameBuffer key;
+    if (Text.size() > key.size()) return std::nullopt;  // longer than any name
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    std::transform(Text.begin(), Text.end(), key.begin(), upper);
+    const auto matches = [&](std::string_view Name) {
+        if (Name.size() != Text.size()) return false;
+        for (std::size_t i = 0; i < Name.size(); ++i)
+            if (Name[i] != key[i] && upper(Name[i]) != key[i]) return false;
+        return true;
+    };
+    for (std::size_t k = Names.size(); k-- > 0;)
+        if (matches(Names[k])) return k;
+    return std::nullopt;
 }
 
-std::string CellText(const xlOper12& Cell) { return xl::xlOper12StrToShortStr(Cell.val.str); }
+// The cell's text in single bytes, as xlOper12StrToShortStr reads it.
+std::string_view CellText(const xlOper12& Cell, NameBuffer& Text) noexcept
+{
+    const char16_t* s = Cell.val.str;
+    if (s == nullptr) return {};
+    const std::size_t n = std::min<std::size_t>(s[0], Text.size());
+    for (std::size_t i = 0; i < n; ++i) Text[i] = static_cast<char>(cp1252::FromUnit(s[i + 1]));
+    return {Text.data(), n};
+}
 
 bool IsText(const xlOper12& Cell) { return BaseType(Cell) == xl::xltypeStr; }
 
@@ -139,9 +152,10 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
     for (std::size_t i = 0; i < names.Count(); ++i) {
         if (!IsText(names.Cell(i)))
             return Fail(Msg, FunctionName, "Component " + std::to_string(i + 1) + " is not a valid string.", MaxLen);
-        const std::string text = CellText(names.Cell(i));
+        NameBuffer buffer;
+        const std::string_view text = CellText(names.Cell(i), buffer);
         const auto k = ComponentIndex(Names, text);
-        if (!k) return Fail(Msg, FunctionName, text + " is not a valid component name.", MaxLen);
+        if (!k) return Fail(Msg, FunctionName, std::string(text) + " is not a valid component name.", MaxLen);
         index[i] = *k;
     }
     for (std::size_t i = 0; i < values.Count(); ++i)
@@ -247,9 +261,10 @@ std::vector<std::size_t> FlueGasComponents(xlOper12* Components, std::string_vie
             SetMessage(Msg, FunctionName, "Component " + std::to_string(i + 1) + " is not a valid string.");
             continue;
         }
-        const std::string text = CellText(r.Cell(i));
+        NameBuffer buffer;
+        const std::string_view text = CellText(r.Cell(i), buffer);
         if (const auto k = ComponentIndex(FG_VDI_Comp_Names, text)) picked.back() = *k;
-        else SetMessage(Msg, FunctionName, text + " is not a valid component name.");
+        else SetMessage(Msg, FunctionName, std::string(text) + " is not a valid component name.");
     }
     return picked;
 }

@@ -393,10 +393,11 @@ void TPropertyList::AddProperty(std::string_view PropertyName, std::int32_t Prop
 {
     const auto position = static_cast<std::int32_t>(properties_.size());
     properties_.emplace_back(PropertyName, PropertyIndex, StandardUnit, SIUnit, EngUnit);
+    if (PropertyIndex < 0 || PropertyIndex > MaxDirectIndex) return;
     // The first quantity of an index keeps it.
-    const auto at = std::lower_bound(positions_.begin(), positions_.end(), PropertyIndex,
-                                     [](const auto& p, std::int32_t i) { return p.first < i; });
-    if (at == positions_.end() || at->first != PropertyIndex) positions_.insert(at, {PropertyIndex, position});
+    const auto i = static_cast<std::size_t>(PropertyIndex);
+    if (i >= positions_.size()) positions_.resize(i + 1, -1);
+    if (positions_[i] < 0) positions_[i] = position;
 }
 
 void TPropertyList::AddUnit(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor)
@@ -431,9 +432,13 @@ std::string TPropertyList::GetPropertyNameFromIndex(std::int32_t PropertyIndex) 
 
 std::int32_t TPropertyList::GetIndexFromPropertyIndex(std::int32_t PropertyIndex) const noexcept
 {
-    const auto at = std::lower_bound(positions_.begin(), positions_.end(), PropertyIndex,
-                                     [](const auto& p, std::int32_t i) { return p.first < i; });
-    return at != positions_.end() && at->first == PropertyIndex ? at->second : 0;
+    if (PropertyIndex >= 0 && PropertyIndex <= MaxDirectIndex) {
+        const auto i = static_cast<std::size_t>(PropertyIndex);
+        return i < positions_.size() ? std::max(positions_[i], 0) : 0;
+    }
+    for (std::size_t i = 0; i < properties_.size(); ++i)
+        if (properties_[i].PropertyIndex() == PropertyIndex) return static_cast<std::int32_t>(i);
+    return 0;
 }
 
 std::string TPropertyList::GetPropertyStandardUnit(std::int32_t PropertyIndex, std::int32_t UnitSystem) const
@@ -536,11 +541,19 @@ double TPropertyList::ConvertFromStandard(double Value, std::string_view UnitNam
     return TryConvertFromStandard(Value, UnitName).value_or(0.0);
 }
 
+const TUnitObject* TPropertyList::UnitOfProperty(std::string_view UnitName, std::int32_t PropertyIndex) const noexcept
+{
+    const std::span<const TUnitPlace> places = unitIndex_.Find(UnitName);
+    if (places.empty()) return nullptr;
+    const std::int32_t position = GetIndexFromPropertyIndex(PropertyIndex);
+    const bool listed =
+        std::any_of(places.begin(), places.end(), [&](const TUnitPlace& p) { return p.Property == position; });
+    return listed ? UnitAt(places.front()) : nullptr;
+}
+
 bool TPropertyList::IsValidUnitForBaseProperty(std::string_view UnitStr, std::int32_t PropertyIndex) const noexcept
 {
-    const std::int32_t position = GetIndexFromPropertyIndex(PropertyIndex);
-    const std::span<const TUnitPlace> places = unitIndex_.Find(UnitStr);
-    return std::any_of(places.begin(), places.end(), [&](const TUnitPlace& p) { return p.Property == position; });
+    return UnitOfProperty(UnitStr, PropertyIndex) != nullptr;
 }
 
 bool TPropertyList::UnitExists(std::string_view UnitName) const noexcept

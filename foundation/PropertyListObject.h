@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kx {
@@ -104,6 +103,11 @@ public:
     // True when the quantity at GetIndexFromPropertyIndex(PropertyIndex)
     // lists UnitStr.
     bool IsValidUnitForBaseProperty(std::string_view UnitStr, std::int32_t PropertyIndex) const noexcept;
+    // The unit that the conversions above use for UnitName (its first unit
+    // in the first quantity listing it) when the quantity at
+    // GetIndexFromPropertyIndex(PropertyIndex) lists UnitName; else null.
+    // One look-up for a check and a conversion.
+    const TUnitObject* UnitOfProperty(std::string_view UnitName, std::int32_t PropertyIndex) const noexcept;
     bool UnitExists(std::string_view UnitName) const noexcept;
 
 private:
@@ -115,8 +119,10 @@ private:
     const TUnitObject* Resolve(std::string_view UnitName) const noexcept;
 
     std::vector<TPropertyObject> properties_;
-    // Quantity index -> position of its first quantity, by index.
-    std::vector<std::pair<std::int32_t, std::int32_t>> positions_;
+    // Position of the first quantity of each index up to MaxDirectIndex
+    // (-1 for none); other indices are searched.
+    static constexpr std::int32_t MaxDirectIndex = 1023;
+    std::vector<std::int32_t> positions_;
     TUnitNameIndex unitIndex_;
 };
 
