@@ -27,19 +27,26 @@ void Fail(std::string& Msg, std::string_view FunctionName, std::string_view Text
 // A text of a name cell, at most 255 bytes.
 using NameBuffer = std::array<char, xl::MaxStrLen>;
 
+// The byte upper-cased as std::toupper does in the current locale; a digit
+// or an ASCII capital, which no locale changes, without asking it.
+char Upper(char c) noexcept
+{
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return c;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
 // Position of the component whose name matches Text, both upper-cased;
-// the last match when names repeat.  Text is upper-cased once; a name byte
+// the last match when names repeat.  Text is upper-cased once, a name byte
 // only where it differs from the key's.
 std::optional<std::size_t> ComponentIndex(std::span<const std::string_view> Names, std::string_view Text) noexcept
 {
     NameBuffer key;
     if (Text.size() > key.size()) return std::nullopt;  // longer than any name
-    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-    std::transform(Text.begin(), Text.end(), key.begin(), upper);
+    std::transform(Text.begin(), Text.end(), key.begin(), Upper);
     const auto matches = [&](std::string_view Name) {
         if (Name.size() != Text.size()) return false;
         for (std::size_t i = 0; i < Name.size(); ++i)
-            if (Name[i] != key[i] && upper(Name[i]) != key[i]) return false;
+            if (Name[i] != key[i] && Upper(Name[i]) != key[i]) return false;
         return true;
     };
     for (std::size_t k = Names.size(); k-- > 0;)

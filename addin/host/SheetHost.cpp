@@ -26,14 +26,6 @@ SheetHost* current = nullptr;
 constexpr std::array<const char*, 6> EntryPoints = {"xlAutoOpen", "xlAutoClose", "xlAutoAdd",
                                                     "xlAutoRemove", "xlAddInManagerInfo12", "xlAutoFree12"};
 
-std::u16string CountedString(std::string_view bytes)
-{
-    std::u16string s;
-    s.push_back(static_cast<char16_t>(std::min<std::size_t>(bytes.size(), 0xFFFF)));
-    for (char c : bytes.substr(0, 0xFFFF)) s.push_back(cp1252::ToUnit(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string FromCounted(const char16_t* s)
 {
     std::string out;
@@ -73,7 +65,7 @@ std::string NumberText(double v)
 // A coerced array: its cells and the texts they point to.
 struct SheetHost::Storage {
     std::vector<xlOper12> cells;
-    std::deque<std::u16string> texts;
+    CountedTexts texts;
 };
 
 // A registered function: its address, its argument letters and the call
@@ -152,7 +144,7 @@ std::int32_t SheetHost::AutoRemove() { return CallEntry<std::int32_t>(handle_, "
 
 Cell SheetHost::AddInManagerInfo(const Cell& Action)
 {
-    std::deque<std::u16string> keep;
+    CountedTexts keep;
     const std::size_t placed = sheet_.size();
     Cell answer = AddInManagerInfo(ToOper(Action, keep, false));
     sheet_.resize(placed);  // Action is the caller's, alive only for this call
@@ -341,9 +333,8 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
     }
     if (target == xltypeStr && (first.kind == Cell::Kind::Text || first.kind == Cell::Kind::Number)) {
         auto storage = std::make_unique<Storage>();
-        storage->texts.push_back(CountedString(first.kind == Cell::Kind::Text ? first.text : NumberText(first.number)));
         operRes->xltype = xltypeStr;
-        operRes->val.str = storage->texts.back().data();
+        operRes->val.str = storage->texts.Add(first.kind == Cell::Kind::Text ? first.text : NumberText(first.number));
         allocations_[operRes->val.str] = std::move(storage);
         return xlretSuccess;
     }
@@ -352,7 +343,7 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
 
 // ---- cells between our sheet and the add-in ----
 
-xlOper12 SheetHost::ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool PlaceArrays)
+xlOper12 SheetHost::ToOper(const Cell& c, CountedTexts& Keep, bool PlaceArrays)
 {
     xlOper12 o{};
     switch (c.kind) {
@@ -362,9 +353,8 @@ xlOper12 SheetHost::ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool
         o.val.num = c.number;
         break;
     case Cell::Kind::Text:
-        Keep.push_back(CountedString(c.text));
         o.xltype = xltypeStr;
-        o.val.str = Keep.back().data();
+        o.val.str = Keep.Add(c.text);
         break;
     case Cell::Kind::Error:
         o.xltype = xltypeErr;
@@ -459,8 +449,8 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
     if (!f->ready || Args.size() > letters.size()) return Cell::Error(xlerrValue);
 
     // Storage for the arguments, kept until the call returns.
-    std::deque<std::u16string>& texts = callTexts_;
-    texts.clear();
+    CountedTexts& texts = callTexts_;
+    texts.Clear();
     std::array<xlOper12, MaxCallArguments> cells{};
     std::array<double, MaxCallArguments> doubles{};
     std::array<std::int32_t, MaxCallArguments> ints{};
@@ -524,7 +514,7 @@ xlOper12* SheetHost::Argument(const Cell& Value)
 void SheetHost::ClearArguments()
 {
     arguments_.clear();
-    argumentTexts_.clear();
+    argumentTexts_.Clear();
     argumentCells_.clear();
     sheet_.clear();
 }

@@ -8,6 +8,7 @@
 // program that links this library) answers for the host constructed last.
 #pragma once
 
+#include "CountedTexts.h"
 #include "SheetCell.h"
 #include "xlOper12.h"
 
@@ -123,7 +124,7 @@ private:
     // The cell placed there; an empty cell where nothing is.
     const Cell& SheetCellAt(std::int32_t row, std::int32_t column) const;
     // The cell as the add-in sees it, kept alive in Keep until the call ends.
-    xlOper12 ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool PlaceArrays);
+    xlOper12 ToOper(const Cell& c, CountedTexts& Keep, bool PlaceArrays);
     Cell FromOper(const xlOper12* oper) const;
 
     void* handle_ = nullptr;
@@ -132,10 +133,10 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Callable>> callables_;
     std::vector<HostEvent> events_;
     std::vector<Block> sheet_;
-    std::deque<std::u16string> callTexts_;
+    CountedTexts callTexts_;
     std::deque<xlOper12> arguments_;
     std::deque<Cell> argumentCells_;
-    std::deque<std::u16string> argumentTexts_;
+    CountedTexts argumentTexts_;
     std::map<const void*, std::unique_ptr<Storage>> allocations_;
     double nextId_ = 100001.0;
     std::function<void(const std::string&)> notifier_;
