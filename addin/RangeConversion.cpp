@@ -1,6 +1,7 @@
 #include "RangeConversion.h"
 
 #include "CoercedRange.h"
+#include "ComponentNameIndex.h"
 #include "Cp1252.h"
 #include "KX_GAS_LK_Types.h"
 #include "KX_NG_ISO1_Types.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <optional>
 
 namespace kx::addin {
 
@@ -26,33 +25,6 @@ void Fail(std::string& Msg, std::string_view FunctionName, std::string_view Text
 
 // A text of a name cell, at most 255 bytes.
 using NameBuffer = std::array<char, xl::MaxStrLen>;
-
-// The byte upper-cased as std::toupper does in the current locale; a digit
-// or an ASCII capital, which no locale changes, without asking it.
-char Upper(char c) noexcept
-{
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return c;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-// Position of the component whose name matches Text, both upper-cased;
-// the last match when names repeat.  Text is upper-cased once, a name byte
-// only where it differs from the key's.
-std::optional<std::size_t> ComponentIndex(std::span<const std::string_view> Names, std::string_view Text) noexcept
-{
-    NameBuffer key;
-    if (Text.size() > key.size()) return std::nullopt;  // longer than any name
-    std::transform(Text.begin(), Text.end(), key.begin(), Upper);
-    const auto matches = [&](std::string_view Name) {
-        if (Name.size() != Text.size()) return false;
-        for (std::size_t i = 0; i < Name.size(); ++i)
-            if (Name[i] != key[i] && Upper(Name[i]) != key[i]) return false;
-        return true;
-    };
-    for (std::size_t k = Names.size(); k-- > 0;)
-        if (matches(Names[k])) return k;
-    return std::nullopt;
-}
 
 // The cell's text in single bytes, as xlOper12StrToShortStr reads it.
 std::string_view CellText(const xlOper12& Cell, NameBuffer& Text) noexcept
@@ -155,13 +127,14 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
     if (!values.IsLine()) return Fail(Msg, FunctionName, "The composition shall be a single row or column.", MaxLen);
     if (names.Count() > Comp.size())
         return Fail(Msg, FunctionName, "The component shall be " + n() + " rows or columns.", MaxLen);
+    const ComponentNameIndex known(Names);
     std::vector<std::size_t> index(names.Count());
     for (std::size_t i = 0; i < names.Count(); ++i) {
         if (!IsText(names.Cell(i)))
             return Fail(Msg, FunctionName, "Component " + std::to_string(i + 1) + " is not a valid string.", MaxLen);
         NameBuffer buffer;
         const std::string_view text = CellText(names.Cell(i), buffer);
-        const auto k = ComponentIndex(Names, text);
+        const auto k = known.Find(text);
         if (!k) return Fail(Msg, FunctionName, std::string(text) + " is not a valid component name.", MaxLen);
         index[i] = *k;
     }
@@ -262,6 +235,7 @@ std::vector<std::size_t> FlueGasComponents(xlOper12* Components, std::string_vie
         SetMessage(Msg, FunctionName, "The component shall be at most 8 rows or columns.");
         return {};
     }
+    const ComponentNameIndex known(FG_VDI_Comp_Names);
     for (std::size_t i = 0; i < r.Count(); ++i) {
         picked.push_back(0);
         if (!IsText(r.Cell(i))) {
@@ -270,7 +244,7 @@ std::vector<std::size_t> FlueGasComponents(xlOper12* Components, std::string_vie
         }
         NameBuffer buffer;
         const std::string_view text = CellText(r.Cell(i), buffer);
-        if (const auto k = ComponentIndex(FG_VDI_Comp_Names, text)) picked.back() = *k;
+        if (const auto k = known.Find(text)) picked.back() = *k;
         else SetMessage(Msg, FunctionName, std::string(text) + " is not a valid component name.");
     }
     return picked;
