@@ -459,7 +459,13 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
     std::array<void*, MaxCallArguments> values{};
     static const Cell missing;
 
+    // The arrays placed for this call refer to Args: they leave the sheet
+    // with the call, on every way out.
     sheet_.clear();
+    struct Unplace {
+        std::vector<Block>& sheet;
+        ~Unplace() { sheet.clear(); }
+    } unplace{sheet_};
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const Cell& arg = i < Args.size() ? Args[i] : missing;
         switch (letters[i]) {
@@ -499,9 +505,7 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
 
     void* result = nullptr;
     ffi_call(const_cast<ffi_cif*>(&f->cif), reinterpret_cast<void (*)()>(f->procedure), &result, values.data());
-    Cell answer = FromOper(static_cast<xlOper12*>(result));
-    sheet_.clear();
-    return answer;
+    return FromOper(static_cast<xlOper12*>(result));
 }
 
 xlOper12* SheetHost::Argument(const Cell& Value)
