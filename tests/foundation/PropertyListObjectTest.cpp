@@ -524,6 +524,32 @@ TEST(PropertyList, UnitOfPropertyIsTheConvertingUnit)
     }
 }
 
+// A base unit converts without arithmetic, with the arithmetic's results:
+// -0 stays -0 into the base and becomes +0 out of it, as v - 0 and 1 v + 0
+// do; a unit whose offset is -0 is no base unit.
+TEST(UnitObject, BaseUnitsConvertAsTheirArithmetic)
+{
+    const double max = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+    const kx::TUnitObject base("b", 1, 0, 1), minusZero("m", 1, -0.0, 1);
+    for (const double v : {-0.0, 0.0, tiny, -tiny, 1.5, -max, max}) {
+        EXPECT_EQ(base.ConvertToBaseUnit(v), v) << v;
+        EXPECT_EQ(base.ConvertFromBaseUnit(v), v) << v;
+        EXPECT_EQ(minusZero.ConvertToBaseUnit(v), v) << v;
+        EXPECT_EQ(minusZero.ConvertFromBaseUnit(v), v) << v;
+    }
+    EXPECT_TRUE(std::signbit(base.ConvertToBaseUnit(-0.0)));
+    EXPECT_FALSE(std::signbit(base.ConvertFromBaseUnit(-0.0)));
+    EXPECT_FALSE(std::signbit(minusZero.ConvertToBaseUnit(-0.0)));  // -0 - (-0) is +0
+    EXPECT_TRUE(std::signbit(minusZero.ConvertFromBaseUnit(-0.0)));   // -0 + (-0) is -0
+    for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(base.TryConvertToBaseUnit(v)) << v;
+        EXPECT_FALSE(base.TryConvertFromBaseUnit(v)) << v;
+    }
+    EXPECT_TRUE(std::signbit(PropertyList().ConvertToStandard(-0.0, "bar(a)")));
+    EXPECT_FALSE(std::signbit(PropertyList().ConvertFromStandard(-0.0, "bar(a)")));
+}
+
 // Quantities and units added to an own table after construction are found
 // as the table's own are: an index keeps its first quantity, an index
 // without one sends the unit to "Undefined", and large or negative indices
