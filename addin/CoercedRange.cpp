@@ -25,14 +25,13 @@ CoercedRange::CoercedRange(xlOper12* Range) noexcept
     xl::TxlOper12 target;
     target.SetInt(static_cast<std::int32_t>(xl::xltypeMulti));
     code_ = Range == nullptr ? xl::xlretFailed : xl::Excel12(xl::xlCoerce, &result_, {Range, target.GetlpxlOper()});
+    const auto& a = result_.val.array;
+    if (BaseType(result_) == xl::xltypeMulti && a.lparray != nullptr && a.rows > 0 && a.columns > 0) {
+        rows_ = static_cast<std::size_t>(a.rows);
+        columns_ = static_cast<std::size_t>(a.columns);
+    }
 }
 
 CoercedRange::~CoercedRange() { xl::Excel12(xl::xlFree, nullptr, {&result_}); }
-
-bool CoercedRange::IsArray() const noexcept
-{
-    return BaseType(result_) == xl::xltypeMulti && result_.val.array.lparray != nullptr &&
-           result_.val.array.rows > 0 && result_.val.array.columns > 0;
-}
 
 }  // namespace kx::addin

@@ -19,14 +19,11 @@ public:
 
     std::int32_t ReturnCode() const noexcept { return code_; }
     // True for a well-formed array of at least one cell.
-    bool IsArray() const noexcept;
-    std::size_t Rows() const noexcept { return IsArray() ? static_cast<std::size_t>(result_.val.array.rows) : 0; }
-    std::size_t Columns() const noexcept
-    {
-        return IsArray() ? static_cast<std::size_t>(result_.val.array.columns) : 0;
-    }
-    std::size_t Count() const noexcept { return Rows() * Columns(); }
-    bool IsLine() const noexcept { return IsArray() && (Rows() == 1 || Columns() == 1); }
+    bool IsArray() const noexcept { return rows_ > 0; }
+    std::size_t Rows() const noexcept { return rows_; }
+    std::size_t Columns() const noexcept { return columns_; }
+    std::size_t Count() const noexcept { return rows_ * columns_; }
+    bool IsLine() const noexcept { return IsArray() && (rows_ == 1 || columns_ == 1); }
     // Cell Index (from 0) in row order.
     const xlOper12& Cell(std::size_t Index) const noexcept { return result_.val.array.lparray[Index]; }
     const xlOper12& Cell(std::size_t Row, std::size_t Column) const noexcept { return Cell(Row * Columns() + Column); }
@@ -34,6 +31,9 @@ public:
 private:
     xlOper12 result_{};
     std::int32_t code_;
+    // The shape of a well-formed array, else 0 by 0.
+    std::size_t rows_ = 0;
+    std::size_t columns_ = 0;
 };
 
 // The type code without the release flags.

@@ -30,7 +30,7 @@ void PrepareComposition(const CompositionSource<C>& Source, std::string_view Pre
     Source.FromRanges(Components, Composition, Comp, Prefix, Msg, MaxMsgLen);
     if (!Msg.empty()) return;
     KX_ShortString type{}, prefix{}, libMsg{};
-    CopyToShortString(&type, ArgText(FractionType), MaxMsgLen);
+    CopyToShortString(&type, ArgView(FractionType), MaxMsgLen);
     CopyToShortString(&prefix, Prefix, MaxMsgLen);
     std::int32_t code = 0;
     Source.Convert(Comp.data(), &type, &prefix, &libMsg, MaxMsgLen, &code);
@@ -75,7 +75,7 @@ xlOper12* HeatingValueCall(std::string_view Name, const CompositionSource<C>& So
         std::array<double, C> comp{};
         PrepareComposition(Source, std::string(Name) + "; ", Components, Composition, FractionType, comp, Msg);
         if (!Msg.empty()) return 0.0;
-        const std::string tUnit = ArgText(TUnit), hvUnit = ArgText(HVUnit);
+        const std::string_view tUnit = ArgView(TUnit), hvUnit = ArgView(HVUnit);
         CheckUnit(tUnit, TemperatureQuantity, Name, Msg, MaxMsgLen);
         CheckUnit(hvUnit, HeatingValueResultQuantity, Name, Msg, MaxMsgLen);
         if (!Msg.empty()) return 0.0;

@@ -19,10 +19,12 @@
 #include "KX_ShortString.h"
 #include "KX_Utils.h"
 #include "ResultLayer.h"
+#include "UnitListObject.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace kx::addin {
@@ -36,20 +38,18 @@ double UnitSteps(std::string_view Name, Call call, const std::array<double, N>& 
                  const std::array<const unsigned char*, N>& Units, const std::array<std::int32_t, N>& Quantities,
                  const unsigned char* ResultUnit, std::int32_t ResultQuantity, std::string& Msg)
 {
-    std::array<std::string, N> units;
-    for (std::size_t i = 0; i < N; ++i) units[i] = ArgText(Units[i]);
-    const std::string resultUnit = ArgText(ResultUnit);
-    for (std::size_t i = 0; i < N; ++i) CheckUnit(units[i], Quantities[i], Name, Msg, MaxMsgLen);
-    CheckUnit(resultUnit, ResultQuantity, Name, Msg, MaxMsgLen);
+    std::array<const TUnitObject*, N> units{};
+    for (std::size_t i = 0; i < N; ++i) units[i] = CheckedUnit(ArgView(Units[i]), Quantities[i], Name, Msg, MaxMsgLen);
+    const TUnitObject* resultUnit = CheckedUnit(ArgView(ResultUnit), ResultQuantity, Name, Msg, MaxMsgLen);
     if (!Msg.empty()) return 0.0;
     std::array<double, N> standard{};
-    for (std::size_t i = 0; i < N; ++i) standard[i] = ConvertToStandardUnit(units[i], Values[i]);
+    for (std::size_t i = 0; i < N; ++i) standard[i] = ToStandardUnit(units[i], Values[i]);
     KX_ShortString libMsg{};
     std::int32_t code = 0;
     const double value = call(standard, &libMsg, static_cast<std::int32_t>(MaxMsgLen), &code);
     Msg.assign(ToStringView(libMsg));
     if (!Msg.empty()) return 0.0;
-    return ConvertFromStandardUnit(resultUnit, value);
+    return FromStandardUnit(resultUnit, value);
 }
 
 template <std::size_t N, class Import>

@@ -1,6 +1,8 @@
 #include "RangeConversion.h"
 
 #include "CoercedRange.h"
+#include "ComponentNameIndex.h"
+#include "Cp1252.h"
 #include "KX_GAS_LK_Types.h"
 #include "KX_NG_ISO1_Types.h"
 #include "ResultLayer.h"
@@ -8,8 +10,7 @@
 #include "xlConstants.h"
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
+#include <array>
 
 namespace kx::addin {
 
@@ -22,25 +23,18 @@ void Fail(std::string& Msg, std::string_view FunctionName, std::string_view Text
     if (MaxLen >= 0 && Msg.size() > static_cast<std::size_t>(MaxLen)) Msg.resize(static_cast<std::size_t>(MaxLen));
 }
 
-std::string Upper(std::string_view s)
-{
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
+// A text of a name cell, at most 255 bytes.
+using NameBuffer = std::array<char, xl::MaxStrLen>;
 
-// Position of the component whose name matches Text, both upper-cased;
-// the last match when names repeat.
-std::optional<std::size_t> ComponentIndex(std::span<const std::string_view> Names, std::string_view Text)
+// The cell's text in single bytes, as xlOper12StrToShortStr reads it.
+std::string_view CellText(const xlOper12& Cell, NameBuffer& Text) noexcept
 {
-    const std::string key = Upper(Text);
-    std::optional<std::size_t> found;
-    for (std::size_t k = 0; k < Names.size(); ++k)
-        if (Upper(Names[k]) == key) found = k;
-    return found;
+    const char16_t* s = Cell.val.str;
+    if (s == nullptr) return {};
+    const std::size_t n = std::min<std::size_t>(s[0], Text.size());
+    for (std::size_t i = 0; i < n; ++i) Text[i] = static_cast<char>(cp1252::FromUnit(s[i + 1]));
+    return {Text.data(), n};
 }
-
-std::string CellText(const xlOper12& Cell) { return xl::xlOper12StrToShortStr(Cell.val.str); }
 
 bool IsText(const xlOper12& Cell) { return BaseType(Cell) == xl::xltypeStr; }
 
@@ -103,7 +97,7 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
                      std::span<const std::string_view> Names, std::string_view FunctionName, std::string& Msg,
                      std::int32_t MaxLen)
 {
-    const std::string n = std::to_string(Comp.size());
+    const auto n = [&] { return std::to_string(Comp.size()); };
     if (!IsRange(Composition)) return Fail(Msg, FunctionName, "No composition range is selected.", MaxLen);
     CoercedRange values(Composition);
     if (values.ReturnCode() != xl::xlretSuccess || !values.IsArray())
@@ -116,7 +110,7 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
 
     if (!IsRange(Components)) {
         if (!values.IsLine() || values.Count() != Comp.size())
-            return Fail(Msg, FunctionName, "The composition shall be " + n + " rows or columns.", MaxLen);
+            return Fail(Msg, FunctionName, "The composition shall be " + n() + " rows or columns.", MaxLen);
         for (std::size_t i = 0; i < values.Count(); ++i)
             if (fractionFails(i)) return;
         for (std::size_t i = 0; i < values.Count(); ++i) Comp[i] = values.Cell(i).val.num;
@@ -132,14 +126,16 @@ void ReadComposition(xlOper12* Components, xlOper12* Composition, std::span<doub
     if (!names.IsLine()) return Fail(Msg, FunctionName, "The component shall be a single row or column.", MaxLen);
     if (!values.IsLine()) return Fail(Msg, FunctionName, "The composition shall be a single row or column.", MaxLen);
     if (names.Count() > Comp.size())
-        return Fail(Msg, FunctionName, "The component shall be " + n + " rows or columns.", MaxLen);
+        return Fail(Msg, FunctionName, "The component shall be " + n() + " rows or columns.", MaxLen);
+    const ComponentNameIndex known(Names);
     std::vector<std::size_t> index(names.Count());
     for (std::size_t i = 0; i < names.Count(); ++i) {
         if (!IsText(names.Cell(i)))
             return Fail(Msg, FunctionName, "Component " + std::to_string(i + 1) + " is not a valid string.", MaxLen);
-        const std::string text = CellText(names.Cell(i));
-        const auto k = ComponentIndex(Names, text);
-        if (!k) return Fail(Msg, FunctionName, text + " is not a valid component name.", MaxLen);
+        NameBuffer buffer;
+        const std::string_view text = CellText(names.Cell(i), buffer);
+        const auto k = known.Find(text);
+        if (!k) return Fail(Msg, FunctionName, std::string(text) + " is not a valid component name.", MaxLen);
         index[i] = *k;
     }
     for (std::size_t i = 0; i < values.Count(); ++i)
@@ -239,15 +235,17 @@ std::vector<std::size_t> FlueGasComponents(xlOper12* Components, std::string_vie
         SetMessage(Msg, FunctionName, "The component shall be at most 8 rows or columns.");
         return {};
     }
+    const ComponentNameIndex known(FG_VDI_Comp_Names);
     for (std::size_t i = 0; i < r.Count(); ++i) {
         picked.push_back(0);
         if (!IsText(r.Cell(i))) {
             SetMessage(Msg, FunctionName, "Component " + std::to_string(i + 1) + " is not a valid string.");
             continue;
         }
-        const std::string text = CellText(r.Cell(i));
-        if (const auto k = ComponentIndex(FG_VDI_Comp_Names, text)) picked.back() = *k;
-        else SetMessage(Msg, FunctionName, text + " is not a valid component name.");
+        NameBuffer buffer;
+        const std::string_view text = CellText(r.Cell(i), buffer);
+        if (const auto k = known.Find(text)) picked.back() = *k;
+        else SetMessage(Msg, FunctionName, std::string(text) + " is not a valid component name.");
     }
     return picked;
 }

@@ -62,20 +62,36 @@ void SetTextResultOper(std::string_view Text, std::string_view Msg) noexcept
     ResultOper.val.str = ResultOperStr;
 }
 
-bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::string_view FunctionName,
-               std::string& Msg, std::int32_t MaxLen)
+const kx::TUnitObject* CheckedUnit(std::string_view UnitText, std::int32_t PropertyIndex,
+                                   std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen)
 {
-    if (!Msg.empty()) return false;
-    if (UnitText.empty()) return true;
+    if (!Msg.empty() || UnitText.empty()) return nullptr;
     try {
-        if (PropertyList().IsValidUnitForBaseProperty(UnitText, PropertyIndex)) return true;
+        if (const kx::TUnitObject* unit = PropertyList().UnitOfProperty(UnitText, PropertyIndex)) return unit;
         Msg.assign(FunctionName).append("; ").append(UnitText).append(" is not a valid  unit for ");
         Msg.append(QuantityName(PropertyIndex)).append(".");
     } catch (...) {
         Msg.assign(FunctionName).append("; Unknown error during unit conversion of ").append(UnitText).append(".");
     }
     Cut(Msg, MaxLen);
-    return false;
+    return nullptr;
+}
+
+bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::string_view FunctionName,
+               std::string& Msg, std::int32_t MaxLen)
+{
+    if (!Msg.empty()) return false;
+    return UnitText.empty() || CheckedUnit(UnitText, PropertyIndex, FunctionName, Msg, MaxLen) != nullptr;
+}
+
+double ToStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept
+{
+    return Unit == nullptr ? Value : Unit->ConvertToBaseUnit(Value);
+}
+
+double FromStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept
+{
+    return Unit == nullptr ? Value : Unit->ConvertFromBaseUnit(Value);
 }
 
 bool CheckFractionType(std::string_view Default, std::string& FractionType, std::int32_t FractionTypeMaxLen,
@@ -116,10 +132,12 @@ bool IsValidFloat(std::string_view Text)
     return end == text.c_str() + text.size() && !std::isspace(static_cast<unsigned char>(text[0]));
 }
 
-std::string ArgText(const unsigned char* Counted)
+std::string ArgText(const unsigned char* Counted) { return std::string(ArgView(Counted)); }
+
+std::string_view ArgView(const unsigned char* Counted) noexcept
 {
     if (Counted == nullptr) return {};
-    return std::string(reinterpret_cast<const char*>(Counted + 1), Counted[0]);
+    return std::string_view(reinterpret_cast<const char*>(Counted + 1), Counted[0]);
 }
 
 }  // namespace kx::addin

@@ -16,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+namespace kx {
+class TUnitObject;
+}
+
 namespace kx::addin {
 
 inline constexpr std::int32_t MaxMsgLen = 255;
@@ -34,6 +38,15 @@ void SetTextResultOper(std::string_view Text, std::string_view Msg) noexcept;
 // PropertyIndex does not list sets the unit message.
 bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::string_view FunctionName,
                std::string& Msg, std::int32_t MaxLen);
+// As CheckUnit, for a unit that is then converted: the unit that the
+// conversions below use for UnitText, or null (an empty text, a unit that
+// sets the message, or Msg already set).
+const kx::TUnitObject* CheckedUnit(std::string_view UnitText, std::int32_t PropertyIndex,
+                                   std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen);
+// Value to and from the standard unit of CheckedUnit's answer; unchanged
+// for null.
+double ToStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept;
+double FromStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept;
 // Fraction type upper-cased and trimmed (Default when empty), written back;
 // anything but MOL% or MASS% sets the message and code 17.
 bool CheckFractionType(std::string_view Default, std::string& FractionType, std::int32_t FractionTypeMaxLen,
@@ -47,6 +60,8 @@ bool IsValidFloat(std::string_view Text);
 
 // The text of a byte-counted string argument; empty for null.
 std::string ArgText(const unsigned char* Counted);
+// The same text viewed in place, valid while the argument is.
+std::string_view ArgView(const unsigned char* Counted) noexcept;
 
 // Message := Name + "; " + Text, cut to 255.
 void SetMessage(std::string& Msg, std::string_view Name, std::string_view Text);

@@ -54,7 +54,7 @@ std::int32_t Excel12v(std::int32_t xlfn, xlOper12* operRes, std::int32_t count, 
 
 std::int32_t Excel12(std::int32_t xlfn, xlOper12* operRes, std::initializer_list<xlOper12*> opers) noexcept
 {
-    std::array<xlOper12*, MaxHostArguments> list{};
+    std::array<xlOper12*, MaxHostArguments> list;  // the host reads the first n
     const std::size_t n = std::min<std::size_t>(opers.size(), list.size());
     std::copy_n(opers.begin(), n, list.begin());
     return Excel12v(xlfn, operRes, static_cast<std::int32_t>(n), list.data());

@@ -3,6 +3,7 @@
 #include "KX_Utils.h"
 #include "UnitConstants.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -390,14 +391,23 @@ TPropertyList::TPropertyList()
 void TPropertyList::AddProperty(std::string_view PropertyName, std::int32_t PropertyIndex,
                                 std::string_view StandardUnit, std::string_view SIUnit, std::string_view EngUnit)
 {
+    const auto position = static_cast<std::int32_t>(properties_.size());
     properties_.emplace_back(PropertyName, PropertyIndex, StandardUnit, SIUnit, EngUnit);
+    if (PropertyIndex < 0 || PropertyIndex > MaxDirectIndex) return;
+    // The first quantity of an index keeps it.
+    const auto i = static_cast<std::size_t>(PropertyIndex);
+    if (i >= positions_.size()) positions_.resize(i + 1, -1);
+    if (positions_[i] < 0) positions_[i] = position;
 }
 
 void TPropertyList::AddUnit(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor)
 {
     // An index without a quantity resolves to "Undefined", which takes the unit.
-    properties_[static_cast<std::size_t>(GetIndexFromPropertyIndex(BaseProperty))].UnitList().Add(
-        TUnitObject(Name, BaseProperty, Offset, Factor));
+    const std::int32_t position = GetIndexFromPropertyIndex(BaseProperty);
+    TUnitList& list = properties_[static_cast<std::size_t>(position)].UnitList();
+    list.Add(TUnitObject(Name, BaseProperty, Offset, Factor));
+    const std::int32_t unit = list.Count() - 1;
+    unitIndex_.Add(list.Items(unit).Name(), {position, unit});
 }
 
 void TPropertyList::CreatePropertyList(std::vector<std::string>& List) const
@@ -422,6 +432,10 @@ std::string TPropertyList::GetPropertyNameFromIndex(std::int32_t PropertyIndex) 
 
 std::int32_t TPropertyList::GetIndexFromPropertyIndex(std::int32_t PropertyIndex) const noexcept
 {
+    if (PropertyIndex >= 0 && PropertyIndex <= MaxDirectIndex) {
+        const auto i = static_cast<std::size_t>(PropertyIndex);
+        return i < positions_.size() ? std::max(positions_[i], 0) : 0;
+    }
     for (std::size_t i = 0; i < properties_.size(); ++i)
         if (properties_[i].PropertyIndex() == PropertyIndex) return static_cast<std::int32_t>(i);
     return 0;
@@ -439,9 +453,8 @@ std::string TPropertyList::GetPropertyStandardUnit(std::int32_t PropertyIndex, s
 
 std::int32_t TPropertyList::GetIndexFromUnitName(std::string_view UnitName) const noexcept
 {
-    for (std::size_t i = 0; i < properties_.size(); ++i)
-        if (properties_[i].UnitList().GetUnitIndex(UnitName) >= 0) return static_cast<std::int32_t>(i);
-    return -1;
+    const std::span<const TUnitPlace> places = unitIndex_.Find(UnitName);
+    return places.empty() ? -1 : places.front().Property;
 }
 
 std::int32_t TPropertyList::PropertyIndexForUnit(std::string_view UnitName) const noexcept
@@ -451,8 +464,8 @@ std::int32_t TPropertyList::PropertyIndexForUnit(std::string_view UnitName) cons
 
 std::int32_t TPropertyList::BasePropertyForUnit(std::string_view UnitName) const noexcept
 {
-    const TUnitList* owner = OwnerOf(UnitName);
-    return owner == nullptr ? -1 : owner->Items(owner->GetUnitIndex(UnitName)).BaseProperty();
+    const TUnitObject* unit = Resolve(UnitName);
+    return unit == nullptr ? -1 : unit->BaseProperty();
 }
 
 void TPropertyList::CreateUnitListFromPropertyIndex(std::vector<std::string>& List,
@@ -473,32 +486,44 @@ const TPropertyObject& TPropertyList::ByIndex(std::int32_t PropertyIndex) const 
     return properties_[static_cast<std::size_t>(GetIndexFromPropertyIndex(PropertyIndex))];
 }
 
-const TUnitList* TPropertyList::OwnerOf(std::string_view UnitName) const noexcept
+const TUnitObject* TPropertyList::UnitAt(TUnitPlace Place) const noexcept
 {
-    const std::int32_t position = GetIndexFromUnitName(UnitName);
-    return position < 0 ? nullptr : &properties_[static_cast<std::size_t>(position)].UnitList();
+    return &properties_[static_cast<std::size_t>(Place.Property)].UnitList().begin()[Place.Unit];
+}
+
+const TUnitObject* TPropertyList::Resolve(std::string_view UnitName) const noexcept
+{
+    const std::span<const TUnitPlace> places = unitIndex_.Find(UnitName);
+    return places.empty() ? nullptr : UnitAt(places.front());
 }
 
 std::optional<double> TPropertyList::TryConvert(double Value, std::string_view UnitName,
                                                 std::string_view ConvertTo) const noexcept
 {
-    const TUnitList* owner = OwnerOf(UnitName);
-    if (owner == nullptr) return std::nullopt;
-    return owner->TryConvert(Value, UnitName, ConvertTo);
+    const std::span<const TUnitPlace> from = unitIndex_.Find(UnitName);
+    if (from.empty()) return std::nullopt;
+    // The target must be a unit of the quantity that owns UnitName.
+    const std::span<const TUnitPlace> to = unitIndex_.Find(ConvertTo);
+    const auto target = std::find_if(to.begin(), to.end(),
+                                     [&](const TUnitPlace& p) { return p.Property == from.front().Property; });
+    if (target == to.end()) return std::nullopt;
+    const std::optional<double> base = UnitAt(from.front())->TryConvertToBaseUnit(Value);
+    if (!base) return std::nullopt;
+    return UnitAt(*target)->TryConvertFromBaseUnit(*base);
 }
 
 std::optional<double> TPropertyList::TryConvertToStandard(double Value, std::string_view UnitName) const noexcept
 {
-    const TUnitList* owner = OwnerOf(UnitName);
-    if (owner == nullptr) return std::nullopt;
-    return owner->TryConvertToStandard(Value, UnitName);
+    const TUnitObject* unit = Resolve(UnitName);
+    if (unit == nullptr) return std::nullopt;
+    return unit->TryConvertToBaseUnit(Value);
 }
 
 std::optional<double> TPropertyList::TryConvertFromStandard(double Value, std::string_view UnitName) const noexcept
 {
-    const TUnitList* owner = OwnerOf(UnitName);
-    if (owner == nullptr) return std::nullopt;
-    return owner->TryConvertFromStandard(Value, UnitName);
+    const TUnitObject* unit = Resolve(UnitName);
+    if (unit == nullptr) return std::nullopt;
+    return unit->TryConvertFromBaseUnit(Value);
 }
 
 double TPropertyList::Convert(double Value, std::string_view UnitName, std::string_view ConvertTo) const noexcept
@@ -516,9 +541,19 @@ double TPropertyList::ConvertFromStandard(double Value, std::string_view UnitNam
     return TryConvertFromStandard(Value, UnitName).value_or(0.0);
 }
 
+const TUnitObject* TPropertyList::UnitOfProperty(std::string_view UnitName, std::int32_t PropertyIndex) const noexcept
+{
+    const std::span<const TUnitPlace> places = unitIndex_.Find(UnitName);
+    if (places.empty()) return nullptr;
+    const std::int32_t position = GetIndexFromPropertyIndex(PropertyIndex);
+    const bool listed =
+        std::any_of(places.begin(), places.end(), [&](const TUnitPlace& p) { return p.Property == position; });
+    return listed ? UnitAt(places.front()) : nullptr;
+}
+
 bool TPropertyList::IsValidUnitForBaseProperty(std::string_view UnitStr, std::int32_t PropertyIndex) const noexcept
 {
-    return ByIndex(PropertyIndex).UnitList().GetUnitIndex(UnitStr) >= 0;
+    return UnitOfProperty(UnitStr, PropertyIndex) != nullptr;
 }
 
 bool TPropertyList::UnitExists(std::string_view UnitName) const noexcept

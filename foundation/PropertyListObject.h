@@ -9,6 +9,7 @@
 #pragma once
 
 #include "UnitListObject.h"
+#include "UnitNameIndex.h"
 
 #include <cstdint>
 #include <optional>
@@ -102,15 +103,27 @@ public:
     // True when the quantity at GetIndexFromPropertyIndex(PropertyIndex)
     // lists UnitStr.
     bool IsValidUnitForBaseProperty(std::string_view UnitStr, std::int32_t PropertyIndex) const noexcept;
+    // The unit that the conversions above use for UnitName (its first unit
+    // in the first quantity listing it) when the quantity at
+    // GetIndexFromPropertyIndex(PropertyIndex) lists UnitName; else null.
+    // One look-up for a check and a conversion.
+    const TUnitObject* UnitOfProperty(std::string_view UnitName, std::int32_t PropertyIndex) const noexcept;
     bool UnitExists(std::string_view UnitName) const noexcept;
 
 private:
     // The quantity at GetIndexFromPropertyIndex(PropertyIndex).
     const TPropertyObject& ByIndex(std::int32_t PropertyIndex) const noexcept;
-    // The unit list of the first quantity listing UnitName; null when none does.
-    const TUnitList* OwnerOf(std::string_view UnitName) const noexcept;
+    const TUnitObject* UnitAt(TUnitPlace Place) const noexcept;
+    // The first unit named UnitName in the first quantity listing it; null
+    // when none does.
+    const TUnitObject* Resolve(std::string_view UnitName) const noexcept;
 
     std::vector<TPropertyObject> properties_;
+    // Position of the first quantity of each index up to MaxDirectIndex
+    // (-1 for none); other indices are searched.
+    static constexpr std::int32_t MaxDirectIndex = 1023;
+    std::vector<std::int32_t> positions_;
+    TUnitNameIndex unitIndex_;
 };
 
 // The process's table, built on first use and read-only afterwards.

@@ -27,11 +27,15 @@ TUnitObject::TUnitObject(std::string_view Name, std::int32_t BaseProperty, doubl
 std::optional<double> TUnitObject::TryConvertToBaseUnit(double Value) const noexcept
 {
     if (factor_ == 0.0) return std::nullopt;
+    // The base unit: (v - 0) / 1 is v exactly, -0 included.
+    if (IsBase()) return std::isfinite(Value) ? std::optional<double>(Value) : std::nullopt;
     return Finite((static_cast<long double>(Value) - offset_) / factor_);
 }
 
 std::optional<double> TUnitObject::TryConvertFromBaseUnit(double Value) const noexcept
 {
+    // The base unit: 1 v + 0 is v exactly, but for -0, which becomes +0.
+    if (IsBase()) return std::isfinite(Value) ? std::optional<double>(Value + 0.0) : std::nullopt;
     return Finite(static_cast<long double>(factor_) * Value + offset_);
 }
 

@@ -2,6 +2,7 @@
 // quantity's base unit.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
     double ConvertFromBaseUnit(double Value) const noexcept;
 
 private:
+    // Factor 1 and offset +0: the conversions need no arithmetic.
+    bool IsBase() const noexcept { return factor_ == 1.0 && offset_ == 0.0 && !std::signbit(offset_); }
+
     std::string name_;
     std::int32_t baseProperty_;
     double offset_;

@@ -26,14 +26,6 @@ SheetHost* current = nullptr;
 constexpr std::array<const char*, 6> EntryPoints = {"xlAutoOpen", "xlAutoClose", "xlAutoAdd",
                                                     "xlAutoRemove", "xlAddInManagerInfo12", "xlAutoFree12"};
 
-std::u16string CountedString(std::string_view bytes)
-{
-    std::u16string s;
-    s.push_back(static_cast<char16_t>(std::min<std::size_t>(bytes.size(), 0xFFFF)));
-    for (char c : bytes.substr(0, 0xFFFF)) s.push_back(cp1252::ToUnit(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string FromCounted(const char16_t* s)
 {
     std::string out;
@@ -73,7 +65,7 @@ std::string NumberText(double v)
 // A coerced array: its cells and the texts they point to.
 struct SheetHost::Storage {
     std::vector<xlOper12> cells;
-    std::deque<std::u16string> texts;
+    CountedTexts texts;
 };
 
 // A registered function: its address, its argument letters and the call
@@ -157,8 +149,11 @@ std::int32_t SheetHost::AutoRemove() { return CallEntry<std::int32_t>(handle_, "
 
 Cell SheetHost::AddInManagerInfo(const Cell& Action)
 {
-    std::deque<std::u16string> keep;
-    return AddInManagerInfo(ToOper(Action, keep, false));
+    CountedTexts keep;
+    const std::size_t placed = sheet_.size();
+    Cell answer = AddInManagerInfo(ToOper(Action, keep, false));
+    sheet_.resize(placed);  // Action is the caller's, alive only for this call
+    return answer;
 }
 
 Cell SheetHost::AddInManagerInfo(xlOper12 Action)
@@ -272,14 +267,15 @@ std::int32_t SheetHost::Free(std::int32_t count, xlOper12** opers)
     return xlretSuccess;
 }
 
-Cell SheetHost::SheetCellAt(std::int32_t row, std::int32_t column) const
+const Cell& SheetHost::SheetCellAt(std::int32_t row, std::int32_t column) const
 {
+    static const Cell empty;
     for (const Block& b : sheet_) {
         const std::int32_t r = row - b.row, c = column - b.column;
-        if (r >= 0 && c >= 0 && r < b.value.rows && c < b.value.columns)
-            return b.value.cells[static_cast<std::size_t>(r) * b.value.columns + c];
+        if (r >= 0 && c >= 0 && r < b.value->rows && c < b.value->columns)
+            return b.value->cells[static_cast<std::size_t>(r) * b.value->columns + c];
     }
-    return Cell::Empty();
+    return empty;
 }
 
 std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* operRes)
@@ -292,17 +288,22 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
         else if (TypeOf(t) == xltypeNum) target = static_cast<std::uint32_t>(t.val.num);
     }
     const xlOper12& source = *opers[0];
-    Cell value;
+    // The value's cells row by row: read in place from the sheet, or from
+    // the add-in's own cell.
+    Cell own;
+    std::vector<const Cell*> cells;
+    std::int32_t rows = 1, columns = 1;
     switch (TypeOf(source)) {
     case xltypeSRef: {
         const xlRef12& ref = source.val.sref.ref;
-        const std::int64_t rows = std::int64_t{ref.rwLast} - ref.rwFirst + 1;
-        const std::int64_t columns = std::int64_t{ref.colLast} - ref.colFirst + 1;
-        if (rows < 1 || columns < 1 || rows * columns > (1 << 24)) return xlretInvXloper;
-        std::vector<Cell> cells;
+        const std::int64_t height = std::int64_t{ref.rwLast} - ref.rwFirst + 1;
+        const std::int64_t width = std::int64_t{ref.colLast} - ref.colFirst + 1;
+        if (height < 1 || width < 1 || height * width > (1 << 24)) return xlretInvXloper;
+        rows = static_cast<std::int32_t>(height);
+        columns = static_cast<std::int32_t>(width);
+        cells.reserve(static_cast<std::size_t>(height * width));
         for (std::int32_t r = ref.rwFirst; r <= ref.rwLast; ++r)
-            for (std::int32_t c = ref.colFirst; c <= ref.colLast; ++c) cells.push_back(SheetCellAt(r, c));
-        value = Cell::Array(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(columns), std::move(cells));
+            for (std::int32_t c = ref.colFirst; c <= ref.colLast; ++c) cells.push_back(&SheetCellAt(r, c));
         break;
     }
     case xltypeMulti:
@@ -310,23 +311,30 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
     case xltypeStr:
     case xltypeBool:
     case xltypeErr:
-    case xltypeInt: value = FromOper(&source); break;
+    case xltypeInt:
+        own = FromOper(&source);
+        if (own.kind == Cell::Kind::Array) {
+            rows = own.rows;
+            columns = own.columns;
+            for (const Cell& c : own.cells) cells.push_back(&c);
+        } else {
+            cells.push_back(&own);
+        }
+        break;
     default: return xlretInvXloper;
     }
     if (target == xltypeMulti) {
-        if (value.kind != Cell::Kind::Array) value = Cell::Array(1, 1, {value});
         auto storage = std::make_unique<Storage>();
-        storage->cells.resize(value.cells.size());
-        for (std::size_t i = 0; i < value.cells.size(); ++i)
-            storage->cells[i] = ToOper(value.cells[i], storage->texts, false);
+        storage->cells.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) storage->cells[i] = ToOper(*cells[i], storage->texts, false);
         operRes->xltype = xltypeMulti;
         operRes->val.array.lparray = storage->cells.data();
-        operRes->val.array.rows = value.rows;
-        operRes->val.array.columns = value.columns;
+        operRes->val.array.rows = rows;
+        operRes->val.array.columns = columns;
         allocations_[storage->cells.data()] = std::move(storage);
         return xlretSuccess;
     }
-    const Cell& first = value.kind == Cell::Kind::Array ? value.cells.front() : value;
+    const Cell& first = *cells.front();
     if (target == xltypeNum && first.kind == Cell::Kind::Number) {
         operRes->xltype = xltypeNum;
         operRes->val.num = first.number;
@@ -334,9 +342,8 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
     }
     if (target == xltypeStr && (first.kind == Cell::Kind::Text || first.kind == Cell::Kind::Number)) {
         auto storage = std::make_unique<Storage>();
-        storage->texts.push_back(CountedString(first.kind == Cell::Kind::Text ? first.text : NumberText(first.number)));
         operRes->xltype = xltypeStr;
-        operRes->val.str = storage->texts.back().data();
+        operRes->val.str = storage->texts.Add(first.kind == Cell::Kind::Text ? first.text : NumberText(first.number));
         allocations_[operRes->val.str] = std::move(storage);
         return xlretSuccess;
     }
@@ -345,7 +352,7 @@ std::int32_t SheetHost::Coerce(std::int32_t count, xlOper12** opers, xlOper12* o
 
 // ---- cells between our sheet and the add-in ----
 
-xlOper12 SheetHost::ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool PlaceArrays)
+xlOper12 SheetHost::ToOper(const Cell& c, CountedTexts& Keep, bool PlaceArrays)
 {
     xlOper12 o{};
     switch (c.kind) {
@@ -355,9 +362,8 @@ xlOper12 SheetHost::ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool
         o.val.num = c.number;
         break;
     case Cell::Kind::Text:
-        Keep.push_back(CountedString(c.text));
         o.xltype = xltypeStr;
-        o.val.str = Keep.back().data();
+        o.val.str = Keep.Add(c.text);
         break;
     case Cell::Kind::Error:
         o.xltype = xltypeErr;
@@ -370,8 +376,8 @@ xlOper12 SheetHost::ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool
     case Cell::Kind::Array: {
         // A range argument is a reference to the cells placed on the sheet.
         std::int32_t row = 0;
-        for (const Block& b : sheet_) row = std::max(row, b.row + b.value.rows);
-        sheet_.push_back({row, 0, c});
+        for (const Block& b : sheet_) row = std::max(row, b.row + b.value->rows);
+        sheet_.push_back({row, 0, &c});
         o.xltype = xltypeSRef;
         o.val.sref.count = 1;
         o.val.sref.ref = {row, row + std::max(c.rows, 1) - 1, 0, std::max(c.columns, 1) - 1};
@@ -452,8 +458,8 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
     if (!f->ready || Args.size() > letters.size()) return Cell::Error(xlerrValue);
 
     // Storage for the arguments, kept until the call returns.
-    std::deque<std::u16string>& texts = callTexts_;
-    texts.clear();
+    CountedTexts& texts = callTexts_;
+    texts.Clear();
     std::array<xlOper12, MaxCallArguments> cells{};
     std::array<double, MaxCallArguments> doubles{};
     std::array<std::int32_t, MaxCallArguments> ints{};
@@ -462,7 +468,13 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
     std::array<void*, MaxCallArguments> values{};
     static const Cell missing;
 
+    // The arrays placed for this call refer to Args: they leave the sheet
+    // with the call, on every way out.
     sheet_.clear();
+    struct Unplace {
+        std::vector<Block>& sheet;
+        ~Unplace() { sheet.clear(); }
+    } unplace{sheet_};
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const Cell& arg = i < Args.size() ? Args[i] : missing;
         switch (letters[i]) {
@@ -502,21 +514,21 @@ Cell SheetHost::Call(std::string_view Name, const std::vector<Cell>& Args)
 
     void* result = nullptr;
     ffi_call(const_cast<ffi_cif*>(&f->cif), reinterpret_cast<void (*)()>(f->procedure), &result, values.data());
-    Cell answer = FromOper(static_cast<xlOper12*>(result));
-    sheet_.clear();
-    return answer;
+    return FromOper(static_cast<xlOper12*>(result));
 }
 
 xlOper12* SheetHost::Argument(const Cell& Value)
 {
-    arguments_.push_back(ToOper(Value, argumentTexts_, true));
+    argumentCells_.push_back(Value);
+    arguments_.push_back(ToOper(argumentCells_.back(), argumentTexts_, true));
     return &arguments_.back();
 }
 
 void SheetHost::ClearArguments()
 {
     arguments_.clear();
-    argumentTexts_.clear();
+    argumentTexts_.Clear();
+    argumentCells_.clear();
     sheet_.clear();
 }
 

@@ -8,6 +8,7 @@
 // program that links this library) answers for the host constructed last.
 #pragma once
 
+#include "CountedTexts.h"
 #include "SheetCell.h"
 #include "xlOper12.h"
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kx::sheet {
@@ -107,10 +109,12 @@ public:
     std::int32_t Callback(std::int32_t xlfn, std::int32_t count, xlOper12** opers, xlOper12* operRes);
 
 private:
+    // An array argument placed on the sheet: the caller's cell, alive until
+    // the call ends (Argument keeps its own copy).
     struct Block {
         std::int32_t row = 0;
         std::int32_t column = 0;
-        Cell value;  // an array
+        const Cell* value = nullptr;  // an array
     };
     struct Storage;   // cells and texts of one coerced array
     struct Callable;  // a registered function ready to call
@@ -121,20 +125,22 @@ private:
     std::int32_t Coerce(std::int32_t count, xlOper12** opers, xlOper12* operRes);
 
     const Callable* Find(std::string_view Name) const;
-    Cell SheetCellAt(std::int32_t row, std::int32_t column) const;
+    // The cell placed there; an empty cell where nothing is.
+    const Cell& SheetCellAt(std::int32_t row, std::int32_t column) const;
     // The cell as the add-in sees it, kept alive in Keep until the call ends.
-    xlOper12 ToOper(const Cell& c, std::deque<std::u16string>& Keep, bool PlaceArrays);
+    xlOper12 ToOper(const Cell& c, CountedTexts& Keep, bool PlaceArrays);
     Cell FromOper(const xlOper12* oper) const;
 
     void* handle_ = nullptr;
     std::vector<Registration> registrations_;
     // By upper-cased sheet name.
-    std::map<std::string, std::unique_ptr<Callable>, std::less<>> callables_;
+    std::unordered_map<std::string, std::unique_ptr<Callable>> callables_;
     std::vector<HostEvent> events_;
     std::vector<Block> sheet_;
-    std::deque<std::u16string> callTexts_;
+    CountedTexts callTexts_;
     std::deque<xlOper12> arguments_;
-    std::deque<std::u16string> argumentTexts_;
+    std::deque<Cell> argumentCells_;
+    CountedTexts argumentTexts_;
     std::map<const void*, std::unique_ptr<Storage>> allocations_;
     double nextId_ = 100001.0;
     std::function<void(const std::string&)> notifier_;

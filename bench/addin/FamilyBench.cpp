@@ -54,9 +54,9 @@ const std::vector<std::pair<const char*, double>> Gas14 = {
     {"2mC5H12", 0.1}, {"C6H14", 0.05}, {"C7H16", 0.05}, {"H2", 0.3}, {"He", 0.1}, {"N2", 4.0}, {"CO2", 2.2},
     {"O2", 0.2}};
 
-void NG_ISO1_ZPT_ByName(benchmark::State& state)
+// The component names and the amounts of Gas14 as two columns.
+std::pair<Cell, Cell> Gas14Ranges()
 {
-    auto& host = LoadedAddIn();
     std::vector<Cell> names;
     std::vector<double> amounts;
     for (const auto& [n, x] : Gas14) {
@@ -64,11 +64,37 @@ void NG_ISO1_ZPT_ByName(benchmark::State& state)
         amounts.push_back(x);
     }
     const auto rows = static_cast<std::int32_t>(names.size());
-    const std::vector<Cell> args = {Cell::Array(rows, 1, names), Cell::Column(amounts), Cell::Text(""), Cell::Number(50),
-                                    Cell::Number(20), Cell::Text(""), Cell::Text("")};
+    return {Cell::Array(rows, 1, names), Cell::Column(amounts)};
+}
+
+void NG_ISO1_ZPT_ByName(benchmark::State& state)
+{
+    auto& host = LoadedAddIn();
+    const auto [names, amounts] = Gas14Ranges();
+    const std::vector<Cell> args = {names, amounts, Cell::Text(""), Cell::Number(50), Cell::Number(20), Cell::Text(""),
+                                    Cell::Text("")};
     for (auto _ : state) benchmark::DoNotOptimize(host.Call("KX_NG_ISO1_ZPT", args));
 }
 BENCHMARK(NG_ISO1_ZPT_ByName);
+
+// The export with the two ranges placed on our sheet once; each call still
+// has the host coerce them.
+void NG_ISO1_ZPT_Export(benchmark::State& state)
+{
+    auto& host = LoadedAddIn();
+    void* addin = dlopen(KX_ADDIN_PATH, RTLD_NOW | RTLD_NOLOAD);
+    using Fn = void* (*)(xlOper12*, xlOper12*, const unsigned char*, double, double, const unsigned char*,
+                         const unsigned char*);
+    auto f = reinterpret_cast<Fn>(dlsym(addin, "KX_NG_ISO1_ZPT"));
+    const auto [names, amounts] = Gas14Ranges();
+    xlOper12* components = host.Argument(names);
+    xlOper12* composition = host.Argument(amounts);
+    const unsigned char empty[] = "\x00";
+    for (auto _ : state) benchmark::DoNotOptimize(f(components, composition, empty, 50.0, 20.0, empty, empty));
+    host.ClearArguments();
+    dlclose(addin);
+}
+BENCHMARK(NG_ISO1_ZPT_Export);
 
 void NG_ISO1_ZPT_Library(benchmark::State& state)
 {

@@ -90,5 +90,23 @@ TEST_F(HostileCells, TooManyArgumentsAndUnknownNamesAreRefusedByTheHost)
     EXPECT_EQ(host.Evaluate("kx_version()").text, "Kelvara 4.00 Build 20.");
 }
 
+// A call the host refuses after it has placed a range argument on the sheet
+// takes the range off again: its cells die with the caller's arguments, and
+// the arrays placed next must not meet them (AddressSanitizer would see it).
+TEST_F(HostileCells, ARefusedCallLeavesNoRangeOnTheSheet)
+{
+    {
+        const std::vector<Cell> args = {Cell::Array(1, 1, {Cell::Text("CH4")}), Cell::Column({100}), Cell::Text(""),
+                                        Cell::Text("not a number"), Cell::Number(20)};
+        EXPECT_EQ(host.Call("KX_NG_ISO1_ZPT", args).error, 15);
+    }
+    xlOper12* names = host.Argument(Cell::Array(1, 1, {Cell::Text("CH4")}));
+    xlOper12* amounts = host.Argument(Cell::Column({100}));
+    EXPECT_EQ(names->val.sref.ref.rwFirst, 0);  // the sheet was empty
+    EXPECT_EQ(amounts->val.sref.ref.rwFirst, 1);
+    host.ClearArguments();
+    EXPECT_EQ(host.OpenAllocations(), 0u);
+}
+
 }  // namespace
 }  // namespace kx::test

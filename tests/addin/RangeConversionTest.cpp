@@ -1,6 +1,7 @@
 // The range converters on our host's sheet.  Vectors sit between guard
 // values, so that a write past the end shows (and AddressSanitizer sees a
 // write past a heap vector).
+#include "ComponentNameIndex.h"
 #include "KX_GAS_LK_Types.h"
 #include "KX_NG_ISO1_Types.h"
 #include "RangeConversion.h"
@@ -11,6 +12,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kx::test {
 namespace {
@@ -236,6 +242,35 @@ TEST_F(RangeConversion, FlueGasArrayResult)
         }
         host.ClearArguments();
     }
+}
+
+// Name look-ups beyond the family tables: lists longer than the length
+// groups cover, names of 64 bytes and more, repeats and case.
+TEST(ComponentNameIndex, FindsTheLastNameIgnoringCase)
+{
+    const std::string longName(70, 'q'), otherLong = std::string(69, 'q') + "R";
+    std::vector<std::string> owned;
+    for (int i = 0; i < 80; ++i) owned.push_back("gas" + std::to_string(i));
+    owned[3] = "CH4";
+    owned[70] = "ch4";
+    owned[71] = longName;
+    owned[72] = otherLong;
+    const std::vector<std::string_view> many(owned.begin(), owned.end());
+    const std::vector<std::string_view> few = {"CH4", "C2H6", "n2", "CO2", "N2", longName, "He"};
+    struct Case {
+        std::span<const std::string_view> names;
+        std::string text;
+        std::optional<std::size_t> position;
+    };
+    const Case cases[] = {
+        {few, "ch4", 0},          {few, "C2h6", 1},       {few, "N2", 4},    {few, "n2", 4},
+        {few, "HE", 6},           {few, "CH4 ", {}},      {few, "", {}},     {few, "C2H", {}},
+        {few, std::string(70, 'Q'), 5},                   {few, otherLong, {}},
+        {many, "CH4", 70},        {many, "Gas79", 79},    {many, "GAS3", {}}, {many, "gas0", 0},
+        {many, std::string(70, 'Q'), 71},                 {many, otherLong, 72},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(addin::ComponentNameIndex(c.names).Find(c.text), c.position) << c.text << " of " << c.names.size();
 }
 
 TEST(ResultLayer, UnitAndFractionTypeChecks)

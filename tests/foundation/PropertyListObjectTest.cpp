@@ -497,6 +497,93 @@ TEST(PropertyList, ValidUnitForQuantityIndex)
         EXPECT_EQ(PropertyList().IsValidUnitForBaseProperty(c.unit, c.index), c.valid) << c.unit << " " << c.index;
 }
 
+// The unit a checked conversion uses: null where the quantity does not list
+// the text, else the text's first unit in its first owner, converting as
+// the text-based conversions do.
+TEST(PropertyList, UnitOfPropertyIsTheConvertingUnit)
+{
+    struct Case { const char* unit; std::int32_t index; std::int32_t ownerPosition; };
+    const Case cases[] = {
+        {"kJ/kgK", 30, 5}, {"kJ/kgK", 5, 5},  {"-", 48, 0},        {"-", 45, 0},       {"psi(a)", 2, 2},
+        {"\xB0" "C", 31, 31}, {"bar(a)", 3, -1}, {"BAR(A)", 2, -1},   {"bar(A)", 2, -1},  {"", 2, -1},
+        {"BTU/lbR", 5, -1}, {"kW/m2K4", 99, 0},
+    };
+    const kx::TPropertyList& t = PropertyList();
+    for (const Case& c : cases) {
+        const kx::TUnitObject* unit = t.UnitOfProperty(c.unit, c.index);
+        EXPECT_EQ(unit != nullptr, t.IsValidUnitForBaseProperty(c.unit, c.index)) << c.unit << " " << c.index;
+        if (c.ownerPosition < 0) {
+            EXPECT_EQ(unit, nullptr) << c.unit << " " << c.index;
+            continue;
+        }
+        ASSERT_NE(unit, nullptr) << c.unit << " " << c.index;
+        const kx::TUnitList& owner = t.Items(c.ownerPosition).UnitList();
+        EXPECT_EQ(unit, &owner.Items(owner.GetUnitIndex(c.unit))) << c.unit;
+        EXPECT_EQ(unit->ConvertToBaseUnit(7.5), t.ConvertToStandard(7.5, c.unit)) << c.unit;
+        EXPECT_EQ(unit->ConvertFromBaseUnit(7.5), t.ConvertFromStandard(7.5, c.unit)) << c.unit;
+    }
+}
+
+// A base unit converts without arithmetic, with the arithmetic's results:
+// -0 stays -0 into the base and becomes +0 out of it, as v - 0 and 1 v + 0
+// do; a unit whose offset is -0 is no base unit.
+TEST(UnitObject, BaseUnitsConvertAsTheirArithmetic)
+{
+    const double max = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+    const kx::TUnitObject base("b", 1, 0, 1), minusZero("m", 1, -0.0, 1);
+    for (const double v : {-0.0, 0.0, tiny, -tiny, 1.5, -max, max}) {
+        EXPECT_EQ(base.ConvertToBaseUnit(v), v) << v;
+        EXPECT_EQ(base.ConvertFromBaseUnit(v), v) << v;
+        EXPECT_EQ(minusZero.ConvertToBaseUnit(v), v) << v;
+        EXPECT_EQ(minusZero.ConvertFromBaseUnit(v), v) << v;
+    }
+    EXPECT_TRUE(std::signbit(base.ConvertToBaseUnit(-0.0)));
+    EXPECT_FALSE(std::signbit(base.ConvertFromBaseUnit(-0.0)));
+    EXPECT_FALSE(std::signbit(minusZero.ConvertToBaseUnit(-0.0)));  // -0 - (-0) is +0
+    EXPECT_TRUE(std::signbit(minusZero.ConvertFromBaseUnit(-0.0)));   // -0 + (-0) is -0
+    for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(base.TryConvertToBaseUnit(v)) << v;
+        EXPECT_FALSE(base.TryConvertFromBaseUnit(v)) << v;
+    }
+    EXPECT_TRUE(std::signbit(PropertyList().ConvertToStandard(-0.0, "bar(a)")));
+    EXPECT_FALSE(std::signbit(PropertyList().ConvertFromStandard(-0.0, "bar(a)")));
+}
+
+// Quantities and units added to an own table after construction are found
+// as the table's own are: an index keeps its first quantity, an index
+// without one sends the unit to "Undefined", and large or negative indices
+// are found too.
+TEST(PropertyList, AddedQuantitiesAndUnitsAreFound)
+{
+    kx::TPropertyList own;
+    const std::int32_t count = own.Count();
+    own.AddProperty("Second Pressure", 2, "x", "x", "x");
+    own.AddProperty("Far Quantity", 5000, "fq", "fq", "fq");
+    own.AddProperty("Negative Quantity", -7, "nq", "nq", "nq");
+    own.AddUnit("fq", 5000, 0, 1);
+    own.AddUnit("fq2", 5000, 0, 2);
+    own.AddUnit("nq", -7, 0, 1);
+    own.AddUnit("kPa(a)x", 2, 0, 100);
+    own.AddUnit("orphan", 4999, 0, 1);
+    own.AddUnit("bar(a)", 5000, 0, 3);  // a second owner of a known text
+    EXPECT_EQ(own.GetIndexFromPropertyIndex(2), 2);
+    EXPECT_EQ(own.GetIndexFromPropertyIndex(5000), count + 1);
+    EXPECT_EQ(own.GetIndexFromPropertyIndex(-7), count + 2);
+    EXPECT_EQ(own.GetIndexFromUnitName("fq2"), count + 1);
+    EXPECT_EQ(own.GetIndexFromUnitName("nq"), count + 2);
+    EXPECT_EQ(own.GetIndexFromUnitName("kPa(a)x"), 2);
+    EXPECT_EQ(own.GetIndexFromUnitName("orphan"), 0);
+    EXPECT_EQ(own.GetIndexFromUnitName("bar(a)"), 2);
+    EXPECT_TRUE(own.IsValidUnitForBaseProperty("bar(a)", 5000));
+    EXPECT_TRUE(own.IsValidUnitForBaseProperty("orphan", 0));
+    EXPECT_EQ(own.Convert(4, "fq2", "fq"), 2.0);
+    EXPECT_EQ(own.Convert(1, "bar(a)", "kPa(a)x"), 100.0);
+    EXPECT_FALSE(own.TryConvert(1, "bar(a)", "fq"));  // fq is no unit of bar(a)'s first owner
+    EXPECT_EQ(own.UnitOfProperty("bar(a)", 5000)->Factor(), 1.0);  // converts as its first owner's
+    EXPECT_EQ(PropertyList().GetIndexFromUnitName("fq"), -1);  // the global table is untouched
+}
+
 TEST(PropertyList, NameLists)
 {
     Strings list = {"stale"};
