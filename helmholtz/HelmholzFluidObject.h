@@ -17,11 +17,13 @@
 #include "BracketedSolver.h"
 #include "HelmholzModel.h"
 #include "ResidualPlan.h"
+#include "SaturationTable.h"
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
 #include "MathUtils.h"
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -170,6 +172,9 @@ public:
     // range check; code 26 "No Convergence" or 1 "Unknown Error".
     void Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, double& Dv,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The critical point of the equation of state (which may lie a little
+    // off the reducing point Tcr_, Dcr_ of its fitted form).
+    TCriticalPoint EquationCriticalPoint() const;
     // Saturation temperature and densities at P.
     void Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, double& Dv,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -270,6 +275,21 @@ private:
     // Newton_Raphson_Density that also gives phi_r at the result.
     double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The saturation curve of the equation, tabulated at the first call
+    // that needs it (the auxiliary equations, which start its coldest
+    // state, are the fluid class's and not yet there in this constructor).
+    // Empty when it could not be built.
+    const TSaturationTable& SaturationCurve() const;
+    TSaturationTable BuildSaturationCurve() const;
+    // The saturation state at T by Newton's method on the conditions of
+    // phase equilibrium from the tabulated curve; false when there is no
+    // curve or the iteration fails.
+    bool SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const;
+    // The state at T by Newton's method from the auxiliary densities and
+    // the pressure iteration, or when that fails, by the pressure iteration
+    // from the auxiliary equations alone.
+    void SaturationFromAuxiliaries(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                                   std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The iteration of Maxwell_Criterion_Ps at T (temperature factors Tau)
     // from the start values Ps, Dl, Dv.
     void IterateSaturation(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
@@ -311,6 +331,8 @@ private:
     THelmholzModel model_;
     TResidualPlan residualPlan_;  // model_.Residual, prepared once
     TBuildVariant variant_;
+    mutable std::once_flag curveOnce_;
+    mutable TSaturationTable curve_;  // set once, by SaturationCurve
 };
 
 }  // namespace kx

@@ -123,12 +123,6 @@ TYPED_TEST(HelmholzFluidModel, AuxiliaryPressureIsCloseToTheSaturationPressure)
 TYPED_TEST(HelmholzFluidModel, SaturationNearTheCriticalPoint)
 {
     const auto& f = this->fluid;
-    // The saturation iteration does not reach these fluids' last kelvins
-    // from their auxiliary densities (it ends on equal phases, which it
-    // reports as no convergence): a limit of the iteration, not of the
-    // equations.
-    if (f.Code == "KX_R32_FE" || f.Code == "KX_R152a_FE" || f.Code == "KX_R1234yf_FE" || f.Code == "KX_R1234ezE_FE")
-        GTEST_SKIP() << "near-critical saturation iteration fails for " << f.Code;
     std::string msg;
     std::int32_t code = 0;
     // As above: where the iteration runs up to the critical point, from
