@@ -295,7 +295,7 @@ namespace {
 // The tabulated curve: steps of s = sqrt(1 - T/Tc) of about CurveStep
 // (some 60 to 80 states from the triple to the critical point), which
 // interpolate the densities to about 1e-7.
-constexpr double CurveStep = 0.01;
+constexpr double CurveStep = 0.004;
 // Below this s (T within 1e-10 of Tc) double precision no longer separates
 // the phases' pressures and Gibbs energies: the state is that of the curve
 // between its critical point and its first state.
@@ -472,8 +472,9 @@ void THelmholzFluid::IterateSaturation(double T, const TTauFactors& Tau, double&
             if (std::fabs(Ps - PsOld) / PsOld < PressureChange) {
                 // Near the critical point both density solves can end on the
                 // same root, a "solution" of equal phases whose pressure is
-                // no saturation pressure (it may even be negative): no state.
-                if (Ps > 0 && Dl > Dv * (1 + DistinctPhases)) return;
+                // no saturation pressure (it, or the densities, may even be
+                // negative): no state.
+                if (Ps > 0 && Dv > 0 && Dl > Dv * (1 + DistinctPhases)) return;
                 break;
             }
         }
