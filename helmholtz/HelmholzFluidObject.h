@@ -23,6 +23,7 @@
 #include "MathUtils.h"
 
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -285,6 +286,13 @@ private:
     // phase equilibrium from the tabulated curve; false when there is no
     // curve or the iteration fails.
     bool SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const;
+    bool SaturationFromCurve(const TSaturationTable& Curve, const TTauFactors& Tau, double& Ps, double& Dl,
+                             double& Dv) const;
+    // Maxwell_Criterion_Ts at a pressure above that at Tc_Max_, where
+    // the auxiliary pressure stands for the state; false below it (or when
+    // there is no tabulated curve).
+    bool SaturationAboveIteratedRange(double P, double& Ts, double& Dl, double& Dv, std::string& ErrorMsg,
+                                      std::int32_t& ErrorCode) const;
     // The state at T by Newton's method from the auxiliary densities and
     // the pressure iteration, or when that fails, by the pressure iteration
     // from the auxiliary equations alone.
@@ -302,9 +310,14 @@ private:
                             std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The iteration of Maxwell_Criterion_Ts from Ts with the fixed slope
     // Slope of the saturation pressure; Warm when Dl and Dv are the
-    // saturation state near Ts.  False (code 26) after its passes.
+    // saturation state near Ts (then each pass starts from the last one's
+    // densities while it succeeds).  False (code 26) after its passes.
+    // Ceiling bounds the temperature between passes (Tc_Max_ where P is at
+    // most the pressure there: above it the state jumps to the auxiliary
+    // equations').
     bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
-                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                                      std::string& ErrorMsg, std::int32_t& ErrorCode,
+                                      double Ceiling = std::numeric_limits<double>::infinity()) const;
     // Saturation temperature, densities and slope dPs/dT at P by Newton's
     // method on the conditions of phase equilibrium from T0; false when it
     // does not converge below Tc_Max_.

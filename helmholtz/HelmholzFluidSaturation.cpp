@@ -26,6 +26,11 @@ constexpr double SlopeStep = 0.1;  // K, for the slope of the auxiliary pressure
 constexpr int TemperaturePasses = 10;
 constexpr int AuxiliarySteps = 2;
 constexpr double PressureMatch = 1e-10;
+// The inverse of the auxiliary pressure above Tc_Max_, in K.
+constexpr int InverseSteps = 60;
+constexpr double InverseTolerance = 1e-10;
+// The slope of the tabulated curve from ln pi and ln pi less this.
+constexpr double CurveSlopeStep = 1e-4;
 
 constexpr int EquilibriumSteps = 30;
 // The Newton iteration on the equilibrium conditions stops after a step
@@ -296,10 +301,12 @@ namespace {
 // (some 60 to 80 states from the triple to the critical point), which
 // interpolate the densities to about 1e-7.
 constexpr double CurveStep = 0.004;
-// Below this s (T within 1e-10 of Tc) double precision no longer separates
-// the phases' pressures and Gibbs energies: the state is that of the curve
-// between its critical point and its first state.
-constexpr double CriticalResolution = 1e-5;
+// Below this s (T within 1e-8 of Tc) double precision hardly separates the
+// phases' pressures and Gibbs energies: the state is that of the curve
+// between its critical point and its first state, and it is so up to
+// CriticalBand where Newton's method ends in rounding noise.
+constexpr double CriticalResolution = 1e-4;
+constexpr double CriticalBand = 2e-3;
 
 // Finite-difference steps of the critical-point search.
 constexpr double CriticalDeltaStep = 1e-3;
@@ -394,7 +401,12 @@ TSaturationTable THelmholzFluid::BuildSaturationCurve() const
             if (!solved) return {};
             nodes[i] = {std::log(x.deltaL), std::log(x.deltaV), std::log(x.pi)};
         }
-        return TSaturationTable(c, h, std::move(nodes));
+        TSaturationTable curve(c, h, std::move(nodes));
+        double Dl = 0, Dv = 0;
+        TTauFactors top;
+        ResidualTauFactors((Tcr_ + dta) / (Tc_Max_ + dta), top);
+        if (!SaturationFromCurve(curve, top, curve.TopPressure, Dl, Dv)) return {};
+        return curve;
     } catch (...) {
         return {};
     }
@@ -402,13 +414,21 @@ TSaturationTable THelmholzFluid::BuildSaturationCurve() const
 
 bool THelmholzFluid::SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const
 {
-    const TSaturationTable& curve = SaturationCurve();
+    return SaturationFromCurve(SaturationCurve(), Tau, Ps, Dl, Dv);
+}
+
+bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TTauFactors& Tau, double& Ps, double& Dl,
+                                         double& Dv) const
+{
     if (curve.Empty()) return false;
     const double s = curve.S(Tau.Tau);
     const TSaturationNode n = curve.At(s);
     TEquilibrium x{.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau,
                    .pi = std::exp(n.LnPi)};
-    if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) return false;
+    if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
+        if (!(s < CriticalBand)) return false;
+        x = {.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau, .pi = std::exp(n.LnPi)};
+    }
     Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
     Dl = x.deltaL * Dcr_;
     Dv = x.deltaV * Dcr_;
@@ -511,6 +531,19 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
         return false;
     };
     try {
+        if (SaturationAboveIteratedRange(P, Ts, Dl, Dv, ErrorMsg, ErrorCode)) return;
+        const TSaturationTable& curve = SaturationCurve();
+        if (!curve.Empty()) {
+            // The tabulated curve's temperature at P lies within about 1e-7
+            // of the state's; its slope steps the iteration from there.
+            const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
+            Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
+            if (byNewton(Ts)) return;
+            const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
+            IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl, Dv,
+                                         ErrorMsg, ErrorCode, Tc_Max_);
+            return;
+        }
         Ts = tse(P);
         if (byNewton(Ts)) return;
         // Fixed slope of the auxiliary pressure for the whole iteration.
@@ -529,6 +562,33 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
     }
 }
 
+// Above the pressure at Tc_Max_ (at it, the state is the iterated one) the
+// auxiliary pressure stands for the saturation state, as it does in
+// Maxwell_Criterion_Ps above Tc_Max_: the state is at its inverse, found by
+// bisection between Tc_Max_ and the critical temperature (where the
+// auxiliary pressure ends), or at either end when P lies beyond it.
+bool THelmholzFluid::SaturationAboveIteratedRange(double P, double& Ts, double& Dl, double& Dv,
+                                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const TSaturationTable& curve = SaturationCurve();
+    if (curve.Empty() || !(P > curve.TopPressure)) return false;
+    double low = Tc_Max_, high = Tc_;
+    if (!(high > low) || !(P < Pse(high))) {
+        Ts = Max2(low, high);
+    } else if (!(P > Pse(low))) {
+        Ts = low;
+    } else {
+        for (int i = 0; i < InverseSteps && high - low > InverseTolerance; ++i) {
+            const double mid = (low + high) / 2;
+            (Pse(mid) < P ? low : high) = mid;
+        }
+        Ts = (low + high) / 2;
+    }
+    double Ps = 0;
+    Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+    return true;
+}
+
 // Newton's method on both phases and the temperature from T0 and the
 // auxiliary densities there.  Slope is dPs/dT of the equation of state
 // (Clausius-Clapeyron) at the last iterate.
@@ -536,10 +596,18 @@ bool THelmholzFluid::SaturationTemperatureByNewton(double P, double T0, double& 
                                                    double& Slope) const
 {
     if (!(T0 <= Tc_Max_)) return false;
-    TEquilibrium x{};
+    const double tau = (Tcr_ + dta) / (T0 + dta);
+    TEquilibrium x{.deltaL = 0, .deltaV = 0, .tau = tau, .pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta))};
     try {
-        x = {.deltaL = dsle(T0) / Dcr_, .deltaV = dsve(T0) / Dcr_, .tau = (Tcr_ + dta) / (T0 + dta),
-             .pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta))};
+        const TSaturationTable& curve = SaturationCurve();
+        if (curve.Empty()) {
+            x.deltaL = dsle(T0) / Dcr_;
+            x.deltaV = dsve(T0) / Dcr_;
+        } else {
+            const TSaturationNode n = curve.At(curve.S(tau));
+            x.deltaL = std::exp(n.LnDeltaL);
+            x.deltaV = std::exp(n.LnDeltaV);
+        }
     } catch (...) {
         return false;
     }
@@ -552,8 +620,8 @@ bool THelmholzFluid::SaturationTemperatureByNewton(double P, double T0, double& 
 }
 
 bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl,
-                                                  double& Dv, std::string& ErrorMsg,
-                                                  std::int32_t& ErrorCode) const
+                                                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode,
+                                                  double Ceiling) const
 {
     for (int pass = 1; pass <= TemperaturePasses; ++pass) {
         double Ps = 0;
@@ -567,9 +635,16 @@ bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool W
         } else {
             Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
         }
-        Warm = ErrorCode == 0 && Ts <= Tc_Max_;
-        Ts = Checked(Ts + Divide(P - Ps, Slope));
-        if (std::fabs(Ps - P) / P < PressureMatch) return true;
+        // A cold start stays cold: every pass then takes the whole state at
+        // its temperature, which also holds next to the critical point,
+        // where the pressure iteration alone ends on equal phases.
+        Warm = Warm && ErrorCode == 0 && Ts <= Tc_Max_;
+        const double next = Checked(Ts + Divide(P - Ps, Slope));
+        if (std::fabs(Ps - P) / P < PressureMatch) {
+            Ts = next;
+            return true;
+        }
+        Ts = Min2(next, Ceiling);
     }
     Ts = Dl = Dv = 0;
     ErrorCode = 26;

@@ -5,6 +5,14 @@
 
 namespace kx {
 
+namespace {
+
+// Regula falsi on ln pi: steps and tolerance (1e-12 in pi relative).
+constexpr int InverseSteps = 40;
+constexpr double InverseTolerance = 1e-12;
+
+}  // namespace
+
 TSaturationTable::TSaturationTable(const TCriticalPoint& Critical, double Step, std::vector<TSaturationNode> Nodes)
     : critical_(Critical), step_(Step), nodes_(std::move(Nodes))
 {
@@ -33,6 +41,41 @@ TSaturationNode TSaturationTable::At(double s) const
         r.LnPi += w[k] * n.LnPi;
     }
     return r;
+}
+
+// ln pi falls from the critical point (node 0) to the triple point: the
+// interval by bisection over the nodes, then regula falsi on the cubic,
+// which is monotonic between nodes.
+double TSaturationTable::TauAtLnPi(double LnPi) const
+{
+    const int last = static_cast<int>(nodes_.size()) - 1;
+    double s = 0;
+    if (!(LnPi < nodes_[0].LnPi)) {
+        s = 0;
+    } else if (!(LnPi > nodes_[last].LnPi)) {
+        s = last * step_;
+    } else {
+        int lo = 0, hi = last;  // LnPi(lo) > LnPi >= LnPi(hi)
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (nodes_[mid].LnPi > LnPi ? lo : hi) = mid;
+        }
+        double a = lo * step_, b = hi * step_, fa = nodes_[lo].LnPi - LnPi, fb = nodes_[hi].LnPi - LnPi;
+        s = a;
+        for (int i = 0; i < InverseSteps && fa != fb; ++i) {
+            s = a - fa * (b - a) / (fb - fa);
+            const double f = At(s).LnPi - LnPi;
+            if (std::fabs(f) < InverseTolerance) break;
+            if ((f > 0) == (fa > 0)) {
+                a = s;
+                fa = f;
+            } else {
+                b = s;
+                fb = f;
+            }
+        }
+    }
+    return critical_.Tau / (1 - s * s);
 }
 
 }  // namespace kx

@@ -31,6 +31,9 @@ public:
     TSaturationTable(const TCriticalPoint& Critical, double Step, std::vector<TSaturationNode> Nodes);
 
     bool Empty() const { return nodes_.size() < 4; }
+    // The saturation pressure (bar) at the highest temperature at which the
+    // fluid iterates the state, set once the table is built.
+    double TopPressure = 0;
     const TCriticalPoint& Critical() const { return critical_; }
 
     // s at the inverse reduced temperature Tau; 0 at and above the critical
@@ -38,6 +41,9 @@ public:
     double S(double Tau) const;
     // The state interpolated at s (cubic through the four nearest nodes).
     TSaturationNode At(double s) const;
+    // The inverse reduced temperature at which the interpolated ln pi is
+    // LnPi (clamped to the table's ends).
+    double TauAtLnPi(double LnPi) const;
 
 private:
     TCriticalPoint critical_;

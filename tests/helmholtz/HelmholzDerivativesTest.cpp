@@ -171,4 +171,33 @@ TYPED_TEST(HelmholzFluidModel, SaturationIsThePhaseEquilibriumUpToTheHighestIter
     }
 }
 
+// The saturation temperature at the saturation pressure of T is T, from
+// the triple point to the highest iterated temperature; at the critical
+// pressure it lies between Tc_Max_ and Tc_ (the auxiliary pressure stands
+// for the state above Tc_Max_).  A relative pressure of 1e-10 is below
+// 1e-8 K here.
+TYPED_TEST(HelmholzFluidModel, SaturationTemperatureInvertsTheSaturationPressure)
+{
+    const auto& f = this->fluid;
+    const double top = std::min(f.Tc_Max_, f.Tcr_ - 1e-4);
+    std::vector<double> temperatures;
+    for (int i = 0; i < 20; ++i) temperatures.push_back(f.Tt_ + (top - f.Tt_) * i / 20);
+    for (const double below : {1.0, 0.1, 0.01, 1e-3, 0.0}) temperatures.push_back(top - below);
+    std::string msg;
+    std::int32_t code = 0;
+    for (const double T : temperatures) {
+        const double Ps = f.PsatT(T, msg, code);
+        ASSERT_EQ(code, 0) << msg << " T=" << T;
+        // Beyond the triple-point or critical pressure by rounding (or, for
+        // R1234yf, by the equation's critical pressure above Pc_).
+        if (Ps < f.Pt_ || Ps > f.Pc_) continue;
+        EXPECT_NEAR(f.TsatP(Ps, msg, code), T, 1e-7) << "P=" << Ps;
+        EXPECT_EQ(code, 0) << msg << " P=" << Ps;
+    }
+    const double Tc = f.TsatP(f.Pc_, msg, code);
+    EXPECT_EQ(code, 0) << msg;
+    EXPECT_GE(Tc, std::min(f.Tc_Max_, f.Tcr_) - 1e-3);
+    EXPECT_LE(Tc, f.Tc_);
+}
+
 }  // namespace

@@ -158,7 +158,8 @@ TEST(HelmholzSaturation, StateAtTheCriticalTemperatureIsTheCriticalPoint)
 {
     const kx::TN2_FE n2(TBuildVariant::Calculator);
     const kx::TCO2_FE co2(TBuildVariant::Calculator);
-    for (const kx::THelmholzFluid* f : {static_cast<const kx::THelmholzFluid*>(&n2), static_cast<const kx::THelmholzFluid*>(&co2)}) {
+    for (const kx::THelmholzFluid* f : {static_cast<const kx::THelmholzFluid*>(&n2),
+                                        static_cast<const kx::THelmholzFluid*>(&co2)}) {
         SCOPED_TRACE(f->Code);
         ASSERT_GE(f->Tc_Max_, f->Tcr_);
         std::string msg;
@@ -169,9 +170,20 @@ TEST(HelmholzSaturation, StateAtTheCriticalTemperatureIsTheCriticalPoint)
             EXPECT_NEAR(f->DTX(f->Tcr_, X, msg, code) / f->Dcr_, 1, 1e-4) << "X=" << X;
             ASSERT_EQ(code, 0) << msg;
         }
-        // Continuous up to it: 1 mK below, the pressure is within its slope
-        // (some 1.5 bar/K for these fluids) of the critical one.
-        EXPECT_NEAR(f->PsatT(f->Tcr_ - 1e-3, msg, code), f->Pcr_, 3e-3);
+        // Continuous and rising (to rounding) up to it, also where double
+        // precision no longer separates the phases (within 1e-8 of Tc): 1 mK
+        // below, the pressure is within its slope (some 1.6 bar/K) of the
+        // critical one.
+        double last = 0;
+        for (const double below : {1e-3, 1e-4, 1e-5, 3e-6, 1e-6, 3e-7, 1e-7, 3e-8, 1e-8, 1e-9, 0.0}) {
+            const double Ps = f->PsatT(f->Tcr_ - below, msg, code);
+            ASSERT_EQ(code, 0) << msg << " T=Tcr_-" << below;
+            EXPECT_NEAR(Ps, f->Pcr_, 2 * below + 1e-5) << "T=Tcr_-" << below;
+            EXPECT_GT(Ps, last * (1 - 1e-10)) << "T=Tcr_-" << below;
+            last = Ps;
+        }
+        // The critical pressure gives the critical temperature.
+        EXPECT_NEAR(f->TsatP(f->Pcr_, msg, code), f->Tcr_, 1e-5);
         EXPECT_EQ(code, 0) << msg;
     }
 }
