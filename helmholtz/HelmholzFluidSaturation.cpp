@@ -34,8 +34,8 @@ constexpr double CurveSlopeStep = 1e-4;
 
 constexpr int EquilibriumSteps = 30;
 // The Newton iteration on the equilibrium conditions stops after a step
-// below its tolerance, relative to each density and to the third unknown.  Its
-// convergence is quadratic: the result lies within about the square of
+// below its tolerance, relative to each density and to the third unknown.
+// Its convergence is quadratic: the result lies within about the square of
 // the last step of the solution.  Followed by the pressure or temperature
 // iteration, 1e-5 (so that one pass of that iteration ends it); taken as
 // the result itself, 1e-6, which leaves the state within about 1e-12; for
@@ -46,6 +46,7 @@ constexpr double CurveTolerance = 1e-8;
 // A step that leaves the two-phase states or ends on a phase beyond its
 // spinodal is halved, at most this many times.
 constexpr int Halvings = 20;
+// The largest density step, as a fraction of the density difference.
 constexpr double MaxStep = 0.5;
 // An unstable start is widened by this fraction of the density difference,
 // at most Widenings times.
@@ -208,7 +209,8 @@ bool SolveEquilibrium(const THelmholzFluid& Fluid, const TTauFactors* AtTau, TEq
             // difference.
             const double largest = Max2(std::fabs(step.dl), std::fabs(step.dv));
             const double reach = MaxStep * (from.deltaL - from.deltaV);
-            for (fraction = largest > reach ? reach / largest : 1; !TwoPhase(X = Along(from, unknown, step, fraction));)
+            fraction = largest > reach ? reach / largest : 1;
+            while (!TwoPhase(X = Along(from, unknown, step, fraction)))
                 if ((fraction /= 2) < std::ldexp(1.0, -Halvings)) return false;
             if (fraction == 1 && StepSize(from, X, unknown) < Tolerance)
                 return X.deltaL - X.deltaV > (start.deltaL - start.deltaV) / 2 && WithinReach(X, start);
@@ -278,7 +280,10 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
         if (T <= Tc_Max_) {
             TTauFactors tau;
             ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-            if (!SaturationFromCurve(tau, Ps, Dl, Dv)) SaturationFromAuxiliaries(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            // From the tabulated curve; should that fail, from the
+            // auxiliary equations as the pressure iteration starts.
+            if (!SaturationFromCurve(tau, Ps, Dl, Dv))
+                SaturationFromAuxiliaries(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
             return;
         }
         // Close to the critical point the auxiliary equations stand for the
@@ -298,8 +303,9 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
 namespace {
 
 // The tabulated curve: steps of s = sqrt(1 - T/Tc) of about CurveStep
-// (some 60 to 80 states from the triple to the critical point), which
-// interpolate the densities to about 1e-7.
+// (some 150 to 200 states from the triple to the critical point), which
+// interpolate the state to about 1e-7, so that mostly one Newton step
+// ends the iteration from there.
 constexpr double CurveStep = 0.004;
 // Below this s (T within 1e-8 of Tc) double precision hardly separates the
 // phases' pressures and Gibbs energies: the state is that of the curve
@@ -423,11 +429,12 @@ bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TT
     if (curve.Empty()) return false;
     const double s = curve.S(Tau.Tau);
     const TSaturationNode n = curve.At(s);
-    TEquilibrium x{.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau,
-                   .pi = std::exp(n.LnPi)};
+    const TEquilibrium interpolated{.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau,
+                                    .pi = std::exp(n.LnPi)};
+    TEquilibrium x = interpolated;
     if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
         if (!(s < CriticalBand)) return false;
-        x = {.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau, .pi = std::exp(n.LnPi)};
+        x = interpolated;
     }
     Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
     Dl = x.deltaL * Dcr_;

@@ -20,10 +20,11 @@ struct TSaturationNode {
 };
 
 // The states at equal steps of s = sqrt(1 - T/Tc) from the critical point
-// (s = 0, node 0) to the triple point (the last node).  Near the critical
-// point an equation without non-analytic terms gives densities that are
-// smooth functions of s (delta_l,v - delta_c grows like s), so that cubic
-// interpolation in s holds there as well as on the rest of the curve.
+// (s = 0, node 0) to the triple point (the last node).  The densities of an
+// equation without non-analytic terms depart from the critical one like s
+// (classical critical behaviour), so that cubic interpolation in s holds
+// close to the critical point as well; there it is a start for Newton's
+// method, which some equations' flat isotherms need several steps from.
 class TSaturationTable {
 public:
     TSaturationTable() = default;
