@@ -17,11 +17,14 @@
 #include "BracketedSolver.h"
 #include "HelmholzModel.h"
 #include "ResidualPlan.h"
+#include "SaturationTable.h"
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
 #include "MathUtils.h"
 
 #include <cstdint>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -170,6 +173,9 @@ public:
     // range check; code 26 "No Convergence" or 1 "Unknown Error".
     void Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, double& Dv,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The critical point of the equation of state (which may lie a little
+    // off the reducing point Tcr_, Dcr_ of its fitted form).
+    TCriticalPoint EquationCriticalPoint() const;
     // Saturation temperature and densities at P.
     void Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, double& Dv,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -270,6 +276,28 @@ private:
     // Newton_Raphson_Density that also gives phi_r at the result.
     double NewtonDensityAndPhi(double ps, const TTauFactors& Tau, double delta, double& Phi,
                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The saturation curve of the equation, tabulated at the first call
+    // that needs it (the auxiliary equations, which start its coldest
+    // state, are the fluid class's and not yet there in this constructor).
+    // Empty when it could not be built.
+    const TSaturationTable& SaturationCurve() const;
+    TSaturationTable BuildSaturationCurve() const;
+    // The saturation state at T by Newton's method on the conditions of
+    // phase equilibrium from the tabulated curve; false when there is no
+    // curve or the iteration fails.
+    bool SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const;
+    bool SaturationFromCurve(const TSaturationTable& Curve, const TTauFactors& Tau, double& Ps, double& Dl,
+                             double& Dv) const;
+    // Maxwell_Criterion_Ts at a pressure above that at Tc_Max_, where
+    // the auxiliary pressure stands for the state; false below it (or when
+    // there is no tabulated curve).
+    bool SaturationAboveIteratedRange(double P, double& Ts, double& Dl, double& Dv, std::string& ErrorMsg,
+                                      std::int32_t& ErrorCode) const;
+    // The state at T by Newton's method from the auxiliary densities and
+    // the pressure iteration, or when that fails, by the pressure iteration
+    // from the auxiliary equations alone.
+    void SaturationFromAuxiliaries(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                                   std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The iteration of Maxwell_Criterion_Ps at T (temperature factors Tau)
     // from the start values Ps, Dl, Dv.
     void IterateSaturation(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
@@ -282,9 +310,14 @@ private:
                             std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The iteration of Maxwell_Criterion_Ts from Ts with the fixed slope
     // Slope of the saturation pressure; Warm when Dl and Dv are the
-    // saturation state near Ts.  False (code 26) after its passes.
+    // saturation state near Ts (then each pass starts from the last one's
+    // densities while it succeeds).  False (code 26) after its passes.
+    // Ceiling bounds the temperature between passes (Tc_Max_ where P is at
+    // most the pressure there: above it the state jumps to the auxiliary
+    // equations').
     bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
-                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                                      std::string& ErrorMsg, std::int32_t& ErrorCode,
+                                      double Ceiling = std::numeric_limits<double>::infinity()) const;
     // Saturation temperature, densities and slope dPs/dT at P by Newton's
     // method on the conditions of phase equilibrium from T0; false when it
     // does not converge below Tc_Max_.
@@ -311,6 +344,8 @@ private:
     THelmholzModel model_;
     TResidualPlan residualPlan_;  // model_.Residual, prepared once
     TBuildVariant variant_;
+    mutable std::once_flag curveOnce_;
+    mutable TSaturationTable curve_;  // set once, by SaturationCurve
 };
 
 }  // namespace kx

@@ -26,9 +26,32 @@ constexpr double SlopeStep = 0.1;  // K, for the slope of the auxiliary pressure
 constexpr int TemperaturePasses = 10;
 constexpr int AuxiliarySteps = 2;
 constexpr double PressureMatch = 1e-10;
+// The inverse of the auxiliary pressure above Tc_Max_, in K.
+constexpr int InverseSteps = 60;
+constexpr double InverseTolerance = 1e-10;
+// The slope of the tabulated curve from ln pi and ln pi less this.
+constexpr double CurveSlopeStep = 1e-4;
 
 constexpr int EquilibriumSteps = 30;
+// The Newton iteration on the equilibrium conditions stops after a step
+// below its tolerance, relative to each density and to the third unknown.
+// Its convergence is quadratic: the result lies within about the square of
+// the last step of the solution.  Followed by the pressure or temperature
+// iteration, 1e-5 (so that one pass of that iteration ends it); taken as
+// the result itself, 1e-6, which leaves the state within about 1e-12; for
+// the tabulated curve, 1e-8.
 constexpr double EquilibriumTolerance = 1e-5;
+constexpr double DirectTolerance = 1e-6;
+constexpr double CurveTolerance = 1e-8;
+// A step that leaves the two-phase states or ends on a phase beyond its
+// spinodal is halved, at most this many times.
+constexpr int Halvings = 20;
+// The largest density step, as a fraction of the density difference.
+constexpr double MaxStep = 0.5;
+// An unstable start is widened by this fraction of the density difference,
+// at most Widenings times.
+constexpr double Widening = 0.25;
+constexpr int Widenings = 8;
 
 constexpr const char* NoConvergence = "No Convergence";
 constexpr const char* UnknownInner = "Unknown Error";
@@ -49,9 +72,14 @@ struct TEquilibrium {
     double deltaL, deltaV, tau, pi;
     double dPidTau = 0;   // slope of the saturation curve at the last iterate
     bool Stable = false;  // J > 0 in both phases at the last iterate
+    bool StableL = false, StableV = false;
 };
 
 enum class TThirdUnknown { Pressure, Temperature };
+
+struct TEquilibriumStep {
+    double dl, dv, du;
+};
 
 // The residual terms of one phase; at a given temperature only phi, d and dd.
 THelmholzTerms PhaseTerms(const THelmholzFluid& Fluid, const TTauFactors* AtTau, double Delta, double Tau)
@@ -61,12 +89,13 @@ THelmholzTerms PhaseTerms(const THelmholzFluid& Fluid, const TTauFactors* AtTau,
     return {.phi = r.phi, .d = r.d, .dd = r.dd};
 }
 
-// One Newton step on E_l, E_v, E_g; returns the largest relative change.
+// The Newton step on E_l, E_v, E_g at X; sets X.Stable and X.dPidTau.
 // Eliminating the density changes from the two pressure conditions leaves
 //   du (c - b_l / delta_l + b_v / delta_v) = E_l / delta_l - E_v / delta_v - E_g,
-// where b = dE/du and c = dE_g/du.
-double EquilibriumStep(const THelmholzFluid& Fluid, TThirdUnknown Unknown, const TTauFactors* AtTau,
-                       TEquilibrium& X)
+// where b = dE/du and c = dE_g/du.  At a given temperature (b = -tau,
+// c = 0) the new pi does not depend on the old one.
+TEquilibriumStep EquilibriumStep(const THelmholzFluid& Fluid, TThirdUnknown Unknown, const TTauFactors* AtTau,
+                                 TEquilibrium& X)
 {
     const THelmholzTerms l = PhaseTerms(Fluid, AtTau, X.deltaL, X.tau);
     const THelmholzTerms v = PhaseTerms(Fluid, AtTau, X.deltaV, X.tau);
@@ -83,18 +112,38 @@ double EquilibriumStep(const THelmholzFluid& Fluid, TThirdUnknown Unknown, const
     }
     const double D = c - bl * rl + bv * rv;
     const double Jl = 1 + 2 * l.d + l.dd, Jv = 1 + 2 * v.d + v.dd;
-    X.Stable = Jl > 0 && Jv > 0;
+    X.StableL = Jl > 0;
+    X.StableV = Jv > 0;
+    X.Stable = X.StableL && X.StableV;
     const double du = Divide(El * rl - Ev * rv - Eg, D);
-    const double dl = -Divide(El + bl * du, Jl);
-    const double dv = -Divide(Ev + bv * du, Jv);
     // Along the saturation curve (E = 0 held) a change of pi moves the
     // right-hand side by tau dpi (1 / delta_l - 1 / delta_v).
     if (Unknown == TThirdUnknown::Temperature) X.dPidTau = Divide(-D, X.tau * (rl - rv));
-    X.deltaL += dl;
-    X.deltaV += dv;
-    double& u = Unknown == TThirdUnknown::Pressure ? X.pi : X.tau;
-    u += du;
-    return Max3(std::fabs(dl * rl), std::fabs(dv * rv), std::fabs(du / u));
+    return {.dl = -Divide(El + bl * du, Jl), .dv = -Divide(Ev + bv * du, Jv), .du = du};
+}
+
+TEquilibrium Along(TEquilibrium X, TThirdUnknown Unknown, const TEquilibriumStep& Step, double Fraction)
+{
+    X.deltaL += Fraction * Step.dl;
+    X.deltaV += Fraction * Step.dv;
+    (Unknown == TThirdUnknown::Pressure ? X.pi : X.tau) += Fraction * Step.du;
+    return X;
+}
+
+bool TwoPhase(const TEquilibrium& X)
+{
+    return X.deltaV > 0 && X.deltaL > X.deltaV && X.tau > 0 && X.pi > 0;
+}
+
+// The size of the step from X to Next: each change relative to its new
+// value.  (Near the critical point the densities are resolved only to
+// about 1e-7: there the pressure hardly depends on them.)
+double StepSize(const TEquilibrium& X, const TEquilibrium& Next, TThirdUnknown Unknown)
+{
+    const double u = Unknown == TThirdUnknown::Pressure ? Next.pi : Next.tau;
+    const double du = u - (Unknown == TThirdUnknown::Pressure ? X.pi : X.tau);
+    return Max3(std::fabs(Next.deltaL - X.deltaL) / Next.deltaL, std::fabs(Next.deltaV - X.deltaV) / Next.deltaV,
+                std::fabs(du / u));
 }
 
 // The auxiliary equations follow the saturation curve to a few per cent in
@@ -111,26 +160,60 @@ bool WithinReach(const TEquilibrium& X, const TEquilibrium& Start)
         && std::fabs(X.tau / Start.tau - 1) < TemperatureReach;
 }
 
-// Newton's method from the auxiliary equations' state in X; AtTau holds the
-// temperature factors when the third unknown is the pressure.  False when
-// the iterates leave the two-phase states (delta_l > delta_v > 0, pi > 0,
-// tau > 0), do not settle within EquilibriumSteps, or fault, and when they
-// end out of reach of the start, on a phase that is not mechanically
-// stable, or with the densities less than half as far apart as at the
-// start: E = 0 also holds for any single phase taken twice, and near the
-// critical point a step can fall into that trivial solution.  The last
-// step is below EquilibriumTolerance, so that the result lies within about
-// its square (the pressure iteration's own tolerance) of the solution.
-bool SolveEquilibrium(const THelmholzFluid& Fluid, const TTauFactors* AtTau, TEquilibrium& X) noexcept
+// Newton's method from the state in X (the densities and, at a given
+// pressure, the temperature; pi is not needed at a given temperature);
+// AtTau holds the temperature factors when the third unknown is the
+// pressure.  A step that leaves the two-phase states (delta_l > delta_v >
+// 0, pi > 0, tau > 0) or reaches a phase that is not mechanically stable
+// (J <= 0, beyond a spinodal) is halved: near the critical point the
+// stable branches are narrow, and a full step can cross them.  False when
+// the start is not stable, the iterates do not settle within
+// EquilibriumSteps, or fault, and when they end out of reach of the start
+// or with the densities less than half as far apart as at the start: E = 0
+// also holds for any single phase taken twice, and a step can fall into
+// that trivial solution.
+bool SolveEquilibrium(const THelmholzFluid& Fluid, const TTauFactors* AtTau, TEquilibrium& X,
+                      double Tolerance) noexcept
 {
     const TThirdUnknown unknown = AtTau != nullptr ? TThirdUnknown::Pressure : TThirdUnknown::Temperature;
     const TEquilibrium start = X;
     try {
-        for (int step = 0; step < EquilibriumSteps; ++step) {
-            const double change = EquilibriumStep(Fluid, unknown, AtTau, X);
-            if (!(X.deltaV > 0 && X.deltaL > X.deltaV && X.tau > 0 && X.pi > 0)) return false;
-            if (change < EquilibriumTolerance)
-                return X.Stable && X.deltaL - X.deltaV > (start.deltaL - start.deltaV) / 2 && WithinReach(X, start);
+        TEquilibrium from = X;
+        TEquilibriumStep step{};
+        double fraction = 1;
+        bool stepped = false;
+        int widenings = 0;
+        for (int k = 0; k < EquilibriumSteps;) {
+            const TEquilibriumStep next = EquilibriumStep(Fluid, unknown, AtTau, X);
+            if (!X.Stable && !stepped) {
+                // A start between the spinodals (near the critical point,
+                // where they lie close to the saturated densities): the
+                // phase beyond its spinodal moves away from the other one.
+                if (++widenings > Widenings) return false;
+                const double gap = X.deltaL - X.deltaV;
+                if (!X.StableL) X.deltaL += Widening * gap;
+                if (!X.StableV) X.deltaV = Max2(X.deltaV - Widening * gap, X.deltaV / 2);
+                continue;
+            }
+            if (!X.Stable) {
+                if ((fraction /= 2) < std::ldexp(1.0, -Halvings)) return false;
+                X = Along(from, unknown, step, fraction);
+                continue;
+            }
+            ++k;
+            from = X;
+            step = next;
+            stepped = true;
+            // Next to a spinodal (J small) a density step can be far larger
+            // than the solution's scale: at most MaxStep of the density
+            // difference.
+            const double largest = Max2(std::fabs(step.dl), std::fabs(step.dv));
+            const double reach = MaxStep * (from.deltaL - from.deltaV);
+            fraction = largest > reach ? reach / largest : 1;
+            while (!TwoPhase(X = Along(from, unknown, step, fraction)))
+                if ((fraction /= 2) < std::ldexp(1.0, -Halvings)) return false;
+            if (fraction == 1 && StepSize(from, X, unknown) < Tolerance)
+                return X.deltaL - X.deltaV > (start.deltaL - start.deltaV) / 2 && WithinReach(X, start);
         }
     } catch (...) {
     }
@@ -197,13 +280,10 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
         if (T <= Tc_Max_) {
             TTauFactors tau;
             ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-            if (SaturationByNewton(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode)) return;
-            ErrorMsg.clear();
-            ErrorCode = 0;
-            Ps = Pse(T);
-            Dl = dsle(T);
-            Dv = dsve(T);
-            IterateSaturation(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            // From the tabulated curve; should that fail, from the
+            // auxiliary equations as the pressure iteration starts.
+            if (!SaturationFromCurve(tau, Ps, Dl, Dv))
+                SaturationFromAuxiliaries(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
             return;
         }
         // Close to the critical point the auxiliary equations stand for the
@@ -216,6 +296,162 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
         ErrorCode = 1;
         ErrorMsg = UnknownInner;
     }
+}
+
+// --- The saturation curve of the equation ----------------------------------
+
+namespace {
+
+// The tabulated curve: steps of s = sqrt(1 - T/Tc) of about CurveStep
+// (some 150 to 200 states from the triple to the critical point), which
+// interpolate the state to about 1e-7, so that mostly one Newton step
+// ends the iteration from there.
+constexpr double CurveStep = 0.004;
+// Below this s (T within 1e-8 of Tc) double precision hardly separates the
+// phases' pressures and Gibbs energies: the state is that of the curve
+// between its critical point and its first state, and it is so up to
+// CriticalBand where Newton's method ends in rounding noise.
+constexpr double CriticalResolution = 1e-4;
+constexpr double CriticalBand = 2e-3;
+
+// Finite-difference steps of the critical-point search.
+constexpr double CriticalDeltaStep = 1e-3;
+constexpr double CriticalTauStep = 1e-5;
+constexpr int CriticalSteps = 30;
+constexpr double CriticalTolerance = 1e-13;
+
+// J = 1 + 2 d + dd = (dp/drho) / (R T), and its first and second
+// difference quotients by delta, at tau.
+struct TStability {
+    double J, Jd, Jdd;
+};
+
+TStability StabilityAt(const THelmholzFluid& Fluid, double Delta, double Tau)
+{
+    TTauFactors f;
+    Fluid.ResidualTauFactors(Tau, f);
+    const auto J = [&](double d) {
+        const TDeltaTerms r = Fluid.ResidualAtTau(f, d);
+        return 1 + 2 * r.d + r.dd;
+    };
+    const double h = CriticalDeltaStep, j0 = J(Delta), jm = J(Delta - h), jp = J(Delta + h);
+    return {.J = j0, .Jd = (jp - jm) / (2 * h), .Jdd = (jp - 2 * j0 + jm) / (h * h)};
+}
+
+}  // namespace
+
+// Newton's method on J = 0 and dJ/ddelta = 0 (the inflection of the
+// critical isotherm) from the reducing point, with difference quotients.
+TCriticalPoint THelmholzFluid::EquationCriticalPoint() const
+{
+    double delta = 1, tau = 1;
+    for (int i = 0; i < CriticalSteps; ++i) {
+        const TStability s = StabilityAt(*this, delta, tau);
+        const TStability up = StabilityAt(*this, delta, tau + CriticalTauStep);
+        const TStability down = StabilityAt(*this, delta, tau - CriticalTauStep);
+        const double Jt = (up.J - down.J) / (2 * CriticalTauStep), Jdt = (up.Jd - down.Jd) / (2 * CriticalTauStep);
+        // [Jd Jt; Jdd Jdt] (ddelta, dtau) = -(J, Jd)
+        const double det = s.Jd * Jdt - Jt * s.Jdd;
+        const double dd = Divide(-s.J * Jdt + Jt * s.Jd, det);
+        const double dt = Divide(-s.Jd * s.Jd + s.Jdd * s.J, det);
+        delta += dd;
+        tau += dt;
+        if (std::fabs(dd) < CriticalTolerance && std::fabs(dt) < CriticalTolerance) break;
+    }
+    TTauFactors f;
+    ResidualTauFactors(tau, f);
+    return {.Tau = tau, .Delta = delta, .Pi = delta * (1 + ResidualAtTau(f, delta).d) / tau};
+}
+
+const TSaturationTable& THelmholzFluid::SaturationCurve() const
+{
+    std::call_once(curveOnce_, [this] { curve_ = BuildSaturationCurve(); });
+    return curve_;
+}
+
+// From the triple point towards the critical point: the coldest state from
+// the auxiliary densities, each further one from the extrapolation of the
+// three before it (or, while there are fewer, from the auxiliary
+// densities).  Empty when any state fails.
+TSaturationTable THelmholzFluid::BuildSaturationCurve() const
+{
+    try {
+        const TCriticalPoint c = EquationCriticalPoint();
+        const double tauT = (Tcr_ + dta) / (Tt_ + dta);
+        const double sT = std::sqrt(1 - c.Tau / tauT);
+        if (!(c.Delta > 0 && c.Pi > 0 && sT > 0)) return {};
+        const int n = static_cast<int>(std::ceil(sT / CurveStep));
+        const double h = sT / n;
+        std::vector<TSaturationNode> nodes(n + 1);
+        nodes[0] = {std::log(c.Delta), std::log(c.Delta), std::log(c.Pi)};
+        for (int i = n; i >= 1; --i) {
+            const double tau = c.Tau / (1 - (i * h) * (i * h));
+            TTauFactors f;
+            ResidualTauFactors(tau, f);
+            TEquilibrium x{.deltaL = 0, .deltaV = 0, .tau = tau, .pi = 0};
+            bool solved = false;
+            if (i + 3 <= n) {
+                const TSaturationNode &a = nodes[i + 1], &b = nodes[i + 2], &d = nodes[i + 3];
+                x.deltaL = std::exp(3 * a.LnDeltaL - 3 * b.LnDeltaL + d.LnDeltaL);
+                x.deltaV = std::exp(3 * a.LnDeltaV - 3 * b.LnDeltaV + d.LnDeltaV);
+                solved = SolveEquilibrium(*this, &f, x, CurveTolerance);
+            } else {
+                const double T = (Tcr_ + dta) / tau - dta;
+                double Ps = 0, Dl = 0, Dv = 0;
+                std::string msg;
+                std::int32_t code = 0;
+                SaturationFromAuxiliaries(T, f, Ps, Dl, Dv, msg, code);
+                x = {.deltaL = Dl / Dcr_, .deltaV = Dv / Dcr_, .tau = tau, .pi = 100 * Ps / (Dcr_ * R_ * (Tcr_ + dta))};
+                solved = code == 0;
+            }
+            if (!solved) return {};
+            nodes[i] = {std::log(x.deltaL), std::log(x.deltaV), std::log(x.pi)};
+        }
+        TSaturationTable curve(c, h, std::move(nodes));
+        double Dl = 0, Dv = 0;
+        TTauFactors top;
+        ResidualTauFactors((Tcr_ + dta) / (Tc_Max_ + dta), top);
+        if (!SaturationFromCurve(curve, top, curve.TopPressure, Dl, Dv)) return {};
+        return curve;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool THelmholzFluid::SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const
+{
+    return SaturationFromCurve(SaturationCurve(), Tau, Ps, Dl, Dv);
+}
+
+bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TTauFactors& Tau, double& Ps, double& Dl,
+                                         double& Dv) const
+{
+    if (curve.Empty()) return false;
+    const double s = curve.S(Tau.Tau);
+    const TSaturationNode n = curve.At(s);
+    const TEquilibrium interpolated{.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau,
+                                    .pi = std::exp(n.LnPi)};
+    TEquilibrium x = interpolated;
+    if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
+        if (!(s < CriticalBand)) return false;
+        x = interpolated;
+    }
+    Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
+    Dl = x.deltaL * Dcr_;
+    Dv = x.deltaV * Dcr_;
+    return true;
+}
+
+void THelmholzFluid::SaturationFromAuxiliaries(double T, const TTauFactors& Tau, double& Ps, double& Dl, double& Dv,
+                                               std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    if (SaturationByNewton(T, Tau, Ps, Dl, Dv, ErrorMsg, ErrorCode)) return;
+    ErrorMsg.clear();
+    ErrorCode = 0;
+    Ps = Pse(T);
+    Dl = dsle(T);
+    Dv = dsve(T);
+    IterateSaturation(T, Tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
 }
 
 // Newton's method on both phases from the auxiliary densities takes two
@@ -231,7 +467,7 @@ bool THelmholzFluid::SaturationByNewton(double T, const TTauFactors& Tau, double
     } catch (...) {
         return false;
     }
-    if (!SolveEquilibrium(*this, &Tau, x)) return false;
+    if (!SolveEquilibrium(*this, &Tau, x, EquilibriumTolerance)) return false;
     Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
     Dl = x.deltaL * Dcr_;
     Dv = x.deltaV * Dcr_;
@@ -263,8 +499,9 @@ void THelmholzFluid::IterateSaturation(double T, const TTauFactors& Tau, double&
             if (std::fabs(Ps - PsOld) / PsOld < PressureChange) {
                 // Near the critical point both density solves can end on the
                 // same root, a "solution" of equal phases whose pressure is
-                // no saturation pressure (it may even be negative): no state.
-                if (Ps > 0 && Dl > Dv * (1 + DistinctPhases)) return;
+                // no saturation pressure (it, or the densities, may even be
+                // negative): no state.
+                if (Ps > 0 && Dv > 0 && Dl > Dv * (1 + DistinctPhases)) return;
                 break;
             }
         }
@@ -301,6 +538,19 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
         return false;
     };
     try {
+        if (SaturationAboveIteratedRange(P, Ts, Dl, Dv, ErrorMsg, ErrorCode)) return;
+        const TSaturationTable& curve = SaturationCurve();
+        if (!curve.Empty()) {
+            // The tabulated curve's temperature at P lies within about 1e-7
+            // of the state's; its slope steps the iteration from there.
+            const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
+            Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
+            if (byNewton(Ts)) return;
+            const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
+            IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl, Dv,
+                                         ErrorMsg, ErrorCode, Tc_Max_);
+            return;
+        }
         Ts = tse(P);
         if (byNewton(Ts)) return;
         // Fixed slope of the auxiliary pressure for the whole iteration.
@@ -319,6 +569,33 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
     }
 }
 
+// Above the pressure at Tc_Max_ (at it, the state is the iterated one) the
+// auxiliary pressure stands for the saturation state, as it does in
+// Maxwell_Criterion_Ps above Tc_Max_: the state is at its inverse, found by
+// bisection between Tc_Max_ and the critical temperature (where the
+// auxiliary pressure ends), or at either end when P lies beyond it.
+bool THelmholzFluid::SaturationAboveIteratedRange(double P, double& Ts, double& Dl, double& Dv,
+                                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const TSaturationTable& curve = SaturationCurve();
+    if (curve.Empty() || !(P > curve.TopPressure)) return false;
+    double low = Tc_Max_, high = Tc_;
+    if (!(high > low) || !(P < Pse(high))) {
+        Ts = Max2(low, high);
+    } else if (!(P > Pse(low))) {
+        Ts = low;
+    } else {
+        for (int i = 0; i < InverseSteps && high - low > InverseTolerance; ++i) {
+            const double mid = (low + high) / 2;
+            (Pse(mid) < P ? low : high) = mid;
+        }
+        Ts = (low + high) / 2;
+    }
+    double Ps = 0;
+    Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+    return true;
+}
+
 // Newton's method on both phases and the temperature from T0 and the
 // auxiliary densities there.  Slope is dPs/dT of the equation of state
 // (Clausius-Clapeyron) at the last iterate.
@@ -326,14 +603,22 @@ bool THelmholzFluid::SaturationTemperatureByNewton(double P, double T0, double& 
                                                    double& Slope) const
 {
     if (!(T0 <= Tc_Max_)) return false;
-    TEquilibrium x{};
+    const double tau = (Tcr_ + dta) / (T0 + dta);
+    TEquilibrium x{.deltaL = 0, .deltaV = 0, .tau = tau, .pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta))};
     try {
-        x = {.deltaL = dsle(T0) / Dcr_, .deltaV = dsve(T0) / Dcr_, .tau = (Tcr_ + dta) / (T0 + dta),
-             .pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta))};
+        const TSaturationTable& curve = SaturationCurve();
+        if (curve.Empty()) {
+            x.deltaL = dsle(T0) / Dcr_;
+            x.deltaV = dsve(T0) / Dcr_;
+        } else {
+            const TSaturationNode n = curve.At(curve.S(tau));
+            x.deltaL = std::exp(n.LnDeltaL);
+            x.deltaV = std::exp(n.LnDeltaV);
+        }
     } catch (...) {
         return false;
     }
-    if (!SolveEquilibrium(*this, nullptr, x)) return false;
+    if (!SolveEquilibrium(*this, nullptr, x, EquilibriumTolerance)) return false;
     Ts = (Tcr_ + dta) / x.tau - dta;
     Dl = x.deltaL * Dcr_;
     Dv = x.deltaV * Dcr_;
@@ -342,8 +627,8 @@ bool THelmholzFluid::SaturationTemperatureByNewton(double P, double T0, double& 
 }
 
 bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl,
-                                                  double& Dv, std::string& ErrorMsg,
-                                                  std::int32_t& ErrorCode) const
+                                                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode,
+                                                  double Ceiling) const
 {
     for (int pass = 1; pass <= TemperaturePasses; ++pass) {
         double Ps = 0;
@@ -357,9 +642,16 @@ bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool W
         } else {
             Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
         }
-        Warm = ErrorCode == 0 && Ts <= Tc_Max_;
-        Ts = Checked(Ts + Divide(P - Ps, Slope));
-        if (std::fabs(Ps - P) / P < PressureMatch) return true;
+        // A cold start stays cold: every pass then takes the whole state at
+        // its temperature, which also holds next to the critical point,
+        // where the pressure iteration alone ends on equal phases.
+        Warm = Warm && ErrorCode == 0 && Ts <= Tc_Max_;
+        const double next = Checked(Ts + Divide(P - Ps, Slope));
+        if (std::fabs(Ps - P) / P < PressureMatch) {
+            Ts = next;
+            return true;
+        }
+        Ts = Min2(next, Ceiling);
     }
     Ts = Dl = Dv = 0;
     ErrorCode = 26;

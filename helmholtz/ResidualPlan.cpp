@@ -62,6 +62,14 @@ TResidualPlan::TResidualPlan(const TResidualPart& Part) : nonAnalytic_(Part.NonA
         gaussian_.push_back({term.n, term.d, term.t, term.eta, term.epsilon, term.beta,
                              term.gamma, delta_.Add(term.d), tau_.Add(term.t)});
     factorCount_ = polynomial_.size() + expMinusOne_.size() + exponential_.size() + gaussian_.size();
+    const TNonAnalyticTerm* before = nullptr;
+    for (const TNonAnalyticTerm& term : Part.NonAnalytic) {
+        const bool distance = before != nullptr && before->a == term.a && before->beta == term.beta
+                            && before->A == term.A && before->B == term.B;
+        const bool psi = before != nullptr && before->C == term.C && before->D == term.D;
+        nonAnalyticShared_.push_back({&term, distance, psi});
+        before = &term;
+    }
 }
 
 int TResidualPlan::AddDensityExponential(std::int32_t l, bool MinusOne)
@@ -180,8 +188,16 @@ TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delt
         const double k = term.d - 2 * term.eta * Delta * dd, kk = k * k - term.d - 2 * term.eta * Delta * Delta;
         AddDeltaSide(s, *f++ * D[term.di] * std::exp(-term.eta * dd * dd), k, kk);
     }
-    for (const TNonAnalyticTerm& term : nonAnalytic_) {
-        const THelmholzTerms a = NonAnalyticTerms(term, Delta, Factors.Tau, false);
+    // Terms that differ only in n and b (as most published ones do) share
+    // their distance function and psi.
+    TNonAnalyticDistance distance{};
+    double psi = 0;
+    const double q = (Delta - 1) * (Delta - 1), st = Factors.Tau - 1;
+    for (const TNonAnalytic& x : nonAnalyticShared_) {
+        const TNonAnalyticTerm& term = *x.term;
+        if (!x.SameDistance) distance = NonAnalyticDistance(term, Delta, Factors.Tau);
+        if (!x.SamePsi) psi = std::exp(-term.C * q - term.D * st * st);
+        const TDeltaTerms a = NonAnalyticDeltaTerms(term, distance, psi, Delta);
         s.phi += a.phi;
         s.d += a.d;
         s.dd += a.dd;

@@ -61,7 +61,14 @@ private:
     std::vector<TExpMinusOne> expMinusOne_;
     std::vector<TExponential> exponential_;
     std::vector<TGaussian> gaussian_;
+    // A non-analytic term and whether it shares the distance function
+    // (equal a, beta, A, B) or psi (equal C, D) with the term before it.
+    struct TNonAnalytic {
+        const TNonAnalyticTerm* term;
+        bool SameDistance, SamePsi;
+    };
     std::span<const TNonAnalyticTerm> nonAnalytic_;
+    std::vector<TNonAnalytic> nonAnalyticShared_;
     std::size_t factorCount_ = 0;
 };
 

@@ -8,16 +8,27 @@
 
 namespace kx {
 
+namespace {
+
+// Power(x, y) (x >= 0) with ln x at hand, so that several powers of one base
+// take one logarithm: the same value as Power.
+double PowerWithLog(double x, double LnX, double y)
+{
+    if (y == std::trunc(y) || x == 0.0) return Power(x, y);
+    return Exp(y * LnX);
+}
+
+double LnOrZero(double x) { return x > 0 ? std::log(x) : 0; }
+
+}  // namespace
+
 // The non-analytic term's value and scaled derivatives from its blocks.
 THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, double Tau, bool WithTau)
 {
     const TNonAnalyticBlocks b = NonAnalyticBlocks(term, Delta, Tau, WithTau);
     const double n = term.n, psiPlus = b.Psi + Delta * b.Psid;
-    THelmholzTerms s;
-    s.phi = n * b.Db * Delta * b.Psi;
-    s.d = Delta * n * (b.Db * psiPlus + Delta * b.Psi * b.Dbd);
-    s.dd = Delta * Delta * n
-         * (b.Db * (2 * b.Psid + Delta * b.Psidd) + 2 * b.Dbd * psiPlus + Delta * b.Psi * b.Dbdd);
+    const TDeltaTerms side = NonAnalyticDeltaSide(n, Delta, b.Db, b.Dbd, b.Dbdd, b.Psi, b.Psid, b.Psidd);
+    THelmholzTerms s{.phi = side.phi, .d = side.d, .dd = side.dd};
     if (WithTau) {
         s.t = Tau * n * Delta * (b.Psit * b.Db + b.Psi * b.Dbt);
         s.tt = Tau * Tau * n * Delta * (b.Psitt * b.Db + 2 * b.Psit * b.Dbt + b.Psi * b.Dbtt);
@@ -33,24 +44,66 @@ THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, doub
 //   d2Delta/ddelta2 = A theta (2/beta)(2h - 1) Q1 + 2 B a (2a - 1) P1 + 2 (A/beta)^2 q Q1^2,
 // the usual forms with the factor 1/r and the powers q^(h-2), q^(a-2)
 // multiplied out, so that delta = 1 is an ordinary point.
+TNonAnalyticDistance NonAnalyticDistance(const TNonAnalyticTerm& Term, double Delta, double Tau)
+{
+    const double r = Delta - 1, q = r * r, h = 0.5 / Term.beta;
+    TNonAnalyticDistance o{};
+    const double lnq = LnOrZero(q);
+    o.Q1 = PowerWithLog(q, lnq, h - 1);
+    o.P1 = PowerWithLog(q, lnq, Term.a - 1);
+    o.Theta = (1 - Tau) + Term.A * q * o.Q1;
+    o.Delta = o.Theta * o.Theta + Term.B * q * o.P1;
+    const double ATheta2b = Term.A * o.Theta * 2 / Term.beta;
+    o.Deltad = r * (ATheta2b * o.Q1 + 2 * Term.B * Term.a * o.P1);
+    o.Deltadd = ATheta2b * (2 * h - 1) * o.Q1 + 2 * Term.B * Term.a * (2 * Term.a - 1) * o.P1
+              + 2 * (Term.A / Term.beta) * (Term.A / Term.beta) * q * o.Q1 * o.Q1;
+    o.LnDelta = LnOrZero(o.Delta);
+    return o;
+}
+
+TDeltaTerms NonAnalyticDeltaSide(double n, double Delta, double Db, double Dbd, double Dbdd, double Psi, double Psid,
+                                 double Psidd)
+{
+    const double psiPlus = Psi + Delta * Psid;
+    return {.phi = n * Db * Delta * Psi,
+            .d = Delta * n * (Db * psiPlus + Delta * Psi * Dbd),
+            .dd = Delta * Delta * n * (Db * (2 * Psid + Delta * Psidd) + 2 * Dbd * psiPlus + Delta * Psi * Dbdd)};
+}
+
+// Delta = 0 only on delta = 1 at the critical temperature, where Delta^b
+// and its derivatives by delta vanish.
+TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
+                                  double Delta)
+{
+    const double r = Delta - 1, q = r * r, b = Term.b;
+    double Db = 0, Dbd = 0, Dbdd = 0;
+    if (Distance.Delta > 0) {
+        Db = PowerWithLog(Distance.Delta, Distance.LnDelta, b);
+        const double Db1 = Db / Distance.Delta, Db2 = Db1 / Distance.Delta;
+        Dbd = b * Db1 * Distance.Deltad;
+        Dbdd = b * (Db1 * Distance.Deltadd + (b - 1) * Db2 * Distance.Deltad * Distance.Deltad);
+    }
+    return NonAnalyticDeltaSide(Term.n, Delta, Db, Dbd, Dbdd, Psi, -2 * Term.C * r * Psi,
+                                2 * Term.C * (2 * Term.C * q - 1) * Psi);
+}
+
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau)
 {
-    const double r = Delta - 1, q = r * r, s = Tau - 1, h = 0.5 / Term.beta;
-    const double Q1 = Power(q, h - 1), P1 = Power(q, Term.a - 1);
+    const double r = Delta - 1, q = r * r, s = Tau - 1;
+    const TNonAnalyticDistance g = NonAnalyticDistance(Term, Delta, Tau);
+    const double Q1 = g.Q1;
     TNonAnalyticBlocks o{};
-    o.Theta = (1 - Tau) + Term.A * q * Q1;
-    o.Delta = o.Theta * o.Theta + Term.B * q * P1;
-    const double ATheta2b = Term.A * o.Theta * 2 / Term.beta;
-    o.Deltad = r * (ATheta2b * Q1 + 2 * Term.B * Term.a * P1);
-    o.Deltadd = ATheta2b * (2 * h - 1) * Q1 + 2 * Term.B * Term.a * (2 * Term.a - 1) * P1
-              + 2 * (Term.A / Term.beta) * (Term.A / Term.beta) * q * Q1 * Q1;
+    o.Theta = g.Theta;
+    o.Delta = g.Delta;
+    o.Deltad = g.Deltad;
+    o.Deltadd = g.Deltadd;
 
     // Delta^b and its derivatives.  Delta = 0 only at the critical point,
     // where the first derivatives and the second by delta tend to 0 and the
     // second by tau has no finite value.
     const double b = Term.b;
     if (o.Delta > 0) {
-        o.Db = Power(o.Delta, b);
+        o.Db = PowerWithLog(o.Delta, g.LnDelta, b);
         const double Db1 = o.Db / o.Delta, Db2 = Db1 / o.Delta;
         o.Dbd = b * Db1 * o.Deltad;
         o.Dbdd = b * (Db1 * o.Deltadd + (b - 1) * Db2 * o.Deltad * o.Deltad);

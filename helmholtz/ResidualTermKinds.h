@@ -81,6 +81,26 @@ struct TNonAnalyticBlocks {
 // ArithmeticFault.
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau = true);
 
+// The distance function Delta with its derivatives by delta, and the
+// factors q^(1/(2 beta) - 1), q^(a - 1) of q = (delta - 1)^2 that they are
+// built from: the part of the blocks that terms with equal a, beta, A and B
+// share.
+struct TNonAnalyticDistance {
+    double Theta, Delta, Deltad, Deltadd, Q1, P1;
+    double LnDelta;  // ln Delta where Delta > 0, for Delta^b of each term
+};
+TNonAnalyticDistance NonAnalyticDistance(const TNonAnalyticTerm& Term, double Delta, double Tau);
+
+// phi, d and dd of a term n Delta^b delta psi from Delta^b and psi with
+// their derivatives by delta (Db, Dbd, Dbdd; Psi, Psid, Psidd).
+TDeltaTerms NonAnalyticDeltaSide(double n, double Delta, double Db, double Dbd, double Dbdd, double Psi, double Psid,
+                                 double Psidd);
+
+// The term's phi, d and dd at the temperature of Tau from its shared
+// distance function and psi (exp(-C (delta - 1)^2 - D (tau - 1)^2)).
+TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
+                                  double Delta);
+
 // The non-analytic term's value and scaled derivatives; WithTau as above
 // (false leaves the tau derivatives 0).
 THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,12 +124,6 @@ TYPED_TEST(HelmholzFluidModel, AuxiliaryPressureIsCloseToTheSaturationPressure)
 TYPED_TEST(HelmholzFluidModel, SaturationNearTheCriticalPoint)
 {
     const auto& f = this->fluid;
-    // The saturation iteration does not reach these fluids' last kelvins
-    // from their auxiliary densities (it ends on equal phases, which it
-    // reports as no convergence): a limit of the iteration, not of the
-    // equations.
-    if (f.Code == "KX_R32_FE" || f.Code == "KX_R152a_FE" || f.Code == "KX_R1234yf_FE" || f.Code == "KX_R1234ezE_FE")
-        GTEST_SKIP() << "near-critical saturation iteration fails for " << f.Code;
     std::string msg;
     std::int32_t code = 0;
     // As above: where the iteration runs up to the critical point, from
@@ -140,6 +135,69 @@ TYPED_TEST(HelmholzFluidModel, SaturationNearTheCriticalPoint)
         ASSERT_EQ(code, 0) << msg << " T=" << T;
         EXPECT_NEAR(f.Pse(T) / Ps, 1, f.PseBand / 2) << "T=" << T;
     }
+}
+
+// The saturation state is the phase equilibrium of the equation from the
+// triple point to the highest iterated temperature, closest to the
+// critical point included: both phases at the saturation pressure (as the
+// density error that a pressure mismatch means, since near the critical
+// point the pressure hardly depends on the density), equal Gibbs energies.
+constexpr double SaturatedDensityTol = 1e-8;  // relative
+constexpr double SaturatedGibbsTol = 1e-10;   // of R T
+
+TYPED_TEST(HelmholzFluidModel, SaturationIsThePhaseEquilibriumUpToTheHighestIteratedTemperature)
+{
+    const auto& f = this->fluid;
+    const double top = std::min(f.Tc_Max_, f.Tcr_ - 1e-4);
+    std::vector<double> temperatures;
+    for (int i = 0; i < 40; ++i) temperatures.push_back(f.Tt_ + (top - f.Tt_) * i / 40);
+    temperatures.push_back(top);
+    for (const double below : {1.0, 0.3, 0.1, 0.03, 0.01, 3e-3, 1e-3, 3e-4}) temperatures.push_back(top - below);
+    temperatures.push_back(f.Tc_Max_);
+    std::string msg;
+    std::int32_t code = 0;
+    for (const double T : temperatures) {
+        SCOPED_TRACE(testing::Message() << "T=" << T);
+        double Ps = 0, Dl = 0, Dv = 0;
+        f.Maxwell_Criterion_Ps(T, Ps, Dl, Dv, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        if (T >= f.Tcr_) continue;  // the critical point itself, below
+        ASSERT_GT(Dv, 0);
+        ASSERT_GT(Dl, Dv);
+        for (const double D : {Dl, Dv}) EXPECT_NEAR((f.PDT(D, T) - Ps) / (D * f.dPdDT(D, T)), 0, SaturatedDensityTol);
+        const double Tk = T + f.dta;
+        const double gl = f.HDT(Dl, T) - Tk * f.SDT(Dl, T), gv = f.HDT(Dv, T) - Tk * f.SDT(Dv, T);
+        EXPECT_NEAR((gl - gv) / (f.R_ * Tk), 0, SaturatedGibbsTol);
+    }
+}
+
+// The saturation temperature at the saturation pressure of T is T, from
+// the triple point to the highest iterated temperature; at the critical
+// pressure it lies between Tc_Max_ and Tc_ (the auxiliary pressure stands
+// for the state above Tc_Max_).  A relative pressure of 1e-10 is below
+// 1e-8 K here.
+TYPED_TEST(HelmholzFluidModel, SaturationTemperatureInvertsTheSaturationPressure)
+{
+    const auto& f = this->fluid;
+    const double top = std::min(f.Tc_Max_, f.Tcr_ - 1e-4);
+    std::vector<double> temperatures;
+    for (int i = 0; i < 20; ++i) temperatures.push_back(f.Tt_ + (top - f.Tt_) * i / 20);
+    for (const double below : {1.0, 0.1, 0.01, 1e-3, 0.0}) temperatures.push_back(top - below);
+    std::string msg;
+    std::int32_t code = 0;
+    for (const double T : temperatures) {
+        const double Ps = f.PsatT(T, msg, code);
+        ASSERT_EQ(code, 0) << msg << " T=" << T;
+        // Beyond the triple-point or critical pressure by rounding (or, for
+        // R1234yf, by the equation's critical pressure above Pc_).
+        if (Ps < f.Pt_ || Ps > f.Pc_) continue;
+        EXPECT_NEAR(f.TsatP(Ps, msg, code), T, 1e-7) << "P=" << Ps;
+        EXPECT_EQ(code, 0) << msg << " P=" << Ps;
+    }
+    const double Tc = f.TsatP(f.Pc_, msg, code);
+    EXPECT_EQ(code, 0) << msg;
+    EXPECT_GE(Tc, std::min(f.Tc_Max_, f.Tcr_) - 1e-3);
+    EXPECT_LE(Tc, f.Tc_);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // temperature; and the state does not depend on how far off the auxiliary
 // equations start it.  The values of the state itself are checked against
 // the fundamental equation's reference values in NH3_FE_PhysicsTest.
+#include "CO2_FE.h"
+#include "N2_FE.h"
 #include "NH3_FE.h"
 #include "R32_FE.h"
 
@@ -124,23 +126,66 @@ TEST(HelmholzSaturation, StateDoesNotDependOnTheAuxiliaryStart)
 namespace {
 
 // Where the iteration ends on equal phases near the critical point (R32 at
-// 77 °C from its auxiliary densities) it has found no saturation state: it
-// reports a failure, never the pressure of that "solution".
+// 77 °C from its auxiliary densities, once with both densities negative at
+// 77.325 °C) it has found no saturation state: it reports a failure, never
+// the pressure of that "solution".
 TEST(HelmholzSaturation, EqualPhasesAreNoSaturationState)
 {
     kx::TFluidList<kx::TR32_FE>::Create(TBuildVariant::Calculator);
     const auto& f = kx::R32_FE_Fluid();
     std::string msg;
     std::int32_t code = 0;
-    for (double T = 76.0; T <= f.Tc_Max_; T += 0.05) {
+    for (double T = 76.0; T <= f.Tc_Max_; T += 0.005) {
         double Ps = 0, Dl = 0, Dv = 0;
         f.Maxwell_Criterion_Ps(T, Ps, Dl, Dv, msg, code);
         if (code != 0) continue;
         EXPECT_GT(Ps, 0) << "T=" << T;
+        EXPECT_GT(Dv, 0) << "T=" << T;
         EXPECT_GT(Dl, Dv * 1.01) << "T=" << T;
         EXPECT_NEAR(Ps / f.Pse(T), 1, 0.02) << "T=" << T;
     }
     kx::TFluidList<kx::TR32_FE>::Free();
+}
+
+}  // namespace
+
+namespace {
+
+// Where the iteration runs up to the critical temperature (nitrogen and
+// carbon dioxide, Tc_Max_ = Tcr_), its state there is the critical point:
+// the critical pressure, and the critical density for both phases.
+TEST(HelmholzSaturation, StateAtTheCriticalTemperatureIsTheCriticalPoint)
+{
+    const kx::TN2_FE n2(TBuildVariant::Calculator);
+    const kx::TCO2_FE co2(TBuildVariant::Calculator);
+    for (const kx::THelmholzFluid* f : {static_cast<const kx::THelmholzFluid*>(&n2),
+                                        static_cast<const kx::THelmholzFluid*>(&co2)}) {
+        SCOPED_TRACE(f->Code);
+        ASSERT_GE(f->Tc_Max_, f->Tcr_);
+        std::string msg;
+        std::int32_t code = 0;
+        EXPECT_NEAR(f->PsatT(f->Tcr_, msg, code) / f->Pcr_, 1, 1e-6);
+        ASSERT_EQ(code, 0) << msg;
+        for (const double X : {0.0, 0.5, 1.0}) {
+            EXPECT_NEAR(f->DTX(f->Tcr_, X, msg, code) / f->Dcr_, 1, 1e-4) << "X=" << X;
+            ASSERT_EQ(code, 0) << msg;
+        }
+        // Continuous and rising (to rounding) up to it, also where double
+        // precision no longer separates the phases (within 1e-8 of Tc): 1 mK
+        // below, the pressure is within its slope (some 1.6 bar/K) of the
+        // critical one.
+        double last = 0;
+        for (const double below : {1e-3, 1e-4, 1e-5, 3e-6, 1e-6, 3e-7, 1e-7, 3e-8, 1e-8, 1e-9, 0.0}) {
+            const double Ps = f->PsatT(f->Tcr_ - below, msg, code);
+            ASSERT_EQ(code, 0) << msg << " T=Tcr_-" << below;
+            EXPECT_NEAR(Ps, f->Pcr_, 2 * below + 1e-5) << "T=Tcr_-" << below;
+            EXPECT_GT(Ps, last * (1 - 1e-10)) << "T=Tcr_-" << below;
+            last = Ps;
+        }
+        // The critical pressure gives the critical temperature.
+        EXPECT_NEAR(f->TsatP(f->Pcr_, msg, code), f->Tcr_, 1e-5);
+        EXPECT_EQ(code, 0) << msg;
+    }
 }
 
 }  // namespace

@@ -139,14 +139,16 @@ TEST_F(NH3FlatFunctions, SurfaceTensionAndViscosityLimits)
     }
 }
 
-// Only tse is off by 40 K: the saturation temperature iteration, with its
-// slope taken there, cannot converge within its ten passes.
+// tse is off by 40 K, and the auxiliary liquid density is the vapour's, so
+// that no saturation state (and no tabulated curve) starts from them: the
+// saturation temperature iteration, with its slope taken 40 K off, cannot
+// converge within its ten passes.
 class TShiftedAuxiliaryNH3 final : public kx::THelmholzFluid {
 public:
     TShiftedAuxiliaryNH3() : THelmholzFluid(inner_, inner_.Model(), TBuildVariant::Calculator) {}
     double Pse(double t) const override { return inner_.Pse(t); }
     double tse(double p) const override { return inner_.tse(p) + 40; }
-    double dsle(double t) const override { return inner_.dsle(t); }
+    double dsle(double t) const override { return inner_.dsve(t); }
     double dsve(double t) const override { return inner_.dsve(t); }
 
 private:

@@ -1,0 +1,55 @@
+// The saturation curve of an equation of state, tabulated from the equation
+// itself: start values for the phase-equilibrium iteration that lie within
+// a small fraction of the solution, from the triple point to the critical
+// point.
+#pragma once
+
+#include <vector>
+
+namespace kx {
+
+// The critical point of an equation of state in reduced variables: the
+// state where dp/ddelta and d2p/ddelta2 vanish together.
+struct TCriticalPoint {
+    double Tau = 0, Delta = 0, Pi = 0;  // Pi = 100 p / (Dcr R Tcr), as in the saturation iteration
+};
+
+// One saturation state in reduced variables.
+struct TSaturationNode {
+    double LnDeltaL = 0, LnDeltaV = 0, LnPi = 0;
+};
+
+// The states at equal steps of s = sqrt(1 - T/Tc) from the critical point
+// (s = 0, node 0) to the triple point (the last node).  The densities of an
+// equation without non-analytic terms depart from the critical one like s
+// (classical critical behaviour), so that cubic interpolation in s holds
+// close to the critical point as well; there it is a start for Newton's
+// method, which some equations' flat isotherms need several steps from.
+class TSaturationTable {
+public:
+    TSaturationTable() = default;
+    // Nodes[0] is the critical point; Step the step of s between nodes.
+    TSaturationTable(const TCriticalPoint& Critical, double Step, std::vector<TSaturationNode> Nodes);
+
+    bool Empty() const { return nodes_.size() < 4; }
+    // The saturation pressure (bar) at the highest temperature at which the
+    // fluid iterates the state, set once the table is built.
+    double TopPressure = 0;
+    const TCriticalPoint& Critical() const { return critical_; }
+
+    // s at the inverse reduced temperature Tau; 0 at and above the critical
+    // temperature.
+    double S(double Tau) const;
+    // The state interpolated at s (cubic through the four nearest nodes).
+    TSaturationNode At(double s) const;
+    // The inverse reduced temperature at which the interpolated ln pi is
+    // LnPi (clamped to the table's ends).
+    double TauAtLnPi(double LnPi) const;
+
+private:
+    TCriticalPoint critical_;
+    double step_ = 0;
+    std::vector<TSaturationNode> nodes_;
+};
+
+}  // namespace kx
