@@ -36,12 +36,23 @@ public:
         return Text.append(function_);
     }
 
+    constexpr std::string_view Library() const noexcept { return library_; }
+    constexpr std::string_view Function() const noexcept { return function_; }
+
 private:
     std::string_view library_;
     std::string_view function_;
 };
 
 inline constexpr std::string_view UnknownErrorText = "Unknown error.";
+
+// Turns a call into the failure Name + "; " + UnknownText with code 1, the
+// name given by its parts (as TCallName(Library, Function) joins them).  Out
+// of line and with no object to build: a successful call pays nothing for
+// it.
+[[gnu::cold]] void SetUnknownFailure(std::string_view Library, std::string_view Function,
+                                     std::string_view UnknownText, std::string& Message,
+                                     std::int32_t& Code) noexcept;
 
 // Runs the body in the frame of the function Name.  The body is
 // Body(Message, Code) or Body() (a method that reaches Message and Code
@@ -57,6 +68,9 @@ auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Mess
     constexpr bool WithBuffers = std::is_invocable_v<Body, std::string&, std::int32_t&>;
     using Result = typename std::conditional_t<WithBuffers, std::invoke_result<Body, std::string&, std::int32_t&>,
                                                std::invoke_result<Body>>::type;
+    // The name as scalars: the failure paths need it, and an object kept for
+    // them would be built in memory on every call.
+    const std::string_view library = Name.Library(), function = Name.Function();
     Message.clear();
     Code = 0;
     Result result{};
@@ -66,19 +80,14 @@ auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Mess
         else
             result = body();
         if constexpr (std::is_floating_point_v<Result>) {
-            if (Code == 0 && !std::isfinite(result)) throw std::range_error("non-finite result");
+            if (Code == 0 && !std::isfinite(result)) [[unlikely]]
+                SetUnknownFailure(library, function, UnknownText, Message, Code);
         }
     } catch (...) {
-        Code = 1;
-        try {
-            Message.clear();
-            Name.AppendTo(Message).append("; ").append(UnknownText);
-            CutMessage(Message, static_cast<std::int32_t>(ShortStringCapacity));
-        } catch (...) {
-            Message.clear();
-        }
+        SetUnknownFailure(library, function, UnknownText, Message, Code);
     }
-    if (Code != 0) result = Result{};
+    if (Code != 0) [[unlikely]]
+        result = Result{};
     return result;
 }
 
@@ -103,12 +112,13 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
     std::int32_t code = 0;
     auto result = GuardedCall(Name, UnknownText, message, code, [&](std::string& m, std::int32_t& c) {
         auto r = body(m, c);
-        if (c == 0 && !AllFinite(Inputs)) throw std::domain_error("non-finite input");
+        if (c == 0 && !AllFinite(Inputs)) [[unlikely]]
+            SetUnknownFailure({}, Name, UnknownText, m, c);
         return r;
     });
     // Almost every call succeeds with no message: its empty text is written
     // in place rather than through the general copy.
-    if (!message.empty())
+    if (!message.empty()) [[unlikely]]
         CopyToShortString(ErrorMsg, message, MaxLen);
     else if (ErrorMsg != nullptr)
         ErrorMsg->Length = 0;

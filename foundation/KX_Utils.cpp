@@ -111,11 +111,11 @@ void SetRangeFailure(TLimit Kind, std::string_view Library, std::string_view Fun
     Code = FailCode;
 }
 
-bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
-                double Value, std::string& Message, std::int32_t& Code)
+void SetRangeFailure(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
+                     std::string& Message, std::int32_t& Code)
 {
-    return RangeFails(Check.Kind, Library, FunctionName, Value, Check.Limit, Check.Quantity, Check.Unit,
-                      Check.Code, Message, Code);
+    SetRangeFailure(Check.Kind, Library, FunctionName, Check.Limit, Check.Quantity, Check.Unit, Check.Code,
+                    Message, Code);
 }
 
 bool AnyRangeFails(std::span<const TInputCheck> Checks, std::span<const double> Inputs,
