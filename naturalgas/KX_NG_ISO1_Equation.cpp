@@ -3,6 +3,8 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace kx::ng {
 
@@ -57,6 +59,17 @@ public:
 private:
     std::array<double, High - Low + 1> p_;
 };
+
+// Calls Body(std::integral_constant<std::size_t, I>()) for I = 0 .. N - 1 in
+// turn: the table entries a body reads at index I are then constants of the
+// code, with no loads or index arithmetic for them.
+template <std::size_t N, class Body>
+inline void ForEachIndex(Body&& body)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (body(std::integral_constant<std::size_t, I>()), ...);
+    }(std::make_index_sequence<N>());
+}
 
 // Newton steps on the pressure have converged where the error is within
 // the tolerance, or so deep in the quadratic convergence (the error fell by
@@ -137,12 +150,10 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     f_ = F;
     for (std::size_t n = 0; n < NG_ISO1_FirstCTerm; ++n) cFactor_[n] = 0.0;
     for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
+        // A factor of 1 for an unflagged one multiplies exactly, and keeps
+        // the loop free of branches.
         const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        double c = t.a;
-        if (t.g) c *= G;
-        if (t.q) c *= Q * Q;
-        if (t.f) c *= F;
-        cFactor_[n] = c;
+        cFactor_[n] = t.a * (t.g ? G : 1.0) * (t.q ? Q * Q : 1.0) * (t.f ? F : 1.0);
     }
 }
 
@@ -166,41 +177,50 @@ struct TDensityPowers {
 
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
 {
-    // B_n carries tau^u_n; C*_n tau^u_n = CFactor_n (U tau)^u_n.
+    // B_n carries tau^u_n; C*_n tau^u_n = CFactor_n (U tau)^u_n.  The
+    // loops run over the compile-time tables, so that every exponent and
+    // u_n (u_n - 1) is a constant of the code.
     const THalfPowers<-12, 25> tauU(Sqrt(Tau));  // terms 1..18
-    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+    ForEachIndex<NG_ISO1_BTermCount>([&](auto N) {
+        constexpr std::size_t n = decltype(N)::value;
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[n];
         const double bn = Mix.BTerms()[n] * tauU(t);
         B_ += bn;
         BU_ += t.u * bn;
         BUU_ += t.u * (t.u - 1.0) * bn;
-    }
+    });
     const THalfPowers<-26, 46> reduced(Sqrt(Mix.U() * Tau));  // terms 13..58
     std::array<double, NG_ISO1_TermCount> tn;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
+    ForEachIndex<NG_ISO1_TermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr std::size_t n = NG_ISO1_FirstCTerm + decltype(M)::value;
         tn[n] = Mix.CFactors()[n] * reduced(NG_ISO1_Terms[n]);
-    // Group by group, each in term order, so that the sums stay in
-    // registers.
-    const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
-    for (std::size_t g = 0; g < groups.Count; ++g) {
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
-        for (std::size_t m = groups.First[g]; m < groups.First[g + 1]; ++m) {
-            const std::size_t n = groups.Terms[m];
-            const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-            s0 += tn[n];
-            s1 += t.u * tn[n];
-            s2 += t.u * (t.u - 1.0) * tn[n];
+    });
+    // Group by group, each in term order; a group's sums are stored after
+    // its last term.
+    constexpr const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+    ForEachIndex<NG_ISO1_TermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr std::size_t m = decltype(M)::value;
+        constexpr std::size_t n = groups.Terms[m];
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[n];
+        s0 += tn[n];
+        s1 += t.u * tn[n];
+        s2 += t.u * (t.u - 1.0) * tn[n];
+        constexpr std::size_t g = groups.Of[n];
+        if constexpr (m + 1 == groups.First[g + 1]) {
+            g0_[g] = s0;
+            g1_[g] = s1;
+            g2_[g] = s2;
+            s0 = s1 = s2 = 0.0;
         }
-        g0_[g] = s0;
-        g1_[g] = s1;
-        g2_[g] = s2;
-    }
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_BTermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+    });
+    ForEachIndex<NG_ISO1_BTermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr std::size_t n = NG_ISO1_FirstCTerm + decltype(M)::value;
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[n];
         sT_ += tn[n];
         sTU_ += t.u * tn[n];
         sTUU_ += t.u * (t.u - 1.0) * tn[n];
-    }
+    });
 }
 
 // Each density function D = rhor^b exp(-c rhor^k) with e = b - c k rhor^k
@@ -210,10 +230,10 @@ template <bool Full>
 TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
 {
     const TDensityPowers p(Rhor);
-    const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
     TDensitySums s{};
-    for (std::size_t g = 0; g < groups.Count; ++g) {
-        const TNG_ISO1_DensityGroup& f = groups.Group[g];
+    ForEachIndex<NG_ISO1_DensityGroups.Count>([&](auto G) {
+        constexpr std::size_t g = decltype(G)::value;
+        constexpr TNG_ISO1_DensityGroup f = NG_ISO1_DensityGroups.Group[g];
         const double ckr = f.CK * p.R[f.k];
         const double D = p.R[f.b] * p.E[f.k];
         const double e = f.B - ckr;
@@ -227,7 +247,7 @@ TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
             s.AUU += g2_[g] * D;
             s.DT += e * (tD - tUD);
         }
-    }
+    });
     return s;
 }
 
