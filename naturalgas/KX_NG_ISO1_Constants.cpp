@@ -292,6 +292,7 @@ TNG_ISO1_PairTables BuildPairTables()
                 row[P::PairK] = 2.0 * (std::pow(p.K[i][j], 5) - 1.0) * std::pow(ci.K * cj.K, 2.5);
                 row[P::PairG] = (p.GStar[i][j] - 1.0) * (ci.G + cj.G);
             }
+            if (p.Special[i][j]) p.InSpecialPair[i] = p.InSpecialPair[j] = true;
         }
     }
     return p;

@@ -136,7 +136,7 @@ struct TNG_ISO1_PairTables {
     // The first PairCommon entries, which every pair adds, are contiguous.
     static constexpr std::size_t PairPlain = 0;
     static constexpr std::size_t PairU = NG_ISO1_BPlainTermCount, PairK = PairU + 1, PairG = PairU + 2;
-    static constexpr std::size_t PairCommon = 16;  // padded with zeros
+    static constexpr std::size_t PairCommon = 14;  // padded with a zero to whole pairs of doubles
     static constexpr std::size_t PairSpecial = PairCommon;
     static constexpr std::size_t PairSize = PairSpecial + NG_ISO1_BTermCount - NG_ISO1_BPlainTermCount;
     static_assert(PairG < PairCommon);
@@ -149,6 +149,9 @@ struct TNG_ISO1_PairTables {
     std::array<std::array<Row, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Pair;
     std::array<std::size_t, NG_ISO1_BTermCount> BOrder;
     std::array<std::array<bool, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Special;
+    // Whether a group takes part in any pair with Special set: the special
+    // terms need only the present groups that do.
+    std::array<bool, NG_ISO1L_CompCount> InSpecialPair;
     // E_i^2.5 and K_i^2.5.
     std::array<double, NG_ISO1L_CompCount> E25, K25;
 };

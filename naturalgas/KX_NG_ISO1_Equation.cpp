@@ -126,10 +126,16 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
             for (std::size_t m = 0; m < P::PairCommon; ++m) sum[m] += xij * row[m];
         }
     }
-    for (std::size_t a = 0; a < presentCount_; ++a) {
-        const std::size_t i = present_[a];
-        for (std::size_t c = a; c < presentCount_; ++c) {
-            const std::size_t j = present_[c];
+    // The special pairs, in the same order, among the present groups that
+    // have any.
+    std::array<std::size_t, NG_ISO1L_CompCount> special;
+    std::size_t specialCount = 0;
+    for (std::size_t a = 0; a < presentCount_; ++a)
+        if (p.InSpecialPair[present_[a]]) special[specialCount++] = present_[a];
+    for (std::size_t a = 0; a < specialCount; ++a) {
+        const std::size_t i = special[a];
+        for (std::size_t c = a; c < specialCount; ++c) {
+            const std::size_t j = special[c];
             if (!p.Special[i][j]) continue;
             const double xij = x_[i] * x_[j];
             const P::Row& row = p.Pair[i][j];
@@ -149,12 +155,14 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     q_ = Q;
     f_ = F;
     for (std::size_t n = 0; n < NG_ISO1_FirstCTerm; ++n) cFactor_[n] = 0.0;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        // A factor of 1 for an unflagged one multiplies exactly, and keeps
-        // the loop free of branches.
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        cFactor_[n] = t.a * (t.g ? G : 1.0) * (t.q ? Q * Q : 1.0) * (t.f ? F : 1.0);
-    }
+    ForEachIndex<NG_ISO1_TermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[NG_ISO1_FirstCTerm + decltype(M)::value];
+        double c = t.a;
+        if constexpr (t.g != 0) c *= G;
+        if constexpr (t.q != 0) c *= Q * Q;
+        if constexpr (t.f != 0) c *= F;
+        cFactor_[NG_ISO1_FirstCTerm + decltype(M)::value] = c;
+    });
 }
 
 namespace {
