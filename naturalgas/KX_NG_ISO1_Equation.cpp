@@ -1,10 +1,9 @@
 #include "KX_NG_ISO1_Equation.h"
 
+#include "ForEachIndex.h"
 #include "MathUtils.h"
 
 #include <cmath>
-#include <type_traits>
-#include <utility>
 
 namespace kx::ng {
 
@@ -59,17 +58,6 @@ public:
 private:
     std::array<double, High - Low + 1> p_;
 };
-
-// Calls Body(std::integral_constant<std::size_t, I>()) for I = 0 .. N - 1 in
-// turn: the table entries a body reads at index I are then constants of the
-// code, with no loads or index arithmetic for them.
-template <std::size_t N, class Body>
-inline void ForEachIndex(Body&& body)
-{
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (body(std::integral_constant<std::size_t, I>()), ...);
-    }(std::make_index_sequence<N>());
-}
 
 // Newton steps on the pressure have converged where the error is within
 // the tolerance, or so deep in the quadratic convergence (the error fell by
