@@ -15,4 +15,11 @@ void SetUnknownFailure(std::string_view Library, std::string_view Function, std:
     }
 }
 
+void PublishOutcome(std::string_view Message, std::int32_t Code, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
+                    std::int32_t* ErrorCode) noexcept
+{
+    CopyToShortString(ErrorMsg, Message, MaxLen);
+    if (ErrorCode != nullptr) *ErrorCode = Code;
+}
+
 }  // namespace kx

@@ -91,6 +91,11 @@ auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Mess
     return result;
 }
 
+// Writes Message, cut to MaxLen, and Code into the caller's buffers (either
+// may be null).
+[[gnu::cold]] void PublishOutcome(std::string_view Message, std::int32_t Code, KX_ShortString* ErrorMsg,
+                                  std::int32_t MaxLen, std::int32_t* ErrorCode) noexcept;
+
 constexpr bool AllFinite(std::initializer_list<double> Inputs) noexcept
 {
     for (const double x : Inputs)
@@ -116,13 +121,15 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
             SetUnknownFailure({}, Name, UnknownText, m, c);
         return r;
     });
-    // Almost every call succeeds with no message: its empty text is written
-    // in place rather than through the general copy.
-    if (!message.empty()) [[unlikely]]
-        CopyToShortString(ErrorMsg, message, MaxLen);
-    else if (ErrorMsg != nullptr)
-        ErrorMsg->Length = 0;
-    if (ErrorCode != nullptr) *ErrorCode = code;
+    // Almost every call succeeds with no message: its empty text and code 0
+    // are written in place, and only a failure goes through the general
+    // copy.
+    if (code != 0 || !message.empty()) [[unlikely]] {
+        PublishOutcome(message, code, ErrorMsg, MaxLen, ErrorCode);
+    } else {
+        if (ErrorMsg != nullptr) ErrorMsg->Length = 0;
+        if (ErrorCode != nullptr) *ErrorCode = 0;
+    }
     return result;
 }
 
