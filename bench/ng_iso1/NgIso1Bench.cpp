@@ -8,49 +8,26 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
-struct TPipelineGas {
+// A composition from its nonzero fractions in per cent, by component index.
+struct TGas {
     KX_NG_ISO1_Comp Comp = {};
-    TPipelineGas()
+    TGas(std::initializer_list<std::pair<int, double>> Fractions)
     {
-        Comp[0] = 89.0;    // CH4
-        Comp[1] = 5.0;     // C2H6
-        Comp[2] = 1.5;     // C3H8
-        Comp[3] = 0.3;     // C4H10
-        Comp[4] = 0.2;     // 2mC4H10
-        Comp[5] = 0.05;    // C5H12
-        Comp[51] = 2.5;    // N2
-        Comp[53] = 1.4;    // CO2
-        Comp[48] = 0.05;   // He
+        for (const auto& [i, x] : Fractions) Comp[i] = x;
     }
 };
 
-// 14 components summing to 100 %.
-struct TRichGas {
-    KX_NG_ISO1_Comp Comp = {};
-    TRichGas()
-    {
-        Comp[0] = 87.0;    // CH4
-        Comp[1] = 5.5;     // C2H6
-        Comp[2] = 1.5;     // C3H8
-        Comp[3] = 0.3;     // C4H10
-        Comp[4] = 0.25;    // 2mC4H10
-        Comp[5] = 0.06;    // C5H12
-        Comp[6] = 0.05;    // 2mC5H12
-        Comp[8] = 0.04;    // C6H14
-        Comp[13] = 0.02;   // C7H16
-        Comp[40] = 0.5;    // H2
-        Comp[41] = 0.005;  // H2O
-        Comp[48] = 0.03;   // He
-        Comp[51] = 3.0;    // N2
-        Comp[53] = 1.745;  // CO2
-    }
-};
-
-const TPipelineGas Gas;
-const TRichGas RichGas;
+// CH4, C2H6, C3H8, C4H10, 2mC4H10, C5H12, N2, CO2, He.
+const TGas Gas{{0, 89.0}, {1, 5.0}, {2, 1.5}, {3, 0.3}, {4, 0.2}, {5, 0.05}, {51, 2.5}, {53, 1.4}, {48, 0.05}};
+// 14 components: CH4, C2H6, C3H8, C4H10, 2mC4H10, C5H12, 2mC5H12, C6H14,
+// C7H16, H2, H2O, He, N2, CO2.
+const TGas RichGas{{0, 87.0},  {1, 5.5},   {2, 1.5},    {3, 0.3},   {4, 0.25}, {5, 0.06}, {6, 0.05},
+                   {8, 0.04},  {13, 0.02}, {40, 0.5},   {41, 0.005}, {48, 0.03}, {51, 3.0}, {53, 1.745}};
 constexpr double P = 50.0, T = 10.0;
 
 using TFunction = double (*)(double, double, const double*, KX_ShortString*, int32_t, int32_t*);
