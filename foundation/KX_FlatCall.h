@@ -47,12 +47,22 @@ private:
 inline constexpr std::string_view UnknownErrorText = "Unknown error.";
 
 // Turns a call into the failure Name + "; " + UnknownText with code 1, the
-// name given by its parts (as TCallName(Library, Function) joins them).  Out
-// of line and with no object to build: a successful call pays nothing for
-// it.
+// name whole or by its parts (as TCallName(Library, Function) joins them).
+// Out of line and with no object to build, so that a successful call pays
+// nothing for it; the whole name's arguments all pass in registers.
+[[gnu::cold]] void SetUnknownFailure(std::string_view Name, std::string_view UnknownText, std::string& Message,
+                                     std::int32_t& Code) noexcept;
 [[gnu::cold]] void SetUnknownFailure(std::string_view Library, std::string_view Function,
                                      std::string_view UnknownText, std::string& Message,
                                      std::int32_t& Code) noexcept;
+inline void SetUnknownFailureOf(std::string_view Library, std::string_view Function, std::string_view UnknownText,
+                                std::string& Message, std::int32_t& Code) noexcept
+{
+    if (Library.empty())
+        SetUnknownFailure(Function, UnknownText, Message, Code);
+    else
+        SetUnknownFailure(Library, Function, UnknownText, Message, Code);
+}
 
 // Runs the body in the frame of the function Name.  The body is
 // Body(Message, Code) or Body() (a method that reaches Message and Code
@@ -81,10 +91,10 @@ auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Mess
             result = body();
         if constexpr (std::is_floating_point_v<Result>) {
             if (Code == 0 && !std::isfinite(result)) [[unlikely]]
-                SetUnknownFailure(library, function, UnknownText, Message, Code);
+                SetUnknownFailureOf(library, function, UnknownText, Message, Code);
         }
     } catch (...) {
-        SetUnknownFailure(library, function, UnknownText, Message, Code);
+        SetUnknownFailureOf(library, function, UnknownText, Message, Code);
     }
     if (Code != 0) [[unlikely]]
         result = Result{};
@@ -118,7 +128,7 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
     auto result = GuardedCall(Name, UnknownText, message, code, [&](std::string& m, std::int32_t& c) {
         auto r = body(m, c);
         if (c == 0 && !AllFinite(Inputs)) [[unlikely]]
-            SetUnknownFailure({}, Name, UnknownText, m, c);
+            SetUnknownFailure(Name, UnknownText, m, c);
         return r;
     });
     // Almost every call succeeds with no message: its empty text and code 0

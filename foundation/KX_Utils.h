@@ -74,6 +74,11 @@ struct TRangeCheck {
 // a passing value costs no argument set-up for the message.
 [[gnu::cold]] void SetRangeFailure(const TRangeCheck& Check, std::string_view Library,
                                    std::string_view FunctionName, std::string& Message, std::int32_t& Code);
+// The same with the whole name ("KX_WS_IF97_PsatT", Library + "_" +
+// FunctionName): arguments that all pass in registers leave the caller's
+// frame simpler.
+[[gnu::cold]] void SetRangeFailure(const TRangeCheck& Check, std::string_view Name, std::string& Message,
+                                   std::int32_t& Code);
 
 // The range check of every property function: true when Value fails, with
 // the message and code set.  A passing value costs the comparison alone.
@@ -92,6 +97,14 @@ inline bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::
     if (!Fails(Check.Kind, Value, Check.Limit)) [[likely]]
         return false;
     SetRangeFailure(Check, Library, FunctionName, Message, Code);
+    return true;
+}
+inline bool RangeFails(const TRangeCheck& Check, std::string_view Name, double Value, std::string& Message,
+                       std::int32_t& Code)
+{
+    if (!Fails(Check.Kind, Value, Check.Limit)) [[likely]]
+        return false;
+    SetRangeFailure(Check, Name, Message, Code);
     return true;
 }
 

@@ -68,7 +68,7 @@ public:
     bool Fails(const kx::TRangeCheck (&Table)[N], double Value)
     {
         for (const auto& c : Table)
-            if (kx::RangeFails(c, Library, name_, Value, msg_, code_)) return true;
+            if (kx::RangeFails(c, full_, Value, msg_, code_)) return true;
         return false;
     }
 
