@@ -125,12 +125,11 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
 {
     std::string message;
     std::int32_t code = 0;
-    auto result = GuardedCall(Name, UnknownText, message, code, [&](std::string& m, std::int32_t& c) {
-        auto r = body(m, c);
-        if (c == 0 && !AllFinite(Inputs)) [[unlikely]]
-            SetUnknownFailure(Name, UnknownText, m, c);
-        return r;
-    });
+    auto result = GuardedCall(Name, UnknownText, message, code, body);
+    if (code == 0 && !AllFinite(Inputs)) [[unlikely]] {
+        SetUnknownFailure(Name, UnknownText, message, code);
+        result = {};
+    }
     // Almost every call succeeds with no message: its empty text and code 0
     // are written in place, and only a failure goes through the general
     // copy.
