@@ -123,10 +123,14 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
               Body&& body, std::string_view UnknownText = UnknownErrorText,
               std::initializer_list<double> Inputs = {})
 {
+    // The inputs are tested before the body and the outcome held in memory:
+    // a test after the body would keep them alive through it, and the body
+    // would then read them back from the stack on its critical path.
+    const volatile bool finite = AllFinite(Inputs);
     std::string message;
     std::int32_t code = 0;
     auto result = GuardedCall(Name, UnknownText, message, code, body);
-    if (code == 0 && !AllFinite(Inputs)) [[unlikely]] {
+    if (code == 0 && !finite) [[unlikely]] {
         SetUnknownFailure(Name, UnknownText, message, code);
         result = {};
     }
