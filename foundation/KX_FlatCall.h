@@ -113,24 +113,19 @@ constexpr bool AllFinite(std::initializer_list<double> Inputs) noexcept
     return true;
 }
 
-// Runs Body(std::string& Message, std::int32_t& Code) for the export Name
-// ("KX_WS_IF97_HPT") in the frame of GuardedCall, then copies the message
-// out cut to MaxLen and writes the code.  Inputs are the export's Double
-// inputs: no non-finite input passes with code 0, whatever the body's own
-// checks let through (the failure then reads Name + "; " + UnknownText).
-template <class Body>
-auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode,
-              Body&& body, std::string_view UnknownText = UnknownErrorText,
-              std::initializer_list<double> Inputs = {})
+namespace detail {
+
+// The frame of FlatCall; InputsFinite() tells whether the export's inputs
+// are all finite.
+template <class Body, class Test>
+[[gnu::always_inline]] inline auto RunFlat(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
+                                           std::int32_t* ErrorCode, Body& body, std::string_view UnknownText,
+                                           Test InputsFinite)
 {
-    // The inputs are tested before the body and the outcome held in memory:
-    // a test after the body would keep them alive through it, and the body
-    // would then read them back from the stack on its critical path.
-    const volatile bool finite = AllFinite(Inputs);
     std::string message;
     std::int32_t code = 0;
     auto result = GuardedCall(Name, UnknownText, message, code, body);
-    if (code == 0 && !finite) [[unlikely]] {
+    if (code == 0 && !InputsFinite()) [[unlikely]] {
         SetUnknownFailure(Name, UnknownText, message, code);
         result = {};
     }
@@ -144,6 +139,30 @@ auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxL
         if (ErrorCode != nullptr) *ErrorCode = 0;
     }
     return result;
+}
+
+}  // namespace detail
+
+// Runs Body(std::string& Message, std::int32_t& Code) for the export Name
+// ("KX_WS_IF97_HPT") in the frame of GuardedCall, then copies the message
+// out cut to MaxLen and writes the code.  Inputs are the export's Double
+// inputs: no non-finite input passes with code 0, whatever the body's own
+// checks let through (the failure then reads Name + "; " + UnknownText).
+// The frame is the whole of an export, and always inlined into it.
+template <class Body>
+[[gnu::always_inline]] inline auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
+                                            std::int32_t* ErrorCode, Body&& body,
+                                            std::string_view UnknownText = UnknownErrorText,
+                                            std::initializer_list<double> Inputs = {})
+{
+    if (Inputs.size() == 0)
+        return detail::RunFlat(Name, ErrorMsg, MaxLen, ErrorCode, body, UnknownText, [] { return true; });
+    // The inputs are tested before the body and the outcome kept in memory
+    // (volatile): a test after the body would keep the inputs alive through
+    // it, and the body would then read them back from the stack on its
+    // critical path.
+    const volatile bool finite = AllFinite(Inputs);
+    return detail::RunFlat(Name, ErrorMsg, MaxLen, ErrorCode, body, UnknownText, [&] { return bool(finite); });
 }
 
 }  // namespace kx
