@@ -36,12 +36,33 @@ public:
         return Text.append(function_);
     }
 
+    constexpr std::string_view Library() const noexcept { return library_; }
+    constexpr std::string_view Function() const noexcept { return function_; }
+
 private:
     std::string_view library_;
     std::string_view function_;
 };
 
 inline constexpr std::string_view UnknownErrorText = "Unknown error.";
+
+// Turns a call into the failure Name + "; " + UnknownText with code 1, the
+// name whole or by its parts (as TCallName(Library, Function) joins them).
+// Out of line and with no object to build, so that a successful call pays
+// nothing for it; the whole name's arguments all pass in registers.
+[[gnu::cold]] void SetUnknownFailure(std::string_view Name, std::string_view UnknownText, std::string& Message,
+                                     std::int32_t& Code) noexcept;
+[[gnu::cold]] void SetUnknownFailure(std::string_view Library, std::string_view Function,
+                                     std::string_view UnknownText, std::string& Message,
+                                     std::int32_t& Code) noexcept;
+inline void SetUnknownFailureOf(std::string_view Library, std::string_view Function, std::string_view UnknownText,
+                                std::string& Message, std::int32_t& Code) noexcept
+{
+    if (Library.empty())
+        SetUnknownFailure(Function, UnknownText, Message, Code);
+    else
+        SetUnknownFailure(Library, Function, UnknownText, Message, Code);
+}
 
 // Runs the body in the frame of the function Name.  The body is
 // Body(Message, Code) or Body() (a method that reaches Message and Code
@@ -57,6 +78,9 @@ auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Mess
     constexpr bool WithBuffers = std::is_invocable_v<Body, std::string&, std::int32_t&>;
     using Result = typename std::conditional_t<WithBuffers, std::invoke_result<Body, std::string&, std::int32_t&>,
                                                std::invoke_result<Body>>::type;
+    // The name as scalars: the failure paths need it, and an object kept for
+    // them would be built in memory on every call.
+    const std::string_view library = Name.Library(), function = Name.Function();
     Message.clear();
     Code = 0;
     Result result{};
@@ -66,21 +90,21 @@ auto GuardedCall(TCallName Name, std::string_view UnknownText, std::string& Mess
         else
             result = body();
         if constexpr (std::is_floating_point_v<Result>) {
-            if (Code == 0 && !std::isfinite(result)) throw std::range_error("non-finite result");
+            if (Code == 0 && !std::isfinite(result)) [[unlikely]]
+                SetUnknownFailureOf(library, function, UnknownText, Message, Code);
         }
     } catch (...) {
-        Code = 1;
-        try {
-            Message.clear();
-            Name.AppendTo(Message).append("; ").append(UnknownText);
-            CutMessage(Message, static_cast<std::int32_t>(ShortStringCapacity));
-        } catch (...) {
-            Message.clear();
-        }
+        SetUnknownFailureOf(library, function, UnknownText, Message, Code);
     }
-    if (Code != 0) result = Result{};
+    if (Code != 0) [[unlikely]]
+        result = Result{};
     return result;
 }
+
+// Writes Message, cut to MaxLen, and Code into the caller's buffers (either
+// may be null).
+[[gnu::cold]] void PublishOutcome(std::string_view Message, std::int32_t Code, KX_ShortString* ErrorMsg,
+                                  std::int32_t MaxLen, std::int32_t* ErrorCode) noexcept;
 
 constexpr bool AllFinite(std::initializer_list<double> Inputs) noexcept
 {
@@ -89,31 +113,56 @@ constexpr bool AllFinite(std::initializer_list<double> Inputs) noexcept
     return true;
 }
 
+namespace detail {
+
+// The frame of FlatCall; InputsFinite() tells whether the export's inputs
+// are all finite.
+template <class Body, class Test>
+[[gnu::always_inline]] inline auto RunFlat(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
+                                           std::int32_t* ErrorCode, Body& body, std::string_view UnknownText,
+                                           Test InputsFinite)
+{
+    std::string message;
+    std::int32_t code = 0;
+    auto result = GuardedCall(Name, UnknownText, message, code, body);
+    if (code == 0 && !InputsFinite()) [[unlikely]] {
+        SetUnknownFailure(Name, UnknownText, message, code);
+        result = {};
+    }
+    // Almost every call succeeds with no message: its empty text and code 0
+    // are written in place, and only a failure goes through the general
+    // copy.
+    if (code != 0 || !message.empty()) [[unlikely]] {
+        PublishOutcome(message, code, ErrorMsg, MaxLen, ErrorCode);
+    } else {
+        if (ErrorMsg != nullptr) ErrorMsg->Length = 0;
+        if (ErrorCode != nullptr) *ErrorCode = 0;
+    }
+    return result;
+}
+
+}  // namespace detail
+
 // Runs Body(std::string& Message, std::int32_t& Code) for the export Name
 // ("KX_WS_IF97_HPT") in the frame of GuardedCall, then copies the message
 // out cut to MaxLen and writes the code.  Inputs are the export's Double
 // inputs: no non-finite input passes with code 0, whatever the body's own
 // checks let through (the failure then reads Name + "; " + UnknownText).
+// The frame is the whole of an export, and always inlined into it.
 template <class Body>
-auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen, std::int32_t* ErrorCode,
-              Body&& body, std::string_view UnknownText = UnknownErrorText,
-              std::initializer_list<double> Inputs = {})
+[[gnu::always_inline]] inline auto FlatCall(std::string_view Name, KX_ShortString* ErrorMsg, std::int32_t MaxLen,
+                                            std::int32_t* ErrorCode, Body&& body,
+                                            std::string_view UnknownText = UnknownErrorText,
+                                            std::initializer_list<double> Inputs = {})
 {
-    std::string message;
-    std::int32_t code = 0;
-    auto result = GuardedCall(Name, UnknownText, message, code, [&](std::string& m, std::int32_t& c) {
-        auto r = body(m, c);
-        if (c == 0 && !AllFinite(Inputs)) throw std::domain_error("non-finite input");
-        return r;
-    });
-    // Almost every call succeeds with no message: its empty text is written
-    // in place rather than through the general copy.
-    if (!message.empty())
-        CopyToShortString(ErrorMsg, message, MaxLen);
-    else if (ErrorMsg != nullptr)
-        ErrorMsg->Length = 0;
-    if (ErrorCode != nullptr) *ErrorCode = code;
-    return result;
+    if (Inputs.size() == 0)
+        return detail::RunFlat(Name, ErrorMsg, MaxLen, ErrorCode, body, UnknownText, [] { return true; });
+    // The inputs are tested before the body and the outcome kept in memory
+    // (volatile): a test after the body would keep the inputs alive through
+    // it, and the body would then read them back from the stack on its
+    // critical path.
+    const volatile bool finite = AllFinite(Inputs);
+    return detail::RunFlat(Name, ErrorMsg, MaxLen, ErrorCode, body, UnknownText, [&] { return bool(finite); });
 }
 
 }  // namespace kx

@@ -87,16 +87,17 @@ constexpr std::string_view Phrase(TLimit Kind) noexcept
     return {};
 }
 
-// The message of a failed check, cut to 255.
-void RangeMessage(TLimit Kind, std::string_view Library, std::string_view FunctionName, double Limit,
-                  std::string_view Quantity, std::string_view UnitText, std::string& Message)
+// The message of a failed check, cut to 255: it begins with the name
+// Name + Separator + Function ("KX_WS_IF97" "_" "PsatT", or the whole
+// "KX_WS_IF97_PsatT" with the other two empty).
+void RangeMessage(TLimit Kind, std::string_view Name, std::string_view Separator, std::string_view Function,
+                  double Limit, std::string_view Quantity, std::string_view UnitText, std::string& Message)
 {
     try {
-        Message.assign(Library).append("_").append(FunctionName).append("; ").append(Quantity);
+        Message.assign(Name).append(Separator).append(Function).append("; ").append(Quantity);
         Message.append(Phrase(Kind)).append(FormatLimit(Limit)).append(" ").append(UnitText).append(".");
     } catch (...) {
-        Message.assign(Library).append("_").append(FunctionName)
-            .append("; Unknown error during Range Checking.");
+        Message.assign(Name).append(Separator).append(Function).append("; Unknown error during Range Checking.");
     }
     CutMessage(Message, 255);
 }
@@ -107,15 +108,21 @@ void SetRangeFailure(TLimit Kind, std::string_view Library, std::string_view Fun
                      std::string_view Quantity, std::string_view UnitText, std::int32_t FailCode,
                      std::string& Message, std::int32_t& Code)
 {
-    RangeMessage(Kind, Library, FunctionName, Limit, Quantity, UnitText, Message);
+    RangeMessage(Kind, Library, "_", FunctionName, Limit, Quantity, UnitText, Message);
     Code = FailCode;
 }
 
-bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
-                double Value, std::string& Message, std::int32_t& Code)
+void SetRangeFailure(const TRangeCheck& Check, std::string_view Name, std::string& Message, std::int32_t& Code)
 {
-    return RangeFails(Check.Kind, Library, FunctionName, Value, Check.Limit, Check.Quantity, Check.Unit,
-                      Check.Code, Message, Code);
+    RangeMessage(Check.Kind, Name, {}, {}, Check.Limit, Check.Quantity, Check.Unit, Message);
+    Code = Check.Code;
+}
+
+void SetRangeFailure(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
+                     std::string& Message, std::int32_t& Code)
+{
+    SetRangeFailure(Check.Kind, Library, FunctionName, Check.Limit, Check.Quantity, Check.Unit, Check.Code,
+                    Message, Code);
 }
 
 bool AnyRangeFails(std::span<const TInputCheck> Checks, std::span<const double> Inputs,
@@ -152,7 +159,7 @@ void CheckRange(std::string_view LimitSpecifier, std::string_view Library,
         CutMessage(Message, 255);
         return;
     }
-    if (Fails(kind, Value, Limit)) RangeMessage(kind, Library, FunctionName, Limit, Quantity, UnitText, Message);
+    if (Fails(kind, Value, Limit)) RangeMessage(kind, Library, "_", FunctionName, Limit, Quantity, UnitText, Message);
 }
 
 void RewriteErrorMessage(std::string& Message, std::int32_t MaxLen, std::string_view Prefix)

@@ -67,9 +67,18 @@ struct TRangeCheck {
 // Sets Message to the range message of a failed check (Library + "_" +
 // FunctionName + "; " + Quantity + the phrase of the comparison + the limit
 // + " " + UnitText + ".") and Code to FailCode.
-void SetRangeFailure(TLimit Kind, std::string_view Library, std::string_view FunctionName, double Limit,
-                     std::string_view Quantity, std::string_view UnitText, std::int32_t FailCode,
-                     std::string& Message, std::int32_t& Code);
+[[gnu::cold]] void SetRangeFailure(TLimit Kind, std::string_view Library, std::string_view FunctionName,
+                                   double Limit, std::string_view Quantity, std::string_view UnitText,
+                                   std::int32_t FailCode, std::string& Message, std::int32_t& Code);
+// The same for a check of a table: the caller passes the row alone, so that
+// a passing value costs no argument set-up for the message.
+[[gnu::cold]] void SetRangeFailure(const TRangeCheck& Check, std::string_view Library,
+                                   std::string_view FunctionName, std::string& Message, std::int32_t& Code);
+// The same with the whole name ("KX_WS_IF97_PsatT", Library + "_" +
+// FunctionName): arguments that all pass in registers leave the caller's
+// frame simpler.
+[[gnu::cold]] void SetRangeFailure(const TRangeCheck& Check, std::string_view Name, std::string& Message,
+                                   std::int32_t& Code);
 
 // The range check of every property function: true when Value fails, with
 // the message and code set.  A passing value costs the comparison alone.
@@ -77,12 +86,27 @@ inline bool RangeFails(TLimit Kind, std::string_view Library, std::string_view F
                        double Limit, std::string_view Quantity, std::string_view UnitText, std::int32_t FailCode,
                        std::string& Message, std::int32_t& Code)
 {
-    if (!Fails(Kind, Value, Limit)) return false;
+    if (!Fails(Kind, Value, Limit)) [[likely]]
+        return false;
     SetRangeFailure(Kind, Library, FunctionName, Limit, Quantity, UnitText, FailCode, Message, Code);
     return true;
 }
-bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
-                double Value, std::string& Message, std::int32_t& Code);
+inline bool RangeFails(const TRangeCheck& Check, std::string_view Library, std::string_view FunctionName,
+                       double Value, std::string& Message, std::int32_t& Code)
+{
+    if (!Fails(Check.Kind, Value, Check.Limit)) [[likely]]
+        return false;
+    SetRangeFailure(Check, Library, FunctionName, Message, Code);
+    return true;
+}
+inline bool RangeFails(const TRangeCheck& Check, std::string_view Name, double Value, std::string& Message,
+                       std::int32_t& Code)
+{
+    if (!Fails(Check.Kind, Value, Check.Limit)) [[likely]]
+        return false;
+    SetRangeFailure(Check, Name, Message, Code);
+    return true;
+}
 
 // A table of checks in the order they run, each on the input Inputs[Input]:
 // true at the first that fails.

@@ -21,7 +21,8 @@ public:
     explicit ArithmeticFault(const char* what) : std::runtime_error(what) {}
 };
 
-[[noreturn]] void RaiseArithmeticFault(const char* what);
+// Cold: every caller takes this path only on a fault.
+[[noreturn, gnu::cold]] void RaiseArithmeticFault(const char* what);
 
 inline void ExchangeDoubles(double& a, double& b) noexcept
 {

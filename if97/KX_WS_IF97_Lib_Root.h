@@ -67,8 +67,7 @@ double cp3_vT(double v, double T);
 double w3_vT(double v, double T);
 
 // ---- Saturation line and the B23 boundary ----
-double ps_T(double T);  // 0 above IF97_Tc
-double Ts_p(double p);  // 0 above IF97_pc
+// ps_T (0 above IF97_Tc) and Ts_p (0 above IF97_pc): IF97SaturationLine.h
 double pB23_T(double T);
 double TB23_p(double p);
 
@@ -176,3 +175,6 @@ double lambda_pT(double p, double T);  // W/(m K)
 double sigma_T(double T);  // N/m
 
 }  // namespace kx::if97
+
+// ps_T and Ts_p, inline.
+#include "IF97SaturationLine.h"

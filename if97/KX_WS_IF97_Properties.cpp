@@ -68,8 +68,7 @@ public:
     bool Fails(const kx::TRangeCheck (&Table)[N], double Value)
     {
         for (const auto& c : Table)
-            if (kx::RangeFails(c.Kind, Library, name_, Value, c.Limit, c.Quantity, c.Unit, c.Code, msg_, code_))
-                return true;
+            if (kx::RangeFails(c, full_, Value, msg_, code_)) return true;
         return false;
     }
 

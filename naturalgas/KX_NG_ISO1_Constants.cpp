@@ -69,77 +69,6 @@ const std::array<TNG_ISO1_CalorificValues, NG_ISO1_CompCount> NG_ISO1_CalorificV
 }};
 
 
-namespace {
-
-constexpr TNG_ISO1_Term Term(double a, int b, int c, int k, double u, int g, int q, int f, int s, int w)
-{
-    return {a, b, c, k, u, g, q, f, s, w, static_cast<int>(2.0 * u)};
-}
-
-}  // namespace
-
-// The 58 terms: a_n, b_n, c_n, k_n, u_n, g_n, q_n, f_n, s_n, w_n.
-const std::array<TNG_ISO1_Term, NG_ISO1_TermCount> NG_ISO1_Terms = {{
-    Term(0.1538326, 1, 0, 0, 0.0, 0, 0, 0, 0, 0),         // 1
-    Term(1.341953, 1, 0, 0, 0.5, 0, 0, 0, 0, 0),          // 2
-    Term(-2.998583, 1, 0, 0, 1.0, 0, 0, 0, 0, 0),         // 3
-    Term(-0.04831228, 1, 0, 0, 3.5, 0, 0, 0, 0, 0),       // 4
-    Term(0.3757965, 1, 0, 0, -0.5, 1, 0, 0, 0, 0),        // 5
-    Term(-1.589575, 1, 0, 0, 4.5, 1, 0, 0, 0, 0),         // 6
-    Term(-0.05358847, 1, 0, 0, 0.5, 0, 1, 0, 0, 0),       // 7
-    Term(0.88659463, 1, 0, 0, 7.5, 0, 0, 0, 1, 0),        // 8
-    Term(-0.71023704, 1, 0, 0, 9.5, 0, 0, 0, 1, 0),       // 9
-    Term(-1.471722, 1, 0, 0, 6.0, 0, 0, 0, 0, 1),         // 10
-    Term(1.32185035, 1, 0, 0, 12.0, 0, 0, 0, 0, 1),       // 11
-    Term(-0.78665925, 1, 0, 0, 12.5, 0, 0, 0, 0, 1),      // 12
-    Term(2.29129e-09, 1, 1, 3, -6.0, 0, 0, 1, 0, 0),      // 13
-    Term(0.1576724, 1, 1, 2, 2.0, 0, 0, 0, 0, 0),         // 14
-    Term(-0.4363864, 1, 1, 2, 3.0, 0, 0, 0, 0, 0),        // 15
-    Term(-0.04408159, 1, 1, 2, 2.0, 0, 1, 0, 0, 0),       // 16
-    Term(-0.003433888, 1, 1, 4, 2.0, 0, 0, 0, 0, 0),      // 17
-    Term(0.03205905, 1, 1, 4, 11.0, 0, 0, 0, 0, 0),       // 18
-    Term(0.02487355, 2, 0, 0, -0.5, 0, 0, 0, 0, 0),       // 19
-    Term(0.07332279, 2, 0, 0, 0.5, 0, 0, 0, 0, 0),        // 20
-    Term(-0.001600573, 2, 1, 2, 0.0, 0, 0, 0, 0, 0),      // 21
-    Term(0.6424706, 2, 1, 2, 4.0, 0, 0, 0, 0, 0),         // 22
-    Term(-0.4162601, 2, 1, 2, 6.0, 0, 0, 0, 0, 0),        // 23
-    Term(-0.06689957, 2, 1, 4, 21.0, 0, 0, 0, 0, 0),      // 24
-    Term(0.2791795, 2, 1, 4, 23.0, 1, 0, 0, 0, 0),        // 25
-    Term(-0.6966051, 2, 1, 4, 22.0, 0, 1, 0, 0, 0),       // 26
-    Term(-0.002860589, 2, 1, 4, -1.0, 0, 0, 1, 0, 0),     // 27
-    Term(-0.008098836, 3, 0, 0, -0.5, 0, 1, 0, 0, 0),     // 28
-    Term(3.150547, 3, 1, 1, 7.0, 1, 0, 0, 0, 0),          // 29
-    Term(0.007224479, 3, 1, 1, -1.0, 0, 0, 1, 0, 0),      // 30
-    Term(-0.7057529, 3, 1, 2, 6.0, 0, 0, 0, 0, 0),        // 31
-    Term(0.5349792, 3, 1, 2, 4.0, 1, 0, 0, 0, 0),         // 32
-    Term(-0.07931491, 3, 1, 3, 1.0, 1, 0, 0, 0, 0),       // 33
-    Term(-1.418465, 3, 1, 3, 9.0, 1, 0, 0, 0, 0),         // 34
-    Term(-5.99905e-17, 3, 1, 4, -13.0, 0, 0, 1, 0, 0),    // 35
-    Term(0.1058402, 3, 1, 4, 21.0, 0, 0, 0, 0, 0),        // 36
-    Term(0.03431729, 3, 1, 4, 8.0, 0, 1, 0, 0, 0),        // 37
-    Term(-0.007022847, 4, 0, 0, -0.5, 0, 0, 0, 0, 0),     // 38
-    Term(0.02495587, 4, 0, 0, 0.0, 0, 0, 0, 0, 0),        // 39
-    Term(0.04296818, 4, 1, 2, 2.0, 0, 0, 0, 0, 0),        // 40
-    Term(0.7465453, 4, 1, 2, 7.0, 0, 0, 0, 0, 0),         // 41
-    Term(-0.2919613, 4, 1, 2, 9.0, 0, 1, 0, 0, 0),        // 42
-    Term(7.294616, 4, 1, 4, 22.0, 0, 0, 0, 0, 0),         // 43
-    Term(-9.936757, 4, 1, 4, 23.0, 0, 0, 0, 0, 0),        // 44
-    Term(-0.005399808, 5, 0, 0, 1.0, 0, 0, 0, 0, 0),      // 45
-    Term(-0.2432567, 5, 1, 2, 9.0, 0, 0, 0, 0, 0),        // 46
-    Term(0.04987016, 5, 1, 2, 3.0, 0, 1, 0, 0, 0),        // 47
-    Term(0.003733797, 5, 1, 4, 8.0, 0, 0, 0, 0, 0),       // 48
-    Term(1.874951, 5, 1, 4, 23.0, 0, 1, 0, 0, 0),         // 49
-    Term(0.002168144, 6, 0, 0, 1.5, 0, 0, 0, 0, 0),       // 50
-    Term(-0.6587164, 6, 1, 2, 5.0, 1, 0, 0, 0, 0),        // 51
-    Term(0.000205518, 7, 0, 0, -0.5, 0, 1, 0, 0, 0),      // 52
-    Term(0.009776195, 7, 1, 2, 4.0, 0, 0, 0, 0, 0),       // 53
-    Term(-0.02048708, 8, 1, 1, 7.0, 1, 0, 0, 0, 0),       // 54
-    Term(0.01557322, 8, 1, 2, 3.0, 0, 0, 0, 0, 0),        // 55
-    Term(0.006862415, 8, 1, 2, 0.0, 1, 0, 0, 0, 0),       // 56
-    Term(-0.001226752, 9, 1, 2, 1.0, 0, 0, 0, 0, 0),      // 57
-    Term(0.002850908, 9, 1, 2, 0.0, 0, 1, 0, 0, 0),       // 58
-}};
-
 const std::array<TNG_ISO1_Characterisation, NG_ISO1L_CompCount> NG_ISO1_Groups = {{
     //  M, E_i, K_i, G_i, Q_i, F_i, S_i, W_i
     {28.0135, 99.73778, 0.4479153, 0.027815, 0, 0, 0, 0},  // 1 nitrogen
@@ -363,37 +292,15 @@ TNG_ISO1_PairTables BuildPairTables()
                 row[P::PairK] = 2.0 * (std::pow(p.K[i][j], 5) - 1.0) * std::pow(ci.K * cj.K, 2.5);
                 row[P::PairG] = (p.GStar[i][j] - 1.0) * (ci.G + cj.G);
             }
+            if (p.Special[i][j]) p.InSpecialPair[i] = p.InSpecialPair[j] = true;
         }
     }
     return p;
-}
-
-TNG_ISO1_DensityGroups BuildDensityGroups()
-{
-    TNG_ISO1_DensityGroups d{};
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-        const int k = t.c ? t.k : 0;
-        const TNG_ISO1_DensityGroup g{t.b, t.c, k, double(t.b), double(t.c * k), double(k + 1)};
-        std::size_t i = 0;
-        while (i < d.Count && !(d.Group[i].b == g.b && d.Group[i].c == g.c && d.Group[i].k == g.k)) ++i;
-        if (i == d.Count) d.Group[d.Count++] = g;
-        d.Of[n] = i;
-    }
-    std::size_t m = 0;
-    for (std::size_t g = 0; g < d.Count; ++g) {
-        d.First[g] = m;
-        for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
-            if (d.Of[n] == g) d.Terms[m++] = n;
-    }
-    d.First[d.Count] = m;
-    return d;
 }
 
 }  // namespace
 
 // Built once while the library loads, read-only afterwards.
 const TNG_ISO1_PairTables NG_ISO1_Pairs = BuildPairTables();
-const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups = BuildDensityGroups();
 
 }  // namespace kx::ng

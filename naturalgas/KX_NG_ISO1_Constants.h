@@ -4,6 +4,7 @@
 // the ideal-gas molar calorific values of ISO 6976.
 #pragma once
 
+#include "KX_NG_ISO1_Terms.h"
 #include "KX_NG_ISO1_Types.h"
 
 #include <array>
@@ -97,22 +98,6 @@ extern const std::array<TNG_ISO1_CalorificValues, NG_ISO1_CompCount> NG_ISO1_Cal
 
 // ---- ISO 20765-1 gas-phase equation --------------------------------------
 
-inline constexpr std::size_t NG_ISO1_TermCount = 58;  // terms n = 1..58
-inline constexpr std::size_t NG_ISO1_BTermCount = 18; // terms 1..18 make up B
-inline constexpr std::size_t NG_ISO1_FirstCTerm = 12; // zero-based term 13
-inline constexpr std::size_t NG_ISO1_BPlainTermCount = 10; // terms 1..18 without q, f, s, w
-
-// One term of the equation: a_n, b_n, c_n, k_n, u_n and the flags g_n, q_n,
-// f_n, s_n, w_n.  u_n is a multiple of 1/2; TwoU = 2 u_n lets powers of
-// half-integral exponents run by multiplication of a square root.
-struct TNG_ISO1_Term {
-    double a;
-    int b, c, k;
-    double u;
-    int g, q, f, s, w;
-    int TwoU;
-};
-
 // Characterisation of a lumped group: molar mass, energy E_i (K), size K_i,
 // orientation G_i, quadrupole Q_i, high-temperature F_i, dipole S_i and
 // association W_i.
@@ -128,7 +113,6 @@ struct TNG_ISO1_IdealGas {
     double N1, N2, B, C, D, E, F, G, H, I, J;
 };
 
-extern const std::array<TNG_ISO1_Term, NG_ISO1_TermCount> NG_ISO1_Terms;
 extern const std::array<TNG_ISO1_Characterisation, NG_ISO1L_CompCount> NG_ISO1_Groups;
 extern const std::array<TNG_ISO1_IdealGas, NG_ISO1L_CompCount> NG_ISO1_IdealGasCoefficients;
 
@@ -152,7 +136,7 @@ struct TNG_ISO1_PairTables {
     // The first PairCommon entries, which every pair adds, are contiguous.
     static constexpr std::size_t PairPlain = 0;
     static constexpr std::size_t PairU = NG_ISO1_BPlainTermCount, PairK = PairU + 1, PairG = PairU + 2;
-    static constexpr std::size_t PairCommon = 16;  // padded with zeros
+    static constexpr std::size_t PairCommon = 14;  // padded with a zero to whole pairs of doubles
     static constexpr std::size_t PairSpecial = PairCommon;
     static constexpr std::size_t PairSize = PairSpecial + NG_ISO1_BTermCount - NG_ISO1_BPlainTermCount;
     static_assert(PairG < PairCommon);
@@ -165,31 +149,14 @@ struct TNG_ISO1_PairTables {
     std::array<std::array<Row, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Pair;
     std::array<std::size_t, NG_ISO1_BTermCount> BOrder;
     std::array<std::array<bool, NG_ISO1L_CompCount>, NG_ISO1L_CompCount> Special;
+    // Whether a group takes part in any pair with Special set: the special
+    // terms need only the present groups that do.
+    std::array<bool, NG_ISO1L_CompCount> InSpecialPair;
     // E_i^2.5 and K_i^2.5.
     std::array<double, NG_ISO1L_CompCount> E25, K25;
 };
 
 extern const TNG_ISO1_PairTables NG_ISO1_Pairs;
 
-// The density terms 13..58 grouped by their density function
-// D_n = rhor^b_n exp(-c_n rhor^k_n): the terms of a group differ only in
-// their temperature factors, so a density costs 24 such functions, not 46.
-struct TNG_ISO1_DensityGroup {
-    int b, c, k;  // k = 0 where c = 0: the exponential factor is then exp(-rhor^0 0) = 1
-    // b, c k and k + 1 as doubles for the evaluation.
-    double B, CK, KPlus1;
-};
-
-struct TNG_ISO1_DensityGroups {
-    std::size_t Count;
-    std::array<TNG_ISO1_DensityGroup, NG_ISO1_TermCount> Group;
-    std::array<std::size_t, NG_ISO1_TermCount> Of;  // the group of term n, n >= 13
-    // The terms 13..58 group by group, in term order within each group:
-    // group g has Terms[First[g]] up to Terms[First[g + 1]] (exclusive).
-    std::array<std::size_t, NG_ISO1_TermCount - NG_ISO1_FirstCTerm> Terms;
-    std::array<std::size_t, NG_ISO1_TermCount + 1> First;
-};
-
-extern const TNG_ISO1_DensityGroups NG_ISO1_DensityGroups;
 
 }  // namespace kx::ng

@@ -1,5 +1,6 @@
 #include "KX_NG_ISO1_Equation.h"
 
+#include "ForEachIndex.h"
 #include "MathUtils.h"
 
 #include <cmath>
@@ -113,10 +114,16 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
             for (std::size_t m = 0; m < P::PairCommon; ++m) sum[m] += xij * row[m];
         }
     }
-    for (std::size_t a = 0; a < presentCount_; ++a) {
-        const std::size_t i = present_[a];
-        for (std::size_t c = a; c < presentCount_; ++c) {
-            const std::size_t j = present_[c];
+    // The special pairs, in the same order, among the present groups that
+    // have any.
+    std::array<std::size_t, NG_ISO1L_CompCount> special;
+    std::size_t specialCount = 0;
+    for (std::size_t a = 0; a < presentCount_; ++a)
+        if (p.InSpecialPair[present_[a]]) special[specialCount++] = present_[a];
+    for (std::size_t a = 0; a < specialCount; ++a) {
+        const std::size_t i = special[a];
+        for (std::size_t c = a; c < specialCount; ++c) {
+            const std::size_t j = special[c];
             if (!p.Special[i][j]) continue;
             const double xij = x_[i] * x_[j];
             const P::Row& row = p.Pair[i][j];
@@ -136,14 +143,14 @@ TNG_ISO1_Mixture::TNG_ISO1_Mixture(const TKX_NG_ISO1L_Comp& Comp21)
     q_ = Q;
     f_ = F;
     for (std::size_t n = 0; n < NG_ISO1_FirstCTerm; ++n) cFactor_[n] = 0.0;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+    ForEachIndex<NG_ISO1_TermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[NG_ISO1_FirstCTerm + decltype(M)::value];
         double c = t.a;
-        if (t.g) c *= G;
-        if (t.q) c *= Q * Q;
-        if (t.f) c *= F;
-        cFactor_[n] = c;
-    }
+        if constexpr (t.g != 0) c *= G;
+        if constexpr (t.q != 0) c *= Q * Q;
+        if constexpr (t.f != 0) c *= F;
+        cFactor_[NG_ISO1_FirstCTerm + decltype(M)::value] = c;
+    });
 }
 
 namespace {
@@ -166,41 +173,50 @@ struct TDensityPowers {
 
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
 {
-    // B_n carries tau^u_n; C*_n tau^u_n = CFactor_n (U tau)^u_n.
+    // B_n carries tau^u_n; C*_n tau^u_n = CFactor_n (U tau)^u_n.  The
+    // loops run over the compile-time tables, so that every exponent and
+    // u_n (u_n - 1) is a constant of the code.
     const THalfPowers<-12, 25> tauU(Sqrt(Tau));  // terms 1..18
-    for (std::size_t n = 0; n < NG_ISO1_BTermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+    ForEachIndex<NG_ISO1_BTermCount>([&](auto N) {
+        constexpr std::size_t n = decltype(N)::value;
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[n];
         const double bn = Mix.BTerms()[n] * tauU(t);
         B_ += bn;
         BU_ += t.u * bn;
         BUU_ += t.u * (t.u - 1.0) * bn;
-    }
+    });
     const THalfPowers<-26, 46> reduced(Sqrt(Mix.U() * Tau));  // terms 13..58
     std::array<double, NG_ISO1_TermCount> tn;
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_TermCount; ++n)
+    ForEachIndex<NG_ISO1_TermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr std::size_t n = NG_ISO1_FirstCTerm + decltype(M)::value;
         tn[n] = Mix.CFactors()[n] * reduced(NG_ISO1_Terms[n]);
-    // Group by group, each in term order, so that the sums stay in
-    // registers.
-    const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
-    for (std::size_t g = 0; g < groups.Count; ++g) {
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0;
-        for (std::size_t m = groups.First[g]; m < groups.First[g + 1]; ++m) {
-            const std::size_t n = groups.Terms[m];
-            const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
-            s0 += tn[n];
-            s1 += t.u * tn[n];
-            s2 += t.u * (t.u - 1.0) * tn[n];
+    });
+    // Group by group, each in term order; a group's sums are stored after
+    // its last term.
+    constexpr const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+    ForEachIndex<NG_ISO1_TermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr std::size_t m = decltype(M)::value;
+        constexpr std::size_t n = groups.Terms[m];
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[n];
+        s0 += tn[n];
+        s1 += t.u * tn[n];
+        s2 += t.u * (t.u - 1.0) * tn[n];
+        constexpr std::size_t g = groups.Of[n];
+        if constexpr (m + 1 == groups.First[g + 1]) {
+            g0_[g] = s0;
+            g1_[g] = s1;
+            g2_[g] = s2;
+            s0 = s1 = s2 = 0.0;
         }
-        g0_[g] = s0;
-        g1_[g] = s1;
-        g2_[g] = s2;
-    }
-    for (std::size_t n = NG_ISO1_FirstCTerm; n < NG_ISO1_BTermCount; ++n) {
-        const TNG_ISO1_Term& t = NG_ISO1_Terms[n];
+    });
+    ForEachIndex<NG_ISO1_BTermCount - NG_ISO1_FirstCTerm>([&](auto M) {
+        constexpr std::size_t n = NG_ISO1_FirstCTerm + decltype(M)::value;
+        constexpr TNG_ISO1_Term t = NG_ISO1_Terms[n];
         sT_ += tn[n];
         sTU_ += t.u * tn[n];
         sTUU_ += t.u * (t.u - 1.0) * tn[n];
-    }
+    });
 }
 
 // Each density function D = rhor^b exp(-c rhor^k) with e = b - c k rhor^k
@@ -210,10 +226,10 @@ template <bool Full>
 TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
 {
     const TDensityPowers p(Rhor);
-    const TNG_ISO1_DensityGroups& groups = NG_ISO1_DensityGroups;
     TDensitySums s{};
-    for (std::size_t g = 0; g < groups.Count; ++g) {
-        const TNG_ISO1_DensityGroup& f = groups.Group[g];
+    ForEachIndex<NG_ISO1_DensityGroups.Count>([&](auto G) {
+        constexpr std::size_t g = decltype(G)::value;
+        constexpr TNG_ISO1_DensityGroup f = NG_ISO1_DensityGroups.Group[g];
         const double ckr = f.CK * p.R[f.k];
         const double D = p.R[f.b] * p.E[f.k];
         const double e = f.B - ckr;
@@ -227,7 +243,7 @@ TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
             s.AUU += g2_[g] * D;
             s.DT += e * (tD - tUD);
         }
-    }
+    });
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The property functions declared in KX_NG_ISO1_Properties.h (unit KX_NG_ISO1_Lib).
 #include "KX_NG_ISO1_Properties.h"
 
+#include "ForEachIndex.h"
 #include "IsobarInversion.h"
 #include "KX_Constants.h"
 #include "KX_NG_ISO1_Constants.h"
@@ -310,7 +311,10 @@ void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp
     // Plain additions cannot fail; the message parameters keep the calling
     // pattern of the other checks.
     Comp21.fill(0.0);
-    for (std::size_t j = 0; j < NG_ISO1_CompCount; ++j) Comp21[NG_ISO1_Components[j].Group] += Comp[j];
+    ForEachIndex<NG_ISO1_CompCount>([&](auto J) {
+        constexpr std::size_t j = decltype(J)::value;
+        Comp21[NG_ISO1_Components[j].Group] += Comp[j];
+    });
 }
 
 void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& Result,

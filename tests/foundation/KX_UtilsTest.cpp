@@ -82,6 +82,23 @@ TEST(RangeChecks, FirstFailingCheckOfATableReports)
     EXPECT_EQ(code, 3);
 }
 
+// A table row checked under the whole name reports as under its parts.
+TEST(RangeChecks, WholeNameReportsAsItsParts)
+{
+    constexpr kx::TRangeCheck check{kx::TLimit::Above, 373.946, "Temperature", "\xB0" "C", 3};
+    std::string whole = "untouched", parts;
+    std::int32_t wholeCode = -7, partsCode = 0;
+    EXPECT_FALSE(kx::RangeFails(check, "KX_WS_IF97_PsatT", 373.946, whole, wholeCode));
+    EXPECT_EQ(whole, "untouched");
+    EXPECT_EQ(wholeCode, -7);
+    EXPECT_TRUE(kx::RangeFails(check, "KX_WS_IF97_PsatT", 374.0, whole, wholeCode));
+    EXPECT_TRUE(kx::RangeFails(check, "KX_WS_IF97", "PsatT", 374.0, parts, partsCode));
+    EXPECT_EQ(whole, "KX_WS_IF97_PsatT; Temperature higher than maximum value of 373.946 \xB0" "C.");
+    EXPECT_EQ(whole, parts);
+    EXPECT_EQ(wholeCode, 3);
+    EXPECT_EQ(partsCode, 3);
+}
+
 // The enum comparisons are those of the specifiers, NaN failing all.
 TEST(RangeChecks, ComparisonsMatchTheSpecifiers)
 {
@@ -200,6 +217,39 @@ TEST(FlatCall, PassesValuesAndReportsFailures)
 
     auto nan = [](std::string&, std::int32_t&) { return std::nan(""); };
     EXPECT_EQ(kx::FlatCall("KX_T_F", nullptr, 255, nullptr, nan), 0.0);
+}
+
+// A non-finite input fails even where the body lets it pass; a code set
+// without a message leaves with an empty message.
+TEST(FlatCall, NonFiniteInputsAndBareCodes)
+{
+    KX_ShortString msg = kx::test::DirtyBuffer();
+    std::int32_t code = -7;
+    auto ok = [](std::string&, std::int32_t&) { return 1.0; };
+    EXPECT_EQ(kx::FlatCall("KX_T_F", &msg, 255, &code, ok, kx::UnknownErrorText, {1.0, std::nan("")}), 0.0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Text(msg), "KX_T_F; Unknown error.");
+
+    auto bare = [](std::string&, std::int32_t& c) {
+        c = 68;
+        return 1.0;
+    };
+    msg = kx::test::DirtyBuffer();
+    EXPECT_EQ(kx::FlatCall("KX_T_F", &msg, 255, &code, bare, kx::UnknownErrorText, {1.0}), 0.0);
+    EXPECT_EQ(code, 68);
+    EXPECT_EQ(msg.Length, 0);
+}
+
+// A name given by library and function is joined in the failure message.
+TEST(GuardedCall, NamesAFailureByItsParts)
+{
+    std::string msg = "old";
+    std::int32_t code = 5;
+    EXPECT_EQ(kx::GuardedCall(kx::TCallName("KX_NH3_FE", "HPT"), kx::UnknownErrorText, msg, code,
+                              [] { return kx::Divide(1.0, 0.0); }),
+              0.0);
+    EXPECT_EQ(msg, "KX_NH3_FE_HPT; Unknown error.");
+    EXPECT_EQ(code, 1);
 }
 
 }  // namespace
