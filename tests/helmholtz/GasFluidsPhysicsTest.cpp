@@ -2,7 +2,7 @@
 // against the shared check values of their published equations
 // (HelmholtzCheckValues.h), their auxiliary equations at the critical
 // point, and the inversions from enthalpy and entropy.
-#include "HelmholtzCheckValues.h"
+#include "HelmholzCheckValues.h"
 #include "HelmholzFluidObjects.h"
 
 #include <gtest/gtest.h>

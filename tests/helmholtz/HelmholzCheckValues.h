@@ -1,4 +1,4 @@
-// The reference CSV files of /shared/reference: '#' lines are comments, the
+// The reference CSV files (tests/reference): '#' lines are comments, the
 // first other line names the columns, each further line is one state.  A
 // row is read by column name; an empty field reads as NaN.
 //
@@ -125,6 +125,34 @@ inline const TCheckTable& CheckTable(const std::string& File)
 inline std::vector<TCheckRow> CheckValues(const std::string& File, std::string_view Fluid)
 {
     return CheckTable(File).Fluid(Fluid);
+}
+
+// One state of helmholtz-fluids-check-values.csv, as numbers: states of
+// each fluid computed with an independent implementation of its published
+// equation, h and s relative to the saturated liquid at the fluid's anchor
+// temperature.  A column the row leaves empty is NaN.
+struct THelmholtzCheckRow {
+    double AnchorT;   // °C, the saturated liquid there is h = s = 0
+    bool Saturation;  // kind sat (else a single phase at p, T)
+    double P, T;      // bar(a), °C
+    double Rho;       // kg/m3: the single phase, or the saturated liquid
+    double RhoV;      // saturated vapour
+    double H, HV;     // kJ/kg relative to the anchor (HV: saturated vapour)
+    double S;         // kJ/(kg K) relative to the anchor
+    double Cp, W;     // kJ/(kg K), m/s
+};
+
+// The rows of Fluid, named as the file names it ("N2", "H2 (para)"), in
+// file order; std::runtime_error when the fluid is missing.
+inline std::vector<THelmholtzCheckRow> HelmholtzCheckValues(std::string_view Fluid)
+{
+    std::vector<THelmholtzCheckRow> rows;
+    for (const TCheckRow& r : CheckValues("helmholtz-fluids-check-values.csv", Fluid))
+        rows.push_back({r.Value("anchor_T_C"), r.Text("kind") == "sat", r.Value("p_bar"), r.Value("T_C"),
+                        r.Value("rho"), r.Value("rho_v"), r.Value("h_rel"), r.Value("h_v_rel"), r.Value("s_rel"),
+                        r.Value("cp"), r.Value("w")});
+    if (rows.empty()) throw std::runtime_error("no check values of " + std::string(Fluid));
+    return rows;
 }
 
 }  // namespace kx::test
