@@ -310,13 +310,15 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
     const bool liquidStart = D0 > 0;
     // Without a liquid start the state is vapour-like or supercritical, with
     // one root on its side; a state of that kind on the same isobar, its
-    // density scaled as a perfect gas's, is a closer start than the cubic
-    // near the critical point, where the density changes fast with
-    // temperature and dP/dD is small.
-    if (!liquidStart)
-        D0 = Nearby.D > 0 ? Nearby.D * (Nearby.T + dta) / (T + dta) : PengRobinson_Density(P, T);
+    // density carried along the isobar's tangent (kept within a factor of
+    // two), is a closer start than the cubic near the critical point, where
+    // the density changes fast with temperature and dP/dD is small.
+    if (!liquidStart) {
+        D0 = Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
+                          : PengRobinson_Density(P, T);
+    }
     const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart);
-    Nearby = {T, !liquidStart && D.Converged() ? D.Value : 0};
+    Nearby = {T, !liquidStart && D.Converged() ? D.Value : 0, 0};
     return D;
 }
 
@@ -421,6 +423,11 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
     const TStateTerms s = StateTerms(*this, D.Value, T);
     const double cp = s.Cp();
+    // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
+    if (Nearby.D > 0) {
+        const double dLnDdT = -s.Coupling() / (s.Tk * s.Stiffness());
+        Nearby.DLnDdT = std::isfinite(dLnDdT) ? dLnDdT : 0;
+    }
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};
 }

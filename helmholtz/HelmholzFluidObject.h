@@ -67,9 +67,10 @@ struct THelmholzConstants {
     double PseBand = 0.01;
 };
 
-// A solved state on an isobar: temperature °C, density kg/m3.
+// A solved state on an isobar: temperature °C, density kg/m3 and, where
+// known, (d ln D / dT)_P in 1/K (else 0).
 struct TIsobarState {
-    double T = 0, D = 0;
+    double T = 0, D = 0, DLnDdT = 0;
 };
 
 class THelmholzFluid : public THelmholzConstants {
