@@ -343,8 +343,9 @@ private:
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
     // The density solve at the temperature of Tau.  Nearby, where its D is
     // positive, is a state at the same pressure that also had no liquid
-    // start, the start in place of the cubic one; on return it is this
-    // state where the solve had no liquid start, else D = 0.
+    // start: carried along the isobar's tangent, the start in place of the
+    // cubic one.  On return it is this state where the solve had no liquid
+    // start, else D = 0.
     TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const;
     TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
     // The Newton solve, and the bracketed one where it fails, from D0.
