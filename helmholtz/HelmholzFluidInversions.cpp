@@ -169,8 +169,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
 
+        TIsobarState nearby;  // the state of the last step, for the next one
         const TRootResult solved = SolveRisingInBracket(
-            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t); }, Y, {Tl, Th, Yl, Yh}, NoStart, kind.Solve);
+            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby); }, Y, {Tl, Th, Yl, Yh}, NoStart,
+            kind.Solve);
         T = solved.Value;
         if (!solved.Converged()) {
             X = T = 0;

@@ -300,10 +300,32 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
 
 TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
 {
-    const double RT = R_ * (T + dta) / 100;
+    TIsobarState nearby;
+    return SolveDensity(P, T, Tau, nearby);
+}
+
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const
+{
     double D0 = SaturatedLiquidStart(P, T);
     const bool liquidStart = D0 > 0;
-    if (!liquidStart) D0 = PengRobinson_Density(P, T);
+    // Without a liquid start the state is vapour-like or supercritical, with
+    // one root on its side; a state of that kind on the same isobar, its
+    // density carried along the isobar's tangent (kept within a factor of
+    // two), is a closer start than the cubic near the critical point, where
+    // the density changes fast with temperature and dP/dD is small.
+    if (!liquidStart) {
+        D0 = Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
+                          : PengRobinson_Density(P, T);
+    }
+    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart);
+    Nearby = {T, !liquidStart && D.Converged() ? D.Value : 0, 0};
+    return D;
+}
+
+TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
+                                             bool LiquidStart) const
+{
+    const double RT = R_ * (T + dta) / 100;
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
@@ -322,7 +344,7 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
         if (slope > 0) Dn = std::clamp(D - f / slope, 0.5 * D, 1.5 * D);
         // In the loop of a near-critical isotherm the liquid lies at higher
         // density, beyond the rise that follows.
-        else if (liquidStart && f < 0) Dn = 1.5 * D;
+        else if (LiquidStart && f < 0) Dn = 1.5 * D;
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
@@ -391,16 +413,21 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
-TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
     TTauFactors tau;
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-    const TRootResult D = SolveDensity(P, T, tau);
+    const TRootResult D = SolveDensity(P, T, tau, Nearby);
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
     const TStateTerms s = StateTerms(*this, D.Value, T);
     const double cp = s.Cp();
+    // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
+    if (Nearby.D > 0) {
+        const double dLnDdT = -s.Coupling() / (s.Tk * s.Stiffness());
+        Nearby.DLnDdT = std::isfinite(dLnDdT) ? dLnDdT : 0;
+    }
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};
 }

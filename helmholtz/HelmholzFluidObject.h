@@ -67,6 +67,12 @@ struct THelmholzConstants {
     double PseBand = 0.01;
 };
 
+// A solved state on an isobar: temperature °C, density kg/m3 and, where
+// known, (d ln D / dT)_P in 1/K (else 0).
+struct TIsobarState {
+    double T = 0, D = 0, DLnDdT = 0;
+};
+
 class THelmholzFluid : public THelmholzConstants {
 public:
     static constexpr double dta = T0;
@@ -202,8 +208,9 @@ public:
     // Enthalpy or entropy at (P, T) with its derivative by T at constant P
     // (cp, cp/T), from one density solve without DPT's range checks (T lies
     // within the inversion's bracket); a failed density is an arithmetic
-    // fault.
-    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T) const;
+    // fault.  Nearby carries the state from one call to the next along the
+    // isobar, as SolveDensity takes it (D = 0 to start afresh).
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region) and temperature; Dl, Dv the saturated densities at P when the
@@ -334,8 +341,15 @@ private:
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // The density solve at the temperature of Tau.
+    // The density solve at the temperature of Tau.  Nearby, where its D is
+    // positive, is a state at the same pressure that also had no liquid
+    // start: carried along the isobar's tangent, the start in place of the
+    // cubic one.  On return it is this state where the solve had no liquid
+    // start, else D = 0.
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const;
     TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // The Newton solve, and the bracketed one where it fails, from D0.
+    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.
