@@ -88,8 +88,19 @@ constexpr THelmholzModel N2Model{
     .Residual = {.Polynomial = N2Polynomial, .Exponential = N2Exponential, .Gaussian = N2Gaussian},
 };
 
-// Viscosity (Lemmon and Jacobsen form): collision integral of the dilute
-// gas and the excess viscosity of the dense fluid.
+// Transport: by its constants (collision parameters epsilon/k = 100.01654 K
+// and sigma = 0.36502496 nm, reducing density 314 kg/m3, excess viscosity
+// scaled by 14 µPa s with a pole at 3.4376416 reduced density, excess
+// conductivity scaled by 4.17 mW/(m K)) the correlation of Stephan, Krauss
+// and Laesecke (1987), without a critical enhancement.  It is not the
+// correlation of Lemmon and Jacobsen (2004): against that one the dilute-gas
+// viscosity is 3.7 % low and the dilute-gas conductivity 4.1 % high at
+// 100 K, the liquid viscosity 3.3 % low at 100 K and 25 mol/dm3 and 12.5 %
+// low in the saturated liquid at 77.355 K, and at the critical point the
+// conductivity is 32 mW/(m K) against 676.
+//
+// Viscosity: collision integral of the dilute gas and the excess viscosity
+// of the dense fluid.
 constexpr double CollisionB[] = {0.46649, -0.57015, 0.19164, -0.03708, 0.00241};
 constexpr double ExcessC[] = {-20.09997, 3.4376416, -1.4470051, -0.027766561, -0.21662362};
 

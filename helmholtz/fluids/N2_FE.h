@@ -1,6 +1,9 @@
 // Nitrogen (unit KX_N2_FE_Lib_Root) by the fundamental equation of Span,
 // Lemmon, Jacobsen, Wagner and Yokozeki (2000), with auxiliary saturation
-// equations, viscosity and thermal conductivity.
+// equations, viscosity and thermal conductivity.  The transport properties
+// are an older correlation, by its constants that of Stephan, Krauss and
+// Laesecke (1987), without a critical enhancement of the conductivity; they
+// are not the correlation of Lemmon and Jacobsen (2004) (see N2_FE.cpp).
 #pragma once
 
 #include "GlobalFluidObject.h"

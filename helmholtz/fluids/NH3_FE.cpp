@@ -80,8 +80,10 @@ constexpr THelmholzModel NH3Model{
 constexpr double AuxSwitch = 132.2;
 constexpr double AuxSpan = 0.16;  // K from the switch to the critical point
 
-// Viscosity: collision integral, second viscosity virial coefficient and
-// higher density terms.
+// Viscosity, by its constants (epsilon/k = 386 K, sigma = 0.2957 nm, a
+// 13-term second viscosity virial coefficient) the correlation of Fenghour
+// et al. (1995): collision integral, second viscosity virial coefficient
+// and higher density terms.
 constexpr double ViscosityA[] = {4.9931822, -0.61122364, 0, 0.18535124, -0.11160946};
 constexpr double ViscosityB[] = {-1.7999496, 46.692621,  -534.60794, 3360.4074,  -13019.164,
                                  33414.23,   -58711.743, 71426.686,  -59834.012, 33652.741,

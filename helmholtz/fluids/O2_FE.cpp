@@ -83,9 +83,11 @@ constexpr THelmholzModel O2Model{
     .Residual = {.Polynomial = O2Polynomial, .Exponential = O2Exponential},
 };
 
-// Viscosity (Lemmon and Jacobsen form): collision integral b0..b4 of the
-// dilute gas, and residual terms N tau^t delta^d exp(-s delta^l), s the
-// sign of l.
+// Viscosity of Lemmon and Jacobsen (2004) (epsilon/k = 118.5 K,
+// sigma = 0.3428 nm, reduced by 154.581 K and 13.63 mol/dm3; it reproduces
+// that correlation's check values to their printed digits): collision
+// integral b0..b4 of the dilute gas, and residual terms
+// N tau^t delta^d exp(-s delta^l), s the sign of l.
 constexpr double CollisionB[] = {0.431, -0.4623, 0.08406, 0.005341, -0.00331};
 
 struct TViscosityTerm {

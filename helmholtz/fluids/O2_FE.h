@@ -1,5 +1,6 @@
 // Oxygen (unit KX_O2_FE_Lib_Root) by the fundamental equation of Schmidt
-// and Wagner (1985), with auxiliary saturation equations and viscosity.
+// and Wagner (1985), with auxiliary saturation equations and the viscosity
+// of Lemmon and Jacobsen (2004).
 #pragma once
 
 #include "GlobalFluidObject.h"

@@ -1,6 +1,9 @@
-// R22 (chlorodifluoromethane, unit KX_R22_FE_Lib_Root) by the fundamental
-// equation of Kamei, Beyerlein and Jacobsen (1995), with auxiliary
-// saturation equations.
+// R22 (chlorodifluoromethane, unit KX_R22_FE_Lib_Root) by a fundamental
+// equation of 22 terms, 8 polynomial and 14 exponential, reduced by
+// 369.28 K (96.13 °C) and 520 kg/m3, to 2000 bar: by these constants that of
+// Wagner, Marx and Pruß (1993).  It is not the equation of Kamei, Beyerlein
+// and Jacobsen (1995), whose critical point is 369.295 K and 523.84 kg/m3.
+// With auxiliary saturation equations.
 #pragma once
 
 #include "GlobalFluidObject.h"
