@@ -132,9 +132,10 @@ TEST(NH3AuxiliarySaturation, FollowsTheSaturationCurveOfTheFundamentalEquation)
     }
 }
 
-TEST_P(NH3Physics, ViscosityMatchesThePublishedChecks)
+TEST_P(NH3Physics, ViscosityMatchesTheCheckValues)
 {
-    // Fenghour et al. (1995) as given for this fluid: ±0.5 in the last digit.
+    // The correlation's own check values for this fluid, rounded: ±0.5 in
+    // the last digit.
     EXPECT_NEAR(fluid.DVDT(0.7, 20), 9.91e-6, 0.005e-6);
     EXPECT_NEAR(fluid.DVDT(610, 20), 1.381e-4, 0.0005e-4);
     // From pressure and temperature, through the density.
