@@ -47,7 +47,13 @@ private:
     void CopyBtnClick();
     void PasteBtnClick();
     void UpdateStoreButton();
+
+    // Layout: the Part's rules over sizes measured from the content.
+    void MeasureContent();
+    void SetUpMemoryGrid();
+    void PlaceKeys();
     void LayOut();
+    void FitWindow();
 
     // Memory.
     void StoreBtnClick();
@@ -65,6 +71,7 @@ private:
     void Calculate();
     void PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1, QToolButton* Key2);
     void LayOutResultRow(int Top);
+    int ErrorLabelHeight(int Width) const;
     void FillUnitList(QComboBox* List, std::int32_t Quantity);
     bool PropertiesMode() const;
 
@@ -72,13 +79,28 @@ private:
     void CreateKeys();
     void CreateMemory();
     void CreatePanel();
-    QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent, int Width);
+    QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent);
     QToolButton* SmallKey(const char* Name, const QString& Glyph, const char* Hint, QWidget* Parent);
     QComboBox* DropDown(const char* Name, QWidget* Parent);
     QLabel* Label(const char* Name, const char* Text, QWidget* Parent);
     QLineEdit* Edit(const char* Name, QWidget* Parent);
 
+    // The form's sizes (number keys 41 by 33, function keys 65 by 33, small
+    // keys 22), widened where a caption, a label, a list entry or a number
+    // needs more.
+    struct TContentSizes {
+        int NumberKey = 41;
+        int FunctionKey = 65;
+        int KeyHeight = 33;
+        int SmallKey = 22;
+        int LabelColumn = 140;  // from a label's left edge to its list
+        int ListWidth = 220;    // W, the width of ModeList
+    };
+
     bool startup_ = true;
+    TContentSizes sizes_;
+    int valueColumnWidth_ = 0;  // the memory grid's least width of column 2
+    int resultTop_ = 0;
     std::filesystem::path configurationFile_;
     TCalculatorConfiguration options_;
     TPropertyList calculatorPropertyList_;
