@@ -376,6 +376,12 @@ void TKXCalculatorForm::closeEvent(QCloseEvent* Event)
 // list entry and 15-digit number the property panel can show.
 void TKXCalculatorForm::MeasureContent()
 {
+    MeasureKeys();
+    MeasurePanel();
+}
+
+void TKXCalculatorForm::MeasureKeys()
+{
     TContentSizes& size = sizes_;
     size.KeyHeight = std::max(size.KeyHeight, storeBtn_->sizeHint().height());
     for (const QPushButton* key : buttonPanel_->findChildren<QPushButton*>())
@@ -392,7 +398,11 @@ void TKXCalculatorForm::MeasureContent()
                           2 * memoryGrid_->frameWidth() + memoryGrid_->verticalScrollBar()->sizeHint().width();
     const int keysWidth = gridWidth + numberPanelWidth - Gap;  // 9 keys and their gaps
     size.FunctionKey = std::max(size.FunctionKey, (keysWidth + 8) / 9 - Gap);
+}
 
+void TKXCalculatorForm::MeasurePanel()
+{
+    TContentSizes& size = sizes_;
     const TRegistryTexts registry = RegistryTexts(Libraries());
     QStringList labels = registry.ArgumentAndResultNames;
     for (const QLabel* label : {modeLbl_, libraryLbl_, functionLbl_, propertyLbl_, valueLbl_, resultLbl_})

@@ -50,6 +50,8 @@ private:
 
     // Layout: the Part's rules over sizes measured from the content.
     void MeasureContent();
+    void MeasureKeys();
+    void MeasurePanel();
     void SetUpMemoryGrid();
     void PlaceKeys();
     void LayOut();
@@ -85,16 +87,17 @@ private:
     QLabel* Label(const char* Name, const char* Text, QWidget* Parent);
     QLineEdit* Edit(const char* Name, QWidget* Parent);
 
-    // The form's sizes (number keys 41 by 33, function keys 65 by 33, small
-    // keys 22), widened where a caption, a label, a list entry or a number
-    // needs more.
+    // The keys keep the form's sizes (number keys 41 by 33, function keys 65
+    // by 33, small keys 22) unless a caption or the memory grid needs more;
+    // the panel's columns are measured from its labels, list entries and
+    // numbers.
     struct TContentSizes {
         int NumberKey = 41;
         int FunctionKey = 65;
         int KeyHeight = 33;
         int SmallKey = 22;
-        int LabelColumn = 140;  // from a label's left edge to its list
-        int ListWidth = 220;    // W, the width of ModeList
+        int LabelColumn = 0;  // from a label's left edge to its list
+        int ListWidth = 0;    // W, the width of ModeList
     };
 
     bool startup_ = true;
