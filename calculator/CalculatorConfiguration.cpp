@@ -12,16 +12,19 @@ namespace kx::calc {
 
 namespace {
 
-// A line holding one decimal integer, blanks around it allowed.
+// The integer that starts a line: its first word, after blanks, must be a
+// decimal integer; whatever follows the word is not read.
 std::optional<std::int32_t> ReadInteger(std::string_view Line)
 {
-    while (!Line.empty() && (Line.back() == '\r' || Line.back() == ' ' || Line.back() == '\t'))
-        Line.remove_suffix(1);
-    while (!Line.empty() && (Line.front() == ' ' || Line.front() == '\t')) Line.remove_prefix(1);
-    if (!Line.empty() && Line.front() == '+') Line.remove_prefix(1);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!Line.empty() && isBlank(Line.front())) Line.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < Line.size() && !isBlank(Line[end])) ++end;
+    std::string_view word = Line.substr(0, end);
+    if (word.starts_with('+') && !word.starts_with("+-")) word.remove_prefix(1);  // from_chars takes no "+"
     std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(Line.data(), Line.data() + Line.size(), value);
-    if (Line.empty() || error != std::errc{} || end != Line.data() + Line.size()) return std::nullopt;
+    const auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc{} || last != word.data() + word.size()) return std::nullopt;
     return value;
 }
 

@@ -14,8 +14,9 @@ struct TCalculatorConfiguration {
     std::int32_t SteamLibraryOption = 1;  // kept and written back, no other effect
     std::int32_t UnitSystemOption = 0;    // 0 SI units, 1 engineering units
 
-    // The options read from the text of a file; any failure (fewer than two
-    // lines, a line that is not an integer) gives both defaults.
+    // The options read from the text of a file: the integer that starts each
+    // of the first two lines.  Any failure (fewer than two lines, a line that
+    // does not start with an integer) gives both defaults.
     static TCalculatorConfiguration FromText(const std::string& Text);
     std::string ToText() const;
 

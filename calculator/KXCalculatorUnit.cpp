@@ -1,5 +1,6 @@
 #include "KXCalculatorUnit.h"
 
+#include "ContentWidths.h"
 #include "KX_Libraries_Object.h"
 #include "KX_PARSER.h"
 #include "MemoryDlg.h"
@@ -19,10 +20,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iostream>
+#include <ranges>
 
 namespace kx::calc {
 
@@ -33,20 +37,21 @@ namespace {
 QString Q(const std::string& Text) { return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())); }
 std::string S(const QString& Text) { return Text.toLatin1().toStdString(); }
 
-constexpr int NumberKeyWidth = 41;
-constexpr int FunctionKeyWidth = 65;
-constexpr int KeyHeight = 33;
 constexpr int Gap = 8;
-constexpr int SmallKeySize = 22;
-constexpr int ModeListWidth = 220;
+constexpr int TopPanelHeight = 33;
 
 struct TKey {
     const char* Name;
-    const char* Caption;
-    const char* Inserts;
+    const char* Caption;  // null: the decimal separator
+    const char* Inserts;  // null: the decimal separator
 };
 
-// The function keys by row; "clear" and "store" open row 1.
+QString DecimalKeyText() { return QString(QChar::fromLatin1(DecimalSeparator())); }
+QString Caption(const TKey& Key) { return Key.Caption ? QString::fromUtf8(Key.Caption) : DecimalKeyText(); }
+QString Inserts(const TKey& Key) { return Key.Inserts ? QString(Key.Inserts) : DecimalKeyText(); }
+
+// The function keys by row.
+constexpr const char* FunctionRow1[] = {"ClearBtn", "StoreBtn"};
 constexpr TKey FunctionRow2[] = {
     {"SinBtn", "sin", "Sin("}, {"CosBtn", "cos", "Cos("},       {"TanBtn", "tan", "Tan("},
     {"SqrtBtn", "\xE2\x88\x9A", "Sqrt("}, {"lnBtn", "ln", "ln("}, {"ExponentBtn", "exp", "Exp("},
@@ -65,14 +70,61 @@ constexpr TKey NumberRows[4][6] = {
      {"PlusBtn", "+", "+"}, {"MinusBtn", "-", "-"}, {"PiBtn", "\xCF\x80", "pi"}},
     {{"SevenBtn", "7", "7"}, {"EightBtn", "8", "8"}, {"NineBtn", "9", "9"},
      {"TimesBtn", "*", "*"}, {"DivideBtn", "/", "/"}, {nullptr, nullptr, nullptr}},
-    {{"ZeroBtn", "0", "0"}, {"PeriodBtn", ".", "."}, {"ExpBtn", "E", "E"},
+    {{"ZeroBtn", "0", "0"}, {"PeriodBtn", nullptr, nullptr}, {"ExpBtn", "E", "E"},
      {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}},
 };
 
-int NumberKeyLeft(int Column)
+// Number keys stand 8 apart within a group of three and 16 between groups.
+int NumberKeyLeft(int Column, int KeyWidth)
 {
     const int group = Column / 3;
-    return Gap + Column * (NumberKeyWidth + Gap) + group * (2 * Gap - Gap);
+    return Gap + Column * (KeyWidth + Gap) + group * Gap;
+}
+
+QStringList QStrings(const std::vector<std::string>& Texts)
+{
+    QStringList list;
+    for (const auto& text : Texts) list << Q(text);
+    return list;
+}
+
+int WidestText(const QFontMetrics& Metrics, const QStringList& Texts)
+{
+    int widest = 0;
+    for (const QString& text : Texts) widest = std::max(widest, Metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// Every name the registry gives a function, an argument or a result.
+struct TRegistryTexts {
+    QStringList FunctionNames;
+    QStringList ArgumentAndResultNames;
+};
+
+TRegistryTexts RegistryTexts(const TKXLibraries& Registry)
+{
+    TRegistryTexts texts;
+    std::vector<std::string> libraries;
+    Registry.CreateLibraryList(libraries);
+    for (std::int32_t lib = 0; lib < static_cast<std::int32_t>(libraries.size()); ++lib) {
+        std::vector<std::string> functions;
+        Registry.CreateFunctionListByIndex(lib, functions);
+        texts.FunctionNames << QStrings(functions);
+        for (std::int32_t fn = 0; fn < static_cast<std::int32_t>(functions.size()); ++fn) {
+            texts.ArgumentAndResultNames << Q(Registry.GetResultName(lib, fn));
+            for (std::int32_t a = 1; a <= Registry.GetNoOfArguments(lib, fn); ++a)
+                texts.ArgumentAndResultNames << Q(Registry.GetArgumentName(lib, fn, a));
+        }
+    }
+    return texts;
+}
+
+QStringList AllUnitTexts(const TPropertyList& Units)
+{
+    QStringList texts;
+    for (std::int32_t p = 0; p < Units.Count(); ++p)
+        for (const TUnitObject& unit : Units.Items(p).UnitList()) texts << Q(unit.Name());
+    return texts;
 }
 
 }  // namespace
@@ -87,12 +139,9 @@ TKXCalculatorForm::TKXCalculatorForm(std::filesystem::path ConfigurationFile, QW
 
     topPanel_ = new QFrame(this);
     topPanel_->setObjectName("TopPanel");
-    auto* cut = SmallKey("CutBtn", "\xE2\x9C\x82", "Cut", topPanel_);
-    auto* copy = SmallKey("CopyBtn", "\xE2\x8E\x98", "Copy", topPanel_);
-    auto* paste = SmallKey("PasteBtn", "\xF0\x9F\x93\x8B", "Paste", topPanel_);
-    cut->setText("Cut");
-    copy->setText("Copy");
-    paste->setText("Paste");
+    auto* cut = SmallKey("CutBtn", "Cut", "Cut", topPanel_);
+    auto* copy = SmallKey("CopyBtn", "Copy", "Copy", topPanel_);
+    auto* paste = SmallKey("PasteBtn", "Paste", "Paste", topPanel_);
     connect(cut, &QToolButton::clicked, this, &TKXCalculatorForm::CutBtnClick);
     connect(copy, &QToolButton::clicked, this, &TKXCalculatorForm::CopyBtnClick);
     connect(paste, &QToolButton::clicked, this, &TKXCalculatorForm::PasteBtnClick);
@@ -110,12 +159,11 @@ TKXCalculatorForm::TKXCalculatorForm(std::filesystem::path ConfigurationFile, QW
 
 // --- Building the controls ------------------------------------------------------
 
-QPushButton* TKXCalculatorForm::Key(const char* Name, const QString& Caption, QWidget* Parent, int Width)
+QPushButton* TKXCalculatorForm::Key(const char* Name, const QString& Caption, QWidget* Parent)
 {
     auto* key = new QPushButton(Caption, Parent);
     key->setObjectName(Name);
     key->setFocusPolicy(Qt::NoFocus);  // the display keeps its selection
-    key->resize(Width, KeyHeight);
     return key;
 }
 
@@ -127,7 +175,6 @@ QToolButton* TKXCalculatorForm::SmallKey(const char* Name, const QString& Glyph,
     key->setToolTip(Hint);
     key->setAutoRaise(true);
     key->setFocusPolicy(Qt::NoFocus);
-    key->resize(SmallKeySize, SmallKeySize);
     return key;
 }
 
@@ -162,38 +209,24 @@ void TKXCalculatorForm::CreateKeys()
     buttonPanel_->setObjectName("ButtonPanel");
     buttonPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    auto place = [](QWidget* key, int column, int row, int width) {
-        key->move(Gap + column * (width + Gap), Gap + row * (KeyHeight + Gap));
-    };
-    auto* clear = Key("ClearBtn", "clear", functionPanel_, FunctionKeyWidth);
+    auto* clear = Key("ClearBtn", "clear", functionPanel_);
     connect(clear, &QPushButton::clicked, display_, &QLineEdit::clear);
-    place(clear, 0, 0, FunctionKeyWidth);
-    storeBtn_ = Key("StoreBtn", "store", functionPanel_, FunctionKeyWidth);
+    storeBtn_ = Key("StoreBtn", "store", functionPanel_);
     storeBtn_->setToolTip("Store Value in Display in Memory");
     connect(storeBtn_, &QPushButton::clicked, this, &TKXCalculatorForm::StoreBtnClick);
-    place(storeBtn_, 1, 0, FunctionKeyWidth);
 
-    auto insertKey = [this](const TKey& k, QWidget* parent, int width) {
-        auto* key = Key(k.Name, QString::fromUtf8(k.Caption), parent, width);
-        const QString text = k.Inserts;
+    auto insertKey = [this](const TKey& k, QWidget* parent) {
+        auto* key = Key(k.Name, Caption(k), parent);
+        const QString text = Inserts(k);
         connect(key, &QPushButton::clicked, this, [this, text] { InsertText(text); });
-        return key;
     };
-    for (int c = 0; c < static_cast<int>(std::size(FunctionRow2)); ++c)
-        place(insertKey(FunctionRow2[c], functionPanel_, FunctionKeyWidth), c, 1, FunctionKeyWidth);
-    for (int c = 0; c < static_cast<int>(std::size(FunctionRow3)); ++c)
-        place(insertKey(FunctionRow3[c], functionPanel_, FunctionKeyWidth), c, 2, FunctionKeyWidth);
-    functionPanel_->resize(Gap + 9 * (FunctionKeyWidth + Gap), Gap + 3 * (KeyHeight + Gap));
-
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 6; ++c)
-            if (NumberRows[r][c].Name)
-                insertKey(NumberRows[r][c], buttonPanel_, NumberKeyWidth)
-                    ->move(NumberKeyLeft(c), Gap + r * (KeyHeight + Gap));
-    auto* execute = Key("ExecuteBtn", "=", buttonPanel_, 3 * NumberKeyWidth + 2 * Gap);
-    execute->move(NumberKeyLeft(3), Gap + 3 * (KeyHeight + Gap));
+    for (const TKey& k : FunctionRow2) insertKey(k, functionPanel_);
+    for (const TKey& k : FunctionRow3) insertKey(k, functionPanel_);
+    for (const auto& row : NumberRows)
+        for (const TKey& k : row)
+            if (k.Name) insertKey(k, buttonPanel_);
+    auto* execute = Key("ExecuteBtn", "=", buttonPanel_);
     connect(execute, &QPushButton::clicked, this, &TKXCalculatorForm::ExecuteBtnClick);
-    buttonPanel_->resize(6 * NumberKeyWidth + 64, 4 * KeyHeight + 40);
 }
 
 void TKXCalculatorForm::CreateMemory()
@@ -203,6 +236,8 @@ void TKXCalculatorForm::CreateMemory()
     memoryGrid_->setToolTip("Memory; Click Right Mouse Button for Options");
     memoryGrid_->setHorizontalHeaderLabels({"Index", "Name", "Value"});
     memoryGrid_->verticalHeader()->hide();
+    // Column 2 takes the rest of the width, also while a scroll bar shows.
+    memoryGrid_->horizontalHeader()->setStretchLastSection(true);
     memoryGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     memoryGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     memoryGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -272,6 +307,7 @@ void TKXCalculatorForm::CreatePanel()
     bold.setBold(true);
     errorMsgLbl_->setFont(bold);
     errorMsgLbl_->setStyleSheet("color: red");
+    errorMsgLbl_->setWordWrap(true);
     errorMsgLbl_->hide();
 
     connect(modeList_, &QComboBox::activated, this, &TKXCalculatorForm::ModeListChange);
@@ -310,14 +346,13 @@ void TKXCalculatorForm::FormActivate()
         options_ = TCalculatorConfiguration::Load(configurationFile_);
         std::vector<std::string> names;
         calculatorPropertyList_.CreatePropertyList(names);
-        for (const auto& name : names) propList_->addItem(Q(name));
+        propList_->addItems(QStrings(names));
+        propList_->setCurrentIndex(-1);  // no quantity chosen yet, as its unit lists are empty
         modeList_->addItems({"Properties", "Unit Conversion"});
         Libraries().CreateLibraryList(names);
-        for (const auto& name : names) libraryList_->addItem(Q(name));
-        const QFontMetrics metrics(memoryGrid_->font());
-        memoryGrid_->setColumnWidth(0, 8 * metrics.averageCharWidth());
-        memoryGrid_->setColumnWidth(1, 30 * metrics.averageCharWidth());
-        memoryGrid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+        libraryList_->addItems(QStrings(names));
+        SetUpMemoryGrid();
+        MeasureContent();
         modeList_->setCurrentIndex(0);
         ModeListChange();
         LayOut();
@@ -336,16 +371,103 @@ void TKXCalculatorForm::closeEvent(QCloseEvent* Event)
     Event->accept();
 }
 
+// The sizes the content needs, measured once from the widgets' fonts: the
+// keys' captions, the memory's names and 15-digit values, and every label,
+// list entry and 15-digit number the property panel can show.
+void TKXCalculatorForm::MeasureContent()
+{
+    MeasureKeys();
+    MeasurePanel();
+}
+
+void TKXCalculatorForm::MeasureKeys()
+{
+    TContentSizes& size = sizes_;
+    size.KeyHeight = std::max(size.KeyHeight, storeBtn_->sizeHint().height());
+    for (const QPushButton* key : buttonPanel_->findChildren<QPushButton*>())
+        if (key->objectName() != "ExecuteBtn") size.NumberKey = std::max(size.NumberKey, ButtonWidthFor(*key, key->text()));
+    for (const QPushButton* key : functionPanel_->findChildren<QPushButton*>())
+        size.FunctionKey = std::max(size.FunctionKey, ButtonWidthFor(*key, key->text()));
+    for (const QToolButton* key : libraryPanel_->findChildren<QToolButton*>())
+        size.SmallKey = std::max({size.SmallKey, key->sizeHint().width(), key->sizeHint().height()});
+
+    // The grid stands left of the number keys under the function keys, so
+    // the function keys widen until the grid has room for its columns.
+    const int numberPanelWidth = 6 * size.NumberKey + 64;
+    const int gridWidth = memoryGrid_->columnWidth(0) + memoryGrid_->columnWidth(1) + valueColumnWidth_ +
+                          2 * memoryGrid_->frameWidth() + memoryGrid_->verticalScrollBar()->sizeHint().width();
+    const int keysWidth = gridWidth + numberPanelWidth - Gap;  // 9 keys and their gaps
+    size.FunctionKey = std::max(size.FunctionKey, (keysWidth + 8) / 9 - Gap);
+}
+
+void TKXCalculatorForm::MeasurePanel()
+{
+    TContentSizes& size = sizes_;
+    const TRegistryTexts registry = RegistryTexts(Libraries());
+    QStringList labels = registry.ArgumentAndResultNames;
+    for (const QLabel* label : {modeLbl_, libraryLbl_, functionLbl_, propertyLbl_, valueLbl_, resultLbl_})
+        labels << label->text();
+    size.LabelColumn = WidestText(modeLbl_->fontMetrics(), labels) + Gap;
+
+    // W: every list entry whole, the unit lists (0.4 W) and the edit boxes
+    // (0.5 W) included.
+    QStringList entries = registry.FunctionNames;
+    for (const QComboBox* list : {modeList_, libraryList_, propList_})
+        for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+    const int unitWidth = ComboWidthFor(*unitList_, AllUnitTexts(calculatorPropertyList_));
+    const int editWidth = EditWidthFor(*valueEdit_, WidestNumberText(valueEdit_->fontMetrics()));
+    size.ListWidth = std::max({ComboWidthFor(*modeList_, entries), (5 * unitWidth + 1) / 2, 2 * editWidth});
+}
+
+// Column 0 is 8 average characters wide, column 1 (names of up to 20
+// characters) 30; column 2 holds a 15-digit value.
+void TKXCalculatorForm::SetUpMemoryGrid()
+{
+    const QFontMetrics metrics(memoryGrid_->font());
+    const QHeaderView* header = memoryGrid_->horizontalHeader();
+    memoryGrid_->setColumnWidth(0, std::max(8 * metrics.averageCharWidth(), header->sectionSizeHint(0)));
+    memoryGrid_->setColumnWidth(1, std::max(30 * metrics.averageCharWidth(), header->sectionSizeHint(1)));
+    valueColumnWidth_ = std::max(CellWidthFor(*memoryGrid_, WidestNumberText(metrics)), header->sectionSizeHint(2));
+    memoryGrid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+}
+
+// The keys in their bevels, 8 apart and 8 from the bevels' edges.
+void TKXCalculatorForm::PlaceKeys()
+{
+    const TContentSizes& size = sizes_;
+    auto place = [this](const char* name, int left, int row, int width) {
+        findChild<QPushButton*>(name)->setGeometry(left, Gap + row * (sizes_.KeyHeight + Gap), width, sizes_.KeyHeight);
+    };
+    auto placeRow = [&](const auto& names, int row) {
+        int column = 0;
+        for (const auto& name : names) place(name, Gap + column++ * (size.FunctionKey + Gap), row, size.FunctionKey);
+    };
+    placeRow(FunctionRow1, 0);
+    placeRow(std::views::transform(FunctionRow2, &TKey::Name), 1);
+    placeRow(std::views::transform(FunctionRow3, &TKey::Name), 2);
+    functionPanel_->resize(Gap + 9 * (size.FunctionKey + Gap), Gap + 3 * (size.KeyHeight + Gap));
+
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (NumberRows[r][c].Name) place(NumberRows[r][c].Name, NumberKeyLeft(c, size.NumberKey), r, size.NumberKey);
+    place("ExecuteBtn", NumberKeyLeft(3, size.NumberKey), 3, 3 * size.NumberKey + 2 * Gap);
+    buttonPanel_->resize(6 * size.NumberKey + 64, 4 * size.KeyHeight + 40);
+}
+
 // The rules of the window's layout, from the keys' sizes.
 void TKXCalculatorForm::LayOut()
 {
-    const int topHeight = 33;
-    topPanel_->setGeometry(0, 0, 100, topHeight);
     int x = 4;
+    int topHeight = TopPanelHeight;
     for (auto* key : topPanel_->findChildren<QToolButton*>()) {
-        key->setGeometry(x, 5, 40, SmallKeySize);
-        x += 44;
+        key->resize(key->sizeHint());
+        topHeight = std::max(topHeight, key->height() + 10);
     }
+    for (auto* key : topPanel_->findChildren<QToolButton*>()) {
+        key->move(x, (topHeight - key->height()) / 2);
+        x += key->width() + 4;
+    }
+    PlaceKeys();
     const int displayHeight = display_->sizeHint().height();
     display_->move(Gap, topHeight + Gap);
     functionPanel_->move(Gap, topHeight + Gap + displayHeight + Gap);
@@ -356,9 +478,16 @@ void TKXCalculatorForm::LayOut()
                              buttonPanel_->height());
     const int displayWidth = libraryPanel_->x() + libraryPanel_->width() - display_->x();
     display_->resize(displayWidth, displayHeight);
-    topPanel_->resize(displayWidth + 2 * Gap, topHeight);
-    setFixedSize(displayWidth + 2 * Gap, std::max(memoryGrid_->geometry().bottom(), libraryPanel_->geometry().bottom()) + 1 + Gap);
-    UpdateMemoryGrid();
+    topPanel_->setGeometry(0, 0, displayWidth + 2 * Gap, topHeight);
+    FitWindow();
+}
+
+// The client area: the display's width plus 16, ending 8 below the lower of
+// the memory grid and the property panel.
+void TKXCalculatorForm::FitWindow()
+{
+    setFixedSize(display_->width() + 2 * Gap,
+                 std::max(memoryGrid_->geometry().bottom(), libraryPanel_->geometry().bottom()) + 1 + Gap);
 }
 
 void TKXCalculatorForm::InsertText(const QString& Text)
@@ -417,8 +546,6 @@ void TKXCalculatorForm::UpdateMemoryGrid()
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 3; ++c)
             memoryGrid_->setItem(r, c, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-    const int rest = memoryGrid_->viewport()->width() - memoryGrid_->columnWidth(0) - memoryGrid_->columnWidth(1) - 2;
-    memoryGrid_->setColumnWidth(2, std::max(rest, 40));
 }
 
 int TKXCalculatorForm::SelectedMemoryRow() const
@@ -452,14 +579,16 @@ void TKXCalculatorForm::RestoreItemClick()
     const int row = SelectedMemoryRow();
     if (row < 0) return;
     const QString text = memoryGrid_->item(row, 2)->text();
-    if (sender() == restoreArgumentBtn_[0])
-        argumentEdit_[0]->setText(text);
-    else if (sender() == restoreArgumentBtn_[1])
-        argumentEdit_[1]->setText(text);
-    else if (sender() == restoreValueBtn_)
-        valueEdit_->setText(text);
-    else
+    QLineEdit* box = nullptr;
+    if (sender() == restoreArgumentBtn_[0]) box = argumentEdit_[0];
+    if (sender() == restoreArgumentBtn_[1]) box = argumentEdit_[1];
+    if (sender() == restoreValueBtn_) box = valueEdit_;
+    if (!box) {
         InsertText(text);
+        return;
+    }
+    box->setText(text);
+    box->home(false);
 }
 
 void TKXCalculatorForm::AddItemClick()
@@ -502,19 +631,24 @@ void TKXCalculatorForm::ModeListChange()
     modeList_->show();
     resultPanel_->show();
     const int h = modeList_->sizeHint().height();
-    const int left = Gap + 140;
+    const int left = Gap + sizes_.LabelColumn;
+    const int w = sizes_.ListWidth;
+    modeLbl_->adjustSize();
     modeLbl_->move(Gap, Gap + 2);
-    modeList_->setGeometry(left, Gap, ModeListWidth, h);
+    modeList_->setGeometry(left, Gap, w, h);
     if (PropertiesMode()) {
-        libraryList_->setGeometry(left, modeList_->y() + h + 4, ModeListWidth, h);
-        functionList_->setGeometry(left, libraryList_->y() + h + 4, ModeListWidth, h);
+        libraryList_->setGeometry(left, modeList_->y() + h + 4, w, h);
+        functionList_->setGeometry(left, libraryList_->y() + h + 4, w, h);
+        libraryLbl_->adjustSize();
+        functionLbl_->adjustSize();
         libraryLbl_->move(Gap, libraryList_->y() + 2);
         functionLbl_->move(Gap, functionList_->y() + 2);
         for (QWidget* w : std::initializer_list<QWidget*>{libraryLbl_, libraryList_, functionLbl_, functionList_}) w->show();
         if (libraryList_->count() > 0) libraryList_->setCurrentIndex(0);
         LibraryListChange();
     } else {
-        propList_->setGeometry(left, modeList_->y() + h + 4, ModeListWidth, h);
+        propList_->setGeometry(left, modeList_->y() + h + 4, w, h);
+        propertyLbl_->adjustSize();
         propertyLbl_->move(Gap, propList_->y() + 2);
         const int row = propList_->y() + h + 4;
         PlaceRow(row, valueLbl_, unitList_, valueEdit_, pasteValueBtn_, restoreValueBtn_);
@@ -584,13 +718,15 @@ void TKXCalculatorForm::PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineE
 {
     const int h = modeList_->sizeHint().height();
     const int left = modeList_->x();
-    const int editWidth = static_cast<int>(0.5 * ModeListWidth);
+    const int w = sizes_.ListWidth;
+    const int editWidth = w / 2;
+    const int key = std::max(sizes_.SmallKey, h);
     Label->adjustSize();
     Label->move(Gap, Top + 2);
-    Unit->setGeometry(left, Top, static_cast<int>(0.4 * ModeListWidth), h);
-    Edit->setGeometry(left + ModeListWidth - editWidth, Top, editWidth, h);
-    Key1->move(Edit->geometry().right() + 1 + 4, Top);
-    Key2->move(Key1->geometry().right() + 1 + 4, Top);
+    Unit->setGeometry(left, Top, 2 * w / 5, h);
+    Edit->setGeometry(left + w - editWidth, Top, editWidth, h);
+    Key1->setGeometry(Edit->geometry().right() + 1 + 4, Top, key, key);
+    Key2->setGeometry(Key1->geometry().right() + 1 + 4, Top, key, key);
 }
 
 void TKXCalculatorForm::LayOutResultRow(int Top)
@@ -598,12 +734,20 @@ void TKXCalculatorForm::LayOutResultRow(int Top)
     const int h = modeList_->sizeHint().height();
     PlaceRow(Top, resultLbl_, PropertiesMode() ? resultUnitList_ : convertToList_, resultEdit_, copyResultBtn_,
              storeResultBtn_);
-    const int labelHeight = errorMsgLbl_->fontMetrics().height();
+    resultTop_ = Top;
     const int panelWidth = storeResultBtn_->geometry().right() + 1 + Gap;
+    const int labelHeight = ErrorLabelHeight(panelWidth - 2 * Gap);
     errorMsgLbl_->setGeometry(Gap, Top + h + 4, panelWidth - 2 * Gap, labelHeight);
     resultPanel_->setGeometry(4, Top - 4, panelWidth - 8, h + labelHeight + 12);
     resultPanel_->lower();
     libraryPanel_->resize(panelWidth, resultPanel_->geometry().bottom() + 1 + Gap);
+    if (!startup_) FitWindow();
+}
+
+// One line, or as many as the message needs at Width.
+int TKXCalculatorForm::ErrorLabelHeight(int Width) const
+{
+    return std::max(errorMsgLbl_->fontMetrics().height(), errorMsgLbl_->heightForWidth(Width));
 }
 
 void TKXCalculatorForm::PropListChange()
@@ -614,6 +758,7 @@ void TKXCalculatorForm::PropListChange()
         FillUnitList(list, quantity);
         list->setCurrentIndex(-1);
     }
+    Calculate();  // no unit is chosen: the last quantity's result goes
 }
 
 void TKXCalculatorForm::Calculate()
@@ -628,6 +773,7 @@ void TKXCalculatorForm::Calculate()
         input.ArgumentUnit[static_cast<std::size_t>(a)] = S(argumentUnitList_[a]->currentText());
     }
     input.ResultUnit = S(resultUnitList_->currentText());
+    input.Quantity = propList_->currentIndex();
     input.Value = S(valueEdit_->text());
     input.UnitFrom = S(unitList_->currentText());
     input.UnitTo = S(convertToList_->currentText());
@@ -638,8 +784,10 @@ void TKXCalculatorForm::Calculate()
         return;
     }
     resultEdit_->setText(Q(outcome.ResultText));
+    resultEdit_->home(false);  // a number is read from its first digit
     errorMsgLbl_->setText(Q(outcome.ErrorText));
     errorMsgLbl_->setVisible(!outcome.ErrorText.empty());
+    if (errorMsgLbl_->height() != ErrorLabelHeight(errorMsgLbl_->width())) LayOutResultRow(resultTop_);
 }
 
 }  // namespace kx::calc

@@ -47,7 +47,15 @@ private:
     void CopyBtnClick();
     void PasteBtnClick();
     void UpdateStoreButton();
+
+    // Layout: the Part's rules over sizes measured from the content.
+    void MeasureContent();
+    void MeasureKeys();
+    void MeasurePanel();
+    void SetUpMemoryGrid();
+    void PlaceKeys();
     void LayOut();
+    void FitWindow();
 
     // Memory.
     void StoreBtnClick();
@@ -65,6 +73,7 @@ private:
     void Calculate();
     void PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1, QToolButton* Key2);
     void LayOutResultRow(int Top);
+    int ErrorLabelHeight(int Width) const;
     void FillUnitList(QComboBox* List, std::int32_t Quantity);
     bool PropertiesMode() const;
 
@@ -72,13 +81,29 @@ private:
     void CreateKeys();
     void CreateMemory();
     void CreatePanel();
-    QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent, int Width);
+    QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent);
     QToolButton* SmallKey(const char* Name, const QString& Glyph, const char* Hint, QWidget* Parent);
     QComboBox* DropDown(const char* Name, QWidget* Parent);
     QLabel* Label(const char* Name, const char* Text, QWidget* Parent);
     QLineEdit* Edit(const char* Name, QWidget* Parent);
 
+    // The keys keep the form's sizes (number keys 41 by 33, function keys 65
+    // by 33, small keys 22) unless a caption or the memory grid needs more;
+    // the panel's columns are measured from its labels, list entries and
+    // numbers.
+    struct TContentSizes {
+        int NumberKey = 41;
+        int FunctionKey = 65;
+        int KeyHeight = 33;
+        int SmallKey = 22;
+        int LabelColumn = 0;  // from a label's left edge to its list
+        int ListWidth = 0;    // W, the width of ModeList
+    };
+
     bool startup_ = true;
+    TContentSizes sizes_;
+    int valueColumnWidth_ = 0;  // the memory grid's least width of column 2
+    int resultTop_ = 0;
     std::filesystem::path configurationFile_;
     TCalculatorConfiguration options_;
     TPropertyList calculatorPropertyList_;

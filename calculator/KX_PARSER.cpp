@@ -172,6 +172,16 @@ constexpr std::size_t NumberLimit = 80;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return c == '@' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A number's decimal mark: the point, or the locale's separator, which the
+// display's own results carry.  No function takes two arguments, so a comma
+// separates nothing else; a separator that is an operator is not taken.
+bool IsDecimalMark(char c)
+{
+    if (c == '.') return true;
+    const char separator = DecimalSeparator();
+    return c == separator && !IsDigit(c) && !IsLetter(c) && std::string_view("+-*/^:() ").find(c) == std::string_view::npos;
+}
+
 // The arc functions through atan2; |x| > 1 is an invalid operation.
 double ArcRoot(double x)
 {
@@ -350,7 +360,7 @@ TKXParser::TToken TKXParser::NextToken()
         return TToken::Number;
     }
     const char c = rest.front();
-    if (IsDigit(c) || c == '.') return ReadNumber() ? TToken::Number : TToken::Bad;
+    if (IsDigit(c) || IsDecimalMark(c)) return ReadNumber() ? TToken::Number : TToken::Bad;
     if (IsLetter(c)) {
         if (MatchFunctionName()) return TToken::Function;
         if (ReadCellReference()) {
@@ -373,28 +383,31 @@ TKXParser::TToken TKXParser::NextToken()
     }
 }
 
-// Digits with at most one ".", then "E" with an optional sign and at most
-// four digits; at most 80 characters.  A lone "." is no number and stays.
+// Digits with at most one decimal mark, then "E" with an optional sign and
+// at most four digits; at most 80 characters.  A lone mark is no number and
+// stays.  A second mark ends the number, so a grouped "1.234,5" is two
+// numbers in a row, a syntax error.
 bool TKXParser::ReadNumber()
 {
     std::string text;
     std::size_t i = position_;
-    bool point = false;
+    bool mark = false;
     auto room = [&] { return i < input_.size() && text.size() < NumberLimit; };
-    while (room() && (IsDigit(input_[i]) || (input_[i] == '.' && !point))) {
-        point = point || input_[i] == '.';
+    while (room() && (IsDigit(input_[i]) || (IsDecimalMark(input_[i]) && !mark))) {
+        mark = mark || !IsDigit(input_[i]);
         text += input_[i++];
     }
-    if (text == ".") return false;
+    if (text.size() == 1 && mark) return false;
     if (room() && input_[i] == 'E') {
         text += input_[i++];
         if (room() && (input_[i] == '+' || input_[i] == '-')) text += input_[i++];
         for (int digits = 0; digits < 4 && room() && IsDigit(input_[i]); ++digits) text += input_[i++];
     }
     position_ = i;
-    // The scanned "." is the decimal point; the conversion takes the
-    // locale's separator, so under a decimal comma a fraction fails.
-    const auto value = TextToFloat(text.front() == '.' ? "0" + text : text);
+    // The conversion takes the locale's separator.
+    for (char& c : text)
+        if (IsDecimalMark(c)) c = DecimalSeparator();
+    const auto value = TextToFloat(IsDigit(text.front()) ? text : "0" + text);
     tokenValue_.Number = value ? *value : MathError();
     return true;
 }

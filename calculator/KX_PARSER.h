@@ -2,7 +2,9 @@
 // shift-reduce evaluator over the four basic operations, right-associative
 // powers, a unary minus, seventeen functions, the constant PI and
 // spreadsheet-style cell references and ranges.  Every reduction computes its
-// value at once; no syntax tree is built.
+// value at once; no syntax tree is built.  A number's decimal mark is "."
+// or the locale's decimal separator, so the display's own results evaluate
+// again under a decimal comma; no thousands separator is read.
 //
 // Each evaluation runs on its own parser object, so evaluations do not share
 // state; a parser object may be reused, one evaluation at a time.

@@ -1,5 +1,6 @@
 #include "MemoryDlg.h"
 
+#include "ContentWidths.h"
 #include "NumberText.h"
 
 #include <QGridLayout>
@@ -25,6 +26,7 @@ TMemoryDialog::TMemoryDialog(QWidget* Parent)
     OkBtn->setObjectName("OkBtn");
     CaBtn->setObjectName("CaBtn");
     NameEdit->setMaxLength(MemoryNameLength);
+    ValueEdit->setMinimumWidth(EditWidthFor(*ValueEdit, WidestNumberText(ValueEdit->fontMetrics())));
     OkBtn->setDefault(true);
 
     auto* grid = new QGridLayout(this);

@@ -36,6 +36,29 @@ TCall CallFunction(const TFunctionPtr& Function, const std::array<double, 2>& X)
     return call;
 }
 
+const TUnitList& UnitsOf(const TPropertyList& Units, std::int32_t Quantity)
+{
+    return Units.Items(Units.GetIndexFromPropertyIndex(Quantity)).UnitList();
+}
+
+bool IsBlank(std::string_view Text) { return Text.find_first_not_of(' ') == std::string_view::npos; }
+
+// An argument box's text in its unit, as the function takes it.
+struct TArgument {
+    std::optional<double> Standard;  // in the standard unit; empty while not given
+    bool Invalid = false;            // a text that is not a number, or beyond the Double range
+};
+
+TArgument ReadArgument(const TUnitList& Units, std::string_view Text, std::string_view Unit)
+{
+    if (IsBlank(Text)) return {};
+    const auto value = TextToFloat(Text);
+    if (!value) return {std::nullopt, true};
+    if (Units.GetUnitIndex(Unit) < 0) return {};  // no unit chosen
+    const auto standard = Units.TryConvertToStandard(*value, Unit);
+    return {standard, !standard};
+}
+
 void CalculateProperty(const TKXLibraries& Libraries, const TPropertyList& Units, const TPanelInput& Input,
                        TPanelOutcome& Outcome)
 {
@@ -52,28 +75,45 @@ void CalculateProperty(const TKXLibraries& Libraries, const TPropertyList& Units
     }
     std::array<double, 2> x{};
     std::string message;
+    bool missing = false;
     // Argument 2 first, so that with both invalid the message names argument 1.
     for (std::int32_t a = n; a >= 1; --a) {
-        const auto value = TextToFloat(Input.ArgumentText[static_cast<std::size_t>(a - 1)]);
-        if (value)
-            x[static_cast<std::size_t>(a - 1)] =
-                Units.ConvertToStandard(*value, Input.ArgumentUnit[static_cast<std::size_t>(a - 1)]);
-        else
+        const auto i = static_cast<std::size_t>(a - 1);
+        const TArgument argument = ReadArgument(UnitsOf(Units, Libraries.GetArgumentUnitIndex(lib, fn, a)),
+                                                Input.ArgumentText[i], Input.ArgumentUnit[i]);
+        if (argument.Invalid)
             message = "Invalid value for " + Libraries.GetArgumentName(lib, fn, a);
+        else if (argument.Standard)
+            x[i] = *argument.Standard;
+        else
+            missing = true;
     }
-    if (message.empty()) {
+    if (message.empty() && !missing) {
         const TFunctionPtr function = Libraries.GetFunctionPtr(lib, fn);
         if (IsNull(function)) {
             message = std::string(NotAvailableText);
         } else {
             const TCall call = CallFunction(function, x);
-            if (call.Code == 0)
-                Outcome.ResultText = FormatResult(Units.ConvertFromStandard(call.Result, Input.ResultUnit));
-            else
+            const TUnitList& resultUnits = UnitsOf(Units, Libraries.GetResultUnitIndex(lib, fn));
+            if (call.Code != 0)
                 message = call.Message.empty() ? std::string("Unknown error.") : call.Message;
+            else if (const auto shown = resultUnits.TryConvertFromStandard(call.Result, Input.ResultUnit))
+                Outcome.ResultText = FormatResult(*shown);
+            else if (resultUnits.GetUnitIndex(Input.ResultUnit) >= 0)
+                message = "Unknown error.";  // the result leaves the Double range in that unit
         }
     }
     Outcome.ErrorText = ShownErrorText(message);
+}
+
+// The value converted within the chosen quantity's units; empty while the
+// value, the quantity or a unit is missing.
+std::string ConvertedValue(const TPropertyList& Units, const TPanelInput& Input)
+{
+    const auto value = TextToFloat(Input.Value);
+    if (!value || Input.Quantity < 0 || Input.Quantity >= Units.Count()) return {};
+    const auto converted = Units.Items(Input.Quantity).UnitList().TryConvert(*value, Input.UnitFrom, Input.UnitTo);
+    return converted ? FormatDisplay(*converted) : std::string();
 }
 
 }  // namespace
@@ -92,8 +132,8 @@ TPanelOutcome Calculate(const TKXLibraries& Libraries, const TPropertyList& Unit
     TPanelOutcome outcome;
     if (Input.Mode == TPanelMode::Properties) {
         CalculateProperty(Libraries, Units, Input, outcome);
-    } else if (const auto value = TextToFloat(Input.Value)) {
-        outcome.ResultText = FormatDisplay(Units.Convert(*value, Input.UnitFrom, Input.UnitTo));
+    } else {
+        outcome.ResultText = ConvertedValue(Units, Input);
     }
     return outcome;
 }

@@ -25,6 +25,9 @@ TEST(Configuration, TextOfTheFile)
         {"1\r\n0\r\n", 1, 0},  {"7\r\n0\r\n", 7, 0},  {"2\r\n1\r\n", 2, 1},   {"-3\n1\n", -3, 1},
         {" 4 \r\n1", 4, 1},    {"", 1, 0},            {"7\r\n", 1, 0},        {"x\r\n1\r\n", 1, 0},
         {"7\r\n1.5\r\n", 1, 0}, {"7\r\nabc\r\n", 1, 0}, {"99999999999\r\n1\r\n", 1, 0},
+        // The integer that starts a line counts; what follows it is not read.
+        {"7 x\r\n1\r\n", 7, 1}, {"7\r\n1 engineering\r\n", 7, 1}, {"\t+2\tsteam\r\n0 SI\r\n", 2, 0},
+        {"7x\r\n1\r\n", 1, 0}, {"x 7\r\n1\r\n", 1, 0}, {"+-3\r\n1\r\n", 1, 0}, {"7\r\n\r\n", 1, 0},
     };
     for (const auto& c : cases) {
         const auto options = TCalculatorConfiguration::FromText(c.Text);

@@ -1,148 +1,29 @@
 // The main window driven through its real widgets on the offscreen platform:
 // the property panel end to end, the display's keys and clipboard, the
 // memory with its dialog, and the configuration file at close.
-#include "HelmholzFluidObjects.h"
-#include "KXCalculatorUnit.h"
-#include "KX_WS_IF97_400.h"
-#include "MemoryDlg.h"
+#include "WindowFixture.h"
+
 #include "MemoryObject.h"
+#include "NumberText.h"
 
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <clocale>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
 using namespace kx::calc;
+using namespace kx::calc::test;
 namespace fs = std::filesystem;
-
-class Application : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "calculator_window_tests";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<QApplication>(argc, argv);
-        // QApplication takes the user's locale; the tables here are written
-        // with a decimal point.
-        std::setlocale(LC_NUMERIC, "C");
-        kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
-    }
-    void TearDown() override
-    {
-        kx::FreeHelmholzFluids();
-        application_.reset();
-    }
-
-private:
-    std::unique_ptr<QApplication> application_;
-};
-[[maybe_unused]] testing::Environment* const application = testing::AddGlobalTestEnvironment(new Application);
-
-const QString DegC = QString::fromLatin1("\xB0" "C");
-
-class Window : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("kx_calc_window_" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        CalculatorMemory().ClearMemory();
-    }
-    void TearDown() override
-    {
-        window_.reset();
-        fs::remove_all(folder_);
-    }
-
-    fs::path ConfigFile() const { return folder_ / ConfigurationFileName; }
-
-    TKXCalculatorForm& Open()
-    {
-        window_ = std::make_unique<TKXCalculatorForm>(ConfigFile());
-        window_->show();
-        QApplication::processEvents();
-        return *window_;
-    }
-
-    template <class T>
-    T* W(const char* Name)
-    {
-        T* widget = window_->findChild<T*>(Name);
-        EXPECT_NE(widget, nullptr) << Name;
-        return widget;
-    }
-    QString Text(const char* Name) { return W<QLineEdit>(Name)->text(); }
-    void Type(const char* Name, const QString& Text) { W<QLineEdit>(Name)->setText(Text); }
-    void Click(const char* Name) { W<QAbstractButton>(Name)->click(); }
-    void Menu(const char* Name) { W<QAction>(Name)->trigger(); }
-
-    // A user's choice in a drop-down list.
-    void Choose(const char* Name, const QString& Item)
-    {
-        auto* list = W<QComboBox>(Name);
-        const int index = list->findText(Item, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-
-    QString Error()
-    {
-        auto* label = W<QLabel>("ErrorMsgLbl");
-        return label->isVisibleTo(window_.get()) ? label->text() : QString();
-    }
-
-    // Runs Act on the memory dialog once it is open; counts the dialogs seen.
-    void OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
-    {
-        QTimer::singleShot(0, [this, Act] {
-            if (auto* dialog = qobject_cast<TMemoryDialog*>(QApplication::activeModalWidget())) {
-                ++dialogs_;
-                Act(*dialog);
-            }
-        });
-    }
-    static void NameAndOk(TMemoryDialog& Dialog, const QString& Name)
-    {
-        Dialog.NameEdit->setText(Name);
-        Dialog.OkBtn->click();
-    }
-
-    QStringList GridRow(int Row)
-    {
-        auto* grid = W<QTableWidget>("MemoryGrid");
-        QStringList cells;
-        for (int c = 0; c < 3; ++c) cells << (grid->item(Row, c) ? grid->item(Row, c)->text() : QString());
-        return cells;
-    }
-
-    fs::path folder_;
-    std::unique_ptr<TKXCalculatorForm> window_;
-    int dialogs_ = 0;
-};
 
 TEST_F(Window, CaptionAndFirstActivation)
 {
@@ -154,6 +35,10 @@ TEST_F(Window, CaptionAndFirstActivation)
     EXPECT_EQ(W<QLabel>("Argument1Lbl")->text(), "Temperature");
     EXPECT_EQ(W<QComboBox>("Argument1UnitList")->currentText(), DegC);
     EXPECT_EQ(W<QComboBox>("ResultUnitList")->currentText(), "bar(a)");
+    // Nothing typed yet is nothing wrong: an empty result and no message.
+    EXPECT_EQ(Text("Argument1Edit"), "");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
 }
 
 // Water, region 1 at 300 K and 3 MPa: h = 115.331273 kJ/kg (IAPWS-IF97
@@ -175,10 +60,19 @@ TEST_F(Window, PropertiesEndToEnd)
     Choose("Argument2UnitList", "K");  // the second argument's unit recomputes too
     EXPECT_EQ(Text("ResultEdit"), "115.33");
 
+    // A box emptied is an input not yet given; a text that is no number is
+    // named, argument 1 before argument 2.
     Type("Argument2Edit", "");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+    Type("Argument2Edit", "3OO");
     EXPECT_EQ(Text("ResultEdit"), "");
     EXPECT_EQ(Error(), "Invalid value for Temperature");
     Type("Argument1Edit", "");
+    EXPECT_EQ(Error(), "Invalid value for Temperature");
+    Type("Argument1Edit", "3 MPa");
+    EXPECT_EQ(Error(), "Invalid value for Pressure");
+    Type("Argument2Edit", "");
     EXPECT_EQ(Error(), "Invalid value for Pressure");
 
     Choose("Argument1UnitList", "bar(a)");
@@ -198,21 +92,43 @@ TEST_F(Window, PropertiesEndToEnd)
     EXPECT_EQ(Text("ResultEdit"), "184.14");
 }
 
+// A conversion result stands only beside the quantity and the two units it
+// was converted with.
 TEST_F(Window, UnitConversion)
 {
     Open();
     Choose("ModeList", "Unit Conversion");
     EXPECT_EQ(W<QLabel>("ResultLbl")->text(), "Result");
+    EXPECT_EQ(W<QComboBox>("PropList")->currentIndex(), -1);  // no quantity shown over empty unit lists
+    EXPECT_EQ(W<QComboBox>("UnitList")->count(), 0);
     Choose("PropList", "Temperature");
     EXPECT_EQ(W<QComboBox>("UnitList")->currentIndex(), -1);
     EXPECT_EQ(W<QComboBox>("ConvertToList")->currentIndex(), -1);
     Type("ValueEdit", "100");
-    EXPECT_EQ(Text("ResultEdit"), "0");  // a unit is missing
+    EXPECT_EQ(Text("ResultEdit"), "");  // no unit chosen: no result, not 0
     Choose("UnitList", DegC);
+    EXPECT_EQ(Text("ResultEdit"), "");
     Choose("ConvertToList", QString::fromLatin1("\xB0" "F"));
     EXPECT_EQ(Text("ResultEdit"), "212");
     Type("ValueEdit", "x");
     EXPECT_EQ(Text("ResultEdit"), "");
+    Type("ValueEdit", "100");
+    EXPECT_EQ(Text("ResultEdit"), "212");
+
+    // A new quantity clears the last quantity's result.
+    Choose("PropList", "Entropy");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    // 1 kJ/kgK is 0.23884587906023735 BTU/lbF (the table's constant).
+    Choose("UnitList", "kJ/kgK");
+    Choose("ConvertToList", "BTU/lbF");
+    EXPECT_EQ(Text("ResultEdit"), "23.8845879060237");
+
+    // Back to properties and again to conversion: the quantity, its units
+    // and the result stay together.
+    Choose("ModeList", "Properties");
+    Choose("ModeList", "Unit Conversion");
+    EXPECT_EQ(W<QComboBox>("PropList")->currentText(), "Entropy");
+    EXPECT_EQ(Text("ResultEdit"), "23.8845879060237");
 
     // Compressibility offers its unit list like every other quantity.
     Choose("PropList", "Compressibility");
@@ -418,8 +334,72 @@ TEST_F(Window, EngineeringUnitsKeptAndWrittenBack)
     EXPECT_EQ(window_->Options().SteamLibraryOption, 7);
     EXPECT_EQ(W<QComboBox>("Argument1UnitList")->currentText(), QString::fromLatin1("\xB0" "F"));
     EXPECT_EQ(W<QComboBox>("ResultUnitList")->currentText(), "psi(a)");
+
+    // The engineering unit of a vapour fraction ("Dec") is no unit of the
+    // table: no unit is chosen, so no number stands in the result box until
+    // the user picks one.
+    Choose("FunctionList", "KX_WS_IF97_XPH");
+    EXPECT_EQ(W<QComboBox>("ResultUnitList")->currentIndex(), -1);
+    Type("Argument1Edit", "14.5");
+    Type("Argument2Edit", "500");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+    Choose("ResultUnitList", "-");
+    EXPECT_NE(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+
     window_->close();
     EXPECT_EQ(FileBytes(ConfigFile()), "7\r\n1\r\n");
+}
+
+// Sets LC_NUMERIC to a decimal-comma locale for one test.
+class DecimalCommaWindow : public Window {
+protected:
+    void SetUp() override
+    {
+        Window::SetUp();
+        saved_ = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_NUMERIC, saved_.c_str());
+        Window::TearDown();
+    }
+
+private:
+    std::string saved_;
+};
+
+// Under a decimal comma the keypad's decimal key types the comma, and every
+// result of "=" computes again.
+TEST_F(DecimalCommaWindow, KeypadAndEqualsKey)
+{
+    Open();
+    EXPECT_EQ(W<QPushButton>("PeriodBtn")->text(), ",");
+    for (const char* key : {"OneBtn", "PeriodBtn", "FiveBtn", "TimesBtn", "TwoBtn"}) Click(key);
+    EXPECT_EQ(Text("Display"), "1,5*2");
+    Click("ExecuteBtn");
+    EXPECT_EQ(Text("Display"), "3");
+
+    Type("Display", "1.5*2");
+    Click("ExecuteBtn");
+    EXPECT_EQ(Text("Display"), "3");
+
+    Type("Display", "1/3");
+    Click("ExecuteBtn");
+    EXPECT_EQ(Text("Display"), "0,333333333333333");
+    EXPECT_TRUE(W<QPushButton>("StoreBtn")->isEnabled());
+    W<QLineEdit>("Display")->end(false);
+    for (const char* key : {"TimesBtn", "ThreeBtn"}) Click(key);
+    Click("ExecuteBtn");
+    const auto again = TextToFloat(Text("Display").toStdString());
+    ASSERT_TRUE(again.has_value()) << Text("Display").toStdString();
+    EXPECT_NEAR(*again, 1.0, 1e-14);  // 0,333333333333333 times 3: 1 to the display's 15 digits
+
+    Type("Display", "sqrt(2,25)");
+    Click("ExecuteBtn");
+    EXPECT_EQ(Text("Display"), "1,5");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The expression evaluator: values, statuses, precedence and limits.
 #include "KX_PARSER.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -134,16 +135,60 @@ TEST(Parser, ParserObjectsKeepNoStateBetweenEvaluations)
     EXPECT_EQ(next.Value, 5);
 }
 
-TEST(Parser, DecimalCommaLocaleRejectsThePoint)
+// Sets LC_NUMERIC for one scope; skips the test where the locale is missing.
+class DecimalComma : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    void TearDown() override { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+
+private:
+    std::string saved_;
+};
+
+// Under a decimal comma a number takes either mark; a comma is never a list
+// separator, and grouped digits are no number.
+TEST_F(DecimalComma, EitherMarkIsTheDecimalMark)
+{
+    const TCase cases[] = {
+        {"1,5*2", 1, 3},        {"1.5*2", 1, 3},      {"sqrt(2,25)", 1, 1.5}, {"SQRT(2.25)", 1, 1.5},
+        {"1,5e3", 1, 1500},     {"1,5E-3", 1, 0.0015}, {",5+1", 1, 1.5},      {"2,", 1, 2},
+        {"-0,25^2", 1, 0.0625}, {",", 0, 0},          {"1,2,3", 0, 0},        {"1,2.3", 0, 0},
+        {"1.234,5", 0, 0},      {"1,,5", 0, 0},       {"2,E", 5, 0},
+    };
+    for (const TCase& c : cases) {
+        const auto result = ParseExpression(c.Text);
+        EXPECT_EQ(result.Status, c.Status) << c.Text;
+        EXPECT_EQ(result.Value, c.Status == 1 ? c.Value : 0.0) << c.Text;
+    }
+}
+
+// The display shows 1/3 as 0,333333333333333 (15 digits); that text times
+// 3 is 1 within the display's 15 digits.
+TEST_F(DecimalComma, TheDisplaysOwnResultEvaluatesAgain)
+{
+    const auto third = ParseExpression("1/3");
+    ASSERT_EQ(third.Status, 1);
+    const std::string shown = kx::calc::FormatDisplay(third.Value);
+    ASSERT_EQ(shown, "0,333333333333333");
+    const auto again = ParseExpression(shown + "*3");
+    EXPECT_EQ(again.Status, 1);
+    EXPECT_NEAR(again.Value, 1.0, 1e-14);
+}
+
+TEST(Parser, TheCommaIsNoDecimalMarkUnderADecimalPoint)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    const auto fraction = ParseExpression("1.5");
-    const auto whole = ParseExpression("15/3");
+    std::setlocale(LC_NUMERIC, "C");
+    const auto comma = ParseExpression("1,5");
+    const auto point = ParseExpression("1.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(fraction.Status, 5);
-    EXPECT_EQ(whole.Status, 1);
-    EXPECT_EQ(whole.Value, 5);
+    EXPECT_EQ(comma.Status, 0);
+    EXPECT_EQ(point.Status, 1);
+    EXPECT_EQ(point.Value, 1.5);
 }
 
 }  // namespace

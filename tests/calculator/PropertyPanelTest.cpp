@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace kx::calc;
@@ -47,9 +49,20 @@ TEST(PropertyPanel, PropertiesInTheChosenUnits)
         {WaterHPT("30", "bar(a)", "26.85"), "115.33", ""},
         {WaterHPT("3", "MPa(a)", "26.85"), "115.33", ""},
         {WaterHPT("30", "bar(a)", "300", "K"), "115.33", ""},
-        {WaterHPT("30", "bar(a)", ""), "", "Invalid value for Temperature"},
-        {WaterHPT("", "bar(a)", "x"), "", "Invalid value for Pressure"},
         {WaterHPT("200", "bar(a)", "900"), "", "Temperature higher than maximum value of 800.000 \xB0" "C."},
+        // A blank box is an input not yet given: no result, no message.
+        {WaterHPT("30", "bar(a)", ""), "", ""},
+        {WaterHPT("  ", "bar(a)", ""), "", ""},
+        // A text that is not a number is named; with both, argument 1.
+        {WaterHPT("30", "bar(a)", "x"), "", "Invalid value for Temperature"},
+        {WaterHPT("", "bar(a)", "x"), "", "Invalid value for Temperature"},
+        {WaterHPT("x", "bar(a)", ""), "", "Invalid value for Pressure"},
+        {WaterHPT("x", "bar(a)", "1,2,3"), "", "Invalid value for Pressure"},
+        // No unit chosen is an input not yet given, never a value of 0.
+        {WaterHPT("30", "", "26.85"), "", ""},
+        {WaterHPT("30", "bar(a)", "26.85", "bar(a)"), "", ""},
+        // 1E308 MPa is beyond the Double range in bar.
+        {WaterHPT("1E308", "MPa(a)", "26.85"), "", "Invalid value for Pressure"},
     };
     for (const auto& c : cases) {
         const auto outcome = Calculate(Libraries(), Units(), c.Input);
@@ -64,6 +77,12 @@ TEST(PropertyPanel, ResultUnitAndConstants)
     auto input = WaterHPT("30", "bar(a)", "26.85");
     input.ResultUnit = "BTU/lb";  // 2.326 kJ/kg exactly
     EXPECT_EQ(Calculate(Libraries(), Units(), input).ResultText, "49.584");
+    for (const char* none : {"", "K", "bar(a)"}) {  // no unit of enthalpy chosen: no result, no message
+        input.ResultUnit = none;
+        const auto outcome = Calculate(Libraries(), Units(), input);
+        EXPECT_EQ(outcome.ResultText, "") << none;
+        EXPECT_EQ(outcome.ErrorText, "") << none;
+    }
 
     // Critical temperature of water, 647.096 K.
     TPanelInput tc;
@@ -88,27 +107,55 @@ TEST(PropertyPanel, UnboundAndNonExistentFunctions)
     EXPECT_EQ(outcome.ResultText, "");
 }
 
+TPanelInput Conversion(const char* Quantity, const char* Value, const char* From, const char* To)
+{
+    TPanelInput input;
+    input.Mode = TPanelMode::UnitConversion;
+    input.Quantity = *Quantity ? Units().GetIndexFromPropertyName(Quantity) : -1;
+    input.Value = Value;
+    input.UnitFrom = From;
+    input.UnitTo = To;
+    return input;
+}
+
+// Values with 15 digits; a result only for a value, a quantity and two of
+// its units.
 TEST(PropertyPanel, UnitConversion)
 {
     const struct {
-        const char* Value;
-        const char* From;
-        const char* To;
+        TPanelInput Input;
         const char* Result;
     } cases[] = {
-        {"100", "\xB0" "C", "\xB0" "F", "212"},
-        {"1", "bar(a)", "kPa(a)", "100"},
-        {"1", "bar(a)", "", "0"},
-        {"abc", "bar(a)", "kPa(a)", ""},
+        {Conversion("Temperature", "100", "\xB0" "C", "\xB0" "F"), "212"},
+        {Conversion("Absolute Pressure", "1", "bar(a)", "kPa(a)"), "100"},
+        // 1 kJ/kgK is 0.23884587906023735 BTU/lbF (the table's constant).
+        {Conversion("Entropy", "100", "kJ/kgK", "BTU/lbF"), "23.8845879060237"},
+        // Units that an earlier quantity lists as well convert within the
+        // chosen quantity.
+        {Conversion("Gas Constant", "1", "kJ/kgK", "BTU/lbR"), "0.238845879060237"},
+        {Conversion("Vapour Fraction", "0.5", "-", "Dec [%]"), "50"},
+        // Nothing to show.
+        {Conversion("Absolute Pressure", "1", "bar(a)", ""), ""},
+        {Conversion("Absolute Pressure", "1", "", "bar(a)"), ""},
+        {Conversion("", "1", "bar(a)", "kPa(a)"), ""},
+        {Conversion("Temperature", "1", "bar(a)", "kPa(a)"), ""},
+        {Conversion("Absolute Pressure", "abc", "bar(a)", "kPa(a)"), ""},
+        {Conversion("Absolute Pressure", "", "bar(a)", "kPa(a)"), ""},
+        {Conversion("Absolute Pressure", "1E308", "bar(a)", "Pa(a)"), ""},  // beyond the Double range
     };
     for (const auto& c : cases) {
-        TPanelInput input;
-        input.Mode = TPanelMode::UnitConversion;
-        input.Value = c.Value;
-        input.UnitFrom = c.From;
-        input.UnitTo = c.To;
-        EXPECT_EQ(Calculate(Libraries(), Units(), input).ResultText, c.Result) << c.Value << " " << c.To;
+        EXPECT_EQ(Calculate(Libraries(), Units(), c.Input).ResultText, c.Result)
+            << c.Input.Value << " " << c.Input.UnitFrom << " " << c.Input.UnitTo;
     }
+}
+
+// 1 kW is 3412.14163 BTU/h with the International Table BTU (1055.05585262 J);
+// the table's own constant agrees to 2e-7.
+TEST(PropertyPanel, HeatFlowConvertsWithinItsOwnUnits)
+{
+    const std::string shown = Calculate(Libraries(), Units(), Conversion("Heat Flow", "1", "kW", "BTU/h")).ResultText;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NEAR(std::stod(shown), 3412.14163, 3412.14163 * 1e-6);
 }
 
 TEST(PropertyPanel, ShownErrorText)

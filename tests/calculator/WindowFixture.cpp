@@ -1,0 +1,105 @@
+#include "WindowFixture.h"
+
+#include "HelmholzFluidObjects.h"
+#include "MemoryObject.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+#include <clocale>
+#include <unistd.h>
+
+namespace kx::calc::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One application and the fluid objects for the whole test program.
+class Application : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "calculator_window_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QApplication>(argc, argv);
+        // QApplication takes the user's locale; the tables here are written
+        // with a decimal point.
+        std::setlocale(LC_NUMERIC, "C");
+        kx::CreateHelmholzFluids(kx::TBuildVariant::Calculator);
+    }
+    void TearDown() override
+    {
+        kx::FreeHelmholzFluids();
+        application_.reset();
+    }
+
+private:
+    std::unique_ptr<QApplication> application_;
+};
+[[maybe_unused]] testing::Environment* const application = testing::AddGlobalTestEnvironment(new Application);
+
+}  // namespace
+
+void Window::SetUp()
+{
+    folder_ = fs::temp_directory_path() / ("kx_calc_window_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    CalculatorMemory().ClearMemory();
+}
+
+void Window::TearDown()
+{
+    window_.reset();
+    fs::remove_all(folder_);
+}
+
+TKXCalculatorForm& Window::Open()
+{
+    window_ = std::make_unique<TKXCalculatorForm>(ConfigFile());
+    window_->show();
+    QApplication::processEvents();
+    return *window_;
+}
+
+void Window::Choose(const char* Name, const QString& Item)
+{
+    auto* list = W<QComboBox>(Name);
+    const int index = list->findText(Item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+QString Window::Error()
+{
+    auto* label = W<QLabel>("ErrorMsgLbl");
+    return label->isVisibleTo(window_.get()) ? label->text() : QString();
+}
+
+void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
+{
+    QTimer::singleShot(0, [this, Act] {
+        if (auto* dialog = qobject_cast<TMemoryDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs_;
+            Act(*dialog);
+        }
+    });
+}
+
+void Window::NameAndOk(TMemoryDialog& Dialog, const QString& Name)
+{
+    Dialog.NameEdit->setText(Name);
+    Dialog.OkBtn->click();
+}
+
+QStringList Window::GridRow(int Row)
+{
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    QStringList cells;
+    for (int c = 0; c < 3; ++c) cells << (grid->item(Row, c) ? grid->item(Row, c)->text() : QString());
+    return cells;
+}
+
+}  // namespace kx::calc::test
