@@ -12,7 +12,7 @@ set(KX_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kelvara)
 
 # Folders where a quoted #include of a C header is looked up, after the
 # header's own folder.
-set(KX_HEADER_SEARCH_DIRS foundation if97 helmholtz correlation naturalgas leekesler fluegas addin)
+set(KX_HEADER_SEARCH_DIRS foundation if97 helmholtz correlation naturalgas leekesler fluegas addin/ranges)
 
 # The header and, recursively, every quoted header it includes that the
 # source tree holds (system headers come in angle brackets).

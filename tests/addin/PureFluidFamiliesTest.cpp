@@ -162,6 +162,18 @@ TEST_F(PureFluidFamilies, SampleRecordsMatchByteForByte)
          "This function converts the fraction of AqLiBr.",
          {"is the fraction in mol% or mass%.", "is the unit for orignal fraction (default is mol%).",
           "is the unit for target fraction (default is mass%)."}},
+        {"KX_AqLiBr_FE_uwPTX", "QBBBDDDD!", "P,T,X,P Unit,T Unit,X Unit,u Unit", "20746",
+         "This function calculates the chemical potential of water in AqLiBr as function of pressure, temparature and "
+         "fraction.",
+         {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the fraction in mol% or mass%.",
+          "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+          "is the unit for fraction (default is mol%).", "is the unit for chem pot (default is kJ/kg). "}},
+        {"KX_AqLiBr_FE_uLiBrPTX", "QBBBDDDD!", "P,T,X,P Unit,T Unit,X Unit,u Unit", "20747",
+         "This function calculates the chemical potential of LiBr in AqLiBr as function of pressure, temparature and "
+         "fraction.",
+         {"is the pressure in P Unit.", "is the temperature in T Unit.", "is the fraction in mol% or mass%.",
+          "is the unit for pressure (default is bar(a)).", "is the unit for temperature (default is \xB0" "C).",
+          "is the unit for fraction (default is mol%).", "is the unit for chem pot (default is kJ/kg). "}},
         {"KX_AqLiBr_WE_PrTX", "QBBDD!", "T,X,T Unit,X Unit", "12674",
          "This function calculates the Prandtl number of AqLiBr as function of temparature and fraction.",
          {"is the temperature in T Unit.", "is the fraction in mol% or mass%.",

@@ -40,7 +40,8 @@
 #define KX_AQLB_L21 "is the unit for kinematic viscosity (default is m2/s). "
 #define KX_AQLB_L22 "is the unit for thermal conductivity (default is W/mK). "
 
-#define KX_AQLB_HELP(q, in) "This function calculates the " q " of AqLiBr as function of " in "."
+#define KX_AQLB_SENTENCE(what, in) "This function calculates the " what " as function of " in "."
+#define KX_AQLB_HELP(q, in) KX_AQLB_SENTENCE(q " of AqLiBr", in)
 #define KX_AQLB_TX "temparature and fraction"
 #define KX_AQLB_PTX "pressure, temparature and fraction"
 
@@ -72,13 +73,16 @@
     KX_AQLB_TX_ROW(R, Fam, KVTX, "KV", Base + 72, "kinematic viscosity", KX_AQLB_L21, 18)               \
     KX_AQLB_TX_ROW(R, Fam, TCTX, "TC", Base + 73, "thermal conductivity", KX_AQLB_L22, 35)
 
-// (T, X) -> a property with a unit; (P, T, X) -> a property with a unit.
+// (T, X) -> a property with a unit; (P, T, X) -> a property with a unit,
+// whose help names what it calculates in full ("enthalpy of AqLiBr",
+// "chemical potential of water in AqLiBr").
 #define KX_AQLB_TX_ROW(R, Fam, Code, Out, Id, q, Line, Q)                                               \
     R(Fam, Code, QBBDDD, N2F1, "T,X,T Unit,X Unit," Out " Unit", Id, KX_AQLB_HELP(q, KX_AQLB_TX),       \
       (KX_AQLB_L6, KX_AQLB_L1, KX_AQLB_L11, KX_AQLB_L4, Line), 1, 2, KX_AQ_C(0, 31), KX_AQ_C(2, Q),      \
       KX_AQ_C(1, KX_AQ_MOL))
-#define KX_AQLB_PTX_ROW(R, Fam, Code, Out, Id, q, Line, Q)                                              \
-    R(Fam, Code, QBBBDDDD, N3F1, "P,T,X,P Unit,T Unit,X Unit," Out " Unit", Id, KX_AQLB_HELP(q, KX_AQLB_PTX), \
+#define KX_AQLB_PTX_ROW(R, Fam, Code, Out, Id, what, Line, Q)                                           \
+    R(Fam, Code, QBBBDDDD, N3F1, "P,T,X,P Unit,T Unit,X Unit," Out " Unit", Id,                          \
+      KX_AQLB_SENTENCE(what, KX_AQLB_PTX),                                                               \
       (KX_AQLB_L8, KX_AQLB_L6, KX_AQLB_L1, KX_AQLB_L12, KX_AQLB_L11, KX_AQLB_L4, Line), 1, 3,            \
       KX_AQ_C(0, 2), KX_AQ_C(1, 31), KX_AQ_C(3, Q), KX_AQ_C(2, KX_AQ_MOL))
 // (P, H or S, X) -> temperature; the fraction type is checked before the result's unit.
@@ -94,11 +98,11 @@
 
 #define KX_AQLIBR_FE_ROWS(R, Fam)                                                                        \
     KX_AQLIBR_HEAD(R, Fam, 20700)                                                                        \
-    KX_AQLB_PTX_ROW(R, Fam, CpPTX, "Cp", 20743, "isobaric heat capacity", KX_AQLB_L16, 11)              \
-    KX_AQLB_PTX_ROW(R, Fam, HPTX, "H", 20744, "enthalpy", KX_AQLB_L17, 4)                               \
-    KX_AQLB_PTX_ROW(R, Fam, SPTX, "S", 20745, "entropy", KX_AQLB_L18, 5)                                \
-    KX_AQLB_PTX_ROW(R, Fam, uwPTX, "u", 20746, "chemical potential of water in", KX_AQLB_L19, 4)        \
-    KX_AQLB_PTX_ROW(R, Fam, uLiBrPTX, "u", 20747, "chemical potential of LiBr in", KX_AQLB_L19, 4)      \
+    KX_AQLB_PTX_ROW(R, Fam, CpPTX, "Cp", 20743, "isobaric heat capacity of AqLiBr", KX_AQLB_L16, 11)    \
+    KX_AQLB_PTX_ROW(R, Fam, HPTX, "H", 20744, "enthalpy of AqLiBr", KX_AQLB_L17, 4)                     \
+    KX_AQLB_PTX_ROW(R, Fam, SPTX, "S", 20745, "entropy of AqLiBr", KX_AQLB_L18, 5)                      \
+    KX_AQLB_PTX_ROW(R, Fam, uwPTX, "u", 20746, "chemical potential of water in AqLiBr", KX_AQLB_L19, 4) \
+    KX_AQLB_PTX_ROW(R, Fam, uLiBrPTX, "u", 20747, "chemical potential of LiBr in AqLiBr", KX_AQLB_L19, 4) \
     KX_AQLB_PYX_ROW(R, Fam, TPHX, "H", 20751, "pressure, enthalpy and fraction", KX_AQLB_L9, KX_AQLB_L17, 4) \
     KX_AQLB_PYX_ROW(R, Fam, TPSX, "S", 20752, "pressure, entropy and fraction", KX_AQLB_L10, KX_AQLB_L18, 5) \
     KX_AQLIBR_TAIL(R, Fam, 20700)                                                                        \
