@@ -97,11 +97,14 @@ TLKMixture LK_Mixture(const TComposition& Comp)
 
     const auto& derived = Derived();
     double A = 0, B = 0, C = 0, At = 0, Bt = 0, Ct = 0, Et = 0;
+    std::array<int, CompCount> present{};  // indices of the components in the gas
+    int n = 0;
     for (int i = 0; i < CompCount; ++i) {
         const double x = Comp[i] / mix.Sum;
         if (x == 0) continue;
         const TComponent& c = Components[i];
         const TDerived& d = derived[i];
+        present[n++] = i;
         mix.x[i] = x;
         mix.M += x * c.M;
         mix.omega += x * c.omega;
@@ -122,8 +125,10 @@ TLKMixture LK_Mixture(const TComposition& Comp)
     // the second sum vanishes exactly for a single component, which so keeps
     // the bits of Ct = Vc Tc.
     double spread = 0;
-    for (int i = 0; i < CompCount; ++i)
-        if (mix.x[i] != 0) spread += mix.x[i] * derived[i].Vc * derived[i].sqrtTc * (Et - derived[i].sqrtTc);
+    for (int k = 0; k < n; ++k) {
+        const TDerived& d = derived[present[k]];
+        spread += mix.x[present[k]] * d.Vc * d.sqrtTc * (Et - d.sqrtTc);
+    }
     mix.M = FiniteOrZero(mix.M);
     mix.omega = FiniteOrZero(mix.omega);
     mix.R = mix.M != 0 ? FiniteOrZero(RGas / mix.M) : 0.0;
