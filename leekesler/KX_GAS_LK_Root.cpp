@@ -96,15 +96,14 @@ TLKMixture LK_Mixture(const TComposition& Comp)
     if (!(mix.Sum > 0) || !std::isfinite(mix.Sum)) return mix;
 
     const auto& derived = Derived();
-    double A = 0, B = 0, C = 0, At = 0, Bt = 0, Ct = 0, Et = 0;
-    std::array<int, CompCount> present{};  // indices of the components in the gas
-    int n = 0;
+    double A = 0, B = 0, C = 0, At = 0, Bt = 0, Ct = 0, Dt = 0, Et = 0;
+    int n = 0;  // components in the gas
     for (int i = 0; i < CompCount; ++i) {
         const double x = Comp[i] / mix.Sum;
         if (x == 0) continue;
         const TComponent& c = Components[i];
         const TDerived& d = derived[i];
-        present[n++] = i;
+        ++n;
         mix.x[i] = x;
         mix.M += x * c.M;
         mix.omega += x * c.omega;
@@ -114,26 +113,22 @@ TLKMixture LK_Mixture(const TComposition& Comp)
         At += x * d.Vc13 * d.sqrtTc;
         Bt += x * d.Vc23 * d.sqrtTc;
         Ct += x * d.Vc * c.Tc;
+        Dt += x * d.Vc * d.sqrtTc;
         Et += x * d.sqrtTc;
         for (int k = 0; k < CpTerms; ++k) mix.cp0[k] += x * IdealCpCoefficients[i][k];
     }
     // The quadratic rules Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 and
     // Tc Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 sqrt(Tc_i Tc_j) in
-    // closed form: Vc = (3 A B + C)/4 and Tc Vc = (3 At Bt + X)/4 with the
-    // cross term X = (sum_i x_i Vc_i sqrt(Tc_i)) (sum_j x_j sqrt(Tc_j)).
-    // Since sum_j x_j = 1, X = Ct + sum_i x_i Vc_i sqrt(Tc_i) (Et - sqrt(Tc_i)):
-    // the second sum vanishes exactly for a single component, which so keeps
-    // the bits of Ct = Vc Tc.
-    double spread = 0;
-    for (int k = 0; k < n; ++k) {
-        const TDerived& d = derived[present[k]];
-        spread += mix.x[present[k]] * d.Vc * d.sqrtTc * (Et - d.sqrtTc);
-    }
+    // closed form: Vc = (3 A B + C)/4 and Tc Vc = (3 At Bt + Dt Et)/4.  For a
+    // single component Dt Et is Vc sqrt(Tc) sqrt(Tc); Ct = Vc Tc stands in for
+    // it there, so that a pure fluid has its own Tc without the rounding of
+    // the square roots.
+    const double cross = n == 1 ? Ct : Dt * Et;
     mix.M = FiniteOrZero(mix.M);
     mix.omega = FiniteOrZero(mix.omega);
     mix.R = mix.M != 0 ? FiniteOrZero(RGas / mix.M) : 0.0;
     mix.Vc = FiniteOrZero((3 * A * B + C) / 4);
-    mix.Tc = mix.Vc != 0 ? FiniteOrZero((3 * At * Bt + Ct + spread) / 4 / mix.Vc) : 0.0;
+    mix.Tc = mix.Vc != 0 ? FiniteOrZero((3 * At * Bt + cross) / 4 / mix.Vc) : 0.0;
     mix.Pc = mix.Vc != 0
         ? FiniteOrZero(CriticalCompressibility(mix.omega) * RGasCritical * mix.Tc / mix.Vc / 100)
         : 0.0;
