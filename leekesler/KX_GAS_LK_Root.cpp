@@ -96,12 +96,14 @@ TLKMixture LK_Mixture(const TComposition& Comp)
     if (!(mix.Sum > 0) || !std::isfinite(mix.Sum)) return mix;
 
     const auto& derived = Derived();
-    double A = 0, B = 0, C = 0, At = 0, Bt = 0, Ct = 0;
+    double A = 0, B = 0, C = 0, At = 0, Bt = 0, Ct = 0, Dt = 0, Et = 0;
+    int n = 0;  // components in the gas
     for (int i = 0; i < CompCount; ++i) {
         const double x = Comp[i] / mix.Sum;
         if (x == 0) continue;
         const TComponent& c = Components[i];
         const TDerived& d = derived[i];
+        ++n;
         mix.x[i] = x;
         mix.M += x * c.M;
         mix.omega += x * c.omega;
@@ -111,18 +113,22 @@ TLKMixture LK_Mixture(const TComposition& Comp)
         At += x * d.Vc13 * d.sqrtTc;
         Bt += x * d.Vc23 * d.sqrtTc;
         Ct += x * d.Vc * c.Tc;
+        Dt += x * d.Vc * d.sqrtTc;
+        Et += x * d.sqrtTc;
         for (int k = 0; k < CpTerms; ++k) mix.cp0[k] += x * IdealCpCoefficients[i][k];
     }
-    // Vc is the closed form of 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3.
-    // Tc Vc = (3 At Bt + Ct)/4 is the usual single-sum form of the rule with
-    // sqrt(Tc_i Tc_j): it takes sum_i x_i Vc_i Tc_i for the cross term
-    // (sum_i x_i Vc_i sqrt(Tc_i)) (sum_j x_j sqrt(Tc_j)), so it equals the
-    // double sum for one component but not for a mixture.
+    // The quadratic rules Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 and
+    // Tc Vc = 1/8 sum_ij x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3 sqrt(Tc_i Tc_j) in
+    // closed form: Vc = (3 A B + C)/4 and Tc Vc = (3 At Bt + Dt Et)/4.  For a
+    // single component Dt Et is Vc sqrt(Tc) sqrt(Tc); Ct = Vc Tc stands in for
+    // it there, so that a pure fluid has its own Tc without the rounding of
+    // the square roots.
+    const double cross = n == 1 ? Ct : Dt * Et;
     mix.M = FiniteOrZero(mix.M);
     mix.omega = FiniteOrZero(mix.omega);
     mix.R = mix.M != 0 ? FiniteOrZero(RGas / mix.M) : 0.0;
     mix.Vc = FiniteOrZero((3 * A * B + C) / 4);
-    mix.Tc = mix.Vc != 0 ? FiniteOrZero((3 * At * Bt + Ct) / 4 / mix.Vc) : 0.0;
+    mix.Tc = mix.Vc != 0 ? FiniteOrZero((3 * At * Bt + cross) / 4 / mix.Vc) : 0.0;
     mix.Pc = mix.Vc != 0
         ? FiniteOrZero(CriticalCompressibility(mix.omega) * RGasCritical * mix.Tc / mix.Vc / 100)
         : 0.0;
@@ -329,15 +335,26 @@ TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
     return d;
 }
 
-TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P)
+namespace {
+
+// The interpolation in omega between the two fluids at the reduced state of
+// (t, P), whatever Z it comes to.
+TLKDepartures InterpolatedDepartures(const TLKMixture& Mix, double t, double P)
 {
     const double Tr = Divide(Kelvin(t), Mix.Tc);
     const double Pr = Divide(P, Mix.Pc);
     const TLKDepartures s = LK_FluidDepartures(SimpleFluid, Tr, Pr);
     const TLKDepartures r = LK_FluidDepartures(ReferenceFluid, Tr, Pr);
     const double w = Mix.omega / OmegaReference;
-    const TLKDepartures d = {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
-                             s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
+            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+}
+
+}  // namespace
+
+TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P)
+{
+    const TLKDepartures d = InterpolatedDepartures(Mix, t, P);
     // Below Tc the two fluids can lie on different sides of their estimated
     // vapour pressures, one gas and one liquid; with omega above the
     // reference fluid's the interpolation then runs past the liquid to a
@@ -353,7 +370,13 @@ double LK_Compressibility(const TLKMixture& Mix, double t, double P)
 
 TLKReference LK_ReferenceDepartures(const TLKMixture& Mix)
 {
-    const TLKDepartures d = LK_Departures(Mix, tRefCelsius, PRef);
+    // Only a constant that puts h and s to 0 at the reference state, taken
+    // as the same interpolation as at any state.  The reference state need
+    // not be a state of the mixture: for n-nonane to n-dodecane (omega above
+    // the reference fluid's, Tr near 0.43) the reference fluid is liquid
+    // there and the simple fluid gas, and the interpolated Z is negative,
+    // while their departures, and so the constant, are finite.
+    const TLKDepartures d = InterpolatedDepartures(Mix, tRefCelsius, PRef);
     return {d.dH, d.dS};
 }
 

@@ -72,7 +72,8 @@ TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr);
 TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P);
 
 // Departures of enthalpy and entropy at the reference state 0.01 degC and
-// 0.006112 bar, where h and s are 0 for every composition.
+// 0.006112 bar, where h and s are 0 for every composition: a constant of the
+// composition, also where the interpolated Z there is not positive.
 struct TLKReference {
     double dH = 0;
     double dS = 0;

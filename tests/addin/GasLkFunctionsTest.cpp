@@ -27,6 +27,11 @@ TEST_F(GasLkFamily, MembersAnswerAsTheLibrary)
     const auto [z, zMsg] = LibraryCall(KX_GAS_LK_ZPT_, 5.0, 100.0, comp.data());
     const auto [tc, tcMsg] = LibraryCall(KX_GAS_LK_Tc_, comp.data());
     const auto [h, hMsg] = LibraryCall(KX_GAS_LK_HPT_, 5.0, 100.0, comp.data());
+    // n-Decane has an enthalpy at every state with a positive Z.
+    std::array<double, 56> decane{};
+    decane[Index("C10H22")] = 100;
+    const auto [hDecane, hDecaneMsg] = LibraryCall(KX_GAS_LK_HPT_, 1.0, 300.0, decane.data());
+    ASSERT_EQ(hDecaneMsg, "");
     const std::vector<FormulaCase> cases = {
         {R"~(KX_GAS_LK_SPT({"N2","O2"}, {79,21}, "", 5, 100, "", "°C", "kJ/kgK"))~", Number(s, 0)},
         {R"~(KX_GAS_LK_SPT({"N2","O2"}, {79,21}, "MOL%", 5, 100, "", "°C", "BTU/lbF"))~",
@@ -34,6 +39,7 @@ TEST_F(GasLkFamily, MembersAnswerAsTheLibrary)
         {R"~(KX_GAS_LK_HPT({"N2","O2"}, {79,21}, " mol% ", 5, 373.15, "bar(a)", "K", "BTU/lb"))~",
          Number(h / 2.326, 1e-6 * std::fabs(h))},
         {R"~(KX_GAS_LK_ZPT({"N2","O2"}, {79,21}, "", 5, 100, "", ""))~", Number(z, 0)},
+        {R"~(KX_GAS_LK_HPT({"C10H22"}, {100}, "", 1, 300, "", "", ""))~", Number(hDecane, 0)},
         {R"~(KX_GAS_LK_Tc({"N2","O2"}, {79,21}, "", "K"))~", Number(tc + 273.15, 1e-9)},
         {R"~(KX_GAS_LK_SPT({"N2","O2"}, {79,21}, "", 5, 100, "", "°C", "kJ/kg"))~",
          Text("KX_GAS_LK_SPT; kJ/kg is not a valid  unit for Entropy.")},

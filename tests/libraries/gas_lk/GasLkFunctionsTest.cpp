@@ -97,20 +97,21 @@ TEST(GasLkProperties, MethaneCaloricAndTransportValues)
 // state has, the functions fail; every value they return is positive.
 TEST(GasLkProperties, NoNonPositiveValues)
 {
-    enum : int { C12H26 = 19, C7H8 = 27, CH3OH = 40 };
+    enum : int { C12H26 = 19, CH3SH = 27, C2H5OH = 40 };
     struct Case { TPTExport f; TComposition comp; double P, t; const char* message; };
-    const TComposition dodecane = Gas({{CH4, 5}, {C12H26, 85}, {CH3OH, 10}});
-    const TComposition toluene = Gas({{CH4, 70}, {C7H8, 30}});
+    const TComposition dodecane = Gas({{CH4, 5}, {C12H26, 85}, {C2H5OH, 10}});
+    // A liquid-like state at Tr 0.38, where the interpolated cv is negative.
+    const TComposition thiol = Gas({{CH4, 70}, {CH3SH, 30}});
     const Case cases[] = {{KX_GAS_LK_ZPT_, dodecane, 0.01, 20, "KX_GAS_LK_ZPT; Unknown Error."},
-                          {KX_GAS_LK_CvPT_, toluene, 1, -160, "KX_GAS_LK_CvPT; Unknown Error."},
-                          {KX_GAS_LK_KPT_, toluene, 1, -160, "KX_GAS_LK_KPT; Unknown Error."}};
+                          {KX_GAS_LK_CvPT_, thiol, 1, -170, "KX_GAS_LK_CvPT; Unknown Error."},
+                          {KX_GAS_LK_KPT_, thiol, 1, -170, "KX_GAS_LK_KPT; Unknown Error."}};
     for (const auto& c : cases) {
         const TAnswer a = Call(c.f, c.P, c.t, c.comp);
         EXPECT_EQ(a.Value, 0);
         EXPECT_EQ(a.Code, 1) << c.message;
         EXPECT_EQ(a.Message, c.message);
     }
-    for (const TComposition& comp : {dodecane, toluene, Gas({{CH4, 50}, {C12H26, 50}}), NaturalGas()})
+    for (const TComposition& comp : {dodecane, thiol, Gas({{CH4, 50}, {C12H26, 50}}), NaturalGas()})
         for (double P = 0.01; P < 900; P *= 4)
             for (double t = -170; t <= 480; t += 15)
                 for (TPTExport f : {KX_GAS_LK_ZPT_, KX_GAS_LK_CpPT_, KX_GAS_LK_CvPT_, KX_GAS_LK_KPT_}) {

@@ -30,6 +30,12 @@ TEST(LeeKeslerModel, SingleComponentsGiveTheirOwnCriticalPoint)
             EXPECT_NEAR(m.R, 8.31451 / c.M, 1e-12) << c.i;
         }
     }
+    // Every component of the table: the mixing rules reduce to its own constants.
+    for (int i = 0; i < CompCount; ++i) {
+        const TLKMixture m = LK_Mixture(Gas({{i, 100}}));
+        EXPECT_NEAR(m.Tc, Components[i].Tc, 1e-12 * Components[i].Tc) << CompNames[i];
+        EXPECT_NEAR(m.Pc, Components[i].PcKPa / 100, 1e-12 * Components[i].PcKPa) << CompNames[i];
+    }
 }
 
 TEST(LeeKeslerModel, QuadraticMixingRules)
