@@ -359,11 +359,17 @@ constexpr double HAboveAnyVapour = 2.81e6;
 // Which side of the saturation line at p < IF97_pc the enthalpy h lies on:
 // 0 liquid, 1 vapour, -1 wet steam.  The saturated states are evaluated only
 // as far as the decision needs them; one equal-area solve serves both phases
-// of region 3.
-int SaturationSide(double p, double h)
+// of region 3.  From 16.53 MPa up, reach tells a state far from region 3.
+int SaturationSide(double p, double h, Region3Reach reach)
 {
-    if (h > HAboveAnyVapour) return 1;
+    if (h > HAboveAnyVapour || reach == Region3Reach::Region2) return 1;
+    if (reach == Region3Reach::Region1) return 0;
     if (p >= IF97_p23) {
+        // The region-3 saturated liquid lies above region 1's enthalpy at
+        // 623.15 K at every such pressure (by 30 J/kg at the lowest), so
+        // up to that enthalpy the state is liquid without the saturated
+        // states.
+        if (h <= h1_pT(p, IF97_T13)) return 0;
         const auto sat = Region3Saturated(p, h3_vT);
         if (h <= sat.liquid) return 0;
         return h >= sat.liquid + (sat.vapour - sat.liquid) ? 1 : -1;
@@ -380,6 +386,43 @@ bool InsideRegion3(double p, double h, double T)
     if (!(T > IF97_T13 && T < T23)) return false;
     if (T < IF97_T13 + BoundaryMargin && !(h > h1_pT(p, IF97_T13))) return false;
     return T <= T23 - BoundaryMargin || h < h2_pT(p, T23);
+}
+
+// Where T_ph searches along the isobar: between lo and hi from start, with
+// the equations a region flag selects.
+struct IsobarSearch {
+    int flag;
+    double lo, hi, start;
+};
+
+// From the critical pressure up, the search narrowed to the region h lies
+// in: below 623.15 K, above the B23 line, or between them with a start that
+// interpolates between the ends' enthalpies (from the equations of regions
+// 1 and 2), saving the region-3 evaluations of a far start.  A state that
+// reach places far from region 3 needs neither enthalpy.
+void NarrowToRegion(double p, double h, Region3Reach reach, IsobarSearch& search)
+{
+    if (reach == Region3Reach::Region1) {
+        search.hi = IF97_T13;
+        return;
+    }
+    if (reach == Region3Reach::Region2) {
+        search.lo = TB23_p(p);
+        return;
+    }
+    const double h13 = h1_pT(p, IF97_T13);
+    if (h <= h13) {
+        search.hi = IF97_T13;
+        return;
+    }
+    const double T23 = TB23_p(p), h23 = h2_pT(p, T23);
+    if (h >= h23) {
+        search.lo = T23;
+        return;
+    }
+    search.lo = IF97_T13;
+    search.hi = T23;
+    search.start = IF97_T13 + (T23 - IF97_T13) * (h - h13) / (h23 - h13);
 }
 
 }  // namespace
@@ -400,42 +443,28 @@ double T_ph(double p, double h)
             return T > 0.0 ? T : 0.0;
         }
     }
-    // A region-3 state found directly, where h lies between the values of
-    // regions 1 and 2 on the region's boundaries (compared near them only).
-    if (p >= IF97_p23) {
+    // From 16.53 MPa up, a region-3 state found directly, where h lies
+    // between the values of regions 1 and 2 on the region's boundaries
+    // (compared near them only); a state far from region 3 is not sought
+    // there.
+    const Region3Reach reach = p >= IF97_p23 ? Region3Reach_ph(p, h) : Region3Reach::Within;
+    if (p >= IF97_p23 && reach == Region3Reach::Within) {
         InverseState r;
         if (Region3Direct(Region3Point_ph, h3_vT, p, h, r) && InsideRegion3(p, h, r.T)) return r.T;
     }
-    int flag = -1;
-    double lo = TLowest, hi = IF97_T25;
+    IsobarSearch search{-1, TLowest, IF97_T25, 0.0};
     if (p < IF97_Pt) {
-        flag = 1;  // vapour only, from 273.15 K
+        search.flag = 1;  // vapour only, from 273.15 K
     } else if (p < IF97_pc) {
-        flag = SaturationSide(p, h);
-        if (flag == -1) return Ts_p(p);
-        if (flag == 0)
-            hi = Ts_p(p);
-        else
-            lo = Ts_p(p);
+        search.flag = SaturationSide(p, h, reach);
+        if (search.flag == -1) return Ts_p(p);
+        (search.flag == 0 ? search.hi : search.lo) = Ts_p(p);
     }
-    double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
-    if (flag == -1) {
-        // The enthalpies at the ends of region 3, from the equations of
-        // regions 1 and 2, narrow the bracket; between them the start
-        // interpolates, saving the region-3 evaluations of a far start.
-        const double T23 = TB23_p(p), h13 = h1_pT(p, IF97_T13), h23 = h2_pT(p, T23);
-        if (h <= h13) {
-            hi = IF97_T13;
-        } else if (h >= h23) {
-            lo = T23;
-        } else {
-            lo = IF97_T13;
-            hi = T23;
-            start = IF97_T13 + (T23 - IF97_T13) * (h - h13) / (h23 - h13);
-        }
-    }
+    const int flag = search.flag;
+    search.start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
+    if (flag == -1) NarrowToRegion(p, h, reach, search);
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
-    const TRootResult T = SolveIsobarTemperature(along, lo, hi, start, h, EnthalpyTolerance);
+    const TRootResult T = SolveIsobarTemperature(along, search.lo, search.hi, search.start, h, EnthalpyTolerance);
     return T.Converged() ? T.Value : 0.0;
 }
 
