@@ -349,9 +349,6 @@ double T_ps(double p, double s)
 
 namespace {
 
-// No state of enthalpy below this reaches 1073.15 K at any pressure up to
-// 100 MPa: h(p, 1073.15 K) falls with pressure to 3715189 J/kg at 100 MPa.
-constexpr double HBelowAnyT25 = 3.7e6;
 // The saturated vapour's enthalpy stays below this at every pressure (its
 // highest value is 2803285 J/kg, near 3.08 MPa).
 constexpr double HAboveAnyVapour = 2.81e6;
@@ -431,10 +428,10 @@ void NarrowToRegion(double p, double h, Region3Reach reach, IsobarSearch& search
 double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
-    // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
-    // Between the values of regions 2 and 5 at 1073.15 K, and above region
+    // Above 1073.15 K the state can only be region 5, up to its 10 MPa; no
+    // state of lower enthalpy reaches that temperature.  Between the values of regions 2 and 5 at 1073.15 K, and above region
     // 2's by no more than the tolerance, the state is at that temperature.
-    if (h >= HBelowAnyT25) {
+    if (h >= IF97_hT25Above) {
         const double h25 = h2_pT(p, IF97_T25);
         if (h > h25) {
             if (h - h25 <= EnthalpyTolerance || (p <= IF97_p5Max && h < h5_pT(p, IF97_T25))) return IF97_T25;

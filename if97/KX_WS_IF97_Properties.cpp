@@ -84,8 +84,8 @@ public:
     }
     // Enthalpy or entropy between its values at 0 Celsius and the highest
     // temperature at this pressure.
-    bool PH(double P, double H) { return PBounded(P, H, &h, "H", "Enthalpy", "kJ/kg", kx::ecEnthalpyLow); }
-    bool PS(double P, double S) { return PBounded(P, S, &s, "S", "Entropy", "kJ/kgK", kx::ecEntropyLow); }
+    bool PH(double P, double H) { return PBounded(P, H, EnthalpyRange); }
+    bool PS(double P, double S) { return PBounded(P, S, EntropyRange); }
     // Enthalpy or entropy between the saturated liquid and vapour at T (both
     // limits come from one computation of the saturated phases).
     bool TH(double T, double H)
@@ -105,16 +105,32 @@ private:
     static double h(double p, double T) { return h_pT(-1, p, T); }
     static double s(double p, double T) { return s_pT(p, T); }
 
-    bool PBounded(double P, double Y, double (*property)(double, double), std::string_view Letter,
-                  std::string_view Quantity, std::string_view Unit, std::int32_t LowCode)
+    // The range of h or s at a pressure: the property, bounds that its
+    // limits never cross (in kJ/kg or kJ/kgK), and the texts of a failure.
+    struct CaloricRange {
+        double (*property)(double, double);
+        double minBelow, maxAbove;
+        std::string_view letter, quantity, unit;
+        std::int32_t lowCode;
+    };
+    static constexpr CaloricRange EnthalpyRange{&h, IF97_hT0Below / 1000, IF97_hT25Above / 1000, "H",
+                                                "Enthalpy", "kJ/kg", kx::ecEnthalpyLow};
+    static constexpr CaloricRange EntropyRange{&s, IF97_sT0Below / 1000, IF97_sT25Above / 1000, "S",
+                                               "Entropy", "kJ/kgK", kx::ecEntropyLow};
+
+    bool PBounded(double P, double Y, const CaloricRange& r)
     {
         if (this->P(P)) return true;
         const double p = P * IF97_BarToPa;
+        // Between the bounds of its limits a value passes without either
+        // limit computed (they cost two evaluations of the equations).
+        if (p >= IF97_Pt && Y > r.minBelow && Y < r.maxAbove) return false;
         const double Tx = p < IF97_p5Max ? IF97_T5Max : IF97_T25;
         double YMin, YMax;
-        if (Bound(property, p, IF97_T0, YMin, Letter, "_Min.") || Bound(property, p, Tx, YMax, Letter, "_Max."))
+        if (Bound(r.property, p, IF97_T0, YMin, r.letter, "_Min.") ||
+            Bound(r.property, p, Tx, YMax, r.letter, "_Max."))
             return true;
-        return Between(Y, YMin, YMax, Quantity, Unit, LowCode);
+        return Between(Y, YMin, YMax, r.quantity, r.unit, r.lowCode);
     }
 
     // A range whose limits are computed for the call, so no table: the code
