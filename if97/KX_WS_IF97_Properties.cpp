@@ -8,6 +8,7 @@
 #include "KX_WS_IF97_Lib_Root.h"
 #include "MathUtils.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ constexpr std::string_view DegreesC = "\xB0" "C";
 
 // Limits in user units, formed from the core's constants.
 constexpr double Tmin0 = IF97_T0 - IF97_T0;
-constexpr double Ttr = IF97_Tt - IF97_T0;
+// The triple point as written, 0.01 Celsius: IF97_Tt - IF97_T0 in double
+// lies 4.8e-14 above it and would refuse the temperature as typed.
+constexpr double Ttr = 0.01;
+static_assert(Ttr <= IF97_Tt - IF97_T0);
 constexpr double Tcrit = IF97_Tc - IF97_T0;
 constexpr double Pcrit = IF97_pc / IF97_BarToPa;
 constexpr double Pmax = IF97_pMax / IF97_BarToPa;
@@ -177,6 +181,13 @@ double Positive(double x)
     if (!(x > 0.0)) kx::RaiseArithmeticFault("state not computed");
     return x;
 }
+// The density of a volume: none where the volume is not computed or too
+// large for a double (its reciprocal would be 0).
+double Density(double v)
+{
+    if (!(v > 0.0) || !std::isfinite(v)) kx::RaiseArithmeticFault("no density for the state");
+    return 1.0 / v;
+}
 double NonZero(double x)
 {
     if (x == 0.0) kx::RaiseArithmeticFault("state not computed");
@@ -257,7 +268,7 @@ double TsatP(double P, std::string& Message, std::int32_t& Code)
 double DTX(double T, double X, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DTX", Message, Code, [&](Checks& c) {
-        return c.TSat(T) || c.X(X) ? 0.0 : 1.0 / Positive(v_Tx(K(T), X));
+        return c.TSat(T) || c.X(X) ? 0.0 : Density(v_Tx(K(T), X));
     });
 }
 double VTX(double T, double X, std::string& Message, std::int32_t& Code)
@@ -284,7 +295,7 @@ double STX(double T, double X, std::string& Message, std::int32_t& Code)
 double DPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DPX", Message, Code, [&](Checks& c) {
-        return c.PWet(P) || c.X(X) ? 0.0 : 1.0 / Positive(v_px(WetPressure(P), X));
+        return c.PWet(P) || c.X(X) ? 0.0 : Density(v_px(WetPressure(P), X));
     });
 }
 double VPX(double P, double X, std::string& Message, std::int32_t& Code)
@@ -311,7 +322,7 @@ double SPX(double P, double X, std::string& Message, std::int32_t& Code)
 double DPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DPT", Message, Code, [&](Checks& c) {
-        return c.PT(P, T) ? 0.0 : 1.0 / Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
+        return c.PT(P, T) ? 0.0 : Density(v_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
 double VPT(double P, double T, std::string& Message, std::int32_t& Code)
@@ -370,7 +381,7 @@ double DPH(double P, double H, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_DPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
-        return 1.0 / Positive(v_ph(Pa(P), H * 1000));
+        return Density(v_ph(Pa(P), H * 1000));
     });
 }
 
@@ -411,7 +422,7 @@ double DPS(double P, double S, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_DPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
-        return 1.0 / Positive(v_ps(Pa(P), S * 1000));
+        return Density(v_ps(Pa(P), S * 1000));
     });
 }
 
