@@ -94,11 +94,17 @@ SaturatedPair Region3Saturated(double p, double (*property)(double, double))
     return {Ts, property(v.liquid, Ts), property(v.vapour, Ts)};
 }
 
-// Temperature and vapour fraction of a (p, h) or (p, s) state, with the
-// volume of a region-3 state found directly (0 for any other).
+// Temperature and vapour fraction of a (p, h) or (p, s) state, the region
+// whose equation it was solved on (4: on or inside the saturation line, a
+// state of the saturated phases), and the volume of a region-3 state found
+// directly (0 for any other).
 struct InverseState {
-    double T, x, v;
+    double T, x;
+    int region;
+    double v = 0.0;
 };
+
+constexpr int RegionSaturated = 4;
 
 // Within this of the saturation temperature the side of the saturation line
 // comes from the region-3 saturated states, as the bracketed solve takes
@@ -134,39 +140,49 @@ bool Region3Direct(bool (*direct)(double, double, Region3Point&), double (*prope
     if (!direct(p, y, point) || !point.stable) return false;
     if (!(point.T > T3Low && point.T < 1.001 * TB23_p(p))) return false;
     if (p >= IF97_pc) {
-        r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, point.v};
+        r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, 3, point.v};
         return true;
     }
     const double Ts = Ts_p(p);
     const bool liquid = 1.0 / point.v > rhoCritical;
     if (liquid ? !(point.T < Ts) : !(point.T > Ts)) return false;
     if (std::fabs(point.T - Ts) < SaturationMargin && !BeyondSaturated(p, y, liquid, property)) return false;
-    r = {point.T, liquid ? 0.0 : 1.0, point.v};
+    r = {point.T, liquid ? 0.0 : 1.0, 3, point.v};
     return true;
 }
 
 // Region-3 temperature and vapour fraction from h or s by the bracketed
 // solve, on the liquid or vapour side of the saturation line: one
-// equal-area solve serves the side and the fraction.
+// equal-area solve serves the side and the fraction.  h or s up to the
+// saturated values, and beyond them where no state of that phase on the
+// isobar short of the saturation temperature reaches them, is a state of the
+// saturated phases: the region-3 saturated phases at Ts_p(p) lie at the
+// equal-area pressure, a little off p, so the isobar's own liquid (or
+// vapour) may stop short of them.
 template <ValueSlope (Region3Isobar::*F)(double)>
 InverseState T3Bracketed(double p, double y, double (*property)(double, double), double tolerance)
 {
-    const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
+    auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
         const double T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance));
-        return {T, T > IF97_Tc ? 1.0 : 0.0, 0.0};
+        return {T, T > IF97_Tc ? 1.0 : 0.0, 3};
     }
     const auto sat = Region3Saturated(p, property);
-    double T = sat.Ts;
-    if (y < sat.liquid) {
-        T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance));
-    } else if (y > sat.vapour) {
-        const double hi = 1.001 * TB23_p(p);
-        T = RootOrFailureValue(SolveIsobarTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance));
-    }
-    return {T, T > IF97_Tc ? 1.0 : Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), 0.0};
+    const bool liquid = y < sat.liquid;
+    if (!liquid && !(y > sat.vapour))
+        return {sat.Ts, Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), RegionSaturated};
+    // The side's end, clear of the saturation temperature where the volume
+    // has no side.
+    const double end = liquid ? sat.Ts - 1e-8 : sat.Ts + 1e-8;
+    const TRootResult T = liquid
+        ? SolveIsobarTemperature(along, T3Low, end, sat.Ts - 1.0, y, tolerance)
+        : SolveIsobarTemperature(along, end, 1.001 * TB23_p(p), sat.Ts + 1.0, y, tolerance);
+    const double x = liquid ? 0.0 : 1.0;
+    if (!T.Converged() && T.Status == TRootStatus::NoBracket && (along(end).Value < y) == liquid)
+        return {sat.Ts, x, RegionSaturated};
+    return {RootOrFailureValue(T), x, 3};
 }
 
 // Region-3 temperature and vapour fraction from h or s: directly where
@@ -266,17 +282,17 @@ InverseState State_ph(double p, double h)
 {
     switch (StateRegion_ph(p, h)) {
     case 1:
-        return {T1_ph_Solve(p, h), 0.0, 0.0};
+        return {T1_ph_Solve(p, h), 0.0, 1};
     case 2:
-        return {T2_ph_Exact(p, h), 1.0, 0.0};
+        return {T2_ph_Exact(p, h), 1.0, 2};
     case 3:
         return T3_phx(p, h);
     case 4:
-        return {Ts_p(p), x4_ph(p, h), 0.0};
+        return {Ts_p(p), x4_ph(p, h), RegionSaturated};
     case 5:
-        return {T5_ph(p, h), 1.0, 0.0};
+        return {T5_ph(p, h), 1.0, 5};
     default:
-        return {TOutside, -1.0, 0.0};
+        return {TOutside, -1.0, RegionOutside};
     }
 }
 
@@ -284,34 +300,64 @@ InverseState State_ps(double p, double s)
 {
     switch (StateRegion_ps(p, s)) {
     case 1:
-        return {T1_ps_Solve(p, s), 0.0, 0.0};
+        return {T1_ps_Solve(p, s), 0.0, 1};
     case 2:
-        return {T2_ps_Exact(p, s), 1.0, 0.0};
+        return {T2_ps_Exact(p, s), 1.0, 2};
     case 3:
         return T3_psx(p, s);
     case 4:
-        return {Ts_p(p), x4_ps(p, s), 0.0};
+        return {Ts_p(p), x4_ps(p, s), RegionSaturated};
     case 5:
-        return {T5_ps(p, s), 1.0, 0.0};
+        return {T5_ps(p, s), 1.0, 5};
     default:
-        return {TOutside, 0.0, 0.0};
+        return {TOutside, 0.0, RegionOutside};
     }
 }
 
-// A property of a single-phase state: from the volume of a region-3 state
-// found directly where (p, T) lies in region 3 as well (one volume for the
-// state and the property), else at (p, T) by region; of a two-phase state on
-// the saturation line.
-double PropertyOf(const InverseState& state, double p, double (*fromVT)(double, double),
-                  double (*fromPT)(double, double), double (*fromPX)(double, double))
+// A property from the equations the inversions solve on: regions 1 and 2
+// and region 3 from a volume, the saturated phases for two-phase states,
+// else the equation at (p, T) by region.
+struct PropertyEquations {
+    double (*region1)(double p, double T);
+    double (*region2)(double p, double T);
+    double (*region3)(double v, double T);
+    double (*byRegion)(double p, double T);
+    double (*saturated)(double p, double x);
+};
+
+// The property of a state, for the phase its vapour fraction names.  At the
+// saturation line (p, T) alone could name the other phase (T within
+// rounding of Ts_p(p)): there a state of region 1 or 2 takes its own
+// region's equation, and a state of the saturated phases the saturated
+// values.  A region-3 state found directly takes its volume where (p, T)
+// lies in region 3 as well (one volume for the state and the property);
+// any other (p, T) of region 3 keeps clear of the saturation temperature.
+// A failed temperature gives 0 as the value at (p, T) does.
+double PropertyOf(const InverseState& state, double p, const PropertyEquations& f)
 {
-    if (state.x != 0.0 && state.x != 1.0) return fromPX(p, state.x);
-    if (state.v > 0.0 && Region_pT(p, state.T) == 3) return fromVT(state.v, state.T);
-    return fromPT(p, state.T);
+    const double T = state.T;
+    switch (state.region) {
+    case 1:
+    case 2:
+        if (p < IF97_p23 && T > 0.0) return (state.region == 1 ? f.region1 : f.region2)(p, T);
+        break;
+    case 3:
+        if (state.v > 0.0 && Region_pT(p, T) == 3) return f.region3(state.v, T);
+        break;
+    case RegionSaturated:
+        return f.saturated(p, state.x);
+    default:
+        break;
+    }
+    return state.x == 0.0 || state.x == 1.0 ? f.byRegion(p, T) : f.saturated(p, state.x);
 }
 
 double VolumeOf(double v, double) { return v; }
 double HByRegion(double p, double T) { return h_pT(-1, p, T); }
+
+constexpr PropertyEquations Enthalpy{h1_pT, h2_pT, h3_vT, HByRegion, h_px};
+constexpr PropertyEquations Entropy{s1_pT, s2_pT, s3_vT, s_pT, s_px};
+constexpr PropertyEquations Volume{v1_pT, v2_pT, VolumeOf, v_pT, v_px};
 
 }  // namespace
 
@@ -450,25 +496,39 @@ double T_ph(double p, double h)
         if (Region3Direct(Region3Point_ph, h3_vT, p, h, r) && InsideRegion3(p, h, r.T)) return r.T;
     }
     IsobarSearch search{-1, TLowest, IF97_T25, 0.0};
+    const bool sided = p >= IF97_Pt && p < IF97_pc;  // a side of the saturation line
     if (p < IF97_Pt) {
         search.flag = 1;  // vapour only, from 273.15 K
-    } else if (p < IF97_pc) {
+    } else if (sided) {
         search.flag = SaturationSide(p, h, reach);
         if (search.flag == -1) return Ts_p(p);
-        (search.flag == 0 ? search.hi : search.lo) = Ts_p(p);
+        // In region 3 the side's end keeps clear of the saturation
+        // temperature, where the volume has no side.
+        const double clear = p >= IF97_p23 ? 1e-8 : 0.0;
+        if (search.flag == 0)
+            search.hi = Ts_p(p) - clear;
+        else
+            search.lo = Ts_p(p) + clear;
     }
     const int flag = search.flag;
     search.start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
     if (flag == -1) NarrowToRegion(p, h, reach, search);
-    const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
+    auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
     const TRootResult T = SolveIsobarTemperature(along, search.lo, search.hi, search.start, h, EnthalpyTolerance);
-    return T.Converged() ? T.Value : 0.0;
+    if (T.Converged()) return T.Value;
+    // h beyond every state of its side short of the saturation temperature
+    // is the saturated phase (in region 3 the saturated phases lie at the
+    // equal-area pressure of Ts_p(p), a little off p).
+    if (sided && T.Status == TRootStatus::NoBracket &&
+        (flag == 0 ? along(search.hi).Value < h : along(search.lo).Value > h))
+        return Ts_p(p);
+    return 0.0;
 }
 
-double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, s3_vT, s_pT, s_px); }
-double v_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, VolumeOf, v_pT, v_px); }
-double h_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, h3_vT, HByRegion, h_px); }
-double v_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, VolumeOf, v_pT, v_px); }
+double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, Entropy); }
+double v_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, Volume); }
+double h_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, Enthalpy); }
+double v_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, Volume); }
 
 double x_ph(double p, double h)
 {
