@@ -513,14 +513,14 @@ double T_ph(double p, double h)
     const int flag = search.flag;
     search.start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
     if (flag == -1) NarrowToRegion(p, h, reach, search);
-    auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
+    const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
     const TRootResult T = SolveIsobarTemperature(along, search.lo, search.hi, search.start, h, EnthalpyTolerance);
     if (T.Converged()) return T.Value;
     // h beyond every state of its side short of the saturation temperature
     // is the saturated phase (in region 3 the saturated phases lie at the
     // equal-area pressure of Ts_p(p), a little off p).
     if (sided && T.Status == TRootStatus::NoBracket &&
-        (flag == 0 ? along(search.hi).Value < h : along(search.lo).Value > h))
+        (flag == 0 ? h_pT(flag, p, search.hi) < h : h_pT(flag, p, search.lo) > h))
         return Ts_p(p);
     return 0.0;
 }
