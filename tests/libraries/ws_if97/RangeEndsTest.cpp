@@ -115,9 +115,9 @@ TEST(WsIf97RangeEnds, StatesNextToTheSaturationLine)
 
 // The triple point as typed, 0.01 Celsius, is inside the range of every
 // function whose range starts there (IF97_Tt - IF97_T0 in double lies
-// 4.8e-14 above it); just below it they refuse.  The saturation pressure
-// there is 611.657 Pa and the surface tension about 0.0756 N/m (the values
-// that the saturation and surface-tension Parts give at 273.16 K).
+// 4.8e-14 above it); just below it they refuse.  There the saturation
+// pressure is 611.657 Pa (IAPWS-IF97 eq. 30 at 273.16 K) and the surface
+// tension 0.0756 N/m (IAPWS release on the surface tension, 75.65 mN/m).
 TEST(WsIf97RangeEnds, TheTriplePointAsTypedIsInRange)
 {
     const struct {
