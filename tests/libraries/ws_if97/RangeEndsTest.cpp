@@ -117,7 +117,7 @@ TEST(WsIf97RangeEnds, StatesNextToTheSaturationLine)
 // function whose range starts there (IF97_Tt - IF97_T0 in double lies
 // 4.8e-14 above it); just below it they refuse.  There the saturation
 // pressure is 611.657 Pa (IAPWS-IF97 eq. 30 at 273.16 K) and the surface
-// tension 0.0756 N/m (IAPWS release on the surface tension, 75.65 mN/m).
+// tension 0.0756 N/m (the IAPWS surface-tension equation at 273.16 K).
 TEST(WsIf97RangeEnds, TheTriplePointAsTypedIsInRange)
 {
     const struct {
