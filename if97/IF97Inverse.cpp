@@ -475,8 +475,9 @@ double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
     // Above 1073.15 K the state can only be region 5, up to its 10 MPa; no
-    // state of lower enthalpy reaches that temperature.  Between the values of regions 2 and 5 at 1073.15 K, and above region
-    // 2's by no more than the tolerance, the state is at that temperature.
+    // state of lower enthalpy reaches that temperature.  Between the values
+    // of regions 2 and 5 at 1073.15 K, and above region 2's by no more than
+    // the tolerance, the state is at that temperature.
     if (h >= IF97_hT25Above) {
         const double h25 = h2_pT(p, IF97_T25);
         if (h > h25) {
