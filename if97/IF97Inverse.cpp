@@ -94,11 +94,17 @@ SaturatedPair Region3Saturated(double p, double (*property)(double, double))
     return {Ts, property(v.liquid, Ts), property(v.vapour, Ts)};
 }
 
-// Temperature and vapour fraction of a (p, h) or (p, s) state, with the
-// volume of a region-3 state found directly (0 for any other).
+// Temperature and vapour fraction of a (p, h) or (p, s) state, the region
+// whose equation it was solved on (4: on or inside the saturation line, a
+// state of the saturated phases), and the volume of a region-3 state found
+// directly (0 for any other).
 struct InverseState {
-    double T, x, v;
+    double T, x;
+    int region;
+    double v = 0.0;
 };
+
+constexpr int RegionSaturated = 4;
 
 // Within this of the saturation temperature the side of the saturation line
 // comes from the region-3 saturated states, as the bracketed solve takes
@@ -134,39 +140,49 @@ bool Region3Direct(bool (*direct)(double, double, Region3Point&), double (*prope
     if (!direct(p, y, point) || !point.stable) return false;
     if (!(point.T > T3Low && point.T < 1.001 * TB23_p(p))) return false;
     if (p >= IF97_pc) {
-        r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, point.v};
+        r = {point.T, point.T > IF97_Tc ? 1.0 : 0.0, 3, point.v};
         return true;
     }
     const double Ts = Ts_p(p);
     const bool liquid = 1.0 / point.v > rhoCritical;
     if (liquid ? !(point.T < Ts) : !(point.T > Ts)) return false;
     if (std::fabs(point.T - Ts) < SaturationMargin && !BeyondSaturated(p, y, liquid, property)) return false;
-    r = {point.T, liquid ? 0.0 : 1.0, point.v};
+    r = {point.T, liquid ? 0.0 : 1.0, 3, point.v};
     return true;
 }
 
 // Region-3 temperature and vapour fraction from h or s by the bracketed
 // solve, on the liquid or vapour side of the saturation line: one
-// equal-area solve serves the side and the fraction.
+// equal-area solve serves the side and the fraction.  h or s up to the
+// saturated values, and beyond them where no state of that phase on the
+// isobar short of the saturation temperature reaches them, is a state of the
+// saturated phases: the region-3 saturated phases at Ts_p(p) lie at the
+// equal-area pressure, a little off p, so the isobar's own liquid (or
+// vapour) may stop short of them.
 template <ValueSlope (Region3Isobar::*F)(double)>
 InverseState T3Bracketed(double p, double y, double (*property)(double, double), double tolerance)
 {
-    const auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
+    auto along = [r3 = Region3Isobar(p)](double T) mutable { return (r3.*F)(T); };
     // At the critical pressure itself there is no two-phase range either.
     if (p >= IF97_pc) {
         const double hi = 1.001 * TB23_p(p);
         const double T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, hi, 0.5 * (T3Low + hi), y, tolerance));
-        return {T, T > IF97_Tc ? 1.0 : 0.0, 0.0};
+        return {T, T > IF97_Tc ? 1.0 : 0.0, 3};
     }
     const auto sat = Region3Saturated(p, property);
-    double T = sat.Ts;
-    if (y < sat.liquid) {
-        T = RootOrFailureValue(SolveIsobarTemperature(along, T3Low, sat.Ts - 1e-8, sat.Ts - 1.0, y, tolerance));
-    } else if (y > sat.vapour) {
-        const double hi = 1.001 * TB23_p(p);
-        T = RootOrFailureValue(SolveIsobarTemperature(along, sat.Ts + 1e-8, hi, sat.Ts + 1.0, y, tolerance));
-    }
-    return {T, T > IF97_Tc ? 1.0 : Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), 0.0};
+    const bool liquid = y < sat.liquid;
+    if (!liquid && !(y > sat.vapour))
+        return {sat.Ts, Clamp01((y - sat.liquid) / (sat.vapour - sat.liquid)), RegionSaturated};
+    // The side's end, clear of the saturation temperature where the volume
+    // has no side.
+    const double end = liquid ? sat.Ts - 1e-8 : sat.Ts + 1e-8;
+    const TRootResult T = liquid
+        ? SolveIsobarTemperature(along, T3Low, end, sat.Ts - 1.0, y, tolerance)
+        : SolveIsobarTemperature(along, end, 1.001 * TB23_p(p), sat.Ts + 1.0, y, tolerance);
+    const double x = liquid ? 0.0 : 1.0;
+    if (!T.Converged() && T.Status == TRootStatus::NoBracket && (along(end).Value < y) == liquid)
+        return {sat.Ts, x, RegionSaturated};
+    return {RootOrFailureValue(T), x, 3};
 }
 
 // Region-3 temperature and vapour fraction from h or s: directly where
@@ -266,17 +282,17 @@ InverseState State_ph(double p, double h)
 {
     switch (StateRegion_ph(p, h)) {
     case 1:
-        return {T1_ph_Solve(p, h), 0.0, 0.0};
+        return {T1_ph_Solve(p, h), 0.0, 1};
     case 2:
-        return {T2_ph_Exact(p, h), 1.0, 0.0};
+        return {T2_ph_Exact(p, h), 1.0, 2};
     case 3:
         return T3_phx(p, h);
     case 4:
-        return {Ts_p(p), x4_ph(p, h), 0.0};
+        return {Ts_p(p), x4_ph(p, h), RegionSaturated};
     case 5:
-        return {T5_ph(p, h), 1.0, 0.0};
+        return {T5_ph(p, h), 1.0, 5};
     default:
-        return {TOutside, -1.0, 0.0};
+        return {TOutside, -1.0, RegionOutside};
     }
 }
 
@@ -284,34 +300,64 @@ InverseState State_ps(double p, double s)
 {
     switch (StateRegion_ps(p, s)) {
     case 1:
-        return {T1_ps_Solve(p, s), 0.0, 0.0};
+        return {T1_ps_Solve(p, s), 0.0, 1};
     case 2:
-        return {T2_ps_Exact(p, s), 1.0, 0.0};
+        return {T2_ps_Exact(p, s), 1.0, 2};
     case 3:
         return T3_psx(p, s);
     case 4:
-        return {Ts_p(p), x4_ps(p, s), 0.0};
+        return {Ts_p(p), x4_ps(p, s), RegionSaturated};
     case 5:
-        return {T5_ps(p, s), 1.0, 0.0};
+        return {T5_ps(p, s), 1.0, 5};
     default:
-        return {TOutside, 0.0, 0.0};
+        return {TOutside, 0.0, RegionOutside};
     }
 }
 
-// A property of a single-phase state: from the volume of a region-3 state
-// found directly where (p, T) lies in region 3 as well (one volume for the
-// state and the property), else at (p, T) by region; of a two-phase state on
-// the saturation line.
-double PropertyOf(const InverseState& state, double p, double (*fromVT)(double, double),
-                  double (*fromPT)(double, double), double (*fromPX)(double, double))
+// A property from the equations the inversions solve on: regions 1 and 2
+// and region 3 from a volume, the saturated phases for two-phase states,
+// else the equation at (p, T) by region.
+struct PropertyEquations {
+    double (*region1)(double p, double T);
+    double (*region2)(double p, double T);
+    double (*region3)(double v, double T);
+    double (*byRegion)(double p, double T);
+    double (*saturated)(double p, double x);
+};
+
+// The property of a state, for the phase its vapour fraction names.  At the
+// saturation line (p, T) alone could name the other phase (T within
+// rounding of Ts_p(p)): there a state of region 1 or 2 takes its own
+// region's equation, and a state of the saturated phases the saturated
+// values.  A region-3 state found directly takes its volume where (p, T)
+// lies in region 3 as well (one volume for the state and the property);
+// any other (p, T) of region 3 keeps clear of the saturation temperature.
+// A failed temperature gives 0 as the value at (p, T) does.
+double PropertyOf(const InverseState& state, double p, const PropertyEquations& f)
 {
-    if (state.x != 0.0 && state.x != 1.0) return fromPX(p, state.x);
-    if (state.v > 0.0 && Region_pT(p, state.T) == 3) return fromVT(state.v, state.T);
-    return fromPT(p, state.T);
+    const double T = state.T;
+    switch (state.region) {
+    case 1:
+    case 2:
+        if (p < IF97_p23 && T > 0.0) return (state.region == 1 ? f.region1 : f.region2)(p, T);
+        break;
+    case 3:
+        if (state.v > 0.0 && Region_pT(p, T) == 3) return f.region3(state.v, T);
+        break;
+    case RegionSaturated:
+        return f.saturated(p, state.x);
+    default:
+        break;
+    }
+    return state.x == 0.0 || state.x == 1.0 ? f.byRegion(p, T) : f.saturated(p, state.x);
 }
 
 double VolumeOf(double v, double) { return v; }
 double HByRegion(double p, double T) { return h_pT(-1, p, T); }
+
+constexpr PropertyEquations Enthalpy{h1_pT, h2_pT, h3_vT, HByRegion, h_px};
+constexpr PropertyEquations Entropy{s1_pT, s2_pT, s3_vT, s_pT, s_px};
+constexpr PropertyEquations Volume{v1_pT, v2_pT, VolumeOf, v_pT, v_px};
 
 }  // namespace
 
@@ -349,9 +395,6 @@ double T_ps(double p, double s)
 
 namespace {
 
-// No state of enthalpy below this reaches 1073.15 K at any pressure up to
-// 100 MPa: h(p, 1073.15 K) falls with pressure to 3715189 J/kg at 100 MPa.
-constexpr double HBelowAnyT25 = 3.7e6;
 // The saturated vapour's enthalpy stays below this at every pressure (its
 // highest value is 2803285 J/kg, near 3.08 MPa).
 constexpr double HAboveAnyVapour = 2.81e6;
@@ -359,11 +402,17 @@ constexpr double HAboveAnyVapour = 2.81e6;
 // Which side of the saturation line at p < IF97_pc the enthalpy h lies on:
 // 0 liquid, 1 vapour, -1 wet steam.  The saturated states are evaluated only
 // as far as the decision needs them; one equal-area solve serves both phases
-// of region 3.
-int SaturationSide(double p, double h)
+// of region 3.  From 16.53 MPa up, reach tells a state far from region 3.
+int SaturationSide(double p, double h, Region3Reach reach)
 {
-    if (h > HAboveAnyVapour) return 1;
+    if (h > HAboveAnyVapour || reach == Region3Reach::Region2) return 1;
+    if (reach == Region3Reach::Region1) return 0;
     if (p >= IF97_p23) {
+        // The region-3 saturated liquid lies above region 1's enthalpy at
+        // 623.15 K at every such pressure (by 30 J/kg at the lowest), so
+        // up to that enthalpy the state is liquid without the saturated
+        // states.
+        if (h <= h1_pT(p, IF97_T13)) return 0;
         const auto sat = Region3Saturated(p, h3_vT);
         if (h <= sat.liquid) return 0;
         return h >= sat.liquid + (sat.vapour - sat.liquid) ? 1 : -1;
@@ -382,16 +431,54 @@ bool InsideRegion3(double p, double h, double T)
     return T <= T23 - BoundaryMargin || h < h2_pT(p, T23);
 }
 
+// Where T_ph searches along the isobar: between lo and hi from start, with
+// the equations a region flag selects.
+struct IsobarSearch {
+    int flag;
+    double lo, hi, start;
+};
+
+// From the critical pressure up, the search narrowed to the region h lies
+// in: below 623.15 K, above the B23 line, or between them with a start that
+// interpolates between the ends' enthalpies (from the equations of regions
+// 1 and 2), saving the region-3 evaluations of a far start.  A state that
+// reach places far from region 3 needs neither enthalpy.
+void NarrowToRegion(double p, double h, Region3Reach reach, IsobarSearch& search)
+{
+    if (reach == Region3Reach::Region1) {
+        search.hi = IF97_T13;
+        return;
+    }
+    if (reach == Region3Reach::Region2) {
+        search.lo = TB23_p(p);
+        return;
+    }
+    const double h13 = h1_pT(p, IF97_T13);
+    if (h <= h13) {
+        search.hi = IF97_T13;
+        return;
+    }
+    const double T23 = TB23_p(p), h23 = h2_pT(p, T23);
+    if (h >= h23) {
+        search.lo = T23;
+        return;
+    }
+    search.lo = IF97_T13;
+    search.hi = T23;
+    search.start = IF97_T13 + (T23 - IF97_T13) * (h - h13) / (h23 - h13);
+}
+
 }  // namespace
 
 // Bracketed on one side of the saturation line by the saturated enthalpies.
 double T_ph(double p, double h)
 {
     if (!(p > 0.0) || p > MaxPressure()) return 0.0;
-    // Above 1073.15 K the state can only be region 5, up to its 10 MPa.
-    // Between the values of regions 2 and 5 at 1073.15 K, and above region
-    // 2's by no more than the tolerance, the state is at that temperature.
-    if (h >= HBelowAnyT25) {
+    // Above 1073.15 K the state can only be region 5, up to its 10 MPa; no
+    // state of lower enthalpy reaches that temperature.  Between the values
+    // of regions 2 and 5 at 1073.15 K, and above region 2's by no more than
+    // the tolerance, the state is at that temperature.
+    if (h >= IF97_hT25Above) {
         const double h25 = h2_pT(p, IF97_T25);
         if (h > h25) {
             if (h - h25 <= EnthalpyTolerance || (p <= IF97_p5Max && h < h5_pT(p, IF97_T25))) return IF97_T25;
@@ -400,49 +487,49 @@ double T_ph(double p, double h)
             return T > 0.0 ? T : 0.0;
         }
     }
-    // A region-3 state found directly, where h lies between the values of
-    // regions 1 and 2 on the region's boundaries (compared near them only).
-    if (p >= IF97_p23) {
+    // From 16.53 MPa up, a region-3 state found directly, where h lies
+    // between the values of regions 1 and 2 on the region's boundaries
+    // (compared near them only); a state far from region 3 is not sought
+    // there.
+    const Region3Reach reach = p >= IF97_p23 ? Region3Reach_ph(p, h) : Region3Reach::Within;
+    if (p >= IF97_p23 && reach == Region3Reach::Within) {
         InverseState r;
         if (Region3Direct(Region3Point_ph, h3_vT, p, h, r) && InsideRegion3(p, h, r.T)) return r.T;
     }
-    int flag = -1;
-    double lo = TLowest, hi = IF97_T25;
+    IsobarSearch search{-1, TLowest, IF97_T25, 0.0};
+    const bool sided = p >= IF97_Pt && p < IF97_pc;  // a side of the saturation line
     if (p < IF97_Pt) {
-        flag = 1;  // vapour only, from 273.15 K
-    } else if (p < IF97_pc) {
-        flag = SaturationSide(p, h);
-        if (flag == -1) return Ts_p(p);
-        if (flag == 0)
-            hi = Ts_p(p);
+        search.flag = 1;  // vapour only, from 273.15 K
+    } else if (sided) {
+        search.flag = SaturationSide(p, h, reach);
+        if (search.flag == -1) return Ts_p(p);
+        // In region 3 the side's end keeps clear of the saturation
+        // temperature, where the volume has no side.
+        const double clear = p >= IF97_p23 ? 1e-8 : 0.0;
+        if (search.flag == 0)
+            search.hi = Ts_p(p) - clear;
         else
-            lo = Ts_p(p);
+            search.lo = Ts_p(p) + clear;
     }
-    double start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
-    if (flag == -1) {
-        // The enthalpies at the ends of region 3, from the equations of
-        // regions 1 and 2, narrow the bracket; between them the start
-        // interpolates, saving the region-3 evaluations of a far start.
-        const double T23 = TB23_p(p), h13 = h1_pT(p, IF97_T13), h23 = h2_pT(p, T23);
-        if (h <= h13) {
-            hi = IF97_T13;
-        } else if (h >= h23) {
-            lo = T23;
-        } else {
-            lo = IF97_T13;
-            hi = T23;
-            start = IF97_T13 + (T23 - IF97_T13) * (h - h13) / (h23 - h13);
-        }
-    }
+    const int flag = search.flag;
+    search.start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
+    if (flag == -1) NarrowToRegion(p, h, reach, search);
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
-    const TRootResult T = SolveIsobarTemperature(along, lo, hi, start, h, EnthalpyTolerance);
-    return T.Converged() ? T.Value : 0.0;
+    const TRootResult T = SolveIsobarTemperature(along, search.lo, search.hi, search.start, h, EnthalpyTolerance);
+    if (T.Converged()) return T.Value;
+    // h beyond every state of its side short of the saturation temperature
+    // is the saturated phase (in region 3 the saturated phases lie at the
+    // equal-area pressure of Ts_p(p), a little off p).
+    if (sided && T.Status == TRootStatus::NoBracket &&
+        (flag == 0 ? h_pT(flag, p, search.hi) < h : h_pT(flag, p, search.lo) > h))
+        return Ts_p(p);
+    return 0.0;
 }
 
-double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, s3_vT, s_pT, s_px); }
-double v_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, VolumeOf, v_pT, v_px); }
-double h_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, h3_vT, HByRegion, h_px); }
-double v_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, VolumeOf, v_pT, v_px); }
+double s_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, Entropy); }
+double v_ph(double p, double h) { return PropertyOf(State_ph(p, h), p, Volume); }
+double h_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, Enthalpy); }
+double v_ps(double p, double s) { return PropertyOf(State_ps(p, s), p, Volume); }
 
 double x_ph(double p, double h)
 {

@@ -33,6 +33,12 @@ constexpr double pStep = (pHigh - pLow) / Isobars;
 // converged quadratically to rounding.
 constexpr double StepTolerance = 1e-9;
 constexpr int Iterations = 8;
+// How far beyond the ends of the isobars, in steps along them, a state may
+// lie and still be sought here: every region-3 state from 622.52685 K to
+// 1.001 TB23(p), the most a caller accepts, lies within 0.8 steps of them
+// (the ends interpolated between isobars included), so a state beyond two
+// steps is a region-1 or region-2 state and costs no iteration.
+constexpr double Reach = 2.0;
 // A state of the iteration outside these is no region-3 state.
 constexpr double RhoMin = 20.0, RhoMax = 1000.0, TMin = 500.0, TMax = 1200.0;
 
@@ -102,16 +108,30 @@ public:
         }
     }
 
-    bool usable() const { return usable_; }
+    // Whether the table holds the isobar p.
+    bool Covers(double p) const { return usable_ && p >= pLow && p <= pHigh; }
 
-    Node Start(double p, double y) const
+    // Where (p, y) lies: the isobar interval i, the weight wp of its upper
+    // isobar, and the position b along the interpolated isobar in steps (0
+    // at 623.15 K, Steps at the B23 boundary; beyond them outside).
+    struct Place {
+        int i;
+        double wp, b;
+    };
+    Place Locate(double p, double y) const
     {
         const double a = std::min(std::max((p - pLow) / pStep, 0.0), static_cast<double>(Isobars));
         const int i = std::min(static_cast<int>(a), Isobars - 1);
         const double wp = a - i;
         const double yLo = yLo_[i] + wp * (yLo_[i + 1] - yLo_[i]);
         const double yHi = yHi_[i] + wp * (yHi_[i + 1] - yHi_[i]);
-        const double b = std::min(std::max((y - yLo) / (yHi - yLo) * Steps, 0.0), static_cast<double>(Steps));
+        return {i, wp, (y - yLo) / (yHi - yLo) * Steps};
+    }
+
+    Node Start(const Place& at) const
+    {
+        const int i = at.i;
+        const double wp = at.wp, b = std::min(std::max(at.b, 0.0), static_cast<double>(Steps));
         const int j = std::min(static_cast<int>(b), Steps - 1);
         const double wy = b - j;
         const auto mix = [wp, wy](const Node& n00, const Node& n01, const Node& n10, const Node& n11, double Node::*m) {
@@ -184,10 +204,25 @@ const Table& EntropyTable()
     return table;
 }
 
+// Where a state at position b along the isobars lies against region 3.
+Region3Reach ReachAt(double b)
+{
+    if (b <= -Reach) return Region3Reach::Region1;
+    if (b >= Steps + Reach) return Region3Reach::Region2;
+    return Region3Reach::Within;
+}
+
+Region3Reach ReachOf(const Table& table, double p, double y)
+{
+    return table.Covers(p) ? ReachAt(table.Locate(p, y).b) : Region3Reach::Within;
+}
+
 bool Solve(const Table& table, const Property& f, double p, double y, Region3Point& point)
 {
-    if (!table.usable() || !(p >= pLow && p <= pHigh) || !std::isfinite(y)) return false;
-    Node node = table.Start(p, y);
+    if (!table.Covers(p) || !std::isfinite(y)) return false;
+    const auto place = table.Locate(p, y);
+    if (ReachAt(place.b) != Region3Reach::Within) return false;
+    Node node = table.Start(place);
     bool stable = false;
     if (!Converge(p, y, f, node, stable)) return false;
     point = {1.0 / node.rho, node.T, stable};
@@ -198,5 +233,7 @@ bool Solve(const Table& table, const Property& f, double p, double y, Region3Poi
 
 bool Region3Point_ph(double p, double h, Region3Point& point) { return Solve(EnthalpyTable(), Enthalpy, p, h, point); }
 bool Region3Point_ps(double p, double s, Region3Point& point) { return Solve(EntropyTable(), Entropy, p, s, point); }
+
+Region3Reach Region3Reach_ph(double p, double h) { return ReachOf(EnthalpyTable(), p, h); }
 
 }  // namespace kx::if97

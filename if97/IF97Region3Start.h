@@ -23,11 +23,20 @@ struct Region3Point {
     bool stable;
 };
 
-// False when the iteration does not converge from the table's start; the
-// caller then takes its bracketed solve.  A converged state may still lie
+// False when the iteration does not converge from the table's start, or at
+// once when h (or s) lies too far from the region's values at p for the
+// state to be a region-3 one; the caller then takes its bracketed solve.  A converged state may still lie
 // on the wrong side of the saturation line or outside region 3: the caller
 // decides whether it is the state sought.
 bool Region3Point_ph(double p, double h, Region3Point& point);
 bool Region3Point_ps(double p, double s, Region3Point& point);
+
+// Where h lies at p against the region-3 states of the table: so far below
+// them that the state is a region-1 one (h below h1(p, 623.15 K)), so far
+// above that it is a region-2 one (h above h2(p, TB23(p))), or within reach
+// of region 3, which is also the answer wherever the table cannot tell
+// (below 16.53 MPa, or a table that could not be built).
+enum class Region3Reach { Region1, Within, Region2 };
+Region3Reach Region3Reach_ph(double p, double h);
 
 }  // namespace kx::if97

@@ -32,6 +32,17 @@ inline constexpr double IF97_p5Max = 10000000.0;  // Pa
 inline constexpr double IF97_p23 = 16529164.3;  // Pa
 inline constexpr double IF97_T13 = 623.15;      // K
 
+// Bounds on h and s at the ends of the range from (p, h) and (p, s): from
+// IF97_Pt up, h and s at 273.15 K (region 1) stay below the first pair (at
+// most 95381 J/kg, at 100 MPa, and 0.475 J/(kg K), near 18.9 MPa); at every
+// pressure, h and s at 1073.15 K and at the highest temperature stay above
+// the second pair (falling with pressure to 3715189 J/kg and
+// 6040.48 J/(kg K) at 100 MPa).
+inline constexpr double IF97_hT0Below = 1e5;    // J/kg
+inline constexpr double IF97_sT0Below = 1.0;    // J/(kg K)
+inline constexpr double IF97_hT25Above = 3.7e6;  // J/kg
+inline constexpr double IF97_sT25Above = 6.0e3;  // J/(kg K)
+
 inline constexpr const char* IF97_Library = "KX_WS_IF97";
 
 // Region numbers.

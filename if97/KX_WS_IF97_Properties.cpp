@@ -8,6 +8,7 @@
 #include "KX_WS_IF97_Lib_Root.h"
 #include "MathUtils.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ constexpr std::string_view DegreesC = "\xB0" "C";
 
 // Limits in user units, formed from the core's constants.
 constexpr double Tmin0 = IF97_T0 - IF97_T0;
-constexpr double Ttr = IF97_Tt - IF97_T0;
+// The triple point as written, 0.01 Celsius: IF97_Tt - IF97_T0 in double
+// lies 4.8e-14 above it and would refuse the temperature as typed.
+constexpr double Ttr = 0.01;
+static_assert(Ttr <= IF97_Tt - IF97_T0);
 constexpr double Tcrit = IF97_Tc - IF97_T0;
 constexpr double Pcrit = IF97_pc / IF97_BarToPa;
 constexpr double Pmax = IF97_pMax / IF97_BarToPa;
@@ -84,8 +88,8 @@ public:
     }
     // Enthalpy or entropy between its values at 0 Celsius and the highest
     // temperature at this pressure.
-    bool PH(double P, double H) { return PBounded(P, H, &h, "H", "Enthalpy", "kJ/kg", kx::ecEnthalpyLow); }
-    bool PS(double P, double S) { return PBounded(P, S, &s, "S", "Entropy", "kJ/kgK", kx::ecEntropyLow); }
+    bool PH(double P, double H) { return PBounded(P, H, EnthalpyRange); }
+    bool PS(double P, double S) { return PBounded(P, S, EntropyRange); }
     // Enthalpy or entropy between the saturated liquid and vapour at T (both
     // limits come from one computation of the saturated phases).
     bool TH(double T, double H)
@@ -105,16 +109,32 @@ private:
     static double h(double p, double T) { return h_pT(-1, p, T); }
     static double s(double p, double T) { return s_pT(p, T); }
 
-    bool PBounded(double P, double Y, double (*property)(double, double), std::string_view Letter,
-                  std::string_view Quantity, std::string_view Unit, std::int32_t LowCode)
+    // The range of h or s at a pressure: the property, bounds that its
+    // limits never cross (in kJ/kg or kJ/kgK), and the texts of a failure.
+    struct CaloricRange {
+        double (*property)(double, double);
+        double minBelow, maxAbove;
+        std::string_view letter, quantity, unit;
+        std::int32_t lowCode;
+    };
+    static constexpr CaloricRange EnthalpyRange{&h, IF97_hT0Below / 1000, IF97_hT25Above / 1000, "H",
+                                                "Enthalpy", "kJ/kg", kx::ecEnthalpyLow};
+    static constexpr CaloricRange EntropyRange{&s, IF97_sT0Below / 1000, IF97_sT25Above / 1000, "S",
+                                               "Entropy", "kJ/kgK", kx::ecEntropyLow};
+
+    bool PBounded(double P, double Y, const CaloricRange& r)
     {
         if (this->P(P)) return true;
         const double p = P * IF97_BarToPa;
+        // Between the bounds of its limits a value passes without either
+        // limit computed (they cost two evaluations of the equations).
+        if (p >= IF97_Pt && Y > r.minBelow && Y < r.maxAbove) return false;
         const double Tx = p < IF97_p5Max ? IF97_T5Max : IF97_T25;
         double YMin, YMax;
-        if (Bound(property, p, IF97_T0, YMin, Letter, "_Min.") || Bound(property, p, Tx, YMax, Letter, "_Max."))
+        if (Bound(r.property, p, IF97_T0, YMin, r.letter, "_Min.") ||
+            Bound(r.property, p, Tx, YMax, r.letter, "_Max."))
             return true;
-        return Between(Y, YMin, YMax, Quantity, Unit, LowCode);
+        return Between(Y, YMin, YMax, r.quantity, r.unit, r.lowCode);
     }
 
     // A range whose limits are computed for the call, so no table: the code
@@ -160,6 +180,13 @@ double Positive(double x)
 {
     if (!(x > 0.0)) kx::RaiseArithmeticFault("state not computed");
     return x;
+}
+// The density of a volume: none where the volume is not computed or too
+// large for a double (its reciprocal would be 0).
+double Density(double v)
+{
+    if (!(v > 0.0) || !std::isfinite(v)) kx::RaiseArithmeticFault("no density for the state");
+    return 1.0 / v;
 }
 double NonZero(double x)
 {
@@ -241,7 +268,7 @@ double TsatP(double P, std::string& Message, std::int32_t& Code)
 double DTX(double T, double X, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DTX", Message, Code, [&](Checks& c) {
-        return c.TSat(T) || c.X(X) ? 0.0 : 1.0 / Positive(v_Tx(K(T), X));
+        return c.TSat(T) || c.X(X) ? 0.0 : Density(v_Tx(K(T), X));
     });
 }
 double VTX(double T, double X, std::string& Message, std::int32_t& Code)
@@ -268,7 +295,7 @@ double STX(double T, double X, std::string& Message, std::int32_t& Code)
 double DPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DPX", Message, Code, [&](Checks& c) {
-        return c.PWet(P) || c.X(X) ? 0.0 : 1.0 / Positive(v_px(WetPressure(P), X));
+        return c.PWet(P) || c.X(X) ? 0.0 : Density(v_px(WetPressure(P), X));
     });
 }
 double VPX(double P, double X, std::string& Message, std::int32_t& Code)
@@ -295,7 +322,7 @@ double SPX(double P, double X, std::string& Message, std::int32_t& Code)
 double DPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DPT", Message, Code, [&](Checks& c) {
-        return c.PT(P, T) ? 0.0 : 1.0 / Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
+        return c.PT(P, T) ? 0.0 : Density(v_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
 double VPT(double P, double T, std::string& Message, std::int32_t& Code)
@@ -354,7 +381,7 @@ double DPH(double P, double H, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_DPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
-        return 1.0 / Positive(v_ph(Pa(P), H * 1000));
+        return Density(v_ph(Pa(P), H * 1000));
     });
 }
 
@@ -395,7 +422,7 @@ double DPS(double P, double S, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_DPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
-        return 1.0 / Positive(v_ps(Pa(P), S * 1000));
+        return Density(v_ps(Pa(P), S * 1000));
     });
 }
 

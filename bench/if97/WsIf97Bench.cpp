@@ -1,5 +1,7 @@
 // Cost of every exported water and steam function, per call, at
-// representative states of each region.
+// representative states of each region; the inversions also over sets of a
+// thousand states in bands of each region and along its boundaries.
+#include "InversionStateSets.h"
 #include "KX_WS_IF97_400.h"
 
 #include <benchmark/benchmark.h>
@@ -60,6 +62,59 @@ void Run2(benchmark::State& st, Fn2 f, double a, double b)
     if (code != 0) st.SkipWithError("failed");
 }
 
+// One call per iteration, cycling through the set.
+void RunSet(benchmark::State& st, Fn2 f, const std::vector<kx::bench::InputPair>* states)
+{
+    KX_ShortString msg;
+    int32_t code;
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const auto& s = (*states)[i];
+        benchmark::DoNotOptimize(f(s.a, s.b, &msg, 255, &code));
+        if (++i == states->size()) i = 0;
+    }
+}
+
+// Whether every state of the set computes (which also builds whatever the
+// library builds on first use, outside the timed runs).
+bool AllCompute(Fn2 f, const std::vector<kx::bench::InputPair>& states)
+{
+    KX_ShortString msg;
+    int32_t code;
+    for (const auto& s : states)
+        if (f(s.a, s.b, &msg, 255, &code), code != 0) return false;
+    return true;
+}
+
+void RegisterSets()
+{
+    static const std::vector<kx::bench::InversionSet> sets = kx::bench::InversionSets();
+    using Pairs = std::vector<kx::bench::InputPair> kx::bench::InversionSet::*;
+    const struct {
+        const char* name;
+        Fn2 f;
+        Pairs pairs;
+    } inversions[] = {
+        {"TPH", KX_WS_IF97_TPH_, &kx::bench::InversionSet::ph}, {"XPH", KX_WS_IF97_XPH_, &kx::bench::InversionSet::ph},
+        {"SPH", KX_WS_IF97_SPH_, &kx::bench::InversionSet::ph}, {"VPH", KX_WS_IF97_VPH_, &kx::bench::InversionSet::ph},
+        {"DPH", KX_WS_IF97_DPH_, &kx::bench::InversionSet::ph}, {"TPS", KX_WS_IF97_TPS_, &kx::bench::InversionSet::ps},
+        {"XPS", KX_WS_IF97_XPS_, &kx::bench::InversionSet::ps}, {"HPS", KX_WS_IF97_HPS_, &kx::bench::InversionSet::ps},
+        {"VPS", KX_WS_IF97_VPS_, &kx::bench::InversionSet::ps}, {"DPS", KX_WS_IF97_DPS_, &kx::bench::InversionSet::ps},
+        {"XTH", KX_WS_IF97_XTH_, &kx::bench::InversionSet::th}, {"XTS", KX_WS_IF97_XTS_, &kx::bench::InversionSet::ts},
+    };
+    for (const auto& inv : inversions) {
+        for (const auto& set : sets) {
+            const auto& states = set.*inv.pairs;
+            if (states.empty()) continue;
+            const std::string name = std::string(inv.name) + "/set/" + set.label;
+            if (AllCompute(inv.f, states))
+                benchmark::RegisterBenchmark(name.c_str(), RunSet, inv.f, &states);
+            else
+                benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& st) { st.SkipWithError("failed"); });
+        }
+    }
+}
+
 void Register2(const char* name, Fn2 f, const std::vector<State>& states)
 {
     for (const auto& s : states)
@@ -100,6 +155,7 @@ int RegisterAll()
         {"PrPT", KX_WS_IF97_PrPT_, &PTTransport},
     };
     for (const auto& t : table) Register2(t.name, t.f, *t.states);
+    RegisterSets();
     return 0;
 }
 

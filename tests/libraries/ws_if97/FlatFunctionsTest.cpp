@@ -151,7 +151,7 @@ TEST(WsIf97Flat, RangeMessages)
                   "KX_WS_IF97_HPT; Temperature higher than maximum value of 800.000 \xB0" "C.");
     EXPECT_EQ(Call2(KX_WS_IF97_HPT_, 50, 1500).code, 0);
     EXPECT_EQ(Call2(KX_WS_IF97_HPT_, 100, 800).code, 0);
-    ExpectFailure(Call1(KX_WS_IF97_PsatT_, 0.01), 2,
+    ExpectFailure(Call1(KX_WS_IF97_PsatT_, 0.0099999), 2,
                   "KX_WS_IF97_PsatT; Temperature lower than minimum value of 0.010 \xB0" "C.");
     ExpectFailure(Call1(KX_WS_IF97_PsatT_, 374), 3,
                   "KX_WS_IF97_PsatT; Temperature higher than maximum value of 373.946 \xB0" "C.");
@@ -197,4 +197,30 @@ TEST(WsIf97Flat, UncomputableStatesFail)
     // Exactly on the saturation line the isentropic exponent is undefined.
     const double P = Call1(KX_WS_IF97_PsatT_, 100).value;
     EXPECT_EQ(Call2(KX_WS_IF97_KPT_, P, 100).code, 1);
+}
+
+// A density is positive: where the volume overflows a double (a pressure
+// near the smallest normal double) there is no density to answer, and a
+// tiny but representable pressure gives its tiny density.
+TEST(WsIf97Flat, DensitiesArePositiveOrFail)
+{
+    const double Smallest = 2.2250738585072014e-308;  // bar
+    ExpectFailure(Call2(KX_WS_IF97_DPT_, Smallest, 500), 1, "KX_WS_IF97_DPT; Unknown error.");
+    ExpectFailure(Call2(KX_WS_IF97_VPT_, Smallest, 500), 1, "KX_WS_IF97_VPT; Unknown error.");
+    // Ideal gas at 1e-300 bar and 500 Celsius: p / (R T) with R = 461.526 J/(kg K).
+    const double rho = 1e-295 / (461.526 * 773.15);
+    EXPECT_NEAR(Ok2(KX_WS_IF97_DPT_, 1e-300, 500), rho, 1e-9 * rho);
+    const struct {
+        kx::test::Fn2 f;
+        double a, b;
+    } cases[] = {{KX_WS_IF97_DPT_, 4.9406564584124654e-324, 25}, {KX_WS_IF97_DPT_, 1e-307, 2000},
+                 {KX_WS_IF97_DPT_, 1e-310, 0},                   {KX_WS_IF97_VPT_, 1e-310, 0},
+                 {KX_WS_IF97_DPH_, 1e-10, 2600},                 {KX_WS_IF97_DPS_, 1e-10, 20},
+                 {KX_WS_IF97_VPS_, 1e-10, 20},                   {KX_WS_IF97_DPX_, 0.0061121, 1},
+                 {KX_WS_IF97_DTX_, 0.01, 1},                     {KX_WS_IF97_VTX_, 373.9, 1}};
+    for (const auto& c : cases) {
+        const Result r = Call2(c.f, c.a, c.b);
+        EXPECT_TRUE(r.code != 0 || r.value > 0.0) << c.a << ", " << c.b << ": " << r.value;
+        EXPECT_TRUE(std::isfinite(r.value)) << c.a << ", " << c.b;
+    }
 }

@@ -112,3 +112,30 @@ TEST(WsIf97RangeEnds, StatesNextToTheSaturationLine)
         }
     }
 }
+
+// The triple point as typed, 0.01 Celsius, is inside the range of every
+// function whose range starts there (IF97_Tt - IF97_T0 in double lies
+// 4.8e-14 above it); just below it they refuse.  There the saturation
+// pressure is 611.657 Pa (IAPWS-IF97 eq. 30 at 273.16 K) and the surface
+// tension 0.0756 N/m (the IAPWS surface-tension equation at 273.16 K).
+TEST(WsIf97RangeEnds, TheTriplePointAsTypedIsInRange)
+{
+    const struct {
+        const char* name;
+        kx::test::Fn2 f;
+        double b;
+    } withSecond[] = {{"DTX", KX_WS_IF97_DTX_, 0.5}, {"VTX", KX_WS_IF97_VTX_, 0.5}, {"HTX", KX_WS_IF97_HTX_, 0.5},
+                      {"STX", KX_WS_IF97_STX_, 0.5}, {"XTH", KX_WS_IF97_XTH_, 1000}, {"XTS", KX_WS_IF97_XTS_, 4}};
+    for (const auto& c : withSecond) {
+        EXPECT_EQ(Call(c.f, 0.01, c.b).code, 0) << c.name;
+        EXPECT_EQ(Call(c.f, 0.0099999, c.b).code, 2) << c.name;
+    }
+    KX_ShortString msg;
+    int32_t code = -1;
+    EXPECT_NEAR(KX_WS_IF97_PsatT_(0.01, &msg, 255, &code), PsatAt001, 1e-10);
+    EXPECT_EQ(code, 0);
+    EXPECT_NEAR(KX_WS_IF97_STT_(0.01, &msg, 255, &code), 0.0756, 1e-4);
+    EXPECT_EQ(code, 0);
+    KX_WS_IF97_STT_(0.0099999, &msg, 255, &code);
+    EXPECT_EQ(code, 2);
+}
