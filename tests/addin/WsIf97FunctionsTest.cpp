@@ -63,6 +63,12 @@ TEST_F(WsIf97Family, AnswersAsTheLibraryInTheUnitsAsked)
          Text("KX_WS_IF97_TPH; \xB0" "C is not a valid  unit for Absolute Pressure.")},
         {R"~(KX_WS_IF97_HPX(1, 0.5, "bar(a)", "-", "m3/kg"))~",
          Text("KX_WS_IF97_HPX; m3/kg is not a valid  unit for Enthalpy.")},
+        // A saturated state answers on its own side: s'' at 1 bar gives h'',
+        // h'' gives s'' (s'' = 7.3588066410693544 kJ/kgK, h'' =
+        // 2674.9496408321461 kJ/kg from the library's (p, x) functions), to
+        // the inversion's 1e-9; the liquid's h' and s' are 417 and 1.30.
+        {R"~(KX_WS_IF97_HPS(1, 7.3588066410693544, "", "", ""))~", Number(Library(KX_WS_IF97_HPX_, 1, 1), 1e-9 * 2675)},
+        {R"~(KX_WS_IF97_SPH(1, 2674.9496408321461, "", "", ""))~", Number(Library(KX_WS_IF97_SPX_, 1, 1), 1e-9 * 7.36)},
         // The library's messages pass through.
         {R"~(KX_WS_IF97_HPT(0, 300, "", "", ""))~",
          Text("KX_WS_IF97_HPT; Pressure lower than or equal to minimum value of 0.000 bar(a).")},
