@@ -1,0 +1,370 @@
+// Temperature and vapour fraction from pressure and enthalpy or entropy,
+// and the properties built on them.
+#include "PureFluidObject.h"
+
+#include "KX_Constants.h"
+#include "KX_Utils.h"
+#include "MathUtils.h"
+
+#include <limits>
+
+namespace kx::rfrgrnt {
+
+// The temperature at which a property that rises with it meets Target to
+// within Tolerance, in [Lo, Hi].  The search keeps the stop of a bisection
+// (|y − Target| < Tolerance, at most 1000 evaluations, the last one a
+// failure) but places its points by the secant through the last two, with
+// false position between the bracket's ends as the safeguard: the same
+// tolerance in a handful of evaluations instead of some thirty.
+template <class Property>
+double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
+                                     double Target, double Tolerance, Property&& property,
+                                     std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    TBracketSolveSettings settings;
+    settings.Rule = TStepRule::Secant;
+    settings.ValueTolerance = Tolerance;
+    settings.MaxSteps = 999;
+    const auto evaluate = [&](double t) {
+        const double y = property(t);
+        return TValueSlope{ErrorMsg.empty() ? y : std::numeric_limits<double>::quiet_NaN()};
+    };
+    const TRootResult r = SolveRisingInBracket(evaluate, Target, Range,
+                                               NoStart, settings);
+    if (r.Converged()) return r.Value;
+    if (InnerFailed({Method, "; ", NewLabel}, ErrorMsg, ErrorCode)) return 0.0;
+    // No convergence, or a target beyond the values at the ends.
+    Fail({Method, "; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
+    return 0.0;
+}
+
+namespace {
+
+constexpr double NotKnown = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
+        const double Ts = Tsat(P, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPH_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Hmin = HPX(P, 1.0, Ts, nullptr, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPH_V; H_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Hmax = HPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPH_V; H_Max; "}, ErrorMsg, ErrorCode)) return 0.0;
+        return TPH_V(P, H, {Ts, Tmax_V, Hmin, Hmax}, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPH_V(double P, double H, TBracket Range, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
+    return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPH_V", "H_New during iteration; ", Range, H, 0.000001,
+                                 [&](double t) { return HPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
+    });
+}
+
+double TPureFluid::TPS_V(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
+        const double Ts = Tsat(P, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPS_V; T_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
+        TSaturatedState sat{};
+        SPX(P, 1.0, Ts, &sat, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPS_V; S_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Smax = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPS_V; S_Max; "}, ErrorMsg, ErrorCode)) return 0.0;
+        return TPS_V(P, S, {Ts, Tmax_V, sat.Vapour, Smax}, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPS_V(double P, double S, TBracket Range, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
+    return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPS_V", "S_New during iteration; ", Range, S, 0.0000001,
+                                 [&](double t) { return SPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
+    });
+}
+
+double TPureFluid::TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return TPH_L(H, {TminH_L, TmaxH_L, NotKnown, NotKnown}, ErrorMsg, ErrorCode);
+}
+
+double TPureFluid::TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("TPH_L", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
+                                 [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
+    });
+}
+
+double TPureFluid::TPS_L(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
+        const double Ts = Tsat(P, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPS_L; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Smin = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPS_L; S_Min; "}, ErrorMsg, ErrorCode)) return 0.0;
+        TSaturatedState sat{};
+        SPX(P, 0.0, Ts, &sat, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_TPS_L; S_Max; "}, ErrorMsg, ErrorCode)) return 0.0;
+        return TPS_L(P, S, {Tmin_V, Ts, Smin, sat.Liquid}, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPS_L(double P, double S, TBracket Range, std::string& ErrorMsg,
+                         std::int32_t& ErrorCode) const
+{
+    return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
+        return SearchTemperature("_TPS_L", "S_New during iteration; ", Range, S, 0.000001,
+                                 [&](double t) { return SPT_L(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
+                                 ErrorCode);
+    });
+}
+
+// Phase from (P, H): a liquid when H lies below the liquid enthalpy at the
+// upper liquid temperature and the saturation pressure at the liquid
+// temperature of H does not exceed P; otherwise two-phase up to the
+// saturated-vapour enthalpy, superheated above it.  Every call is
+// deterministic, so a value computed here without failure stands for the
+// same call further in: Tsat(P) and h'(Tsat) come from HPX(P, 1), the
+// liquid enthalpies at the ends of the liquid range from construction, and
+// the searches start from the end values found here.
+void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& ErrorMsg,
+                      std::int32_t& ErrorCode) const
+{
+    X = 0.0;
+    T = 0.0;
+    Guarded("XTPH", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("XTPH", kx::TLimit::Below, P, PsatTMinH_L, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+            return 0.0;
+        const double Hmin = HMinL ? *HMinL : HPT_L(TminH_L, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPH; H_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Below, H, Hmin, qEnthalpy, ecEnthalpyLow, ErrorMsg, ErrorCode)) return 0.0;
+        const double HmaxL = HMaxL ? *HMaxL : HPT_L(TmaxH_L, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPH; H_Max_L; "}, ErrorMsg, ErrorCode)) return 0.0;
+        if (H < HmaxL) {
+            const double TL = TPH_L(H, {TminH_L, TmaxH_L, Hmin, HmaxL}, ErrorMsg, ErrorCode);
+            if (InnerFailed({"_XTPH; T (liquid); "}, ErrorMsg, ErrorCode)) return 0.0;
+            const double PsL = Psat(TL, ErrorMsg, ErrorCode);
+            if (InnerFailed({"_XTPH; Psat; "}, ErrorMsg, ErrorCode)) return 0.0;
+            if (PsL <= P) {
+                T = TL;
+                return 0.0;
+            }
+        }
+        if (OutOfRange("XTPH", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode)) return 0.0;
+        const double HmaxV = HPT(P, Tmax_V, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPH; H_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPH", kx::TLimit::Above, H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
+        TSaturatedState sat{};
+        const double Hv = HPX(P, 1.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPH; H_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
+        if (H > Hv) {
+            X = 1.0;
+            // HPT(P, Tmax_V) is HPT_V(P, Tmax_V) when Tmax_V lies above the
+            // liquid range; then TPH_V's own tests have all been passed here.
+            T = Tmax_V > TmaxH_L ? TPH_V(P, H, {sat.T, Tmax_V, Hv, HmaxV}, ErrorMsg, ErrorCode)
+                                 : TPH_V(P, H, ErrorMsg, ErrorCode);
+            InnerFailed({"_XTPH; T (vapour); "}, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
+        const double Ts = sat.T;
+        const double Hl = sat.Liquid;
+        if (Hv == Hl) {
+            Fail({"_XTPH; Error when calculating X"}, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
+        // The liquid test above locates the saturated liquid by TPH_L, this
+        // branch by Tsat; the two agree only to their tolerances, so an
+        // enthalpy within about 0.001 kJ/kg of h'(Tsat) can land here just
+        // below h'.  That is saturated liquid, not a negative fraction.
+        X = Max2(0.0, (H - Hl) / (Hv - Hl));
+        T = Ts;
+        return 0.0;
+    });
+    if (!ErrorMsg.empty()) {
+        X = 0.0;
+        T = 0.0;
+    }
+}
+
+// Phase from (P, S): liquid below the saturated-liquid entropy at P,
+// superheated above the saturated-vapour entropy, two-phase between.
+void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& ErrorMsg,
+                      std::int32_t& ErrorCode) const
+{
+    X = 0.0;
+    T = 0.0;
+    Guarded("XTPS", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("XTPS", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode) ||
+            OutOfRange("XTPS", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode))
+            return 0.0;
+        const double SminL = SMinL ? *SMinL : SPT_L(P, Tmin_V, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPS; S_Min_L; "}, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPS", kx::TLimit::Below, S, SminL, qEntropy, ecEntropyLow, ErrorMsg, ErrorCode)) return 0.0;
+        const double SmaxV = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPS; S_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
+        if (OutOfRange("XTPS", kx::TLimit::Above, S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
+        // SPX(P, 1) repeats the saturated state of SPX(P, 0) and mixes it by 1.
+        TSaturatedState sat{};
+        const double Sl = SPX(P, 0.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
+        if (InnerFailed({"_XTPS; S_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;
+        const double Sv = MixByMass(sat.Liquid, sat.Vapour, 1.0);
+        if (S < Sl) {
+            T = TPS_L(P, S, {Tmin_V, sat.T, SminL, sat.Liquid}, ErrorMsg, ErrorCode);
+            InnerFailed({"_XTPS; T (liquid); "}, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
+        if (S > Sv) {
+            X = 1.0;
+            T = TPS_V(P, S, {sat.T, Tmax_V, sat.Vapour, SmaxV}, ErrorMsg, ErrorCode);
+            InnerFailed({"_XTPS; T (vapour); "}, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
+        if (Sl == Sv) {
+            Fail({"_XTPS; Error when calculating X"}, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
+        X = (S - Sl) / (Sv - Sl);
+        T = sat.T;
+        return 0.0;
+    });
+    if (!ErrorMsg.empty()) {
+        X = 0.0;
+        T = 0.0;
+    }
+}
+
+template <class Select>
+double TPureFluid::FromPhase(std::string_view Name, TPhaseDecision Decide, double P, double Y, Select&& select,
+                             std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    double X = 0.0;
+    double T = 0.0;
+    (this->*Decide)(P, Y, X, T, ErrorMsg, ErrorCode);
+    if (!ErrorMsg.empty()) {
+        ErrorMsg = Rewrite_ErrorMsg(ErrorMsg, Name);
+        return 0.0;
+    }
+    return select(X, T);
+}
+
+// The density of a decided state: liquid, vapour or two-phase at P.
+double TPureFluid::DensityOfState(std::string_view Name, double P, double X, double T, std::string& ErrorMsg,
+                                  std::int32_t& ErrorCode) const
+{
+    if (X != 0.0 && X != 1.0) return DPX(P, X, ErrorMsg, ErrorCode);
+    const double d = X == 0.0 ? DPT_L(T, ErrorMsg, ErrorCode) : DPT_V(P, T, ErrorMsg, ErrorCode);
+    return InnerFailed({"_", Name, "; "}, ErrorMsg, ErrorCode) ? 0.0 : d;
+}
+
+// 1/D of a density that a (P, H) or (P, S) function has left, whose failure
+// is reported under Name with its code.
+double TPureFluid::VolumeOfDensity(std::string_view Name, double D, std::string& ErrorMsg,
+                                   std::int32_t& ErrorCode) const
+{
+    if (!ErrorMsg.empty()) {
+        ErrorMsg = Rewrite_ErrorMsg(ErrorMsg, Name);
+        return 0.0;
+    }
+    if (D == 0.0) {
+        Fail({"_", Name, "; D=0."}, ErrorMsg, ErrorCode);
+        return 0.0;
+    }
+    return 1.0 / D;
+}
+
+double TPureFluid::TPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("TPH", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("TPH", &TPureFluid::XTPH, P, H, [](double, double T) { return T; }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::XPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("XPH", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("XPH", &TPureFluid::XTPH, P, H, [](double X, double) { return X; }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::SPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("SPH", ErrorMsg, ErrorCode, [&] {
+        if (OutOfRange("SPH", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
+            OutOfRange("SPH", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
+            return 0.0;
+        return FromPhase("SPH", &TPureFluid::XTPH, P, H, [&](double X, double T) {
+            if (X != 0.0 && X != 1.0) return SPX(P, X, ErrorMsg, ErrorCode);
+            const double s = X == 0.0 ? SPT_L(P, T, ErrorMsg, ErrorCode) : SPT_V(P, T, ErrorMsg, ErrorCode);
+            return InnerFailed({"_SPH; "}, ErrorMsg, ErrorCode) ? 0.0 : s;
+        }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::DPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("DPH", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("DPH", &TPureFluid::XTPH, P, H, [&](double X, double T) {
+            return DensityOfState("DPH", P, X, T, ErrorMsg, ErrorCode);
+        }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::VPH(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("VPH", ErrorMsg, ErrorCode, [&] {
+        return VolumeOfDensity("VPH", DPH(P, H, ErrorMsg, ErrorCode), ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::TPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("TPS", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("TPS", &TPureFluid::XTPS, P, S, [](double, double T) { return T; }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::XPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("XPS", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("XPS", &TPureFluid::XTPS, P, S, [](double X, double) { return X; }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::HPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("HPS", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("HPS", &TPureFluid::XTPS, P, S, [&](double X, double T) {
+            if (X != 0.0 && X != 1.0) return HPX(P, X, ErrorMsg, ErrorCode);
+            const double h = X == 0.0 ? HPT_L(T, ErrorMsg, ErrorCode) : HPT_V(P, T, ErrorMsg, ErrorCode);
+            return InnerFailed({"_HPS; "}, ErrorMsg, ErrorCode) ? 0.0 : h;
+        }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::DPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("DPS", ErrorMsg, ErrorCode, [&] {
+        return FromPhase("DPS", &TPureFluid::XTPS, P, S, [&](double X, double T) {
+            return DensityOfState("DPS", P, X, T, ErrorMsg, ErrorCode);
+        }, ErrorMsg, ErrorCode);
+    });
+}
+
+double TPureFluid::VPS(double P, double S, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded("VPS", ErrorMsg, ErrorCode, [&] {
+        return VolumeOfDensity("VPS", DPS(P, S, ErrorMsg, ErrorCode), ErrorMsg, ErrorCode);
+    });
+}
+
+}  // namespace kx::rfrgrnt
