@@ -10,12 +10,27 @@
 
 namespace kx::rfrgrnt {
 
-// The temperature at which a property that rises with it meets Target to
-// within Tolerance, in [Lo, Hi].  The search keeps the stop of a bisection
-// (|y − Target| < Tolerance, at most 1000 evaluations, the last one a
-// failure) but places its points by the secant through the last two, with
-// false position between the bracket's ends as the safeguard: the same
-// tolerance in a handful of evaluations instead of some thirty.
+namespace {
+
+// The searches stop far inside the tolerance of the bisection the method
+// names (which leaves up to 1e-4 K from h and 1e-3 K from s): at a value
+// within a ten-thousandth of it, or a step or bracket of 1e-9 K, so that a
+// temperature found from h or s is the one they came from to 1e-6 K.
+constexpr double TighterBy = 1e-4;
+constexpr double TemperatureResolution = 1e-9;  // K
+
+// Next to the saturated states the band between Tsat(P) and the exact phase
+// boundary is looked at: it is narrower than a hundred-thousandth in the
+// vapour fraction (Tsat is within 1e-3 K of the boundary), far inside this.
+constexpr double BandFraction = 0.01;
+
+}  // namespace
+
+// The temperature at which a property that rises with it meets Target, in
+// [Lo, Hi].  The search keeps the stop of a bisection (|y − Target| below
+// the tolerance, at most 1000 evaluations, the last one a failure) but
+// places its points by the secant through the last two, with false
+// position between the bracket's ends as the safeguard.
 template <class Property>
 double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
                                      double Target, double Tolerance, Property&& property,
@@ -23,7 +38,9 @@ double TPureFluid::SearchTemperature(std::string_view Method, std::string_view N
 {
     TBracketSolveSettings settings;
     settings.Rule = TStepRule::Secant;
-    settings.ValueTolerance = Tolerance;
+    settings.ValueTolerance = Tolerance * TighterBy;
+    settings.StepTolerance = TemperatureResolution;
+    settings.WidthTolerance = TemperatureResolution;
     settings.MaxSteps = 999;
     const auto evaluate = [&](double t) {
         const double y = property(t);
@@ -129,14 +146,93 @@ double TPureFluid::TPS_L(double P, double S, TBracket Range, std::string& ErrorM
     });
 }
 
+double TPureFluid::CaloricValue(TCaloric Kind, bool Liquid, double P, double T, std::string& ErrorMsg,
+                                std::int32_t& ErrorCode) const
+{
+    if (Kind == TCaloric::Enthalpy) return Liquid ? HPT_L(T, ErrorMsg, ErrorCode) : HPT_V(P, T, ErrorMsg, ErrorCode);
+    return Liquid ? SPT_L(P, T, ErrorMsg, ErrorCode) : SPT_V(P, T, ErrorMsg, ErrorCode);
+}
+
+double TPureFluid::CaloricTemperature(TCaloric Kind, bool Liquid, double P, double Y, TBracket Range,
+                                      std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    if (Kind == TCaloric::Enthalpy)
+        return Liquid ? TPH_L(Y, Range, ErrorMsg, ErrorCode) : TPH_V(P, Y, Range, ErrorMsg, ErrorCode);
+    return Liquid ? TPS_L(P, Y, Range, ErrorMsg, ErrorCode) : TPS_V(P, Y, Range, ErrorMsg, ErrorCode);
+}
+
+// The state of (P, Y) against the saturated state at Tsat(P): superheated
+// above its vapour value, liquid below its liquid value, two-phase between,
+// with T = Tsat(P).  Tsat(P) lies within 0.001 % in pressure of the phase
+// boundary Tb, Psat(Tb) = P, by which the (P, T) functions decide; in the
+// band between the two a temperature from the searches would lie on the
+// other side of the boundary than the phase named.  So a vapour is kept at
+// or above Tb and a liquid at or below it, and the values between Tsat(P)
+// and Tb, which no state on that side has, are the saturated state at
+// Tsat(P) (X = 1 or X = 0); a two-phase value next to the saturated liquid
+// or vapour whose state lies in the band is liquid or vapour.
+void TPureFluid::DecidePhase(std::string_view Name, TCaloric Kind, double P, double Y, const TSaturatedState& Sat,
+                             TBracket Ends, double& X, double& T, std::string& ErrorMsg,
+                             std::int32_t& ErrorCode) const
+{
+    const std::string_view letter = Kind == TCaloric::Enthalpy ? "H" : "S";
+    const auto valueAtBoundary = [&](bool liquid, double Tb) {
+        const double y = CaloricValue(Kind, liquid, P, Tb, ErrorMsg, ErrorCode);
+        return InnerFailed({"_", Name, "; ", letter, liquid ? "_Sat_L; " : "_Sat_V; "}, ErrorMsg, ErrorCode)
+                   ? std::optional<double>()
+                   : std::optional<double>(y);
+    };
+    const auto search = [&](bool liquid, TBracket range) {
+        const double t = CaloricTemperature(Kind, liquid, P, Y, range, ErrorMsg, ErrorCode);
+        return InnerFailed({"_", Name, liquid ? "; T (liquid); " : "; T (vapour); "}, ErrorMsg, ErrorCode)
+                   ? std::optional<double>()
+                   : std::optional<double>(t);
+    };
+    const double Ts = Sat.T;
+    if (Y > Sat.Vapour || Y < Sat.Liquid) {
+        const bool liquid = Y < Sat.Liquid;
+        X = liquid ? 0.0 : 1.0;
+        const auto t = liquid ? search(true, {Ends.Lo, Ts, Ends.YLo, Sat.Liquid})
+                              : search(false, {Ts, Ends.Hi, Sat.Vapour, Ends.YHi});
+        if (!t) return;
+        T = *t;
+        const double Tb = BoundaryTemperature(P, Ts);
+        if (liquid ? T <= Tb : T >= Tb) return;
+        // In the band: the boundary state itself where Y reaches its value
+        // there (the search stopped a little beyond it), else saturated.
+        const auto yb = valueAtBoundary(liquid, Tb);
+        if (!yb) return;
+        T = (liquid ? Y <= *yb : Y >= *yb) ? Tb : Ts;
+        return;
+    }
+    if (Sat.Vapour == Sat.Liquid) {
+        Fail({"_", Name, "; Error when calculating X"}, ErrorMsg, ErrorCode);
+        return;
+    }
+    X = (Y - Sat.Liquid) / (Sat.Vapour - Sat.Liquid);
+    T = Ts;
+    const bool nearLiquid = X < BandFraction;
+    if (!nearLiquid && (X <= 1.0 - BandFraction || Y == Sat.Vapour)) return;
+    const double Tb = BoundaryTemperature(P, Ts);
+    // The band lies inside the two-phase values on the liquid side when Tb
+    // is above Tsat(P), on the vapour side when below.
+    if (nearLiquid ? !(Tb > Ts) : !(Tb < Ts)) return;
+    const auto yb = valueAtBoundary(nearLiquid, Tb);
+    if (!yb) return;
+    if (nearLiquid ? Y > *yb : Y < *yb) return;
+    const auto t = nearLiquid ? search(true, {Ts, Tb, Sat.Liquid, *yb}) : search(false, {Tb, Ts, *yb, Sat.Vapour});
+    if (!t) return;
+    X = nearLiquid ? 0.0 : 1.0;
+    T = *t;
+}
+
 // Phase from (P, H): a liquid when H lies below the liquid enthalpy at the
 // upper liquid temperature and the saturation pressure at the liquid
-// temperature of H does not exceed P; otherwise two-phase up to the
-// saturated-vapour enthalpy, superheated above it.  Every call is
-// deterministic, so a value computed here without failure stands for the
-// same call further in: Tsat(P) and h'(Tsat) come from HPX(P, 1), the
-// liquid enthalpies at the ends of the liquid range from construction, and
-// the searches start from the end values found here.
+// temperature of H does not exceed P; otherwise as DecidePhase has it.
+// Every call is deterministic, so a value computed here without failure
+// stands for the same call further in: Tsat(P) and h'(Tsat) come from
+// HPX(P, 1), the liquid enthalpies at the ends of the liquid range from
+// construction, and the searches start from the end values found here.
 void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& ErrorMsg,
                       std::int32_t& ErrorCode) const
 {
@@ -165,29 +261,13 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
         if (InnerFailed({"_XTPH; H_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPH", kx::TLimit::Above, H, HmaxV, qEnthalpy, ecEnthalpyHigh, ErrorMsg, ErrorCode)) return 0.0;
         TSaturatedState sat{};
-        const double Hv = HPX(P, 1.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
+        HPX(P, 1.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPH; H_Sat_V; "}, ErrorMsg, ErrorCode)) return 0.0;
-        if (H > Hv) {
-            X = 1.0;
-            // HPT(P, Tmax_V) is HPT_V(P, Tmax_V) when Tmax_V lies above the
-            // liquid range; then TPH_V's own tests have all been passed here.
-            T = Tmax_V > TmaxH_L ? TPH_V(P, H, {sat.T, Tmax_V, Hv, HmaxV}, ErrorMsg, ErrorCode)
-                                 : TPH_V(P, H, ErrorMsg, ErrorCode);
-            InnerFailed({"_XTPH; T (vapour); "}, ErrorMsg, ErrorCode);
-            return 0.0;
-        }
-        const double Ts = sat.T;
-        const double Hl = sat.Liquid;
-        if (Hv == Hl) {
-            Fail({"_XTPH; Error when calculating X"}, ErrorMsg, ErrorCode);
-            return 0.0;
-        }
-        // The liquid test above locates the saturated liquid by TPH_L, this
-        // branch by Tsat; the two agree only to their tolerances, so an
-        // enthalpy within about 0.001 kJ/kg of h'(Tsat) can land here just
-        // below h'.  That is saturated liquid, not a negative fraction.
-        X = Max2(0.0, (H - Hl) / (Hv - Hl));
-        T = Ts;
+        // HPT(P, Tmax_V) is HPT_V(P, Tmax_V) when Tmax_V lies above the
+        // liquid range.
+        const double vapourEnd = Tmax_V > TmaxH_L ? HmaxV : NotKnown;
+        DecidePhase("XTPH", TCaloric::Enthalpy, P, H, sat, {TminH_L, Tmax_V, Hmin, vapourEnd}, X, T, ErrorMsg,
+                    ErrorCode);
         return 0.0;
     });
     if (!ErrorMsg.empty()) {
@@ -197,7 +277,8 @@ void TPureFluid::XTPH(double P, double H, double& X, double& T, std::string& Err
 }
 
 // Phase from (P, S): liquid below the saturated-liquid entropy at P,
-// superheated above the saturated-vapour entropy, two-phase between.
+// superheated above the saturated-vapour entropy, two-phase between, as
+// DecidePhase has it.
 void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& ErrorMsg,
                       std::int32_t& ErrorCode) const
 {
@@ -213,28 +294,11 @@ void TPureFluid::XTPS(double P, double S, double& X, double& T, std::string& Err
         const double SmaxV = SPT_V(P, Tmax_V, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Max_V; "}, ErrorMsg, ErrorCode)) return 0.0;
         if (OutOfRange("XTPS", kx::TLimit::Above, S, SmaxV, qEntropy, ecEntropyHigh, ErrorMsg, ErrorCode)) return 0.0;
-        // SPX(P, 1) repeats the saturated state of SPX(P, 0) and mixes it by 1.
         TSaturatedState sat{};
-        const double Sl = SPX(P, 0.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
+        SPX(P, 0.0, std::nullopt, &sat, ErrorMsg, ErrorCode);
         if (InnerFailed({"_XTPS; S_Sat_L; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const double Sv = MixByMass(sat.Liquid, sat.Vapour, 1.0);
-        if (S < Sl) {
-            T = TPS_L(P, S, {Tmin_V, sat.T, SminL, sat.Liquid}, ErrorMsg, ErrorCode);
-            InnerFailed({"_XTPS; T (liquid); "}, ErrorMsg, ErrorCode);
-            return 0.0;
-        }
-        if (S > Sv) {
-            X = 1.0;
-            T = TPS_V(P, S, {sat.T, Tmax_V, sat.Vapour, SmaxV}, ErrorMsg, ErrorCode);
-            InnerFailed({"_XTPS; T (vapour); "}, ErrorMsg, ErrorCode);
-            return 0.0;
-        }
-        if (Sl == Sv) {
-            Fail({"_XTPS; Error when calculating X"}, ErrorMsg, ErrorCode);
-            return 0.0;
-        }
-        X = (S - Sl) / (Sv - Sl);
-        T = sat.T;
+        DecidePhase("XTPS", TCaloric::Entropy, P, S, sat, {Tmin_V, Tmax_V, SminL, SmaxV}, X, T, ErrorMsg,
+                    ErrorCode);
         return 0.0;
     });
     if (!ErrorMsg.empty()) {

@@ -376,6 +376,20 @@ double TPureFluid::SPT_L(double /*P*/, double T, std::string& ErrorMsg, std::int
     });
 }
 
+// The phase decision of every (P, T) function: a liquid when P exceeds the
+// saturation pressure of T.  Psat is the one exact relation between the
+// two; Tsat meets its pressure only to 0.001 %, so a test of T against
+// Tsat(P) would call a band of states within about 1e-4 K of saturation
+// liquid where this test calls them vapour.  A failure of Psat is labelled
+// Name + Label; nothing is returned then.
+std::optional<bool> TPureFluid::CompressedLiquid(std::string_view Name, std::string_view Label, double P,
+                                                 double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    const double Ps = Psat(T, ErrorMsg, ErrorCode);
+    if (InnerFailed({"_", Name, Label}, ErrorMsg, ErrorCode)) return std::nullopt;
+    return P > Ps;
+}
+
 // DPT and HPT: a liquid below its upper temperature when P exceeds Psat(T)
 // (the liquid values depend on T only), otherwise vapour.
 double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P, double T,
@@ -386,9 +400,9 @@ double TPureFluid::SinglePhasePT(std::string_view Name, bool Enthalpy, double P,
         return 0.0;
     const bool liquidRange = Enthalpy ? T <= TmaxH_L : T < TmaxH_L;
     if (liquidRange) {
-        const double Ps = Psat(T, ErrorMsg, ErrorCode);
-        if (InnerFailed({"_", Name, "; Ps;"}, ErrorMsg, ErrorCode)) return 0.0;
-        if (P > Ps) {
+        const auto liquid = CompressedLiquid(Name, "; Ps;", P, T, ErrorMsg, ErrorCode);
+        if (!liquid) return 0.0;
+        if (*liquid) {
             const double value = Enthalpy ? HPT_L(T, ErrorMsg, ErrorCode) : DPT_L(T, ErrorMsg, ErrorCode);
             if (InnerFailed({"_", Name, "; "}, ErrorMsg, ErrorCode)) return 0.0;
             return value;
@@ -441,9 +455,14 @@ double TPureFluid::SPT(double P, double T, std::string& ErrorMsg, std::int32_t& 
             OutOfRange("SPT", kx::TLimit::Above, P, Pmax_V, qPressure, ecPressureHigh, ErrorMsg, ErrorCode) ||
             OutOfRange("SPT", kx::TLimit::Below, P, PsatTminV, qPressure, ecPressureLow, ErrorMsg, ErrorCode))
             return 0.0;
-        const double Ts = Tsat(P, ErrorMsg, ErrorCode);
-        if (InnerFailed({"_SPT; "}, ErrorMsg, ErrorCode)) return 0.0;
-        const bool liquid = T < Ts && T <= Tcritical;
+        // Liquid by the test of DPT and HPT; above the critical temperature,
+        // where Psat ends, vapour.
+        bool liquid = false;
+        if (T <= Tcritical) {
+            const auto compressed = CompressedLiquid("SPT", "; ", P, T, ErrorMsg, ErrorCode);
+            if (!compressed) return 0.0;
+            liquid = *compressed;
+        }
         const double s = liquid ? SPT_L(P, T, ErrorMsg, ErrorCode) : SPT_V(P, T, ErrorMsg, ErrorCode);
         if (InnerFailed({"_SPT; "}, ErrorMsg, ErrorCode)) return 0.0;
         return s;

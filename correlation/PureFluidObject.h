@@ -216,6 +216,16 @@ private:
         double Below, Above;
     };
     TSaturationBounds SaturationBounds(double P) const noexcept;
+    struct TNewtonSaturation {
+        double T, Slope;
+        bool Converged;
+    };
+    std::optional<TNewtonSaturation> NewtonSaturation(double P, double Start, double StepTolerance,
+                                                      int Steps) const;
+    // The temperature at which Psat equals P to rounding: the phase boundary
+    // of the (P, T) functions, which decide by P against Psat(T).  Ts is
+    // Tsat(P), the start.
+    double BoundaryTemperature(double P, double Ts) const;
 
     // The τ-sums of each virial order k = 1, 2, 3: plain (compressibility),
     // weighted by (e + k) (enthalpy) and by (e − 1) (entropy).
@@ -292,6 +302,18 @@ private:
     // failure is reported under Name, then the result Select(X, T).
     using TPhaseDecision = void (TPureFluid::*)(double, double, double&, double&, std::string&,
                                                 std::int32_t&) const;
+    // Enthalpy or entropy: the property a (P, Y) state is found from, its
+    // liquid or vapour value at T and the liquid or vapour temperature of Y.
+    enum class TCaloric { Enthalpy, Entropy };
+    double CaloricValue(TCaloric Kind, bool Liquid, double P, double T, std::string& ErrorMsg,
+                        std::int32_t& ErrorCode) const;
+    double CaloricTemperature(TCaloric Kind, bool Liquid, double P, double Y, TBracket Range,
+                              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // X and T of (P, Y) from the saturated state at Tsat(P); Ends: the low
+    // end of the liquid search and the high end of the vapour search, with
+    // their values where known.  Failures are labelled "_" + Name.
+    void DecidePhase(std::string_view Name, TCaloric Kind, double P, double Y, const TSaturatedState& Sat,
+                     TBracket Ends, double& X, double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     template <class Select>
     double FromPhase(std::string_view Name, TPhaseDecision Decide, double P, double Y, Select&& select,
                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -299,6 +321,8 @@ private:
                           std::int32_t& ErrorCode) const;
     double VolumeOfDensity(std::string_view Name, double D, std::string& ErrorMsg,
                            std::int32_t& ErrorCode) const;
+    std::optional<bool> CompressedLiquid(std::string_view Name, std::string_view Label, double P, double T,
+                                         std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double SinglePhasePT(std::string_view Name, bool Enthalpy, double P, double T, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const;
 

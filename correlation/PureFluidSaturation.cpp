@@ -18,6 +18,10 @@ namespace {
 // Tsat stops when Psat(Tsat) deviates from P by less than this, in percent.
 constexpr double TsatTolerancePercent = 0.001;
 
+// The Newton step on the phase boundary below which the boundary
+// temperature is taken as found, K: the next step would be below rounding.
+constexpr double BoundaryStep = 1e-9;
+
 }  // namespace
 
 double TPureFluid::Psat(double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
@@ -139,9 +143,45 @@ TPureFluid::TSaturationCurve TPureFluid::SaturationCurve() const
     return curve;
 }
 
-// Newton on ln Psat from the curve's nodes (1/T linear in ln P between
-// them, as Clausius-Clapeyron has it); then one evaluation on either side,
-// a quarter band width outside the tolerance band, confirms the two bounds.
+// Newton on ln Psat from Start (NaN: from the curve's nodes, 1/T linear in
+// ln P between them as Clausius-Clapeyron has it) until a step is shorter
+// than StepTolerance, in at most Steps steps.  The result is the last
+// iterate with the slope d ln Psat / dT there (1/K); nothing where the slope
+// is not positive and finite (as at the critical point, θ = 0).
+std::optional<TPureFluid::TNewtonSaturation> TPureFluid::NewtonSaturation(double P, double Start,
+                                                                          double StepTolerance,
+                                                                          int Steps) const
+{
+    const double lnP = std::log(P);
+    const double TcK = Data.Tcritical + T0;
+    const double target = lnP - std::log(Data.PsatCritical);
+    double T = Start;
+    if (std::isnan(T)) {
+        const auto node = std::upper_bound(Curve.LnP.begin() + 1, Curve.LnP.end() - 1, lnP);
+        const auto k = node - Curve.LnP.begin();
+        const double invT = Curve.InvT[k - 1] + (lnP - Curve.LnP[k - 1]) *
+                                                    (Curve.InvT[k] - Curve.InvT[k - 1]) /
+                                                    (Curve.LnP[k] - Curve.LnP[k - 1]);
+        T = 1.0 / invT - T0;
+    }
+    TNewtonSaturation result{T, 0.0, false};
+    for (int iteration = 0; iteration < Steps; ++iteration) {
+        result.T = std::clamp(result.T, TminPsat, TmaxPsat);
+        const TLnPsat f = LnPsatRatio(Theta(result.T));
+        result.Slope = -f.DTheta / TcK;
+        if (!(result.Slope > 0.0) || !std::isfinite(result.Slope)) return std::nullopt;
+        const double step = (target - f.Value) / result.Slope;
+        result.T += step;
+        if (std::fabs(step) < StepTolerance) {
+            result.Converged = true;
+            break;
+        }
+    }
+    return result;
+}
+
+// Newton to within a millikelvin; then one evaluation on either side, a
+// quarter band width outside the tolerance band, confirms the two bounds.
 // A bound that is not confirmed stays open, which only costs evaluations.
 TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexcept
 {
@@ -149,27 +189,11 @@ TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexc
     const TSaturationBounds open{-Infinity, Infinity};
     if (!Curve.Rising) return open;
     try {
-        const double lnP = std::log(P);
-        const double TcK = Data.Tcritical + T0;
-        const double target = lnP - std::log(Data.PsatCritical);
-        const auto node = std::upper_bound(Curve.LnP.begin() + 1, Curve.LnP.end() - 1, lnP);
-        const auto k = node - Curve.LnP.begin();
-        const double invT = Curve.InvT[k - 1] + (lnP - Curve.LnP[k - 1]) *
-                                                    (Curve.InvT[k] - Curve.InvT[k - 1]) /
-                                                    (Curve.LnP[k] - Curve.LnP[k - 1]);
-        double T = 1.0 / invT - T0;
-        double slope = 0.0;  // d ln Psat / dT, 1/K
-        for (int iteration = 0; iteration < 8; ++iteration) {
-            T = std::clamp(T, TminPsat, TmaxPsat);
-            const TLnPsat f = LnPsatRatio(Theta(T));
-            slope = -f.DTheta / TcK;
-            if (!(slope > 0.0) || !std::isfinite(slope)) return open;
-            const double step = (target - f.Value) / slope;
-            T += step;
-            if (std::fabs(step) < 1e-3) break;
-        }
+        const auto newton = NewtonSaturation(P, NoStart, 1e-3, 8);
+        if (!newton) return open;
+        const double T = newton->T;
         // Half width of the band in kelvin: 0.001 % in pressure.
-        const double halfWidth = TsatTolerancePercent / 100.0 / slope;
+        const double halfWidth = TsatTolerancePercent / 100.0 / newton->Slope;
         // The bounds must lie outside the band by far more than the rounding
         // of Psat (about 1e-14 relative).
         const double outside = TsatTolerancePercent * 1.001;
@@ -186,6 +210,26 @@ TPureFluid::TSaturationBounds TPureFluid::SaturationBounds(double P) const noexc
     } catch (...) {
         return open;
     }
+}
+
+// Newton from Tsat(P), which lies within its tolerance band of the root, so
+// that two or three steps reach it to rounding; a bisection on Psat to the
+// last bit where Newton does not settle (next to the critical point).
+double TPureFluid::BoundaryTemperature(double P, double Ts) const
+{
+    if (Curve.Rising) {
+        const auto newton = NewtonSaturation(P, Ts, BoundaryStep, 20);
+        if (newton && newton->Converged && newton->T >= TminPsat && newton->T <= TmaxPsat) return newton->T;
+    }
+    double lo = TminPsat;
+    double hi = TmaxPsat;
+    for (double mid = 0.5 * (lo + hi); mid > lo && mid < hi; mid = 0.5 * (lo + hi)) {
+        if (SaturationPressure(mid) < P)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 bool TPureFluid::SaturationRangeFails(std::string_view Name, bool FromPressure, double Y, double X,
