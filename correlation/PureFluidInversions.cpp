@@ -12,54 +12,51 @@ namespace kx::rfrgrnt {
 
 namespace {
 
-// The searches stop far inside the tolerance of the bisection the method
-// names (which leaves up to 1e-4 K from h and 1e-3 K from s): at a value
-// within a ten-thousandth of it, or a step or bracket of 1e-9 K, so that a
-// temperature found from h or s is the one they came from to 1e-6 K.
-constexpr double TighterBy = 1e-4;
-constexpr double TemperatureResolution = 1e-9;  // K
+// The searches stop on a step or a bracket of 1e-7 K: far inside the
+// tolerances in h and s of the bisections they replace (1e-6 kJ/kg, 1e-6
+// kJ/kgK for the liquid, 1e-7 kJ/kgK for the vapour, which leave up to
+// 1e-4 K from h and 1e-3 K from s), so that a temperature found from h or s
+// is the one they came from to 1e-6 K.
+constexpr double TemperatureResolution = 1e-7;  // K
 
-// Next to the saturated states the band between Tsat(P) and the exact phase
-// boundary is looked at: it is narrower than a hundred-thousandth in the
-// vapour fraction (Tsat is within 1e-3 K of the boundary), far inside this.
+// Two-phase values this close to the saturated liquid or vapour, in the
+// vapour fraction, are looked at for the band between Tsat(P) and the phase
+// boundary.  Tsat lies within 1e-3 K of the boundary, so the band is
+// narrower than 1e-4 in the fraction at every pressure up to Pmax_V.
 constexpr double BandFraction = 0.01;
+
+constexpr double NotKnown = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
 // The temperature at which a property that rises with it meets Target, in
-// [Lo, Hi].  The search keeps the stop of a bisection (|y − Target| below
-// the tolerance, at most 1000 evaluations, the last one a failure) but
-// places its points by the secant through the last two, with false
-// position between the bracket's ends as the safeguard.
+// [Lo, Hi], to TemperatureResolution, within at most 1000 evaluations (the
+// last one a failure): points by the secant through the last two, with
+// false position between the bracket's ends as the safeguard, in T for an
+// enthalpy and in ln T for an entropy (each nearly linear there).
 template <class Property>
-double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
-                                     double Target, double Tolerance, Property&& property,
-                                     std::string& ErrorMsg, std::int32_t& ErrorCode) const
+double TPureFluid::SearchTemperature(std::string_view Method, std::string_view NewLabel, bool Entropy,
+                                     TBracket Range, double Target, Property&& property, std::string& ErrorMsg,
+                                     std::int32_t& ErrorCode) const
 {
     TBracketSolveSettings settings;
     settings.Rule = TStepRule::Secant;
-    settings.ValueTolerance = Tolerance * TighterBy;
     settings.StepTolerance = TemperatureResolution;
     settings.WidthTolerance = TemperatureResolution;
     settings.MaxSteps = 999;
+    settings.Logarithmic = Entropy;
+    settings.LogOffset = T0;
     const auto evaluate = [&](double t) {
         const double y = property(t);
         return TValueSlope{ErrorMsg.empty() ? y : std::numeric_limits<double>::quiet_NaN()};
     };
-    const TRootResult r = SolveRisingInBracket(evaluate, Target, Range,
-                                               NoStart, settings);
+    const TRootResult r = SolveRisingInBracket(evaluate, Target, Range, NoStart, settings);
     if (r.Converged()) return r.Value;
     if (InnerFailed({Method, "; ", NewLabel}, ErrorMsg, ErrorCode)) return 0.0;
     // No convergence, or a target beyond the values at the ends.
     Fail({Method, "; Maximum number of iterations exceeded."}, ErrorMsg, ErrorCode);
     return 0.0;
 }
-
-namespace {
-
-constexpr double NotKnown = std::numeric_limits<double>::quiet_NaN();
-
-}  // namespace
 
 double TPureFluid::TPH_V(double P, double H, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
@@ -78,7 +75,7 @@ double TPureFluid::TPH_V(double P, double H, TBracket Range, std::string& ErrorM
                          std::int32_t& ErrorCode) const
 {
     return Guarded("TPH_V", ErrorMsg, ErrorCode, [&] {
-        return SearchTemperature("_TPH_V", "H_New during iteration; ", Range, H, 0.000001,
+        return SearchTemperature("_TPH_V", "H_New during iteration; ", false, Range, H,
                                  [&](double t) { return HPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
     });
@@ -102,7 +99,7 @@ double TPureFluid::TPS_V(double P, double S, TBracket Range, std::string& ErrorM
                          std::int32_t& ErrorCode) const
 {
     return Guarded("TPS_V", ErrorMsg, ErrorCode, [&] {
-        return SearchTemperature("_TPS_V", "S_New during iteration; ", Range, S, 0.0000001,
+        return SearchTemperature("_TPS_V", "S_New during iteration; ", true, Range, S,
                                  [&](double t) { return SPT_V(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
     });
@@ -116,7 +113,7 @@ double TPureFluid::TPH_L(double H, std::string& ErrorMsg, std::int32_t& ErrorCod
 double TPureFluid::TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("TPH_L", ErrorMsg, ErrorCode, [&] {
-        return SearchTemperature("_TPH_L", "H_New during iteration; ", Range, H, 0.000001,
+        return SearchTemperature("_TPH_L", "H_New during iteration; ", false, Range, H,
                                  [&](double t) { return HPT_L(t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
     });
@@ -140,7 +137,7 @@ double TPureFluid::TPS_L(double P, double S, TBracket Range, std::string& ErrorM
                          std::int32_t& ErrorCode) const
 {
     return Guarded("TPS_L", ErrorMsg, ErrorCode, [&] {
-        return SearchTemperature("_TPS_L", "S_New during iteration; ", Range, S, 0.000001,
+        return SearchTemperature("_TPS_L", "S_New during iteration; ", true, Range, S,
                                  [&](double t) { return SPT_L(P, t, ErrorMsg, ErrorCode); }, ErrorMsg,
                                  ErrorCode);
     });
@@ -196,10 +193,11 @@ void TPureFluid::DecidePhase(std::string_view Name, TCaloric Kind, double P, dou
                               : search(false, {Ts, Ends.Hi, Sat.Vapour, Ends.YHi});
         if (!t) return;
         T = *t;
-        const double Tb = BoundaryTemperature(P, Ts);
-        if (liquid ? T <= Tb : T >= Tb) return;
+        // On its side by the test of the (P, T) functions, as nearly always.
+        if (liquid ? P > SaturationPressure(T) : T >= TmaxPsat || P <= SaturationPressure(T)) return;
         // In the band: the boundary state itself where Y reaches its value
         // there (the search stopped a little beyond it), else saturated.
+        const double Tb = BoundaryTemperature(P, Ts);
         const auto yb = valueAtBoundary(liquid, Tb);
         if (!yb) return;
         T = (liquid ? Y <= *yb : Y >= *yb) ? Tb : Ts;

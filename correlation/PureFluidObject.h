@@ -271,8 +271,8 @@ private:
     // A search's temperature interval is a TBracket: the property at its
     // ends is NaN where not known.
     template <class Property>
-    double SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
-                             double Target, double Tolerance, Property&& property, std::string& ErrorMsg,
+    double SearchTemperature(std::string_view Method, std::string_view NewLabel, bool Entropy, TBracket Range,
+                             double Target, Property&& property, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
     // The saturated state behind a two-phase value: its temperature and the
     // saturated-liquid and saturated-vapour values.
