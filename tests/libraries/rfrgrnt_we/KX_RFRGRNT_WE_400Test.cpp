@@ -248,6 +248,8 @@ TEST(Exports, PhaseDecisionFromPressureAndTemperature)
     for (const double P : {10.0, 50.0}) EXPECT_NEAR(Value(Call(KX_NH3_WE_DPT_, P, 0)), 638.57, 0.005) << P;
     // At TmaxH_L above Psat, HPT still takes the liquid: H_Max_L.
     EXPECT_NEAR(Value(Call(KX_NH3_WE_HPT_, 110, 126.85)), 941.877, 0.0005);
+    // The liquid has no upper pressure.
+    EXPECT_EQ(Value(Call(KX_R22_WE_HPT_, 1e30, 20)), Value(Call(KX_R22_WE_HTX_, 20, 0)));
 }
 
 // For a liquid the temperature follows from the enthalpy alone, even above
