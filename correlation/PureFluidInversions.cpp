@@ -4,7 +4,6 @@
 
 #include "KX_Constants.h"
 #include "KX_Utils.h"
-#include "MathUtils.h"
 
 #include <limits>
 

@@ -216,6 +216,7 @@ private:
         double Below, Above;
     };
     TSaturationBounds SaturationBounds(double P) const noexcept;
+    // Newton on ln Psat = ln P from Start (NaN: from the curve).
     struct TNewtonSaturation {
         double T, Slope;
         bool Converged;
@@ -298,10 +299,6 @@ private:
     double TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double TPS_L(double P, double S, TBracket Range,
                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // A (P, H) or (P, S) function: the phase decision XTPH or XTPS, whose
-    // failure is reported under Name, then the result Select(X, T).
-    using TPhaseDecision = void (TPureFluid::*)(double, double, double&, double&, std::string&,
-                                                std::int32_t&) const;
     // Enthalpy or entropy: the property a (P, Y) state is found from, its
     // liquid or vapour value at T and the liquid or vapour temperature of Y.
     enum class TCaloric { Enthalpy, Entropy };
@@ -314,6 +311,10 @@ private:
     // their values where known.  Failures are labelled "_" + Name.
     void DecidePhase(std::string_view Name, TCaloric Kind, double P, double Y, const TSaturatedState& Sat,
                      TBracket Ends, double& X, double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // A (P, H) or (P, S) function: the phase decision XTPH or XTPS, whose
+    // failure is reported under Name, then the result Select(X, T).
+    using TPhaseDecision = void (TPureFluid::*)(double, double, double&, double&, std::string&,
+                                                std::int32_t&) const;
     template <class Select>
     double FromPhase(std::string_view Name, TPhaseDecision Decide, double P, double Y, Select&& select,
                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
