@@ -351,6 +351,20 @@ double BoundaryTemperature(const FluidExports& f, double P, double Lo, double Hi
     return Lo;
 }
 
+// Pressures drawn log-uniformly (seeded) from just above the saturation
+// pressure at Tmin_V to Pmax_V: the (P, S) functions' range.
+struct VapourPressures {
+    double Lo, Hi;
+    VapourPressures(const FluidExports& f, const VapourRange& range)
+        : Lo(1.0001 * Value(Call(f.Psat, range.Tmin_V))), Hi(range.Pmax_V)
+    {
+    }
+    double operator()(std::mt19937_64& random) const
+    {
+        return Lo * std::pow(Hi / Lo, std::uniform_real_distribution<double>(0.0, 1.0)(random));
+    }
+};
+
 constexpr double RoundTripKelvin = 1e-6;
 constexpr double RoundTripRelative = 1e-6;
 
@@ -451,11 +465,11 @@ TEST(Exports, RoundTripsOverRandomStates)
     for (const auto& [name, f] : Fluids()) {
         SCOPED_TRACE(name);
         const auto& range = VapourRanges.at(name);
+        const VapourPressures pressure(f, range);
         const double tc = Value(Call(f.Tc));
-        const double pmin = 1.0001 * Value(Call(f.Psat, range.Tmin_V));
         int tested[3] = {0, 0, 0};
         for (int i = 0; i < 600; ++i) {
-            const double P = pmin * std::pow(range.Pmax_V / pmin, unit(random));
+            const double P = pressure(random);
             const int kind = i % 3;
             const double offset = (2 * unit(random) - 1) * 1e-3;
             const double T = kind == 0   ? BoundaryTemperature(f, P, range.Tmin_V, tc) + offset
@@ -481,10 +495,9 @@ TEST(Exports, InversionsNextToSaturationStayOnTheirSide)
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (const auto& [name, f] : Fluids()) {
         SCOPED_TRACE(name);
-        const auto& range = VapourRanges.at(name);
-        const double pmin = 1.0001 * Value(Call(f.Psat, range.Tmin_V));
+        const VapourPressures pressure(f, VapourRanges.at(name));
         for (int i = 0; i < 400; ++i) {
-            const double P = pmin * std::pow(range.Pmax_V / pmin, unit(random));
+            const double P = pressure(random);
             const double ts = Value(Call(f.Tsat, P));
             const bool enthalpy = i % 2 == 0;
             const double x = (i / 2) % 2;
