@@ -4,7 +4,11 @@
 // properties, the saturation temperature, the phase decisions and the
 // inversions from enthalpy and entropy are derived from them here, once for
 // every fluid.  A fluid is a TFluidData record of constants and coefficient
-// tables (one file per fluid).
+// tables (one file per fluid).  The methods are defined in three units:
+// PureFluidObject.cpp (constants, messages, the vapour and liquid
+// correlations and the single phase from P and T), PureFluidSaturation.cpp
+// (saturation pressure and temperature, two-phase states) and
+// PureFluidInversions.cpp (from P and H or S).
 //
 // Units at every method: T in °C, P in bar(a), D in kg/m3, h in kJ/kg,
 // s in kJ/kgK, molar mass in kg/kmol, X vapour fraction 0..1.
@@ -17,9 +21,12 @@
 #pragma once
 
 #include "BracketedSolver.h"
+#include "KX_Constants.h"
+#include "KX_FlatCall.h"
 #include "KX_Utils.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -117,7 +124,14 @@ public:
     double Pr(double P) const noexcept;   // P / Pcritical
     double Tr(double T) const noexcept;   // τ = Tc/T in kelvin
     double Dr(double D) const noexcept;   // δ = D / Dcritical
-    double Theta(double T) const noexcept;  // θ = 1 − T/Tc in kelvin
+    // θ = 1 − T/Tc in kelvin, from the fluid data, so that the constructor
+    // can use it before the constants are set.
+    double Theta(double T) const noexcept
+    {
+        if (Data.Tcritical + T0 <= 0.0) return 0.0;
+        const double theta = 1.0 - (T + T0) / (Data.Tcritical + T0);
+        return std::isfinite(theta) ? theta : 0.0;
+    }
 
     // Code + "_" + FunctionStr + ";" + the text after the FIRST ";" of
     // ErrorMsg (all of it when there is none); empty for an empty message.
@@ -184,15 +198,35 @@ public:
     const double PsatTMinH_L;  // Psat(TminH_L)
 
 private:
+    // The quantities of the range checks, with their texts in OutOfRange.
+    enum Quantity { qTemperature, qPressure, qVapourFraction, qEnthalpy, qEntropy };
+
     TSaturationCurve SaturationCurve() const;
     // Psat without range checks (may throw ArithmeticFault).
     double SaturationPressure(double T) const;
+    // ln(Psat/PsatCritical) and its derivative with respect to θ.
+    struct TLnPsat {
+        double Value;
+        double DTheta;
+    };
+    TLnPsat LnPsatRatio(double Theta) const;
     // Temperatures below and above Tsat(P) whose saturation pressures lie
     // outside Tsat's tolerance band (−∞ / +∞ when not established).
     struct TSaturationBounds {
         double Below, Above;
     };
     TSaturationBounds SaturationBounds(double P) const noexcept;
+    // Newton on ln Psat = ln P from Start (NaN: from the curve).
+    struct TNewtonSaturation {
+        double T, Slope;
+        bool Converged;
+    };
+    std::optional<TNewtonSaturation> NewtonSaturation(double P, double Start, double StepTolerance,
+                                                      int Steps) const;
+    // The temperature at which Psat equals P to rounding: the phase boundary
+    // of the (P, T) functions, which decide by P against Psat(T).  Ts is
+    // Tsat(P), the start.
+    double BoundaryTemperature(double P, double Ts) const;
 
     // The τ-sums of each virial order k = 1, 2, 3: plain (compressibility),
     // weighted by (e + k) (enthalpy) and by (e − 1) (entropy).
@@ -211,6 +245,8 @@ private:
     double HPT_V(double P, double T, TVapourState* State,
                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double SPT_V(const TVapourState& State, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    bool VapourStateAt(std::string_view Name, double P, double T, TVapourState& State, std::string& ErrorMsg,
+                       std::int32_t& ErrorCode) const;
     double VapourEntropy(const TVapourState& State) const;
     double IdealH(double Tau) const;
     double IdealS(double Tau) const;
@@ -220,14 +256,24 @@ private:
     // it exceeds Pmax_V by less than the tolerance of Tsat.
     double SaturationPressureForVapour(double Ps) const;
 
+    // The frame of every computing method (kx::GuardedCall) under its name.
     template <class Body>
     double Guarded(std::string_view Method, std::string& ErrorMsg, std::int32_t& ErrorCode,
-                   Body&& body) const;
+                   Body&& body) const
+    {
+        return GuardedCall(TCallName(Code, Method), UnknownErrorText, ErrorMsg, ErrorCode,
+                           std::forward<Body>(body));
+    }
+    // A two-phase h or s from the saturated values.
+    static double MixByMass(double Liquid, double Vapour, double X) noexcept
+    {
+        return (1.0 - X) * Liquid + X * Vapour;
+    }
     // A search's temperature interval is a TBracket: the property at its
     // ends is NaN where not known.
     template <class Property>
-    double SearchTemperature(std::string_view Method, std::string_view NewLabel, TBracket Range,
-                             double Target, double Tolerance, Property&& property, std::string& ErrorMsg,
+    double SearchTemperature(std::string_view Method, std::string_view NewLabel, bool Entropy, TBracket Range,
+                             double Target, Property&& property, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
     // The saturated state behind a two-phase value: its temperature and the
     // saturated-liquid and saturated-vapour values.
@@ -253,19 +299,45 @@ private:
     double TPH_L(double H, TBracket Range, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double TPS_L(double P, double S, TBracket Range,
                  std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Enthalpy or entropy: the property a (P, Y) state is found from, its
+    // liquid or vapour value at T and the liquid or vapour temperature of Y.
+    enum class TCaloric { Enthalpy, Entropy };
+    double CaloricValue(TCaloric Kind, bool Liquid, double P, double T, std::string& ErrorMsg,
+                        std::int32_t& ErrorCode) const;
+    double CaloricTemperature(TCaloric Kind, bool Liquid, double P, double Y, TBracket Range,
+                              std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // X and T of (P, Y) from the saturated state at Tsat(P); Ends: the low
+    // end of the liquid search and the high end of the vapour search, with
+    // their values where known.  Failures are labelled "_" + Name.
+    void DecidePhase(std::string_view Name, TCaloric Kind, double P, double Y, const TSaturatedState& Sat,
+                     TBracket Ends, double& X, double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // A (P, H) or (P, S) function: the phase decision XTPH or XTPS, whose
+    // failure is reported under Name, then the result Select(X, T).
+    using TPhaseDecision = void (TPureFluid::*)(double, double, double&, double&, std::string&,
+                                                std::int32_t&) const;
     template <class Select>
-    double FromPH(std::string_view Name, double P, double H, Select&& select, std::string& ErrorMsg,
-                  std::int32_t& ErrorCode) const;
-    template <class Select>
-    double FromPS(std::string_view Name, double P, double S, Select&& select, std::string& ErrorMsg,
-                  std::int32_t& ErrorCode) const;
+    double FromPhase(std::string_view Name, TPhaseDecision Decide, double P, double Y, Select&& select,
+                     std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double DensityOfState(std::string_view Name, double P, double X, double T, std::string& ErrorMsg,
+                          std::int32_t& ErrorCode) const;
+    double VolumeOfDensity(std::string_view Name, double D, std::string& ErrorMsg,
+                           std::int32_t& ErrorCode) const;
+    std::optional<bool> CompressedLiquid(std::string_view Name, std::string_view Label, double P, double T,
+                                         std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double SinglePhasePT(std::string_view Name, bool Enthalpy, double P, double T, std::string& ErrorMsg,
                          std::int32_t& ErrorCode) const;
 
     bool SaturationRangeFails(std::string_view Name, bool FromPressure, double Y, double X,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // A failing range check reports its message and code (ReportOutOfRange).
     bool OutOfRange(std::string_view Name, TLimit Kind, double Value, double Limit, int Quantity,
-                    std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                    std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+    {
+        return Fails(Kind, Value, Limit) &&
+               ReportOutOfRange(Name, Kind, Value, Limit, Quantity, FailCode, ErrorMsg, ErrorCode);
+    }
+    bool ReportOutOfRange(std::string_view Name, TLimit Kind, double Value, double Limit, int Quantity,
+                          std::int32_t FailCode, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     bool InnerFailed(std::initializer_list<std::string_view> Label, std::string& ErrorMsg,
                      std::int32_t& ErrorCode) const;
     void Fail(std::initializer_list<std::string_view> Text, std::string& ErrorMsg,

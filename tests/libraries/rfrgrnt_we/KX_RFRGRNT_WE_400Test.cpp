@@ -13,6 +13,8 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -69,7 +71,7 @@ struct FluidExports {
     const char* name;
     F0 MM, Tc, Pc;
     F1 Psat, Tsat;
-    F2 DTX, HTX, STX, HPX, SPX, DPT, HPT, SPT, TPH, XPH, DPH, TPS, XPS;
+    F2 DTX, HTX, STX, HPX, SPX, DPT, HPT, SPT, TPH, XPH, DPH, TPS, XPS, HPS, DPS;
 };
 
 #define KX_TEST_FLUID(Fl)                                                                             \
@@ -79,7 +81,7 @@ struct FluidExports {
             &KX_##Fl##_WE_Tsat_, &KX_##Fl##_WE_DTX_, &KX_##Fl##_WE_HTX_, &KX_##Fl##_WE_STX_,          \
             &KX_##Fl##_WE_HPX_, &KX_##Fl##_WE_SPX_, &KX_##Fl##_WE_DPT_, &KX_##Fl##_WE_HPT_,           \
             &KX_##Fl##_WE_SPT_, &KX_##Fl##_WE_TPH_, &KX_##Fl##_WE_XPH_, &KX_##Fl##_WE_DPH_,           \
-            &KX_##Fl##_WE_TPS_, &KX_##Fl##_WE_XPS_                                                  \
+            &KX_##Fl##_WE_TPS_, &KX_##Fl##_WE_XPS_, &KX_##Fl##_WE_HPS_, &KX_##Fl##_WE_DPS_            \
     }
 
 const std::map<std::string, FluidExports>& Fluids()
@@ -246,6 +248,8 @@ TEST(Exports, PhaseDecisionFromPressureAndTemperature)
     for (const double P : {10.0, 50.0}) EXPECT_NEAR(Value(Call(KX_NH3_WE_DPT_, P, 0)), 638.57, 0.005) << P;
     // At TmaxH_L above Psat, HPT still takes the liquid: H_Max_L.
     EXPECT_NEAR(Value(Call(KX_NH3_WE_HPT_, 110, 126.85)), 941.877, 0.0005);
+    // The liquid has no upper pressure.
+    EXPECT_EQ(Value(Call(KX_R22_WE_HPT_, 1e30, 20)), Value(Call(KX_R22_WE_HTX_, 20, 0)));
 }
 
 // For a liquid the temperature follows from the enthalpy alone, even above
@@ -260,9 +264,10 @@ TEST(Exports, LiquidTemperatureFromEnthalpy)
 }
 
 // Round trips over each fluid's liquid, two-phase and vapour range.  The
-// searches stop at 1e-6 kJ/kg, 1e-6 kJ/kgK (liquid) and 1e-7 kJ/kgK
-// (vapour); with cp ≥ 0.6 kJ/kgK and cp/T ≥ 0.002 kJ/kgK² in these ranges
-// the temperature is then within 1e-4 K (from h) and 1e-3 K (from s).
+// searches stop at 1e-9 K, or at a ten-thousandth of the tolerances of
+// 1e-6 kJ/kg, 1e-6 kJ/kgK (liquid) and 1e-7 kJ/kgK (vapour); with cp ≥ 0.6
+// kJ/kgK and cp/T ≥ 0.002 kJ/kgK² in these ranges the temperature is then
+// within 1e-6 K.
 TEST(Exports, InversionRoundTrips)
 {
     for (const auto& [name, f] : Fluids()) {
@@ -275,10 +280,10 @@ TEST(Exports, InversionRoundTrips)
             const State states[] = {{std::min(2 * ps, 35.0), T, 0.0}, {ps, T + 30, 1.0}};
             for (const auto& s : states) {
                 const double h = Value(Call(f.HPT, s.P, s.T));
-                EXPECT_NEAR(Value(Call(f.TPH, s.P, h)), s.T, 1e-4);
+                EXPECT_NEAR(Value(Call(f.TPH, s.P, h)), s.T, 1e-6);
                 EXPECT_EQ(Value(Call(f.XPH, s.P, h)), s.X);
                 const double entropy = Value(Call(f.SPT, s.P, s.T));
-                EXPECT_NEAR(Value(Call(f.TPS, s.P, entropy)), s.T, 1e-3);
+                EXPECT_NEAR(Value(Call(f.TPS, s.P, entropy)), s.T, 1e-6);
                 EXPECT_EQ(Value(Call(f.XPS, s.P, entropy)), s.X);
             }
             // Two-phase: X and Tsat back from the mixture's h and s.
@@ -294,9 +299,9 @@ TEST(Exports, InversionRoundTrips)
 }
 
 // Next to the saturated-liquid enthalpy the liquid test (by the liquid
-// temperature of H) and the two-phase fraction (by Tsat(P)) meet within
-// their tolerances: the state is saturated liquid or a mixture, never a
-// negative vapour fraction, and its density is defined.
+// temperature of H) and the two-phase fraction (by Tsat(P)) meet: the
+// state is liquid, saturated liquid or a mixture, never a negative vapour
+// fraction, and its density is defined.
 TEST(Exports, NoNegativeVapourFractionNextToSaturatedLiquid)
 {
     for (const auto& [name, f] : Fluids()) {
@@ -308,6 +313,206 @@ TEST(Exports, NoNegativeVapourFractionNextToSaturatedLiquid)
                 SCOPED_TRACE(name + " P " + std::to_string(P) + " H " + std::to_string(H));
                 EXPECT_GE(Value(Call(f.XPH, P, H)), 0.0);
                 EXPECT_GT(Value(Call(f.DPH, P, H)), 0.0);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// One phase for a state in every function: the (P, T) functions call a
+// state liquid when P exceeds Psat(T), and the inversions find it there.
+
+// The vapour limits of each fluid (Parts 6.111 to 6.115): °C, °C, bar.
+struct VapourRange {
+    double Tmin_V, Tmax_V, Pmax_V;
+};
+
+const std::map<std::string, VapourRange> VapourRanges = {{"NH3", {-73.15, 176.85, 60}},
+                                                         {"R22", {-83.15, 176.85, 35}},
+                                                         {"R134a", {-78.15, 181.85, 35}},
+                                                         {"R123", {-73.15, 206.85, 30}},
+                                                         {"R152a", {-83.15, 161.85, 35}}};
+
+// The value of a call, or nothing where it fails.
+template <class... A>
+std::optional<double> Try(A... args)
+{
+    const Result r = Call(args...);
+    return r.code == 0 ? std::optional<double>(r.value) : std::nullopt;
+}
+
+// The temperature at which the exported Psat meets P, bisected to the last
+// bit from [Lo, Hi] (Psat(Lo) < P ≤ Psat(Hi)): the phase boundary, found
+// without the library's saturation temperature.
+double BoundaryTemperature(const FluidExports& f, double P, double Lo, double Hi)
+{
+    for (double mid = 0.5 * (Lo + Hi); mid > Lo && mid < Hi; mid = 0.5 * (Lo + Hi))
+        (Value(Call(f.Psat, mid)) < P ? Lo : Hi) = mid;
+    return Lo;
+}
+
+// Pressures drawn log-uniformly (seeded) from just above the saturation
+// pressure at Tmin_V to Pmax_V: the (P, S) functions' range.
+struct VapourPressures {
+    double Lo, Hi;
+    VapourPressures(const FluidExports& f, const VapourRange& range)
+        : Lo(1.0001 * Value(Call(f.Psat, range.Tmin_V))), Hi(range.Pmax_V)
+    {
+    }
+    double operator()(std::mt19937_64& random) const
+    {
+        return Lo * std::pow(Hi / Lo, std::uniform_real_distribution<double>(0.0, 1.0)(random));
+    }
+};
+
+constexpr double RoundTripKelvin = 1e-6;
+constexpr double RoundTripRelative = 1e-6;
+
+// |a − b| within RoundTripRelative of |b|, or of 1 where |b| is below 1
+// (enthalpies pass through 0 in the liquid of ammonia).
+void ExpectRelative(double a, double b, const char* what)
+{
+    EXPECT_LE(std::fabs(a - b), RoundTripRelative * std::max(std::fabs(b), 1.0)) << what << " " << a << " " << b;
+}
+
+// At a state (P, T) that the (P, T) functions accept: they agree on its
+// phase, P > Psat(T) up to Tc being liquid (a liquid has the saturated-liquid
+// values of its temperature, where those are defined), and the (P, H) and
+// (P, S) functions give it back: T (except next to the critical
+// temperature, where CheckT is false), the vapour fraction of its phase,
+// h from s and the density.
+void ExpectOnePhase(const FluidExports& f, double P, double T, bool CheckT)
+{
+    const bool liquid = T <= Value(Call(f.Tc)) && P > Value(Call(f.Psat, T));
+    const double h = Value(Call(f.HPT, P, T));
+    const double s = Value(Call(f.SPT, P, T));
+    const double d = Value(Call(f.DPT, P, T));
+    if (const auto hl = Try(f.HTX, T, 0.0)) {
+        EXPECT_EQ(h == *hl, liquid) << "HPT";
+    }
+    if (const auto sl = Try(f.STX, T, 0.0)) {
+        EXPECT_EQ(s == *sl, liquid) << "SPT";
+    }
+    if (const auto dl = Try(f.DTX, T, 0.0)) {
+        EXPECT_EQ(std::fabs(d - *dl) <= 1e-12 * d, liquid) << "DPT";
+    }
+    const double phaseX = liquid ? 0.0 : 1.0;
+    EXPECT_EQ(Value(Call(f.XPH, P, h)), phaseX);
+    EXPECT_EQ(Value(Call(f.XPS, P, s)), phaseX);
+    if (CheckT) {
+        EXPECT_NEAR(Value(Call(f.TPH, P, h)), T, RoundTripKelvin);
+        EXPECT_NEAR(Value(Call(f.TPS, P, s)), T, RoundTripKelvin);
+    }
+    ExpectRelative(Value(Call(f.HPS, P, s)), h, "h from s");
+    ExpectRelative(Value(Call(f.DPH, P, h)), d, "D from h");
+    ExpectRelative(Value(Call(f.DPS, P, s)), d, "D from s");
+}
+
+// States between the phase boundary and Tsat(P), which meets its pressure
+// only to 0.001 %: there a test of T against Tsat(P) and one of P against
+// Psat(T) disagree.  Above: Tsat(P) above the boundary, the state vapour;
+// below: Tsat(P) below it, the state liquid.
+TEST(Exports, OnePhaseInTheBandNextToSaturation)
+{
+    struct Case {
+        const char* fluid;
+        double P, T;
+        bool liquid;
+    };
+    const Case cases[] = {
+        {"NH3", 0.39905862410223963, -50.389209932791715, false},
+        {"NH3", 2, -18.847859689071612, false},
+        {"NH3", 1, -33.588358500195788, true},
+        {"R22", 3, -14.662080918627286, false},
+        {"R22", 2, -25.178480398936408, true},
+        {"R134a", 2, -10.069530467178726, false},
+        {"R134a", 8, 31.324753981329039, true},
+        {"R123", 2, 48.047433677732293, true},
+        {"R152a", 2, -7.5002730736387999, false},
+        {"R152a", 1, -24.315140606310749, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fluid) + " at " + std::to_string(c.P) + " bar, " + std::to_string(c.T) + " C");
+        const auto& f = Fluid(c.fluid);
+        ASSERT_EQ(c.P > Value(Call(f.Psat, c.T)), c.liquid);
+        // Within 1e-4 K of the boundary, on the stated side.
+        const double Tb = BoundaryTemperature(f, c.P, c.T - 0.001, c.T + 0.001);
+        EXPECT_LT(std::fabs(c.T - Tb), 1e-4);
+        EXPECT_EQ(c.T < Tb, c.liquid);
+        ExpectOnePhase(f, c.P, c.T, true);
+    }
+    // The first state of ammonia: vapour, h = 1390.53 kJ/kg, so its entropy
+    // is the saturated vapour's, not the liquid's 0.08686 kJ/kgK.
+    const double P = 0.39905862410223963, T = -50.389209932791715;
+    EXPECT_NEAR(Value(Call(KX_NH3_WE_HPT_, P, T)), 1390.53, 0.005);
+    EXPECT_NEAR(Value(Call(KX_NH3_WE_SPT_, P, T)), Value(Call(KX_NH3_WE_SPX_, P, 1)), 1e-5);
+    // That liquid entropy lies between the saturated liquid at the boundary
+    // and at Tsat(P): no liquid state has it, and it is answered as the
+    // saturated liquid, h = -26.43 kJ/kg.
+    const double sl = 0.086859792518569456;
+    EXPECT_EQ(Value(Call(KX_NH3_WE_XPS_, P, sl)), 0.0);
+    EXPECT_NEAR(Value(Call(KX_NH3_WE_HPS_, P, sl)), Value(Call(KX_NH3_WE_HPX_, P, 0)), 1e-9);
+    EXPECT_NEAR(Value(Call(KX_NH3_WE_HPS_, P, sl)), -26.43, 0.005);
+}
+
+// Random states of every fluid (seeded), a third within 1e-3 K of the
+// phase boundary, a third within 1e-3 K of the critical temperature and a
+// third across the vapour range, at pressures up to Pmax_V.
+TEST(Exports, RoundTripsOverRandomStates)
+{
+    std::mt19937_64 random(20250307);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (const auto& [name, f] : Fluids()) {
+        SCOPED_TRACE(name);
+        const auto& range = VapourRanges.at(name);
+        const VapourPressures pressure(f, range);
+        const double tc = Value(Call(f.Tc));
+        int tested[3] = {0, 0, 0};
+        for (int i = 0; i < 600; ++i) {
+            const double P = pressure(random);
+            const int kind = i % 3;
+            const double offset = (2 * unit(random) - 1) * 1e-3;
+            const double T = kind == 0   ? BoundaryTemperature(f, P, range.Tmin_V, tc) + offset
+                             : kind == 1 ? tc + offset
+                                         : range.Tmin_V + (range.Tmax_V - range.Tmin_V) * unit(random);
+            if (!Try(f.HPT, P, T) || !Try(f.SPT, P, T) || !Try(f.DPT, P, T)) continue;
+            SCOPED_TRACE("P " + std::to_string(P) + " T " + std::to_string(T));
+            ExpectOnePhase(f, P, T, std::fabs(T - tc) > 0.01);
+            ++tested[kind];
+        }
+        // The forward functions accept nearly all of them.
+        for (const int n : tested) EXPECT_GT(n, 150);
+    }
+}
+
+// Enthalpies and entropies next to the saturated values, where the band
+// between Tsat(P) and the boundary lies: a liquid or vapour answer lies on
+// its side of the boundary and has the value asked for, a saturated answer
+// is at Tsat(P), and a two-phase one mixes the saturated values to it.
+TEST(Exports, InversionsNextToSaturationStayOnTheirSide)
+{
+    std::mt19937_64 random(4242);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (const auto& [name, f] : Fluids()) {
+        SCOPED_TRACE(name);
+        const VapourPressures pressure(f, VapourRanges.at(name));
+        for (int i = 0; i < 400; ++i) {
+            const double P = pressure(random);
+            const double ts = Value(Call(f.Tsat, P));
+            const bool enthalpy = i % 2 == 0;
+            const double x = (i / 2) % 2;
+            // A few times the band's width in h (kJ/kg) or s (kJ/kgK).
+            const double Y = Value(Call(enthalpy ? f.HPX : f.SPX, P, x)) +
+                             (2 * unit(random) - 1) * (enthalpy ? 2e-3 : 1e-5);
+            SCOPED_TRACE(std::string(enthalpy ? "H " : "S ") + std::to_string(Y) + " at " + std::to_string(P));
+            const double X = Value(Call(enthalpy ? f.XPH : f.XPS, P, Y));
+            const double T = Value(Call(enthalpy ? f.TPH : f.TPS, P, Y));
+            if (X > 0.0 && X < 1.0) {
+                EXPECT_EQ(T, ts);
+                EXPECT_NEAR(Value(Call(enthalpy ? f.HPX : f.SPX, P, X)), Y, 1e-9 * std::fabs(Y));
+            } else if (T != ts) {
+                EXPECT_EQ(P >= Value(Call(f.Psat, T)), X == 0.0);
+                EXPECT_NEAR(Value(Call(enthalpy ? f.HPT : f.SPT, P, T)), Y, enthalpy ? 1e-6 : 1e-8);
             }
         }
     }
