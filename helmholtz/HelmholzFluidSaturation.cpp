@@ -601,10 +601,15 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
             // of the state's; its slope steps the iteration from there.
             const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
             Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
-            if (byNewton(Ts)) return;
-            const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
-            IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl, Dv,
-                                         ErrorMsg, ErrorCode, ceiling);
+            if (!byNewton(Ts)) {
+                const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
+                IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl,
+                                             Dv, ErrorMsg, ErrorCode, ceiling);
+            }
+            // From the pressure at Tt_ up, rounding does not take the
+            // temperature below Tt_, where PsatT and the (T, X) functions
+            // would refuse it.
+            if (ErrorCode == 0 && P >= ends_.Triple) Ts = Max2(Ts, Tt_);
             return;
         }
         Ts = tse(P);
