@@ -311,8 +311,10 @@ private:
                             std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The pressure limits of TsatP and the (P, X) functions: Pt_ and Pc_,
     // widened to the curve's ends where PsatT answers beyond them.
-    double LowestSaturationPressure() const;
-    double HighestSaturationPressure() const;
+    struct TPressureRange {
+        double Lowest, Highest;
+    };
+    TPressureRange SaturationPressureRange() const;
     // The saturation state at T by Newton's method on the conditions of
     // phase equilibrium from the tabulated curve; false when there is no
     // curve or the iteration fails.

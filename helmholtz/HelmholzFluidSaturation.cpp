@@ -416,12 +416,10 @@ TSaturationEnds THelmholzFluid::BuildSaturationEnds(const TSaturationTable& Curv
     return e;
 }
 
-double THelmholzFluid::LowestSaturationPressure() const { return Min2(Pt_, SaturationEndPressures().Triple); }
-
-double THelmholzFluid::HighestSaturationPressure() const
+THelmholzFluid::TPressureRange THelmholzFluid::SaturationPressureRange() const
 {
     const TSaturationEnds& e = SaturationEndPressures();
-    return Max3(Pc_, e.Iterated, e.Critical);
+    return {Min2(Pt_, e.Triple), Max3(Pc_, e.Iterated, e.Critical)};
 }
 
 // From the triple point towards the critical point: the coldest state from
@@ -737,10 +735,11 @@ bool THelmholzFluid::SaturationChecks(std::string_view Name, bool ByTemperature,
     } else {
         // Every pressure that PsatT answers, also where the curve ends a
         // little beyond the triple or critical pressure.
-        if (RangeFailure(kx::TLimit::Below, Name, Value, LowestSaturationPressure(), "Pressure", "bar(a)",
-                         ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Above, Name, Value, HighestSaturationPressure(), "Pressure", "bar(a)",
-                            ecPressureHigh, ErrorMsg, ErrorCode))
+        const TPressureRange range = SaturationPressureRange();
+        if (RangeFailure(kx::TLimit::Below, Name, Value, range.Lowest, "Pressure", "bar(a)", ecPressureLow, ErrorMsg,
+                         ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Value, range.Highest, "Pressure", "bar(a)", ecPressureHigh,
+                            ErrorMsg, ErrorCode))
             return true;
     }
     return X != nullptr
