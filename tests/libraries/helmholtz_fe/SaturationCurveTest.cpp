@@ -43,30 +43,32 @@ struct SaturationExports {
     Fn1 PsatT, TsatP;
     Fn2 DTX, HTX, HPX;
     double TcMax;  // highest iterated temperature, °C (the fluid's constants)
+    enum { Meets, StepsUp, StepsDown } Step;  // the auxiliary pressure just above Tc_Max_
 };
 
-#define KX_SATURATION(Fluid, CodeText, TcMaxValue)                                                             \
+#define KX_SATURATION(Fluid, CodeText, TcMaxValue, StepValue)                                                  \
     {                                                                                                          \
         CodeText, KX_##Fluid##_FE_Tt_, KX_##Fluid##_FE_Tc_, KX_##Fluid##_FE_PsatT_, KX_##Fluid##_FE_TsatP_,   \
-            KX_##Fluid##_FE_DTX_, KX_##Fluid##_FE_HTX_, KX_##Fluid##_FE_HPX_, TcMaxValue                       \
+            KX_##Fluid##_FE_DTX_, KX_##Fluid##_FE_HTX_, KX_##Fluid##_FE_HPX_, TcMaxValue,                      \
+            SaturationExports::StepValue                                                                       \
     }
 
 const SaturationExports Fluids[] = {
-    KX_SATURATION(NH3, "KX_NH3_FE", 132.2),
-    KX_SATURATION(R22, "KX_R22_FE", 96),
-    KX_SATURATION(R32, "KX_R32_FE", 77.9),
-    KX_SATURATION(R123, "KX_R123_FE", 182),
-    KX_SATURATION(R134a, "KX_R134a_FE", 100),
-    KX_SATURATION(R152a, "KX_R152a_FE", 113.17),
-    KX_SATURATION(N2, "KX_N2_FE", -146.958),
-    KX_SATURATION(O2, "KX_O2_FE", -118.584),
-    KX_SATURATION(CO2, "KX_CO2_FE", 30.9782),
-    KX_SATURATION(Ar, "KX_Ar_FE", -122.47),
-    KX_SATURATION(H2, "KX_H2_FE", -241.005),
-    KX_SATURATION(H2p, "KX_H2p_FE", -241.5),
-    KX_SATURATION(H2o, "KX_H2o_FE", -241.005),
-    KX_SATURATION(R1234yf, "KX_R1234yf_FE", 94.6999),
-    KX_SATURATION(R1234zeE, "KX_R1234ezE_FE", 109.362),
+    KX_SATURATION(NH3, "KX_NH3_FE", 132.2, StepsDown),
+    KX_SATURATION(R22, "KX_R22_FE", 96, StepsDown),
+    KX_SATURATION(R32, "KX_R32_FE", 77.9, StepsUp),
+    KX_SATURATION(R123, "KX_R123_FE", 182, StepsUp),
+    KX_SATURATION(R134a, "KX_R134a_FE", 100, StepsUp),
+    KX_SATURATION(R152a, "KX_R152a_FE", 113.17, StepsUp),
+    KX_SATURATION(N2, "KX_N2_FE", -146.958, Meets),
+    KX_SATURATION(O2, "KX_O2_FE", -118.584, StepsUp),
+    KX_SATURATION(CO2, "KX_CO2_FE", 30.9782, Meets),
+    KX_SATURATION(Ar, "KX_Ar_FE", -122.47, StepsDown),
+    KX_SATURATION(H2, "KX_H2_FE", -241.005, StepsUp),
+    KX_SATURATION(H2p, "KX_H2p_FE", -241.5, StepsUp),
+    KX_SATURATION(H2o, "KX_H2o_FE", -241.005, StepsDown),
+    KX_SATURATION(R1234yf, "KX_R1234yf_FE", 94.6999, StepsDown),
+    KX_SATURATION(R1234zeE, "KX_R1234ezE_FE", 109.362, StepsUp),
 };
 
 #undef KX_SATURATION
@@ -155,6 +157,33 @@ TEST(SaturationCurve, SaturationPressureOfTheTemperatureIsThePressure)
                 EXPECT_NEAR(Ts.Value, f.TcMax, 1e-12);
             else
                 EXPECT_NEAR(Ok(f.PsatT, Ts.Value) / P, 1, PressureTol);
+        }
+    }
+}
+
+// Where the auxiliary pressure starts above the iterated one at Tc_Max_,
+// the pressures between take Tc_Max_; where it starts below, a pressure
+// just above Tc_Max_ takes the iterated state, which has it too (ortho-
+// hydrogen 0.3 mK below -241.005 °C for -241.005 °C plus 1e-6 K).
+TEST(SaturationCurve, StepAtTheHighestIteratedTemperature)
+{
+    for (const SaturationExports& f : Fluids) {
+        SCOPED_TRACE(f.Code);
+        if (f.Step == SaturationExports::Meets) {
+            EXPECT_EQ(f.TcMax, Ok(f.Tc));
+            continue;
+        }
+        const double at = Ok(f.PsatT, f.TcMax), above = Ok(f.PsatT, std::nextafter(f.TcMax, 1e3));
+        if (f.Step == SaturationExports::StepsUp) {
+            ASSERT_GT(above, at);
+            EXPECT_NEAR(Ok(f.TsatP, (at + above) / 2), f.TcMax, 1e-12);
+        } else {
+            ASSERT_LT(above, at);
+            const double P = Ok(f.PsatT, f.TcMax + 1e-6);
+            const double Ts = Ok(f.TsatP, P);
+            EXPECT_LT(Ts, f.TcMax);
+            EXPECT_GT(Ts, f.TcMax - 1e-3);
+            EXPECT_NEAR(Ok(f.PsatT, Ts) / P, 1, PressureTol);
         }
     }
 }
