@@ -67,6 +67,19 @@ struct THelmholzConstants {
     double PseBand = 0.01;
 };
 
+// The pressures (bar) at the ends of the pieces of the saturation curve
+// that PsatT answers: the iterated state from the triple point to Tc_Max_,
+// then the auxiliary pressure up to Tc_.  The two pieces need not meet: the
+// auxiliary pressure just above Tc_Max_ may lie above the iterated one (a
+// gap no temperature reaches) or below it (pressures reached on both
+// sides), and the curve's ends need not be Pt_ and Pc_.
+struct TSaturationEnds {
+    double Triple = 0;         // at Tt_
+    double Iterated = 0;       // at Tc_Max_
+    double AboveIterated = 0;  // the auxiliary pressure just above Tc_Max_
+    double Critical = 0;       // at Tc_ (the auxiliary pressure where Tc_ > Tc_Max_)
+};
+
 // A solved state on an isobar: temperature °C, density kg/m3 and, where
 // known, (d ln D / dT)_P in 1/K (else 0).
 struct TIsobarState {
@@ -289,10 +302,22 @@ private:
     // Empty when it could not be built.
     const TSaturationTable& SaturationCurve() const;
     TSaturationTable BuildSaturationCurve() const;
+    // The ends of the curve that PsatT answers, found with the tabulated
+    // curve (the iterated ones as PsatT finds them, to the bit).
+    const TSaturationEnds& SaturationEndPressures() const;
+    TSaturationEnds BuildSaturationEnds(const TSaturationTable& Curve) const;
+    // Maxwell_Criterion_Ps at T <= Tc_Max_ with the tabulated curve Curve.
+    void IteratedSaturation(const TSaturationTable& Curve, double T, double& Ps, double& Dl, double& Dv,
+                            std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The pressure limits of TsatP and the (P, X) functions: Pt_ and Pc_,
+    // widened to the curve's ends where PsatT answers beyond them.
+    struct TPressureRange {
+        double Lowest, Highest;
+    };
+    TPressureRange SaturationPressureRange() const;
     // The saturation state at T by Newton's method on the conditions of
     // phase equilibrium from the tabulated curve; false when there is no
     // curve or the iteration fails.
-    bool SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const;
     bool SaturationFromCurve(const TSaturationTable& Curve, const TTauFactors& Tau, double& Ps, double& Dl,
                              double& Dv) const;
     // Maxwell_Criterion_Ts at a pressure above that at Tc_Max_, where
@@ -300,6 +325,10 @@ private:
     // there is no tabulated curve).
     bool SaturationAboveIteratedRange(double P, double& Ts, double& Dl, double& Dv, std::string& ErrorMsg,
                                       std::int32_t& ErrorCode) const;
+    // The temperature above Tc_Max_ at which the auxiliary pressure is P:
+    // the lowest temperature above Tc_Max_ for a pressure below the
+    // auxiliary one there, Tc_ for one above the auxiliary one at Tc_.
+    double BandTemperature(double P, const TSaturationEnds& Ends) const;
     // The state at T by Newton's method from the auxiliary densities and
     // the pressure iteration, or when that fails, by the pressure iteration
     // from the auxiliary equations alone.
@@ -319,9 +348,9 @@ private:
     // Slope of the saturation pressure; Warm when Dl and Dv are the
     // saturation state near Ts (then each pass starts from the last one's
     // densities while it succeeds).  False (code 26) after its passes.
-    // Ceiling bounds the temperature between passes (Tc_Max_ where P is at
-    // most the pressure there: above it the state jumps to the auxiliary
-    // equations').
+    // Ceiling bounds the temperature of every pass and the result (Tc_Max_
+    // where P is at most the pressure there: above it the state jumps to
+    // the auxiliary equations').
     bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
                                       std::string& ErrorMsg, std::int32_t& ErrorCode,
                                       double Ceiling = std::numeric_limits<double>::infinity()) const;
@@ -360,6 +389,7 @@ private:
     TBuildVariant variant_;
     mutable std::once_flag curveOnce_;
     mutable TSaturationTable curve_;  // set once, by SaturationCurve
+    mutable TSaturationEnds ends_;    // set with curve_
 };
 
 }  // namespace kx

@@ -26,9 +26,11 @@ constexpr double SlopeStep = 0.1;  // K, for the slope of the auxiliary pressure
 constexpr int TemperaturePasses = 10;
 constexpr int AuxiliarySteps = 2;
 constexpr double PressureMatch = 1e-10;
-// The inverse of the auxiliary pressure above Tc_Max_, in K.
-constexpr int InverseSteps = 60;
-constexpr double InverseTolerance = 1e-10;
+// The inverse of the auxiliary pressure above Tc_Max_ (some 10 to 110 bar,
+// rising by 0.5 bar/K and more): secant steps within its bracket, to the
+// pressure within 1e-12 bar, a step or bracket below 1e-10 K.
+constexpr TBracketSolveSettings BandInverse{.Rule = TStepRule::Secant, .ValueTolerance = 1e-12,
+                                            .StepTolerance = 1e-10, .WidthTolerance = 1e-10, .MaxSteps = 60};
 // The slope of the tabulated curve from ln pi and ln pi less this.
 constexpr double CurveSlopeStep = 1e-4;
 
@@ -278,12 +280,7 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, doub
     ErrorCode = 0;
     try {
         if (T <= Tc_Max_) {
-            TTauFactors tau;
-            ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-            // From the tabulated curve; should that fail, from the
-            // auxiliary equations as the pressure iteration starts.
-            if (!SaturationFromCurve(tau, Ps, Dl, Dv))
-                SaturationFromAuxiliaries(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            IteratedSaturation(SaturationCurve(), T, Ps, Dl, Dv, ErrorMsg, ErrorCode);
             return;
         }
         // Close to the critical point the auxiliary equations stand for the
@@ -363,10 +360,66 @@ TCriticalPoint THelmholzFluid::EquationCriticalPoint() const
     return {.Tau = tau, .Delta = delta, .Pi = delta * (1 + ResidualAtTau(f, delta).d) / tau};
 }
 
+// From the tabulated curve; should that fail, from the auxiliary equations
+// as the pressure iteration starts.
+void THelmholzFluid::IteratedSaturation(const TSaturationTable& Curve, double T, double& Ps, double& Dl,
+                                        double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    TTauFactors tau;
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+    if (!SaturationFromCurve(Curve, tau, Ps, Dl, Dv)) SaturationFromAuxiliaries(T, tau, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+}
+
 const TSaturationTable& THelmholzFluid::SaturationCurve() const
 {
-    std::call_once(curveOnce_, [this] { curve_ = BuildSaturationCurve(); });
+    std::call_once(curveOnce_, [this] {
+        curve_ = BuildSaturationCurve();
+        ends_ = BuildSaturationEnds(curve_);
+    });
     return curve_;
+}
+
+const TSaturationEnds& THelmholzFluid::SaturationEndPressures() const
+{
+    SaturationCurve();
+    return ends_;
+}
+
+// Without a tabulated curve the ends are taken as Pt_ and Pc_.  The
+// auxiliary pressure rises across the band above Tc_Max_, so that its ends
+// there are its least and greatest values.
+TSaturationEnds THelmholzFluid::BuildSaturationEnds(const TSaturationTable& Curve) const
+{
+    TSaturationEnds e{.Triple = Pt_, .Iterated = Pc_, .AboveIterated = Pc_, .Critical = Pc_};
+    if (Curve.Empty()) return e;
+    const auto iterated = [&](double T, double Otherwise) {
+        double Ps = 0, Dl = 0, Dv = 0;
+        std::string msg;
+        std::int32_t code = 0;
+        try {
+            IteratedSaturation(Curve, T, Ps, Dl, Dv, msg, code);
+        } catch (...) {
+            code = 1;
+        }
+        return code == 0 ? Ps : Otherwise;
+    };
+    e.Triple = iterated(Tt_, Pt_);
+    e.Iterated = e.AboveIterated = e.Critical = iterated(Tc_Max_, Pc_);
+    if (Tc_ > Tc_Max_) {
+        try {
+            e.AboveIterated = Checked(Pse(std::nextafter(Tc_Max_, Tc_)));
+            e.Critical = Checked(Pse(Tc_));
+        } catch (...) {
+            e.AboveIterated = e.Critical = e.Iterated;
+        }
+    }
+    return e;
+}
+
+THelmholzFluid::TPressureRange THelmholzFluid::SaturationPressureRange() const
+{
+    const TSaturationEnds& e = SaturationEndPressures();
+    return {Min2(Pt_, e.Triple), Max3(Pc_, e.Iterated, e.Critical)};
 }
 
 // From the triple point towards the critical point: the coldest state from
@@ -408,19 +461,14 @@ TSaturationTable THelmholzFluid::BuildSaturationCurve() const
             nodes[i] = {std::log(x.deltaL), std::log(x.deltaV), std::log(x.pi)};
         }
         TSaturationTable curve(c, h, std::move(nodes));
-        double Dl = 0, Dv = 0;
+        double Ps = 0, Dl = 0, Dv = 0;
         TTauFactors top;
         ResidualTauFactors((Tcr_ + dta) / (Tc_Max_ + dta), top);
-        if (!SaturationFromCurve(curve, top, curve.TopPressure, Dl, Dv)) return {};
+        if (!SaturationFromCurve(curve, top, Ps, Dl, Dv)) return {};
         return curve;
     } catch (...) {
         return {};
     }
-}
-
-bool THelmholzFluid::SaturationFromCurve(const TTauFactors& Tau, double& Ps, double& Dl, double& Dv) const
-{
-    return SaturationFromCurve(SaturationCurve(), Tau, Ps, Dl, Dv);
 }
 
 bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TTauFactors& Tau, double& Ps, double& Dl,
@@ -519,13 +567,18 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
 {
     ErrorMsg.clear();
     ErrorCode = 0;
+    // Below the pressure at Tc_Max_ the state lies at or below Tc_Max_: a
+    // pass beyond it would meet the auxiliary pressure instead (and at
+    // P beyond Pc_, that pressure extrapolated beyond Tc_).
+    double ceiling = std::numeric_limits<double>::infinity();
     // Newton's method from T0, then the temperature iteration with the slope
     // it found; the outputs change only on success.
     const auto byNewton = [&](double T0) {
         try {
             double t = 0, dl = 0, dv = 0, slope = 0;
             if (SaturationTemperatureByNewton(P, T0, t, dl, dv, slope)
-                && IterateSaturationTemperature(P, slope, true, t, dl, dv, ErrorMsg, ErrorCode) && ErrorCode == 0) {
+                && IterateSaturationTemperature(P, slope, true, t, dl, dv, ErrorMsg, ErrorCode, ceiling)
+                && ErrorCode == 0) {
                 Ts = t;
                 Dl = dl;
                 Dv = dv;
@@ -541,14 +594,20 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
         if (SaturationAboveIteratedRange(P, Ts, Dl, Dv, ErrorMsg, ErrorCode)) return;
         const TSaturationTable& curve = SaturationCurve();
         if (!curve.Empty()) {
+            ceiling = Tc_Max_;
             // The tabulated curve's temperature at P lies within about 1e-7
             // of the state's; its slope steps the iteration from there.
             const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
             Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
-            if (byNewton(Ts)) return;
-            const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
-            IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl, Dv,
-                                         ErrorMsg, ErrorCode, Tc_Max_);
+            if (!byNewton(Ts)) {
+                const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
+                IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl,
+                                             Dv, ErrorMsg, ErrorCode, ceiling);
+            }
+            // From the pressure at Tt_ up, rounding does not take the
+            // temperature below Tt_, where PsatT and the (T, X) functions
+            // would refuse it.
+            if (ErrorCode == 0 && P >= ends_.Triple) Ts = Max2(Ts, Tt_);
             return;
         }
         Ts = tse(P);
@@ -569,31 +628,35 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
     }
 }
 
-// Above the pressure at Tc_Max_ (at it, the state is the iterated one) the
+// Up to the pressure at Tc_Max_ the state is the iterated one, also where
+// the auxiliary pressure just above Tc_Max_ lies lower: of two temperatures
+// with the pressure P the lower one, the equation's own state.  Above it the
 // auxiliary pressure stands for the saturation state, as it does in
-// Maxwell_Criterion_Ps above Tc_Max_: the state is at its inverse, found by
-// bisection between Tc_Max_ and the critical temperature (where the
-// auxiliary pressure ends), or at either end when P lies beyond it.
+// Maxwell_Criterion_Ps above Tc_Max_, and the state is at its inverse.
 bool THelmholzFluid::SaturationAboveIteratedRange(double P, double& Ts, double& Dl, double& Dv,
                                                   std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const TSaturationTable& curve = SaturationCurve();
-    if (curve.Empty() || !(P > curve.TopPressure)) return false;
-    double low = Tc_Max_, high = Tc_;
-    if (!(high > low) || !(P < Pse(high))) {
-        Ts = Max2(low, high);
-    } else if (!(P > Pse(low))) {
-        Ts = low;
-    } else {
-        for (int i = 0; i < InverseSteps && high - low > InverseTolerance; ++i) {
-            const double mid = (low + high) / 2;
-            (Pse(mid) < P ? low : high) = mid;
-        }
-        Ts = (low + high) / 2;
-    }
+    if (curve.Empty() || !(P > ends_.Iterated)) return false;
+    Ts = Tc_ > Tc_Max_ ? BandTemperature(P, ends_) : Tc_Max_;
     double Ps = 0;
     Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
     return true;
+}
+
+// The band starts just above Tc_Max_, where the auxiliary pressure may have
+// another value than at Tc_Max_ itself (R123's changes its form there).  A
+// pressure between the iterated one at Tc_Max_ and the auxiliary one just
+// above is reached by no temperature: it takes the band's lowest one.
+double THelmholzFluid::BandTemperature(double P, const TSaturationEnds& Ends) const
+{
+    const double lowest = std::nextafter(Tc_Max_, Tc_);
+    if (!(P > Ends.AboveIterated)) return lowest;
+    if (!(P < Ends.Critical)) return Tc_;
+    const TRootResult T = SolveRisingInBracket([this](double t) { return TValueSlope{Pse(t)}; }, P,
+                                               {lowest, Tc_, Ends.AboveIterated, Ends.Critical}, NoStart, BandInverse);
+    if (!T.Converged()) RaiseArithmeticFault("no inverse of the auxiliary pressure");
+    return T.Value;
 }
 
 // Newton's method on both phases and the temperature from T0 and the
@@ -648,7 +711,7 @@ bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool W
         Warm = Warm && ErrorCode == 0 && Ts <= Tc_Max_;
         const double next = Checked(Ts + Divide(P - Ps, Slope));
         if (std::fabs(Ps - P) / P < PressureMatch) {
-            Ts = next;
+            Ts = Min2(next, Ceiling);
             return true;
         }
         Ts = Min2(next, Ceiling);
@@ -670,8 +733,13 @@ bool THelmholzFluid::SaturationChecks(std::string_view Name, bool ByTemperature,
             || RangeFailure(kx::TLimit::Above, Name, Value, Tc_, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode))
             return true;
     } else {
-        if (RangeFailure(kx::TLimit::Below, Name, Value, Pt_, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Above, Name, Value, Pc_, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+        // Every pressure that PsatT answers, also where the curve ends a
+        // little beyond the triple or critical pressure.
+        const TPressureRange range = SaturationPressureRange();
+        if (RangeFailure(kx::TLimit::Below, Name, Value, range.Lowest, "Pressure", "bar(a)", ecPressureLow, ErrorMsg,
+                         ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Value, range.Highest, "Pressure", "bar(a)", ecPressureHigh,
+                            ErrorMsg, ErrorCode))
             return true;
     }
     return X != nullptr

@@ -32,9 +32,6 @@ public:
     TSaturationTable(const TCriticalPoint& Critical, double Step, std::vector<TSaturationNode> Nodes);
 
     bool Empty() const { return nodes_.size() < 4; }
-    // The saturation pressure (bar) at the highest temperature at which the
-    // fluid iterates the state, set once the table is built.
-    double TopPressure = 0;
     const TCriticalPoint& Critical() const { return critical_; }
 
     // s at the inverse reduced temperature Tau; 0 at and above the critical

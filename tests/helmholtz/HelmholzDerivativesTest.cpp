@@ -172,10 +172,11 @@ TYPED_TEST(HelmholzFluidModel, SaturationIsThePhaseEquilibriumUpToTheHighestIter
 }
 
 // The saturation temperature at the saturation pressure of T is T, from
-// the triple point to the highest iterated temperature; at the critical
-// pressure it lies between Tc_Max_ and Tc_ (the auxiliary pressure stands
-// for the state above Tc_Max_).  A relative pressure of 1e-10 is below
-// 1e-8 K here.
+// the triple point to the highest iterated temperature, also where the
+// curve ends a little beyond Pt_ or Pc_ (R1234yf: the equation's critical
+// pressure lies above Pc_); at the critical pressure it lies between
+// Tc_Max_ and Tc_ (the auxiliary pressure stands for the state above
+// Tc_Max_).  A relative pressure of 1e-10 is below 1e-8 K here.
 TYPED_TEST(HelmholzFluidModel, SaturationTemperatureInvertsTheSaturationPressure)
 {
     const auto& f = this->fluid;
@@ -188,9 +189,6 @@ TYPED_TEST(HelmholzFluidModel, SaturationTemperatureInvertsTheSaturationPressure
     for (const double T : temperatures) {
         const double Ps = f.PsatT(T, msg, code);
         ASSERT_EQ(code, 0) << msg << " T=" << T;
-        // Beyond the triple-point or critical pressure by rounding (or, for
-        // R1234yf, by the equation's critical pressure above Pc_).
-        if (Ps < f.Pt_ || Ps > f.Pc_) continue;
         EXPECT_NEAR(f.TsatP(Ps, msg, code), T, 1e-7) << "P=" << Ps;
         EXPECT_EQ(code, 0) << msg << " P=" << Ps;
     }
@@ -198,6 +196,60 @@ TYPED_TEST(HelmholzFluidModel, SaturationTemperatureInvertsTheSaturationPressure
     EXPECT_EQ(code, 0) << msg;
     EXPECT_GE(Tc, std::min(f.Tc_Max_, f.Tcr_) - 1e-3);
     EXPECT_LE(Tc, f.Tc_);
+}
+
+// The two-phase functions of pressure are those of temperature at the
+// saturation temperature, below and above Tc_Max_: numbers in the
+// calculator, code 1 in a library above Tc_Max_ (no saturated densities).
+// The (P, H) inversion takes a two-phase enthalpy back to that temperature
+// and its vapour fraction.  The (P, X) state comes from the last pass of
+// the temperature iteration, the (T, X) state from the saturation pressure
+// iteration at its result: they agree to about 1e-9, the densities within
+// a millikelvin of the critical point (R1234yf at 33.822 bar) to 1e-7.
+constexpr double SameStateTol = 1e-8;     // relative
+constexpr double SameDensityTol = 1e-7;   // relative
+
+TYPED_TEST(HelmholzFluidModel, TwoPhaseStatesOfPressureAreThoseOfTheSaturationTemperature)
+{
+    const auto& calculator = this->fluid;
+    const TypeParam library{TBuildVariant::Library};
+    std::vector<double> temperatures;
+    for (int i = 0; i < 10; ++i) temperatures.push_back(calculator.Tt_ + (calculator.Tc_Max_ - calculator.Tt_) * i / 10);
+    temperatures.push_back(calculator.Tc_Max_);
+    for (const double x : {0.1, 0.5, 0.9}) temperatures.push_back(calculator.Tc_Max_ + x * (calculator.Tc_ - calculator.Tc_Max_));
+    std::string msg;
+    std::int32_t code = 0, codeT = 0;
+    for (const kx::THelmholzFluid* f : {static_cast<const kx::THelmholzFluid*>(&calculator),
+                                        static_cast<const kx::THelmholzFluid*>(&library)}) {
+        for (const double T : temperatures) {
+            const double P = f->PsatT(T, msg, code);
+            ASSERT_EQ(code, 0) << msg;
+            const double Ts = f->TsatP(P, msg, code);
+            ASSERT_EQ(code, 0) << msg;
+            SCOPED_TRACE(testing::Message() << "P=" << P << " Ts=" << Ts << " library=" << (f == &library));
+            for (const double X : {0.0, 0.5, 1.0}) {
+                const double H = f->HPX(P, X, msg, code), HT = f->HTX(Ts, X, msg, codeT);
+                ASSERT_EQ(code, codeT) << msg;
+                const double D = f->DPX(P, X, msg, code), DT = f->DTX(Ts, X, msg, codeT);
+                ASSERT_EQ(code, codeT) << msg;
+                if (code != 0) {
+                    EXPECT_EQ(f, &library);
+                    EXPECT_GT(Ts, f->Tc_Max_);
+                    continue;
+                }
+                EXPECT_NEAR(H, HT, SameStateTol * (std::fabs(HT) + f->R_ * (Ts + f->dta)));
+                EXPECT_NEAR(D / DT, 1, SameDensityTol);
+                // The inversions' two-phase pressures, with two distinct
+                // phases (not at the critical point itself, where nitrogen
+                // and carbon dioxide iterate up to).
+                if (X != 0.5 || !(f->Pt_ <= P && P < f->Pc_)) continue;
+                if (!(f->DPX(P, 0, msg, code) > 1.001 * f->DPX(P, 1, msg, code))) continue;
+                EXPECT_NEAR(f->TPH(P, H, msg, code), Ts, 1e-9);
+                EXPECT_EQ(code, 0) << msg;
+                EXPECT_NEAR(f->XPH(P, H, msg, code), 0.5, 1e-9);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+// The saturation curve of every Helmholtz fluid library through its
+// exports: the saturation temperature is the inverse of the saturation
+// pressure from the triple point to the critical point, the band above the
+// highest iterated temperature (Tc_Max_) included; every temperature it
+// answers has the pressure asked for; and in the band the two-phase
+// functions report code 1 while just below it they answer.
+//
+// The curve is the iterated saturation state up to Tc_Max_ and the
+// auxiliary pressure above it.  The two pieces need not meet at Tc_Max_:
+// where the auxiliary pressure starts higher (R32, R123, ...), the
+// pressures between are reached by no temperature and take Tc_Max_; where
+// it starts lower (NH3, R22, Ar, ortho-hydrogen, R1234yf), the pressures
+// between are reached on both sides and take the iterated state, the
+// equation's own, below Tc_Max_.
+#include "KX_Ar_FE_400.h"
+#include "KX_CO2_FE_400.h"
+#include "KX_H2_FE_400.h"
+#include "KX_N2_FE_400.h"
+#include "KX_NH3_FE_400.h"
+#include "KX_O2_FE_400.h"
+#include "KX_R1234yf_FE_400.h"
+#include "KX_R1234zeE_FE_400.h"
+#include "KX_R123_FE_400.h"
+#include "KX_R134a_FE_400.h"
+#include "KX_R152a_FE_400.h"
+#include "KX_R22_FE_400.h"
+#include "KX_R32_FE_400.h"
+#include "LibraryCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kx::test;
+
+struct SaturationExports {
+    const char* Code;  // message prefix
+    Fn0 Tt, Tc;
+    Fn1 PsatT, TsatP;
+    Fn2 DTX, HTX, HPX;
+    double TcMax;  // highest iterated temperature, °C (the fluid's constants)
+    enum { Meets, StepsUp, StepsDown } Step;  // the auxiliary pressure just above Tc_Max_
+};
+
+#define KX_SATURATION(Fluid, CodeText, TcMaxValue, StepValue)                                                  \
+    {                                                                                                          \
+        CodeText, KX_##Fluid##_FE_Tt_, KX_##Fluid##_FE_Tc_, KX_##Fluid##_FE_PsatT_, KX_##Fluid##_FE_TsatP_,   \
+            KX_##Fluid##_FE_DTX_, KX_##Fluid##_FE_HTX_, KX_##Fluid##_FE_HPX_, TcMaxValue,                      \
+            SaturationExports::StepValue                                                                       \
+    }
+
+const SaturationExports Fluids[] = {
+    KX_SATURATION(NH3, "KX_NH3_FE", 132.2, StepsDown),
+    KX_SATURATION(R22, "KX_R22_FE", 96, StepsDown),
+    KX_SATURATION(R32, "KX_R32_FE", 77.9, StepsUp),
+    KX_SATURATION(R123, "KX_R123_FE", 182, StepsUp),
+    KX_SATURATION(R134a, "KX_R134a_FE", 100, StepsUp),
+    KX_SATURATION(R152a, "KX_R152a_FE", 113.17, StepsUp),
+    KX_SATURATION(N2, "KX_N2_FE", -146.958, Meets),
+    KX_SATURATION(O2, "KX_O2_FE", -118.584, StepsUp),
+    KX_SATURATION(CO2, "KX_CO2_FE", 30.9782, Meets),
+    KX_SATURATION(Ar, "KX_Ar_FE", -122.47, StepsDown),
+    KX_SATURATION(H2, "KX_H2_FE", -241.005, StepsUp),
+    KX_SATURATION(H2p, "KX_H2p_FE", -241.5, StepsUp),
+    KX_SATURATION(H2o, "KX_H2o_FE", -241.005, StepsDown),
+    KX_SATURATION(R1234yf, "KX_R1234yf_FE", 94.6999, StepsDown),
+    KX_SATURATION(R1234zeE, "KX_R1234ezE_FE", 109.362, StepsUp),
+};
+
+#undef KX_SATURATION
+
+// The round trip holds to 1e-6 K (it is about 1e-10 K); a temperature's
+// pressure is matched to 1e-9 of itself.
+constexpr double RoundTripTol = 1e-6;  // K
+constexpr double PressureTol = 1e-9;   // relative
+
+double Ok(Fn1 fn, double A)
+{
+    const Result r = Call(fn, A);
+    EXPECT_EQ(r.Code, 0) << r.Message << " at " << A;
+    return r.Value;
+}
+
+double Ok(Fn0 fn)
+{
+    const Result r = Call(fn);
+    EXPECT_EQ(r.Code, 0) << r.Message;
+    return r.Value;
+}
+
+// Temperatures from the triple to the critical point: an even grid, the
+// last millikelvin below the critical point, either side of Tc_Max_ and
+// across the band above it.
+std::vector<double> CurveTemperatures(const SaturationExports& f)
+{
+    const double Tt = Ok(f.Tt), Tc = Ok(f.Tc);
+    std::vector<double> T;
+    constexpr int Grid = 150;
+    for (int i = 0; i < Grid; ++i) T.push_back(Tt + (Tc - Tt) * i / Grid);
+    for (const double below : {1e-3, 1e-4, 1e-5, 1e-6, 0.0}) T.push_back(Tc - below);
+    for (const double d : {-1e-2, -1e-3, -1e-4, -1e-6, -1e-9, 0.0, 1e-9, 1e-6, 1e-4, 1e-3})
+        if (f.TcMax + d <= Tc) T.push_back(f.TcMax + d);
+    for (const double x : {0.1, 0.25, 0.5, 0.75, 0.9}) T.push_back(f.TcMax + x * (Tc - f.TcMax));
+    return T;
+}
+
+TEST(SaturationCurve, TemperatureOfTheSaturationPressureIsTheTemperature)
+{
+    for (const SaturationExports& f : Fluids) {
+        SCOPED_TRACE(f.Code);
+        const double topIterated = Ok(f.PsatT, f.TcMax);
+        for (const double T : CurveTemperatures(f)) {
+            SCOPED_TRACE(testing::Message() << "T=" << T);
+            const double P = Ok(f.PsatT, T);
+            const Result Ts = Call(f.TsatP, P);
+            ASSERT_EQ(Ts.Code, 0) << Ts.Message << " P=" << P;
+            // Whatever it answers is a temperature of that pressure.
+            EXPECT_NEAR(Ok(f.PsatT, Ts.Value) / P, 1, PressureTol);
+            if (T > f.TcMax && P <= topIterated) {
+                // The auxiliary pressure starts below the iterated one at
+                // Tc_Max_: the iterated state has this pressure too.
+                EXPECT_LE(Ts.Value, f.TcMax);
+            } else {
+                EXPECT_NEAR(Ts.Value, T, RoundTripTol);
+            }
+        }
+    }
+}
+
+// The pressures from the lowest to the highest that PsatT answers: TsatP
+// answers each with a temperature between the triple and the critical
+// point whose saturation pressure it is, except inside an upward step at
+// Tc_Max_, where no temperature has it and the answer is Tc_Max_.
+TEST(SaturationCurve, SaturationPressureOfTheTemperatureIsThePressure)
+{
+    for (const SaturationExports& f : Fluids) {
+        SCOPED_TRACE(f.Code);
+        const double Tt = Ok(f.Tt), Tc = Ok(f.Tc);
+        const double lowest = Ok(f.PsatT, Tt), highest = Ok(f.PsatT, Tc);
+        const double stepFrom = Ok(f.PsatT, f.TcMax);
+        const double stepTo = f.TcMax < Tc ? Ok(f.PsatT, std::nextafter(f.TcMax, Tc)) : stepFrom;
+        std::vector<double> pressures;
+        constexpr int Grid = 150;
+        for (int i = 0; i <= Grid; ++i) pressures.push_back(lowest * std::pow(highest / lowest, double(i) / Grid));
+        for (const double x : {0.0, 0.01, 0.5, 0.99, 1.0}) pressures.push_back(stepFrom + x * (stepTo - stepFrom));
+        for (const double P : pressures) {
+            SCOPED_TRACE(testing::Message() << "P=" << P);
+            const Result Ts = Call(f.TsatP, P);
+            ASSERT_EQ(Ts.Code, 0) << Ts.Message;
+            EXPECT_GE(Ts.Value, Tt);
+            EXPECT_LE(Ts.Value, Tc);
+            if (stepFrom < P && P < stepTo)
+                EXPECT_NEAR(Ts.Value, f.TcMax, 1e-12);
+            else
+                EXPECT_NEAR(Ok(f.PsatT, Ts.Value) / P, 1, PressureTol);
+        }
+    }
+}
+
+// Where the auxiliary pressure starts above the iterated one at Tc_Max_,
+// the pressures between take Tc_Max_; where it starts below, a pressure
+// just above Tc_Max_ takes the iterated state, which has it too (ortho-
+// hydrogen 0.3 mK below -241.005 °C for -241.005 °C plus 1e-6 K).
+TEST(SaturationCurve, StepAtTheHighestIteratedTemperature)
+{
+    for (const SaturationExports& f : Fluids) {
+        SCOPED_TRACE(f.Code);
+        if (f.Step == SaturationExports::Meets) {
+            EXPECT_EQ(f.TcMax, Ok(f.Tc));
+            continue;
+        }
+        const double at = Ok(f.PsatT, f.TcMax), above = Ok(f.PsatT, std::nextafter(f.TcMax, 1e3));
+        if (f.Step == SaturationExports::StepsUp) {
+            ASSERT_GT(above, at);
+            EXPECT_NEAR(Ok(f.TsatP, (at + above) / 2), f.TcMax, 1e-12);
+        } else {
+            ASSERT_LT(above, at);
+            const double P = Ok(f.PsatT, f.TcMax + 1e-6);
+            const double Ts = Ok(f.TsatP, P);
+            EXPECT_LT(Ts, f.TcMax);
+            EXPECT_GT(Ts, f.TcMax - 1e-3);
+            EXPECT_NEAR(Ok(f.PsatT, Ts) / P, 1, PressureTol);
+        }
+    }
+}
+
+// The calls first reported wrong, with values of the fluids' auxiliary
+// equations: R123's pressure above 182 °C is the straight line
+// 35.6327 + (t - 182)/1.68 x 0.9851 bar, R152a's ends at 45.1681 bar at
+// 113.26 °C; R32's iterated pressure at 77.9 °C lies below its straight
+// line there.
+double R123Line(double t) { return 35.6327 + (t - 182) / 1.68 * 0.9851; }
+double R123LineInverse(double p) { return 182 + (p - 35.6327) * 1.68 / 0.9851; }
+
+struct CurveCase {
+    Fn1 Function;
+    double Argument, Expected, Tol;
+};
+
+const CurveCase ReportedCalls[] = {
+    {KX_R123_FE_TsatP_, 35.64, R123LineInverse(35.64), 1e-9},
+    {KX_R123_FE_TsatP_, 35.6330, R123LineInverse(35.6330), 1e-9},
+    {KX_R123_FE_TsatP_, 35.6410, R123LineInverse(35.6410), 1e-9},
+    {KX_R123_FE_PsatT_, 182.0125, R123Line(182.0125), 1e-12},
+    // Inside R32's step (57.5739 to 57.5821 bar).
+    {KX_R32_FE_TsatP_, 57.575, 77.9, 1e-12},
+    {KX_R32_FE_TsatP_, 57.582, 77.9, 1e-12},
+    {KX_R152a_FE_TsatP_, 45.1681, 113.26, 1e-9},
+    {KX_R152a_FE_PsatT_, 113.26, 45.1681, 1e-12},
+};
+
+TEST(SaturationCurve, ReportedCalls)
+{
+    for (const CurveCase& c : ReportedCalls) {
+        const Result r = Call(c.Function, c.Argument);
+        EXPECT_EQ(r.Code, 0) << r.Message;
+        EXPECT_NEAR(r.Value, c.Expected, c.Tol) << c.Argument;
+    }
+    // R152a's curve ends above its critical pressure (45.1652 bar): TsatP
+    // takes every pressure of the curve and refuses only beyond it.
+    const Result beyond = Call(KX_R152a_FE_TsatP_, 45.17);
+    EXPECT_EQ(beyond.Code, 5);
+    EXPECT_EQ(beyond.Message, "KX_R152a_FE_TsatP; Pressure higher than maximum value of 45.168 bar(a).");
+    EXPECT_EQ(Call(KX_R152a_FE_HPX_, 45.17, 0.5).Code, 5);
+}
+
+// At 35.64 bar R123 saturates at 182.0124 °C, above Tc_Max_: the library
+// has no two-phase state there, and liquid and vapour just either side
+// keep their temperature and phase.
+TEST(SaturationCurve, StatesAroundTheBandSaturationTemperature)
+{
+    const double P = 35.64;
+    const Result h = Call(KX_R123_FE_HPX_, P, 0.5);
+    EXPECT_EQ(h.Code, 1);
+    EXPECT_EQ(h.Message, "KX_R123_FE_HPX; Unknown error.");
+    for (const double T : {181.9, 182.0, 182.01, 182.015, 182.02}) {
+        SCOPED_TRACE(testing::Message() << "T=" << T);
+        const Result H = Call(KX_R123_FE_HPT_, P, T);
+        ASSERT_EQ(H.Code, 0) << H.Message;
+        const Result t = Call(KX_R123_FE_TPH_, P, H.Value);
+        ASSERT_EQ(t.Code, 0) << t.Message;
+        EXPECT_NEAR(t.Value, T, 1e-6);
+        const Result x = Call(KX_R123_FE_XPH_, P, H.Value);
+        ASSERT_EQ(x.Code, 0) << x.Message;
+        EXPECT_EQ(x.Value, T < R123LineInverse(P) ? 0 : 1);
+    }
+}
+
+// Between Tc_Max_ and Tc_ the library has no saturated densities: the
+// two-phase functions of temperature report code 1 there, those of
+// pressure above the pressure at Tc_Max_; just below Tc_Max_ both answer
+// the same state.  Nitrogen and carbon dioxide iterate up to Tc_ and have
+// no band.
+TEST(TwoPhaseBand, FailsAboveTheIteratedSaturationAndAnswersBelow)
+{
+    for (const SaturationExports& f : Fluids) {
+        SCOPED_TRACE(f.Code);
+        const double Tc = Ok(f.Tc);
+        const double below = f.TcMax - 1e-3;
+        const Result hBelowT = Call(f.HTX, below, 0.5);
+        ASSERT_EQ(hBelowT.Code, 0) << hBelowT.Message;
+        const Result hBelowP = Call(f.HPX, Ok(f.PsatT, below), 0.5);
+        ASSERT_EQ(hBelowP.Code, 0) << hBelowP.Message;
+        EXPECT_NEAR(hBelowP.Value, hBelowT.Value, 1e-6 * std::fabs(hBelowT.Value) + 1e-6);
+        EXPECT_EQ(Call(f.HTX, f.TcMax, 0.5).Code, 0);
+        if (!(Tc > f.TcMax)) {
+            EXPECT_EQ(Call(f.HTX, Tc, 0.5).Code, 0);
+            continue;
+        }
+        const double inside = (f.TcMax + Tc) / 2;
+        for (const auto& [fn, name] : {std::pair{f.HTX, "_HTX"}, std::pair{f.DTX, "_DTX"}}) {
+            const Result r = Call(fn, inside, 0.5);
+            EXPECT_EQ(r.Value, 0);
+            EXPECT_EQ(r.Code, 1);
+            EXPECT_EQ(r.Message, std::string(f.Code) + name + "; Unknown error.");
+        }
+        const double P = Ok(f.PsatT, inside);
+        if (P > Ok(f.PsatT, f.TcMax)) {
+            const Result r = Call(f.HPX, P, 0.5);
+            EXPECT_EQ(r.Code, 1);
+            EXPECT_EQ(r.Message, std::string(f.Code) + "_HPX; Unknown error.");
+        }
+    }
+    const Result r22 = Call(KX_R22_FE_HPX_, 49.8806, 0.5);
+    EXPECT_EQ(r22.Code, 1);
+    EXPECT_EQ(r22.Message, "KX_R22_FE_HPX; Unknown error.");
+}
+
+}  // namespace
