@@ -53,6 +53,9 @@ struct TStateTerms {
     {
         return Sqrt(1000 * R * Tk * (Stiffness() + Divide(Coupling() * Coupling(), Cv() / R)));
     }
+    // dP/dD > 0 and cv > 0; cp - cv = R Coupling^2 / Stiffness is then not
+    // negative.
+    bool Stable() const { return Stiffness() > 0 && Cv() > 0; }
 };
 
 }  // namespace
@@ -113,12 +116,14 @@ std::optional<double> THelmholzFluid::TemperatureAtDmax(double P, double TStart)
         // below it the density solve rejects the lowest states, above it the
         // enthalpy on the ceiling is not that of the lowest state at P.
         // Newton steps, converging quadratically, take T to the root; aimed a
-        // little above P they end where the density solve accepts P.
+        // little above P on the pressure that the density solve checks with,
+        // they end where it accepts P.
         for (int i = 0;; ++i) {
             if (i == DmaxSteps) return std::nullopt;
-            const double dT = step(T, PDT(Dmax, T), P * (1 + DmaxCeilingMargin));
+            const double Pceiling = CeilingPressure(T);
+            const double dT = step(T, Pceiling, P * (1 + DmaxCeilingMargin));
+            if (std::fabs(dT) < DmaxPolishStep && Pceiling >= P) break;
             T += dT;
-            if (std::fabs(dT) < DmaxPolishStep && CeilingPressure(T) >= P) break;
         }
         return Checked(T);
     } catch (...) {
@@ -179,6 +184,7 @@ double THelmholzFluid::SDT(double D, double T) const { return StateTerms(*this, 
 double THelmholzFluid::CvDT(double D, double T) const { return StateTerms(*this, D, T).Cv(); }
 double THelmholzFluid::CpDT(double D, double T) const { return StateTerms(*this, D, T).Cp(); }
 double THelmholzFluid::WDT(double D, double T) const { return StateTerms(*this, D, T).SpeedOfSound(); }
+bool THelmholzFluid::StableState(double D, double T) const { return StateTerms(*this, D, T).Stable(); }
 
 // --- Constants --------------------------------------------------------------
 
@@ -300,32 +306,10 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
 
 TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
 {
-    TIsobarState nearby;
-    return SolveDensity(P, T, Tau, nearby);
-}
-
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const
-{
+    const double RT = R_ * (T + dta) / 100;
     double D0 = SaturatedLiquidStart(P, T);
     const bool liquidStart = D0 > 0;
-    // Without a liquid start the state is vapour-like or supercritical, with
-    // one root on its side; a state of that kind on the same isobar, its
-    // density carried along the isobar's tangent (kept within a factor of
-    // two), is a closer start than the cubic near the critical point, where
-    // the density changes fast with temperature and dP/dD is small.
-    if (!liquidStart) {
-        D0 = Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
-                          : PengRobinson_Density(P, T);
-    }
-    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart);
-    Nearby = {T, !liquidStart && D.Converged() ? D.Value : 0, 0};
-    return D;
-}
-
-TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
-                                             bool LiquidStart) const
-{
-    const double RT = R_ * (T + dta) / 100;
+    if (!liquidStart) D0 = PengRobinson_Density(P, T);
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
@@ -344,7 +328,7 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
         if (slope > 0) Dn = std::clamp(D - f / slope, 0.5 * D, 1.5 * D);
         // In the loop of a near-critical isotherm the liquid lies at higher
         // density, beyond the rise that follows.
-        else if (LiquidStart && f < 0) Dn = 1.5 * D;
+        else if (liquidStart && f < 0) Dn = 1.5 * D;
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
@@ -387,7 +371,7 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
 }
 
 double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                                 std::int32_t& ErrorCode) const
+                                 std::int32_t& ErrorCode, bool TestStability) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         if (RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
@@ -403,53 +387,54 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
                             ErrorMsg, ErrorCode))
             return 0;
         const TRootResult D = SolveDensity(P, T, tau);
-        if (!D.Converged()) SetUnknownError(Name, ErrorMsg, ErrorCode);
+        if (!D.Converged() || (TestStability && !StableState(D.Value, T))) {
+            SetUnknownError(Name, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
         return D.Value;
     });
 }
 
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
+    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode, true);
 }
 
-TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, bool& Stable) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
     TTauFactors tau;
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-    const TRootResult D = SolveDensity(P, T, tau, Nearby);
+    const TRootResult D = SolveDensity(P, T, tau);
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
     const TStateTerms s = StateTerms(*this, D.Value, T);
+    Stable = s.Stable();
     const double cp = s.Cp();
-    // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
-    if (Nearby.D > 0) {
-        const double dLnDdT = -s.Coupling() / (s.Tk * s.Stiffness());
-        Nearby.DLnDdT = std::isfinite(dLnDdT) ? dLnDdT : 0;
-    }
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};
 }
 
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode);
+    const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode, true);
     if (ErrorCode != 0) return 0;
     return Guarded("ZPT", ErrorMsg, ErrorCode, [&] { return Divide(100 * P, D * R_ * (T + dta)); });
 }
 
 double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
-                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
+                                  std::string& ErrorMsg, std::int32_t& ErrorCode, bool* Stable) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        const double D = DPT(P, T, ErrorMsg, ErrorCode);
-        if (ErrorCode != 0) {
-            RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
-            return 0;
-        }
-        if (What == TSinglePhaseProperty::Volume) return Divide(1, D);
+        // DPT's checks and messages, under this method's name; the
+        // stability test takes the terms computed for the property.
+        const double D = DensityPT(Name, P, T, ErrorMsg, ErrorCode, false);
+        if (ErrorCode != 0) return 0;
         const TStateTerms s = StateTerms(*this, D, T);
+        if (Stable != nullptr)
+            *Stable = s.Stable();
+        else if (!s.Stable())
+            RaiseArithmeticFault("no stable state");
         switch (What) {
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
         case TSinglePhaseProperty::Entropy: return s.Entropy();
