@@ -33,7 +33,7 @@ constexpr TBracketSolveSettings TemperatureSolve = [] {
     s.MaxSteps = 200;
     return s;
 }();
-constexpr double RelativeResidual = 1e-9;
+constexpr double RelativeResidual = 1e-8;
 // The resolution of the lowest stable temperature on an isobar, K.
 constexpr double StabilityResolution = 1e-6;
 
@@ -200,8 +200,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         bool stable = false;  // at the last temperature of the solve, within its last step of T
         TBracketSolveSettings solve = kind.Solve;
         solve.ResidualTolerance = RelativeResidual * Max2(std::fabs(Y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
+        TIsobarState nearby;  // the state of the last step, for the next one
         const TRootResult solved = SolveRisingInBracket(
-            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, stable); }, Y, {Tl, Th, Yl, Yh}, NoStart, solve);
+            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, stable); }, Y, {Tl, Th, Yl, Yh}, NoStart,
+            solve);
         T = solved.Value;
         if (!solved.Converged() || !stable) {
             X = T = 0;
@@ -237,11 +239,13 @@ bool THelmholzFluid::LowestStableState(bool ByEntropy, double P, double& T, doub
 {
     double lo = T, hi = Tmax;
     bool stable = false;
-    TValueSlope high = ValueAndSlopePT(ByEntropy, P, hi, stable);
+    TIsobarState nearby;
+    TValueSlope high = ValueAndSlopePT(ByEntropy, P, hi, nearby, stable);
     if (!stable) return false;
     while (hi - lo > StabilityResolution) {
         const double mid = 0.5 * (lo + hi);
-        const TValueSlope v = ValueAndSlopePT(ByEntropy, P, mid, stable);
+        nearby = {};
+        const TValueSlope v = ValueAndSlopePT(ByEntropy, P, mid, nearby, stable);
         if (stable) {
             hi = mid;
             high = v;

@@ -28,6 +28,7 @@ constexpr double PengRobinsonW = -1;
 
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
+constexpr double ClosingDensityStep = 1e-5;  // relative step after which the next is likely the last
 
 // The temperature on the density ceiling: Newton steps and the relative
 // pressure match that ends them; the relative margin above P at which the
@@ -88,6 +89,11 @@ void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const
 TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta) const
 {
     return residualPlan_.EvaluateAtTau(Factors, Delta);
+}
+
+TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+{
+    return residualPlan_.EvaluateAtTau(Factors, Delta, TauTau);
 }
 
 double THelmholzFluid::Tmin(double) const { return Tt_; }
@@ -304,23 +310,69 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
     return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
 }
 
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+bool THelmholzFluid::StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const
 {
-    const double RT = R_ * (T + dta) / 100;
+    const double delta = D / Dcr_;
+    double J = Terms.J, tt = Terms.TauTau;
+    if (std::isnan(J) || std::isnan(tt)) {
+        const TDeltaTerms r = ResidualAtTau(Tau, delta, tt);
+        J = 1 + 2 * r.d + r.dd;
+    }
+    if (!(J > 0)) return false;
+    // cv = -(tt_o + tt_r) R, where -tt_o R is the ideal gas's cv0 > 0: a
+    // residual share that is not negative settles the test.
+    return tt <= 0 || Ideal(delta, Tau.Tau).tt + tt < 0;
+}
+
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms) const
+{
+    TIsobarState nearby;
+    return SolveDensity(P, T, Tau, nearby, Terms);
+}
+
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
+                                         TStabilityTerms* Terms) const
+{
     double D0 = SaturatedLiquidStart(P, T);
     const bool liquidStart = D0 > 0;
-    if (!liquidStart) D0 = PengRobinson_Density(P, T);
+    // Above the critical temperature of the equation the isotherm has one
+    // root: a state on the same isobar there, its density carried along the
+    // isobar's tangent (kept within a factor of two), is a closer start than
+    // the cubic near the critical point, where the density changes fast
+    // with temperature and dP/dD is small, and ends on the root that the
+    // cubic start finds.  Below it the isotherm may have more than one
+    // root, and the start decides which: there the cubic start, as DPT
+    // takes it.
+    const bool oneRoot = !liquidStart && Tau.Tau < SaturationCurve().Critical().Tau;
+    if (!liquidStart) {
+        D0 = oneRoot && Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
+                                     : PengRobinson_Density(P, T);
+    }
+    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart, Terms);
+    Nearby = {T, oneRoot && D.Converged() ? D.Value : 0, 0};
+    return D;
+}
+
+TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
+                                             bool LiquidStart, TStabilityTerms* Terms) const
+{
+    const double RT = R_ * (T + dta) / 100;
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
     // a step would leave it.  Failing that, the bracket by fixed factors and
-    // the root solver below.
+    // the root solver below.  Once the steps are short the next evaluation
+    // is likely the last, and it takes the terms of the stability test
+    // with it.
     double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
+    bool closing = false;
     for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
-        const TDeltaTerms r = ResidualAtTau(Tau, D / Dcr_);
+        double tt = std::numeric_limits<double>::quiet_NaN();
+        const TDeltaTerms r = closing && Terms != nullptr ? ResidualAtTau(Tau, D / Dcr_, tt) : ResidualAtTau(Tau, D / Dcr_);
         const double f = D * RT * (1 + r.d) - P;
         const double slope = RT * (1 + 2 * r.d + r.dd);
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
+        if (Terms != nullptr) *Terms = {1 + 2 * r.d + r.dd, tt};
         if (f == 0) return TRootResult::Root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
@@ -328,7 +380,7 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
         if (slope > 0) Dn = std::clamp(D - f / slope, 0.5 * D, 1.5 * D);
         // In the loop of a near-critical isotherm the liquid lies at higher
         // density, beyond the rise that follows.
-        else if (liquidStart && f < 0) Dn = 1.5 * D;
+        else if (LiquidStart && f < 0) Dn = 1.5 * D;
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
@@ -338,8 +390,10 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
             Dn = 0.5 * (lo + hi);
             if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         }
+        closing = std::fabs(Dn - D) <= ClosingDensityStep * D;
         D = Dn;
     }
+    if (Terms != nullptr) *Terms = {};
 
     // Bracket by fixed factors around the start, then the root solver.
     const double P0 = PressureAtTau(Tau, D0, T);
@@ -386,8 +440,9 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
             && RangeFailure(kx::TLimit::Above, Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
                             ErrorMsg, ErrorCode))
             return 0;
-        const TRootResult D = SolveDensity(P, T, tau);
-        if (!D.Converged() || (TestStability && !StableState(D.Value, T))) {
+        TStabilityTerms terms;
+        const TRootResult D = SolveDensity(P, T, tau, TestStability ? &terms : nullptr);
+        if (!D.Converged() || (TestStability && !StableAtTau(tau, D.Value, terms))) {
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return 0.0;
         }
@@ -400,17 +455,23 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode, true);
 }
 
-TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, bool& Stable) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
+                                            bool& Stable) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
     TTauFactors tau;
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-    const TRootResult D = SolveDensity(P, T, tau);
+    const TRootResult D = SolveDensity(P, T, tau, Nearby);
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
     const TStateTerms s = StateTerms(*this, D.Value, T);
     Stable = s.Stable();
     const double cp = s.Cp();
+    // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
+    if (Nearby.D > 0) {
+        const double dLnDdT = -s.Coupling() / (s.Tk * s.Stiffness());
+        Nearby.DLnDdT = std::isfinite(dLnDdT) ? dLnDdT : 0;
+    }
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};
 }

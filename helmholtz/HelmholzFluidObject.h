@@ -67,6 +67,12 @@ struct THelmholzConstants {
     double PseBand = 0.01;
 };
 
+// A solved state on an isobar: temperature °C, density kg/m3 and, where
+// known, (d ln D / dT)_P in 1/K (else 0).
+struct TIsobarState {
+    double T = 0, D = 0, DLnDdT = 0;
+};
+
 class THelmholzFluid : public THelmholzConstants {
 public:
     static constexpr double dta = T0;
@@ -99,6 +105,8 @@ public:
     // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
+    // The same with tau^2 d2phi_r/dtau2 in TauTau.
+    virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;
@@ -208,9 +216,11 @@ public:
     // Enthalpy or entropy at (P, T) with its derivative by T at constant P
     // (cp, cp/T), from the density that DPT finds but without its range
     // checks (T lies within the inversion's bracket); a failed density is an
-    // arithmetic fault.  Stable tells whether the state is a stable one
-    // (StableState); the value is given either way, as the equation has it.
-    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, bool& Stable) const;
+    // arithmetic fault.  Nearby carries the state from one call to the next
+    // along the isobar, as SolveDensity takes it (D = 0 to start afresh).
+    // Stable tells whether the state is a stable one (StableState); the
+    // value is given either way, as the equation has it.
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby, bool& Stable) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region) and temperature; Dl, Dv the saturated densities at P when the
@@ -349,10 +359,31 @@ private:
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
 
+    // The residual terms of the stability test at the last density that
+    // the Newton solve evaluated, within its last step (1e-12) of the
+    // result: J = 1 + 2 d + dd and TauTau = tau^2 d2phi_r/dtau2; NaN where
+    // the solve did not give them.
+    struct TStabilityTerms {
+        double J = std::numeric_limits<double>::quiet_NaN(), TauTau = std::numeric_limits<double>::quiet_NaN();
+    };
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // The density solve at the temperature of Tau.
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // StableState at the temperature of Tau, from the residual part at that
+    // temperature (and the ideal-gas part only where it decides); Terms
+    // where the density solve gave them.
+    bool StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const;
+    // The density solve at the temperature of Tau.  Nearby, where its D is
+    // positive, is a state at the same pressure above the critical
+    // temperature of the equation: carried along the isobar's tangent, the
+    // start in place of the cubic one.  On return it is this state where T
+    // lies above that temperature too, else D = 0.
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
+                             TStabilityTerms* Terms = nullptr) const;
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms = nullptr) const;
+    // The Newton solve, and the bracketed one where it fails, from D0; the
+    // terms of the stability test in Terms where given.
+    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart,
+                                 TStabilityTerms* Terms) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.
