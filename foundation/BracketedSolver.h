@@ -17,9 +17,10 @@
 // target, a step no longer than StepTolerance, or a bracket narrower than
 // WidthTolerance, within at most MaxSteps evaluations; the last two may also
 // ask for the value within ResidualTolerance.  A bracket with no number left
-// inside it ends the search without a root: the function jumps across the
-// target there.  With the rule FalsePosition the search is false position
-// (Illinois) alone.
+// inside it ends the search: at a root where the value lies within a
+// residual tolerance that is asked for, else without one (the function
+// jumps across the target there).  With the rule FalsePosition the search
+// is false position (Illinois) alone.
 #pragma once
 
 #include "RootResult.h"
@@ -126,8 +127,13 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
         }
         const bool near = std::fabs(r) <= S.ResidualTolerance;
         if (near && hi - lo <= S.WidthTolerance && loSeen && hiSeen) return TRootResult::Root(x);
+        // No number left inside the bracket: the value lies within the
+        // residual tolerance where one is asked for, else f jumps across Y.
         const double mid = lo + 0.5 * (hi - lo);
-        if (loTaken && hiTaken && !(mid > lo && mid < hi)) return TRootResult::Failure(TRootStatus::NoConvergence);
+        if (loTaken && hiTaken && !(mid > lo && mid < hi)) {
+            if (near && std::isfinite(S.ResidualTolerance)) return TRootResult::Root(x);
+            return TRootResult::Failure(TRootStatus::NoConvergence);
+        }
 
         double next = std::numeric_limits<double>::quiet_NaN();
         const bool contracted = !ruled || !(std::fabs(r) > S.Contraction * std::fabs(rPrev));

@@ -105,8 +105,9 @@ public:
     // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
-    // The same with tau^2 d2phi_r/dtau2 in TauTau.
-    virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
+    // The same from the tables of Model(), with tau^2 d2phi_r/dtau2 in
+    // TauTau (the residual part's share of cv), in one pass.
+    TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;

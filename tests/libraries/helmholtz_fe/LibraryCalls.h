@@ -29,6 +29,14 @@ inline Result Call(Fn2 fn, double A, double B, std::int32_t MaxLen = 255)
     return {v, code, std::string(s.Text, s.Length)};
 }
 
+inline Result Call(Fn1 fn, double A)
+{
+    KX_ShortString s{};
+    std::int32_t code = -1;
+    const double v = fn(A, &s, 255, &code);
+    return {v, code, std::string(s.Text, s.Length)};
+}
+
 inline Result Call(Fn0 fn)
 {
     KX_ShortString s{};
