@@ -368,12 +368,16 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
     bool closing = false;
     for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
         double tt = std::numeric_limits<double>::quiet_NaN();
-        const TDeltaTerms r = closing && Terms != nullptr ? ResidualAtTau(Tau, D / Dcr_, tt) : ResidualAtTau(Tau, D / Dcr_);
+        const TDeltaTerms r = closing ? ResidualAtTau(Tau, D / Dcr_, tt) : ResidualAtTau(Tau, D / Dcr_);
+        const double J = 1 + 2 * r.d + r.dd;
         const double f = D * RT * (1 + r.d) - P;
-        const double slope = RT * (1 + 2 * r.d + r.dd);
+        const double slope = RT * J;
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
-        if (Terms != nullptr) *Terms = {1 + 2 * r.d + r.dd, tt};
-        if (f == 0) return TRootResult::Root(D);
+        const auto root = [&](double Root) {
+            if (Terms != nullptr) *Terms = {J, tt};
+            return TRootResult::Root(Root);
+        };
+        if (f == 0) return root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
         double Dn = std::numeric_limits<double>::quiet_NaN();
@@ -384,16 +388,15 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
-            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         }
-        closing = std::fabs(Dn - D) <= ClosingDensityStep * D;
+        closing = Terms != nullptr && std::fabs(Dn - D) <= ClosingDensityStep * D;
         D = Dn;
     }
-    if (Terms != nullptr) *Terms = {};
 
     // Bracket by fixed factors around the start, then the root solver.
     const double P0 = PressureAtTau(Tau, D0, T);
@@ -487,10 +490,13 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
                                   std::string& ErrorMsg, std::int32_t& ErrorCode, bool* Stable) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        // DPT's checks and messages, under this method's name; the
-        // stability test takes the terms computed for the property.
-        const double D = DensityPT(Name, P, T, ErrorMsg, ErrorCode, false);
+        // DPT's checks and messages, under this method's name.  The volume
+        // is DPT's with its stability test; every other property takes the
+        // terms of the test from its own.
+        const bool volume = What == TSinglePhaseProperty::Volume && Stable == nullptr;
+        const double D = DensityPT(Name, P, T, ErrorMsg, ErrorCode, volume);
         if (ErrorCode != 0) return 0;
+        if (volume) return Divide(1, D);
         const TStateTerms s = StateTerms(*this, D, T);
         if (Stable != nullptr)
             *Stable = s.Stable();

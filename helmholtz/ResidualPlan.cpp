@@ -164,21 +164,10 @@ void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
     }
 }
 
-TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
-{
-    double unused = 0;
-    return AtTau<false>(Factors, Delta, unused);
-}
-
-TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
-{
-    return AtTau<true>(Factors, Delta, TauTau);
-}
-
 // Each term's tt is its value times a factor of tau alone: t (t - 1), and
 // for the Gaussian m^2 - t - 2 beta tau^2 with m = t - 2 beta tau (tau - gamma).
 template <bool WithTauTau>
-TDeltaTerms TResidualPlan::AtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+[[gnu::always_inline]] inline TDeltaTerms TResidualPlan::AtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
 {
     double D[TPowerSet::Size];
     delta_.Evaluate(Delta, D);
@@ -228,10 +217,22 @@ TDeltaTerms TResidualPlan::AtTau(const TTauFactors& Factors, double Delta, doubl
         s.phi += a.phi;
         s.d += a.d;
         s.dd += a.dd;
-        if constexpr (WithTauTau) tt += NonAnalyticTerms(term, Delta, Factors.Tau, true).tt;
+        if constexpr (WithTauTau) tt += NonAnalyticTauTau(term, distance, psi, Delta, Factors.Tau);
     }
     TauTau = tt;
     return s;
 }
+
+TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
+{
+    double unused = 0;
+    return AtTau<false>(Factors, Delta, unused);
+}
+
+TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+{
+    return AtTau<true>(Factors, Delta, TauTau);
+}
+
 
 }  // namespace kx
