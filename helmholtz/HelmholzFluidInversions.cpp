@@ -18,8 +18,9 @@ constexpr std::string_view DegC = "\xB0" "C";
 // solve, kept inside the bracket, until a step of 1e-7 K (after which the
 // error is of the order of its square) or a bracket 1e-8 K wide; either
 // ends the solve only where the value lies within RelativeResidual of the
-// target (relative to it, or to the scale of the quantity where it is
-// smaller).  Next to the critical point cp grows without bound, and a short
+// target (of its size, or of R Tcr for an enthalpy and R for an entropy
+// where those are larger).  Next to the critical point cp grows without
+// bound, and a short
 // step or a narrow bracket can hide a wide gap in the value.  A Newton step
 // that does not halve the residual is followed by false position; a value
 // that jumps across the target (where the density solve passes from one
@@ -93,9 +94,9 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The ends of the range; each returns true when the call ends there
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
-        bool stableEnd = true;
         auto upperEnd = [&] {
-            Yh = valuePT(Tmax, stableEnd);
+            bool stable = true;
+            Yh = valuePT(Tmax, stable);
             return endFailed()
                 || RangeFailure(kx::TLimit::Above, Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
                                 ErrorCode);
@@ -115,12 +116,13 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 Tl = *tCeiling;
                 Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                Yl = valuePT(Tl, stableEnd);
+                bool stable = true;
+                Yl = valuePT(Tl, stable);
                 if (endFailed()) return true;
                 // Far above its range an equation's coldest states may be
                 // none of the fluid's (hydrogen at thousands of bar): the
                 // range then begins at the lowest stable one.
-                if (!stableEnd && !LowestStableState(ByEntropy, P, Tl, Yl)) {
+                if (!stable && !LowestStableState(ByEntropy, P, Tl, Yl)) {
                     SetUnknownError(Name, ErrorMsg, ErrorCode);
                     return true;
                 }

@@ -224,8 +224,11 @@ public:
     TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby, bool& Stable) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
-    // region) and temperature; Dl, Dv the saturated densities at P when the
-    // phase decision computed them, else 0.
+    // region; where the phase decision has a saturation temperature but no
+    // saturated densities, as a library next to the critical point, 0 below
+    // it and 1 above) and temperature; Dl, Dv the saturated densities at P
+    // when the phase decision computed them, else 0.  The temperature is
+    // that of a stable state whose enthalpy (entropy) is the input's.
     void XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,
               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     void XTPS(double P, double S, double& X, double& T, double& Dl, double& Dv,
@@ -367,6 +370,7 @@ private:
     struct TStabilityTerms {
         double J = std::numeric_limits<double>::quiet_NaN(), TauTau = std::numeric_limits<double>::quiet_NaN();
     };
+
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
     // StableState at the temperature of Tau, from the residual part at that
