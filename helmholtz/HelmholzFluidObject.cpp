@@ -29,6 +29,8 @@ constexpr double PengRobinsonW = -1;
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
 constexpr double ClosingDensityStep = 1e-5;  // relative step after which the next is likely the last
+// cv0 / R of an ideal gas is at least 3/2, that of its translation.
+constexpr double TranslationalCv = 1.5;
 
 // The temperature on the density ceiling: Newton steps and the relative
 // pressure match that ends them; the relative margin above P at which the
@@ -319,9 +321,10 @@ bool THelmholzFluid::StableAtTau(const TTauFactors& Tau, double D, const TStabil
         J = 1 + 2 * r.d + r.dd;
     }
     if (!(J > 0)) return false;
-    // cv = -(tt_o + tt_r) R, where -tt_o R is the ideal gas's cv0 > 0: a
-    // residual share that is not negative settles the test.
-    return tt <= 0 || Ideal(delta, Tau.Tau).tt + tt < 0;
+    // cv = -(tt_o + tt_r) R, where -tt_o R is the ideal gas's cv0, at least
+    // that of its translation: a residual share above -1.5 R settles the
+    // test.
+    return tt < TranslationalCv || Ideal(delta, Tau.Tau).tt + tt < 0;
 }
 
 TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms) const

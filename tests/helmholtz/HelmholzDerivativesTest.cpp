@@ -84,14 +84,15 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
 }
 
 // The stability test of the density solve takes a residual share of cv
-// that is not negative as settling it, because the ideal gas's own cv0 =
-// -tau^2 phi_o,tautau R is positive: at every temperature of the range.
-TYPED_TEST(HelmholzFluidModel, IdealGasHeatCapacityIsPositive)
+// above -1.5 R as settling it, because the ideal gas's own cv0 =
+// -tau^2 phi_o,tautau R is at least that of its translation, 1.5 R (argon's
+// exactly): at every temperature of the range.
+TYPED_TEST(HelmholzFluidModel, IdealGasHeatCapacityIsAtLeastTranslational)
 {
     const auto& f = this->fluid;
     for (int i = 0; i <= 200; ++i) {
         const double T = f.Tt_ + (f.Tmax - f.Tt_) * i / 200;
-        EXPECT_LT(f.Ideal(1, (f.Tcr_ + f.dta) / (T + f.dta)).tt, 0) << T;
+        EXPECT_LE(f.Ideal(1, (f.Tcr_ + f.dta) / (T + f.dta)).tt, -1.5) << T;
     }
 }
 
