@@ -15,8 +15,12 @@
 //
 // The stopping rule is the caller's: the value within ValueTolerance of the
 // target, a step no longer than StepTolerance, or a bracket narrower than
-// WidthTolerance, within at most MaxSteps evaluations.  With the rule
-// FalsePosition the search is false position (Illinois) alone.
+// WidthTolerance, within at most MaxSteps evaluations; the last two may also
+// ask for the value within ResidualTolerance.  A bracket with no number left
+// inside it ends the search: at a root where the value lies within a
+// residual tolerance that is asked for, else without one (the function
+// jumps across the target there).  With the rule FalsePosition the search
+// is false position (Illinois) alone.
 #pragma once
 
 #include "RootResult.h"
@@ -52,6 +56,14 @@ struct TBracketSolveSettings {
     double StepTolerance = 0.0;   // ends at x + step when a step inside the bracket is no longer
     double RelativeStep = 0.0;    //   than StepTolerance + RelativeStep * |x|
     double WidthTolerance = 0.0;  // ends at x when the bracket is no wider, both sides seen
+    // The step and the width stop also need |f(x) - Y| <= ResidualTolerance:
+    // where f is far steeper than its slope at x (next to a jump or an
+    // unbounded derivative), neither a short step nor a narrow bracket puts
+    // f(x) near Y.
+    double ResidualTolerance = std::numeric_limits<double>::infinity();
+    // A step of the rule is followed by another only where it left at most
+    // this fraction of the residual it started from; else false position.
+    double Contraction = std::numeric_limits<double>::infinity();
     int MaxSteps = 100;           // evaluations of f
     bool Logarithmic = false;     // interpolate in ln(x + LogOffset) instead of x
     double LogOffset = 0.0;
@@ -91,6 +103,8 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
     // The secant's first pair: the high end with the first point.
     double xPrev = B.Hi, rPrev = yHi - Y;
     double lastStep = std::numeric_limits<double>::infinity();
+    bool ruled = false;  // x is a step of the rule from xPrev
+    bool loTaken = false, hiTaken = false;  // an end is a point of the search, not a given end
     for (int step = 1; step <= S.MaxSteps; ++step) {
         const TValueSlope e = f(x);
         if (!std::isfinite(e.Value)) return TRootResult::Failure(TRootStatus::Failed);
@@ -100,27 +114,37 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
             if (x >= B.Hi) return TRootResult::Failure(TRootStatus::NoBracket);
             lo = x;
             yLo = e.Value;
-            loSeen = true;
+            loSeen = loTaken = true;
             if (kept < 0) yHi = Y + (yHi - Y) / 2;
             kept = -1;
         } else {
             if (x <= B.Lo) return TRootResult::Failure(TRootStatus::NoBracket);
             hi = x;
             yHi = e.Value;
-            hiSeen = true;
+            hiSeen = hiTaken = true;
             if (kept > 0) yLo = Y - (Y - yLo) / 2;
             kept = 1;
         }
-        if (hi - lo <= S.WidthTolerance && loSeen && hiSeen) return TRootResult::Root(x);
+        const bool near = std::fabs(r) <= S.ResidualTolerance;
+        if (near && hi - lo <= S.WidthTolerance && loSeen && hiSeen) return TRootResult::Root(x);
+        // No number left inside the bracket: the value lies within the
+        // residual tolerance where one is asked for, else f jumps across Y.
+        const double mid = lo + 0.5 * (hi - lo);
+        if (loTaken && hiTaken && !(mid > lo && mid < hi)) {
+            if (near && std::isfinite(S.ResidualTolerance)) return TRootResult::Root(x);
+            return TRootResult::Failure(TRootStatus::NoConvergence);
+        }
 
         double next = std::numeric_limits<double>::quiet_NaN();
-        if (S.Rule == TStepRule::Newton && e.Slope > 0.0)
+        const bool contracted = !ruled || !(std::fabs(r) > S.Contraction * std::fabs(rPrev));
+        if (S.Rule == TStepRule::Newton && e.Slope > 0.0 && contracted)
             next = x - r / e.Slope;
-        else if (S.Rule == TStepRule::Secant)
+        else if (S.Rule == TStepRule::Secant && contracted)
             next = x - r * (x - xPrev) / (r - rPrev);
         const double move = std::fabs(next - x);
-        if (next > lo && next < hi && move <= 0.5 * lastStep) {
-            if (move <= S.StepTolerance + S.RelativeStep * std::fabs(x)) return TRootResult::Root(next);
+        ruled = next > lo && next < hi && move <= 0.5 * lastStep;
+        if (ruled) {
+            if (near && move <= S.StepTolerance + S.RelativeStep * std::fabs(x)) return TRootResult::Root(next);
         } else if (!hiSeen) {
             next = B.Hi;
         } else if (!loSeen) {

@@ -6,24 +6,37 @@
 #include "IsobarInversion.h"
 #include "KX_Utils.h"
 
+#include <cmath>
+#include <optional>
+
 namespace kx {
 
 namespace {
 
 constexpr std::string_view DegC = "\xB0" "C";
 // The temperature solve: Newton steps with the slope from the same density
-// solve, kept inside the bracket, to a bracket 1e-6 K wide (the tolerance of
-// the inversion), or a step of 1e-7 K, after which the error is of the
-// order of its square.  A step in the value (as at the critical point of a
-// library) ends at the step, within the bracket width.
+// solve, kept inside the bracket, until a step of 1e-7 K (after which the
+// error is of the order of its square) or a bracket 1e-8 K wide; either
+// ends the solve only where the value lies within RelativeResidual of the
+// target (of its size, or of R Tcr for an enthalpy and R for an entropy
+// where those are larger).  Next to the critical point cp grows without
+// bound, and a short
+// step or a narrow bracket can hide a wide gap in the value.  A Newton step
+// that does not halve the residual is followed by false position; a value
+// that jumps across the target (where the density solve passes from one
+// root of the isotherm to another) leaves no root.
 constexpr TBracketSolveSettings TemperatureSolve = [] {
     TBracketSolveSettings s;
     s.Rule = TStepRule::Newton;
     s.StepTolerance = 1e-7;
-    s.WidthTolerance = 1e-6;
+    s.WidthTolerance = 1e-8;
+    s.Contraction = 0.5;
     s.MaxSteps = 200;
     return s;
 }();
+constexpr double RelativeResidual = 1e-8;
+// The resolution of the lowest stable temperature on an isobar, K.
+constexpr double StabilityResolution = 1e-6;
 
 // What differs between the enthalpy and the entropy form of an inversion.
 constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
@@ -55,8 +68,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
     const double margin = ByEntropy ? dS : dH;
-    auto valuePT = [&](double t) {
-        return ByEntropy ? SPT(P, t, ErrorMsg, ErrorCode) : HPT(P, t, ErrorMsg, ErrorCode);
+    // The ends take the equation's value whether or not the state there is
+    // stable (Stable tells): the bracket needs it, and a state that is not
+    // stable is never the result (below).
+    auto valuePT = [&](double t, bool& Stable) {
+        return ByEntropy ? PropertyPT(TSinglePhaseProperty::Entropy, "SPT", P, t, ErrorMsg, ErrorCode, &Stable)
+                         : PropertyPT(TSinglePhaseProperty::Enthalpy, "HPT", P, t, ErrorMsg, ErrorCode, &Stable);
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
     auto endFailed = [&] {
@@ -78,7 +95,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
         auto upperEnd = [&] {
-            Yh = valuePT(Tmax);
+            bool stable = true;
+            Yh = valuePT(Tmax, stable);
             return endFailed()
                 || RangeFailure(kx::TLimit::Above, Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
                                 ErrorCode);
@@ -98,8 +116,16 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 Tl = *tCeiling;
                 Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                Yl = valuePT(Tl);
+                bool stable = true;
+                Yl = valuePT(Tl, stable);
                 if (endFailed()) return true;
+                // Far above its range an equation's coldest states may be
+                // none of the fluid's (hydrogen at thousands of bar): the
+                // range then begins at the lowest stable one.
+                if (!stable && !LowestStableState(ByEntropy, P, Tl, Yl)) {
+                    SetUnknownError(Name, ErrorMsg, ErrorCode);
+                    return true;
+                }
                 if (Pt_ <= P && P < 2 * Pt_) {
                     // Near the triple point the saturated liquid may lie below.
                     const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
@@ -122,6 +148,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
 
         bool decided = false;
+        // The saturation temperature where the phase decision found one.
+        std::optional<double> saturation;
         if (twoPhasePressures) {
             double Ts = 0;
             Maxwell_Criterion_Ts(P, Ts, Dl, Dv, ErrorMsg, ErrorCode);
@@ -139,6 +167,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
                 return;
             }
+            saturation = Ts;
             if (Dl > 0 && Dv > 0) {
                 const double YL = valueDT(Dl, Ts), YV = valueDT(Dv, Ts);
                 if (YL <= Y && Y <= YV) {
@@ -169,17 +198,27 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
         if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
 
+        // The result is a stable state whose value is the target's.
+        bool stable = false;  // at the last temperature of the solve, within its last step of T
+        TBracketSolveSettings solve = kind.Solve;
+        solve.ResidualTolerance = RelativeResidual * Max2(std::fabs(Y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
         TIsobarState nearby;  // the state of the last step, for the next one
         const TRootResult solved = SolveRisingInBracket(
-            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby); }, Y, {Tl, Th, Yl, Yh}, NoStart,
-            kind.Solve);
+            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, stable); }, Y, {Tl, Th, Yl, Yh}, NoStart,
+            solve);
         T = solved.Value;
-        if (!solved.Converged()) {
+        if (!solved.Converged() || !stable) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
         }
-        if (!decided && ByEntropy) {
+        if (decided) return;
+        if (saturation) {
+            // Without saturated densities (a library next to the critical
+            // point) the saturation temperature tells the side, as TsatP
+            // gives it.
+            X = T > *saturation ? 1 : 0;
+        } else if (ByEntropy) {
             // Outside the two-phase pressures the enthalpy tells liquid-like
             // from vapour-like.
             std::string msg;
@@ -196,6 +235,29 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
+}
+
+bool THelmholzFluid::LowestStableState(bool ByEntropy, double P, double& T, double& Y) const
+{
+    double lo = T, hi = Tmax;
+    bool stable = false;
+    TIsobarState nearby;
+    TValueSlope high = ValueAndSlopePT(ByEntropy, P, hi, nearby, stable);
+    if (!stable) return false;
+    while (hi - lo > StabilityResolution) {
+        const double mid = 0.5 * (lo + hi);
+        nearby = {};
+        const TValueSlope v = ValueAndSlopePT(ByEntropy, P, mid, nearby, stable);
+        if (stable) {
+            hi = mid;
+            high = v;
+        } else {
+            lo = mid;
+        }
+    }
+    T = hi;
+    Y = high.Value;
+    return true;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,

@@ -28,6 +28,9 @@ constexpr double PengRobinsonW = -1;
 
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
+constexpr double ClosingDensityStep = 1e-5;  // relative step after which the next is likely the last
+// cv0 / R of an ideal gas is at least 3/2, that of its translation.
+constexpr double TranslationalCv = 1.5;
 
 // The temperature on the density ceiling: Newton steps and the relative
 // pressure match that ends them; the relative margin above P at which the
@@ -53,6 +56,9 @@ struct TStateTerms {
     {
         return Sqrt(1000 * R * Tk * (Stiffness() + Divide(Coupling() * Coupling(), Cv() / R)));
     }
+    // dP/dD > 0 and cv > 0; cp - cv = R Coupling^2 / Stiffness is then not
+    // negative.
+    bool Stable() const { return Stiffness() > 0 && Cv() > 0; }
 };
 
 }  // namespace
@@ -87,6 +93,11 @@ TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Del
     return residualPlan_.EvaluateAtTau(Factors, Delta);
 }
 
+TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+{
+    return residualPlan_.EvaluateAtTau(Factors, Delta, TauTau);
+}
+
 double THelmholzFluid::Tmin(double) const { return Tt_; }
 
 std::optional<double> THelmholzFluid::Tmin_Dmax(double) const { return std::nullopt; }
@@ -113,12 +124,14 @@ std::optional<double> THelmholzFluid::TemperatureAtDmax(double P, double TStart)
         // below it the density solve rejects the lowest states, above it the
         // enthalpy on the ceiling is not that of the lowest state at P.
         // Newton steps, converging quadratically, take T to the root; aimed a
-        // little above P they end where the density solve accepts P.
+        // little above P on the pressure that the density solve checks with,
+        // they end where it accepts P.
         for (int i = 0;; ++i) {
             if (i == DmaxSteps) return std::nullopt;
-            const double dT = step(T, PDT(Dmax, T), P * (1 + DmaxCeilingMargin));
+            const double Pceiling = CeilingPressure(T);
+            const double dT = step(T, Pceiling, P * (1 + DmaxCeilingMargin));
+            if (std::fabs(dT) < DmaxPolishStep && Pceiling >= P) break;
             T += dT;
-            if (std::fabs(dT) < DmaxPolishStep && CeilingPressure(T) >= P) break;
         }
         return Checked(T);
     } catch (...) {
@@ -179,6 +192,7 @@ double THelmholzFluid::SDT(double D, double T) const { return StateTerms(*this, 
 double THelmholzFluid::CvDT(double D, double T) const { return StateTerms(*this, D, T).Cv(); }
 double THelmholzFluid::CpDT(double D, double T) const { return StateTerms(*this, D, T).Cp(); }
 double THelmholzFluid::WDT(double D, double T) const { return StateTerms(*this, D, T).SpeedOfSound(); }
+bool THelmholzFluid::StableState(double D, double T) const { return StateTerms(*this, D, T).Stable(); }
 
 // --- Constants --------------------------------------------------------------
 
@@ -298,46 +312,75 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
     return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
 }
 
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+bool THelmholzFluid::StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const
 {
-    TIsobarState nearby;
-    return SolveDensity(P, T, Tau, nearby);
+    const double delta = D / Dcr_;
+    double J = Terms.J, tt = Terms.TauTau;
+    if (std::isnan(J) || std::isnan(tt)) {
+        const TDeltaTerms r = ResidualAtTau(Tau, delta, tt);
+        J = 1 + 2 * r.d + r.dd;
+    }
+    if (!(J > 0)) return false;
+    // cv = -(tt_o + tt_r) R, where -tt_o R is the ideal gas's cv0, at least
+    // that of its translation: a residual share above -1.5 R settles the
+    // test.
+    return tt < TranslationalCv || Ideal(delta, Tau.Tau).tt + tt < 0;
 }
 
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms) const
+{
+    TIsobarState nearby;
+    return SolveDensity(P, T, Tau, nearby, Terms);
+}
+
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
+                                         TStabilityTerms* Terms) const
 {
     double D0 = SaturatedLiquidStart(P, T);
     const bool liquidStart = D0 > 0;
-    // Without a liquid start the state is vapour-like or supercritical, with
-    // one root on its side; a state of that kind on the same isobar, its
-    // density carried along the isobar's tangent (kept within a factor of
-    // two), is a closer start than the cubic near the critical point, where
-    // the density changes fast with temperature and dP/dD is small.
+    // Above the critical temperature of the equation the isotherm has one
+    // root: a state on the same isobar there, its density carried along the
+    // isobar's tangent (kept within a factor of two), is a closer start than
+    // the cubic near the critical point, where the density changes fast
+    // with temperature and dP/dD is small, and ends on the root that the
+    // cubic start finds.  Below it the isotherm may have more than one
+    // root, and the start decides which: there the cubic start, as DPT
+    // takes it.
+    const bool oneRoot = !liquidStart && Tau.Tau < SaturationCurve().Critical().Tau;
     if (!liquidStart) {
-        D0 = Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
-                          : PengRobinson_Density(P, T);
+        D0 = oneRoot && Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
+                                     : PengRobinson_Density(P, T);
     }
-    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart);
-    Nearby = {T, !liquidStart && D.Converged() ? D.Value : 0, 0};
+    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart, Terms);
+    Nearby = {T, oneRoot && D.Converged() ? D.Value : 0, 0};
     return D;
 }
 
 TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
-                                             bool LiquidStart) const
+                                             bool LiquidStart, TStabilityTerms* Terms) const
 {
     const double RT = R_ * (T + dta) / 100;
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
     // a step would leave it.  Failing that, the bracket by fixed factors and
-    // the root solver below.
+    // the root solver below.  Once the steps are short the next evaluation
+    // is likely the last, and it takes the terms of the stability test
+    // with it.
     double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
+    bool closing = false;
     for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
-        const TDeltaTerms r = ResidualAtTau(Tau, D / Dcr_);
+        double tt = std::numeric_limits<double>::quiet_NaN();
+        const TDeltaTerms r = closing ? ResidualAtTau(Tau, D / Dcr_, tt) : ResidualAtTau(Tau, D / Dcr_);
+        const double J = 1 + 2 * r.d + r.dd;
         const double f = D * RT * (1 + r.d) - P;
-        const double slope = RT * (1 + 2 * r.d + r.dd);
+        const double slope = RT * J;
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
-        if (f == 0) return TRootResult::Root(D);
+        const auto root = [&](double Root) {
+            if (Terms != nullptr) *Terms = {J, tt};
+            return TRootResult::Root(Root);
+        };
+        if (f == 0) return root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
         double Dn = std::numeric_limits<double>::quiet_NaN();
@@ -348,12 +391,13 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
-            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         }
+        closing = Terms != nullptr && std::fabs(Dn - D) <= ClosingDensityStep * D;
         D = Dn;
     }
 
@@ -387,7 +431,7 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
 }
 
 double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                                 std::int32_t& ErrorCode) const
+                                 std::int32_t& ErrorCode, bool TestStability) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         if (RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
@@ -402,18 +446,23 @@ double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std:
             && RangeFailure(kx::TLimit::Above, Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
                             ErrorMsg, ErrorCode))
             return 0;
-        const TRootResult D = SolveDensity(P, T, tau);
-        if (!D.Converged()) SetUnknownError(Name, ErrorMsg, ErrorCode);
+        TStabilityTerms terms;
+        const TRootResult D = SolveDensity(P, T, tau, TestStability ? &terms : nullptr);
+        if (!D.Converged() || (TestStability && !StableAtTau(tau, D.Value, terms))) {
+            SetUnknownError(Name, ErrorMsg, ErrorCode);
+            return 0.0;
+        }
         return D.Value;
     });
 }
 
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
+    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode, true);
 }
 
-TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
+                                            bool& Stable) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
@@ -422,6 +471,7 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
     const TRootResult D = SolveDensity(P, T, tau, Nearby);
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
     const TStateTerms s = StateTerms(*this, D.Value, T);
+    Stable = s.Stable();
     const double cp = s.Cp();
     // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
     if (Nearby.D > 0) {
@@ -434,22 +484,27 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
 
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode);
+    const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode, true);
     if (ErrorCode != 0) return 0;
     return Guarded("ZPT", ErrorMsg, ErrorCode, [&] { return Divide(100 * P, D * R_ * (T + dta)); });
 }
 
 double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
-                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
+                                  std::string& ErrorMsg, std::int32_t& ErrorCode, bool* Stable) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        const double D = DPT(P, T, ErrorMsg, ErrorCode);
-        if (ErrorCode != 0) {
-            RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
-            return 0;
-        }
-        if (What == TSinglePhaseProperty::Volume) return Divide(1, D);
+        // DPT's checks and messages, under this method's name.  The volume
+        // is DPT's with its stability test; every other property takes the
+        // terms of the test from its own.
+        const bool volume = What == TSinglePhaseProperty::Volume && Stable == nullptr;
+        const double D = DensityPT(Name, P, T, ErrorMsg, ErrorCode, volume);
+        if (ErrorCode != 0) return 0;
+        if (volume) return Divide(1, D);
         const TStateTerms s = StateTerms(*this, D, T);
+        if (Stable != nullptr)
+            *Stable = s.Stable();
+        else if (!s.Stable())
+            RaiseArithmeticFault("no stable state");
         switch (What) {
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
         case TSinglePhaseProperty::Entropy: return s.Entropy();

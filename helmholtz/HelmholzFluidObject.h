@@ -118,6 +118,9 @@ public:
     // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
+    // The same from the tables of Model(), with tau^2 d2phi_r/dtau2 in
+    // TauTau (the residual part's share of cv), in one pass.
+    TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;
@@ -151,6 +154,12 @@ public:
     double CvDT(double D, double T) const;
     double CpDT(double D, double T) const;
     double WDT(double D, double T) const;
+    // Whether (D, T) is a stable state: (dP/dD)_T > 0 and cv > 0, and so
+    // cp >= cv > 0.  Far outside its range (hydrogen near its triple point
+    // at thousands of bar, in the solid's place) an equation gives states
+    // that are none: every property method of pressure and temperature
+    // reports them as failures, and no inversion returns one.
+    bool StableState(double D, double T) const;
 
     // --- Constants ----------------------------------------------------------
 
@@ -219,15 +228,20 @@ public:
     double SPTFunction(double P, double T) const;
 
     // Enthalpy or entropy at (P, T) with its derivative by T at constant P
-    // (cp, cp/T), from one density solve without DPT's range checks (T lies
-    // within the inversion's bracket); a failed density is an arithmetic
-    // fault.  Nearby carries the state from one call to the next along the
-    // isobar, as SolveDensity takes it (D = 0 to start afresh).
-    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const;
+    // (cp, cp/T), from the density that DPT finds but without its range
+    // checks (T lies within the inversion's bracket); a failed density is an
+    // arithmetic fault.  Nearby carries the state from one call to the next
+    // along the isobar, as SolveDensity takes it (D = 0 to start afresh).
+    // Stable tells whether the state is a stable one (StableState); the
+    // value is given either way, as the equation has it.
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby, bool& Stable) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
-    // region) and temperature; Dl, Dv the saturated densities at P when the
-    // phase decision computed them, else 0.
+    // region; where the phase decision has a saturation temperature but no
+    // saturated densities, as a library next to the critical point, 0 below
+    // it and 1 above) and temperature; Dl, Dv the saturated densities at P
+    // when the phase decision computed them, else 0.  The temperature is
+    // that of a stable state whose enthalpy (entropy) is the input's.
     void XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,
               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     void XTPS(double P, double S, double& X, double& T, double& Dl, double& Dv,
@@ -280,10 +294,16 @@ private:
     enum class TSinglePhaseProperty { Volume, Enthalpy, Entropy, Cp, Cv, Kappa, SpeedOfSound };
     enum class TInversionResult { T, X, H, S, V, D };
 
+    // A property at (P, T) under the name Name, with DPT's range checks.  A
+    // state that is not stable is a failure (code 1), unless Stable is
+    // given: it then tells whether the state is, and the equation's value
+    // is the result either way.
     double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
-                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                      std::string& ErrorMsg, std::int32_t& ErrorCode, bool* Stable = nullptr) const;
+    // DPT under the name Name: its range checks and the density solve; a
+    // state that is not stable fails (code 1) where TestStability.
     double DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                     std::int32_t& ErrorCode) const;
+                     std::int32_t& ErrorCode, bool TestStability) const;
     double SaturatedMixture(TSatProperty What, double T, double Dl, double Dv, double X) const;
     double SaturationTX(TSatProperty What, std::string_view Name, double T, double X,
                         std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -360,6 +380,10 @@ private:
     bool SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
                                        double& Slope) const;
 
+    // The lowest stable state on the isobar P above the state at T, which
+    // is not one: its temperature, to 1e-6 K, in T and its enthalpy or
+    // entropy in Y.  False where the state at Tmax is not stable either.
+    bool LowestStableState(bool ByEntropy, double P, double& T, double& Y) const;
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -368,17 +392,32 @@ private:
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
 
+    // The residual terms of the stability test at the last density that
+    // the Newton solve evaluated, within its last step (1e-12) of the
+    // result: J = 1 + 2 d + dd and TauTau = tau^2 d2phi_r/dtau2; NaN where
+    // the solve did not give them.
+    struct TStabilityTerms {
+        double J = std::numeric_limits<double>::quiet_NaN(), TauTau = std::numeric_limits<double>::quiet_NaN();
+    };
+
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
+    // StableState at the temperature of Tau, from the residual part at that
+    // temperature (and the ideal-gas part only where it decides); Terms
+    // where the density solve gave them.
+    bool StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const;
     // The density solve at the temperature of Tau.  Nearby, where its D is
-    // positive, is a state at the same pressure that also had no liquid
-    // start: carried along the isobar's tangent, the start in place of the
-    // cubic one.  On return it is this state where the solve had no liquid
-    // start, else D = 0.
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const;
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
-    // The Newton solve, and the bracketed one where it fails, from D0.
-    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart) const;
+    // positive, is a state at the same pressure above the critical
+    // temperature of the equation: carried along the isobar's tangent, the
+    // start in place of the cubic one.  On return it is this state where T
+    // lies above that temperature too, else D = 0.
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
+                             TStabilityTerms* Terms = nullptr) const;
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms = nullptr) const;
+    // The Newton solve, and the bracketed one where it fails, from D0; the
+    // terms of the stability test in Terms where given.
+    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart,
+                                 TStabilityTerms* Terms) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.

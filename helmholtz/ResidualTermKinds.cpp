@@ -20,6 +20,24 @@ double PowerWithLog(double x, double LnX, double y)
 
 double LnOrZero(double x) { return x > 0 ? std::log(x) : 0; }
 
+// A factor's first and second derivatives by tau.
+struct TTauDerivatives {
+    double t, tt;
+};
+
+// Delta^b by tau, from Db1 = Delta^(b-1) and Db2 = Delta^(b-2):
+// dDelta/dtau = -2 theta and d2Delta/dtau2 = 2.
+TTauDerivatives DeltaPowerByTau(double b, double Theta, double Db1, double Db2)
+{
+    return {-2 * Theta * b * Db1, 2 * b * Db1 + 4 * Theta * Theta * b * (b - 1) * Db2};
+}
+
+// psi = exp(-C (delta - 1)^2 - D (tau - 1)^2) by tau, with s = tau - 1.
+TTauDerivatives PsiByTau(const TNonAnalyticTerm& Term, double s, double Psi)
+{
+    return {-2 * Term.D * s * Psi, 2 * Term.D * (2 * Term.D * s * s - 1) * Psi};
+}
+
 }  // namespace
 
 // The non-analytic term's value and scaled derivatives from its blocks.
@@ -87,6 +105,17 @@ TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyt
                                 2 * Term.C * (2 * Term.C * q - 1) * Psi);
 }
 
+double NonAnalyticTauTau(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi, double Delta,
+                         double Tau)
+{
+    if (!(Distance.Delta > 0)) RaiseArithmeticFault("non-analytic term at the critical point");
+    const double Db = PowerWithLog(Distance.Delta, Distance.LnDelta, Term.b);
+    const double Db1 = Db / Distance.Delta, Db2 = Db1 / Distance.Delta;
+    const TTauDerivatives Dbtau = DeltaPowerByTau(Term.b, Distance.Theta, Db1, Db2);
+    const TTauDerivatives psi = PsiByTau(Term, Tau - 1, Psi);
+    return Tau * Tau * Term.n * Delta * (psi.tt * Db + 2 * psi.t * Dbtau.t + Psi * Dbtau.tt);
+}
+
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau)
 {
     const double r = Delta - 1, q = r * r, s = Tau - 1;
@@ -107,8 +136,9 @@ TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta,
         const double Db1 = o.Db / o.Delta, Db2 = Db1 / o.Delta;
         o.Dbd = b * Db1 * o.Deltad;
         o.Dbdd = b * (Db1 * o.Deltadd + (b - 1) * Db2 * o.Deltad * o.Deltad);
-        o.Dbt = -2 * o.Theta * b * Db1;
-        o.Dbtt = 2 * b * Db1 + 4 * o.Theta * o.Theta * b * (b - 1) * Db2;
+        const TTauDerivatives Dbtau = DeltaPowerByTau(b, o.Theta, Db1, Db2);
+        o.Dbt = Dbtau.t;
+        o.Dbtt = Dbtau.tt;
         o.Dbdt = -Term.A * b * 2 / Term.beta * Db1 * r * Q1 - 2 * o.Theta * b * (b - 1) * Db2 * o.Deltad;
     } else if (WithTau) {
         RaiseArithmeticFault("non-analytic term at the critical point");
@@ -117,8 +147,9 @@ TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta,
     o.Psi = std::exp(-Term.C * q - Term.D * s * s);
     o.Psid = -2 * Term.C * r * o.Psi;
     o.Psidd = 2 * Term.C * (2 * Term.C * q - 1) * o.Psi;
-    o.Psit = -2 * Term.D * s * o.Psi;
-    o.Psitt = 2 * Term.D * (2 * Term.D * s * s - 1) * o.Psi;
+    const TTauDerivatives psiTau = PsiByTau(Term, s, o.Psi);
+    o.Psit = psiTau.t;
+    o.Psitt = psiTau.tt;
     o.Psidt = 4 * Term.C * Term.D * r * s * o.Psi;
     return o;
 }

@@ -101,6 +101,58 @@ TEST(BracketedSolver, StepToleranceEndsAtTheStep)
     EXPECT_NEAR(r.Value, std::sqrt(2.0), 1e-15);
 }
 
+TEST(BracketedSolver, ShortStepsEndTheSearchOnlyNearTheTarget)
+{
+    // cbrt(x - 1) = 0.1 at x = 1.001.  From just right of the point where the
+    // slope is unbounded, the Newton step is 3e-11 while the value is 0.1
+    // short of the target: a step tolerance alone ends there.
+    const auto cbrt = [](double x) { return std::cbrt(x - 1); };
+    const auto slope = [](double x) { return 1 / (3 * std::cbrt((x - 1) * (x - 1))); };
+    TBracketSolveSettings s;
+    s.StepTolerance = 1e-7;
+    s.MaxSteps = 200;
+    Counted early{cbrt, slope};
+    const auto e = SolveRisingInBracket(early, 0.1, {0.0, 2.0, -1.0, 1.0}, 1 + 1e-15, s);
+    ASSERT_EQ(e.Status, TRootStatus::Converged);
+    EXPECT_LT(e.Value, 1 + 1e-9);
+
+    // With the value asked to lie within 1e-12 the steps that do not halve
+    // the residual give way to false position, which reaches the root.
+    s.ResidualTolerance = 1e-12;
+    s.Contraction = 0.5;
+    Counted f{cbrt, slope};
+    const auto r = SolveRisingInBracket(f, 0.1, {0.0, 2.0, -1.0, 1.0}, 1 + 1e-15, s);
+    ASSERT_EQ(r.Status, TRootStatus::Converged);
+    // |f(x) - 0.1| <= 1e-12 at the last point and f' = 33.3 there.
+    EXPECT_NEAR(r.Value, 1.001, 1e-13);
+    EXPECT_LE(f.calls, 60);
+}
+
+TEST(BracketedSolver, AJumpAcrossTheTargetHasNoRoot)
+{
+    // x + 5 for x >= 1: every value in [1, 6) is skipped.  The step and the
+    // width stops end on the jump; asked for the value as well, the search
+    // narrows the bracket onto the jump until no number is left inside it,
+    // and reports no root, long before its step limit.
+    const auto jump = [](double x) { return x + (x >= 1.0 ? 5.0 : 0.0); };
+    TBracketSolveSettings s;
+    s.StepTolerance = 1e-7;
+    s.WidthTolerance = 1e-6;
+    s.MaxSteps = 1000;
+    Counted early{jump, [](double) { return 1.0; }};
+    const auto e = SolveRisingInBracket(early, 3.0, {0.0, 10.0, 0.0, 15.0}, 0.5, s);
+    ASSERT_EQ(e.Status, TRootStatus::Converged);
+    EXPECT_NEAR(e.Value, 1.0, 1e-6);
+
+    s.ResidualTolerance = 1e-9;
+    s.Contraction = 0.5;
+    Counted f{jump, [](double) { return 1.0; }};
+    const auto r = SolveRisingInBracket(f, 3.0, {0.0, 10.0, 0.0, 15.0}, 0.5, s);
+    EXPECT_EQ(r.Status, TRootStatus::NoConvergence);
+    EXPECT_EQ(r.Value, 0.0);
+    EXPECT_LT(f.calls, 200);
+}
+
 TEST(BracketedSolver, UnknownEndsAreTakenBeforeInterpolating)
 {
     // A step-like function defeats Newton; with the values at the ends
