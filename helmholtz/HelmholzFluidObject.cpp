@@ -192,7 +192,6 @@ double THelmholzFluid::SDT(double D, double T) const { return StateTerms(*this, 
 double THelmholzFluid::CvDT(double D, double T) const { return StateTerms(*this, D, T).Cv(); }
 double THelmholzFluid::CpDT(double D, double T) const { return StateTerms(*this, D, T).Cp(); }
 double THelmholzFluid::WDT(double D, double T) const { return StateTerms(*this, D, T).SpeedOfSound(); }
-bool THelmholzFluid::StableState(double D, double T) const { return StateTerms(*this, D, T).Stable(); }
 
 // --- Constants --------------------------------------------------------------
 

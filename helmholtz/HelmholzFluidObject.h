@@ -154,12 +154,6 @@ public:
     double CvDT(double D, double T) const;
     double CpDT(double D, double T) const;
     double WDT(double D, double T) const;
-    // Whether (D, T) is a stable state: (dP/dD)_T > 0 and cv > 0, and so
-    // cp >= cv > 0.  Far outside its range (hydrogen near its triple point
-    // at thousands of bar, in the solid's place) an equation gives states
-    // that are none: every property method of pressure and temperature
-    // reports them as failures, and no inversion returns one.
-    bool StableState(double D, double T) const;
 
     // --- Constants ----------------------------------------------------------
 
@@ -232,8 +226,12 @@ public:
     // checks (T lies within the inversion's bracket); a failed density is an
     // arithmetic fault.  Nearby carries the state from one call to the next
     // along the isobar, as SolveDensity takes it (D = 0 to start afresh).
-    // Stable tells whether the state is a stable one (StableState); the
-    // value is given either way, as the equation has it.
+    // Stable tells whether the state is a stable one: (dP/dD)_T > 0 and
+    // cv > 0, and so cp >= cv > 0.  Far outside its range (hydrogen near its
+    // triple point at thousands of bar, in the solid's place) an equation
+    // gives states that are none: every property method of pressure and
+    // temperature reports them as failures, and no inversion returns one.
+    // The value is given either way, as the equation has it.
     TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby, bool& Stable) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
@@ -402,9 +400,10 @@ private:
 
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // StableState at the temperature of Tau, from the residual part at that
-    // temperature (and the ideal-gas part only where it decides); Terms
-    // where the density solve gave them.
+    // Whether (D, T) is a stable state (as ValueAndSlopePT tells it), at
+    // the temperature of Tau, from the residual part at that temperature
+    // (and the ideal-gas part only where it decides); Terms where the
+    // density solve gave them.
     bool StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const;
     // The density solve at the temperature of Tau.  Nearby, where its D is
     // positive, is a state at the same pressure above the critical

@@ -25,9 +25,9 @@ struct Region3Point {
 
 // False when the iteration does not converge from the table's start, or at
 // once when h (or s) lies too far from the region's values at p for the
-// state to be a region-3 one; the caller then takes its bracketed solve.  A converged state may still lie
-// on the wrong side of the saturation line or outside region 3: the caller
-// decides whether it is the state sought.
+// state to be a region-3 one; the caller then takes its bracketed solve.  A
+// converged state may still lie on the wrong side of the saturation line or
+// outside region 3: the caller decides whether it is the state sought.
 bool Region3Point_ph(double p, double h, Region3Point& point);
 bool Region3Point_ps(double p, double s, Region3Point& point);
 

@@ -4,20 +4,7 @@
 // phase that XPH and XPS give against TsatP, states next to the critical
 // point where the enthalpy rises steeply, and states that the equation
 // gives with cp, cv or dP/dD not above zero, which are no states.
-#include "KX_Ar_FE_400.h"
-#include "KX_CO2_FE_400.h"
-#include "KX_H2_FE_400.h"
-#include "KX_N2_FE_400.h"
-#include "KX_NH3_FE_400.h"
-#include "KX_O2_FE_400.h"
-#include "KX_R1234yf_FE_400.h"
-#include "KX_R1234zeE_FE_400.h"
-#include "KX_R123_FE_400.h"
-#include "KX_R134a_FE_400.h"
-#include "KX_R152a_FE_400.h"
-#include "KX_R22_FE_400.h"
-#include "KX_R32_FE_400.h"
-#include "LibraryCalls.h"
+#include "FluidLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -30,34 +17,6 @@
 namespace {
 
 using namespace kx::test;
-
-// The exports the round trips call, and the range they draw states from
-// (Pmax in bar, Tmax in °C, as each fluid's Part gives them).
-struct Fluid {
-    const char* Name;
-    Fn0 Tc, Pc, Tt, Pt;
-    Fn1 TsatP;
-    Fn2 HPT, SPT, TPH, TPS, HPS, XPH, XPS;
-    double Pmax, Tmax;
-};
-
-#define KX_FLUID(F, PMAX, TMAX)                                                                                  \
-    Fluid                                                                                                        \
-    {                                                                                                            \
-        #F, KX_##F##_FE_Tc_, KX_##F##_FE_Pc_, KX_##F##_FE_Tt_, KX_##F##_FE_Pt_, KX_##F##_FE_TsatP_,              \
-            KX_##F##_FE_HPT_, KX_##F##_FE_SPT_, KX_##F##_FE_TPH_, KX_##F##_FE_TPS_, KX_##F##_FE_HPS_,            \
-            KX_##F##_FE_XPH_, KX_##F##_FE_XPS_, PMAX, TMAX                                                       \
-    }
-
-const Fluid Fluids[] = {
-    KX_FLUID(NH3, 10000, 446.85),  KX_FLUID(R22, 2000, 251.85),   KX_FLUID(R32, 700, 161.85),
-    KX_FLUID(R123, 400, 251.85),   KX_FLUID(R134a, 700, 181.85),  KX_FLUID(R152a, 300, 161.85),
-    KX_FLUID(N2, 22000, 726.85),   KX_FLUID(O2, 800, 26.85),      KX_FLUID(CO2, 8000, 826.85),
-    KX_FLUID(Ar, 10000, 426.85),   KX_FLUID(H2, 20000, 726.85),   KX_FLUID(H2p, 20000, 726.85),
-    KX_FLUID(H2o, 20000, 726.85),  KX_FLUID(R1234yf, 300, 136.85), KX_FLUID(R1234zeE, 1000, 146.85),
-};
-
-void PrintTo(const Fluid& f, std::ostream* os) { *os << f.Name; }
 
 // Uniform in [0, 1) from the generator's bits, the same on every platform.
 double Uniform(std::mt19937_64& g) { return static_cast<double>(g() >> 11) * 0x1.0p-53; }
@@ -78,9 +37,9 @@ struct Tally {
     int Solved = 0, Failed = 0;
 };
 
-class RoundTrips : public ::testing::TestWithParam<Fluid> {
+class RoundTrips : public ::testing::TestWithParam<FluidLibrary> {
 protected:
-    const Fluid& f = GetParam();
+    const FluidLibrary& f = GetParam();
     double Tc = Call(f.Tc).Value, Pc = Call(f.Pc).Value, Tt = Call(f.Tt).Value, Pt = Call(f.Pt).Value;
 
     // Next to the critical point a temperature cannot be pinned by the
@@ -176,7 +135,7 @@ TEST_P(RoundTrips, EveryInversionReturnsTheStateAskedFor)
     for (const Tally* t : {&th, &ts, &hs}) EXPECT_LE(t->Failed, states / 50) << f.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFluids, RoundTrips, ::testing::ValuesIn(Fluids),
+INSTANTIATE_TEST_SUITE_P(AllFluids, RoundTrips, ::testing::ValuesIn(FluidLibraries),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Next to the critical point the enthalpy (entropy) along an isobar rises
@@ -235,7 +194,12 @@ struct PTFunction {
     Fn2 Function;
     const char* Name;
 };
-#define KX_PT_FUNCTIONS(F)                                                                                           {                                                                                                                    {KX_##F##_FE_DPT_, "DPT"}, {KX_##F##_FE_ZPT_, "ZPT"}, {KX_##F##_FE_VPT_, "VPT"}, {KX_##F##_FE_HPT_, "HPT"},             {KX_##F##_FE_SPT_, "SPT"}, {KX_##F##_FE_CpPT_, "CpPT"}, {KX_##F##_FE_CvPT_, "CvPT"},                             {KX_##F##_FE_KPT_, "KPT"}, {KX_##F##_FE_WPT_, "WPT"},                                                    }
+#define KX_PT_FUNCTIONS(F)                                                                               \
+    {                                                                                                    \
+        {KX_##F##_FE_DPT_, "DPT"}, {KX_##F##_FE_ZPT_, "ZPT"}, {KX_##F##_FE_VPT_, "VPT"},                 \
+            {KX_##F##_FE_HPT_, "HPT"}, {KX_##F##_FE_SPT_, "SPT"}, {KX_##F##_FE_CpPT_, "CpPT"},           \
+            {KX_##F##_FE_CvPT_, "CvPT"}, {KX_##F##_FE_KPT_, "KPT"}, {KX_##F##_FE_WPT_, "WPT"},           \
+    }
 
 // Far above their ranges' densities, next to the triple point at thousands
 // of bar (where the fluids are solid), the equations of hydrogen and

@@ -12,20 +12,7 @@
 // it starts lower (NH3, R22, Ar, ortho-hydrogen, R1234yf), the pressures
 // between are reached on both sides and take the iterated state, the
 // equation's own, below Tc_Max_.
-#include "KX_Ar_FE_400.h"
-#include "KX_CO2_FE_400.h"
-#include "KX_H2_FE_400.h"
-#include "KX_N2_FE_400.h"
-#include "KX_NH3_FE_400.h"
-#include "KX_O2_FE_400.h"
-#include "KX_R1234yf_FE_400.h"
-#include "KX_R1234zeE_FE_400.h"
-#include "KX_R123_FE_400.h"
-#include "KX_R134a_FE_400.h"
-#include "KX_R152a_FE_400.h"
-#include "KX_R22_FE_400.h"
-#include "KX_R32_FE_400.h"
-#include "LibraryCalls.h"
+#include "FluidLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -36,42 +23,6 @@
 namespace {
 
 using namespace kx::test;
-
-struct SaturationExports {
-    const char* Code;  // message prefix
-    Fn0 Tt, Tc;
-    Fn1 PsatT, TsatP;
-    Fn2 DTX, HTX, HPX;
-    double TcMax;  // highest iterated temperature, °C (the fluid's constants)
-    enum { Meets, StepsUp, StepsDown } Step;  // the auxiliary pressure just above Tc_Max_
-};
-
-#define KX_SATURATION(Fluid, CodeText, TcMaxValue, StepValue)                                                  \
-    {                                                                                                          \
-        CodeText, KX_##Fluid##_FE_Tt_, KX_##Fluid##_FE_Tc_, KX_##Fluid##_FE_PsatT_, KX_##Fluid##_FE_TsatP_,   \
-            KX_##Fluid##_FE_DTX_, KX_##Fluid##_FE_HTX_, KX_##Fluid##_FE_HPX_, TcMaxValue,                      \
-            SaturationExports::StepValue                                                                       \
-    }
-
-const SaturationExports Fluids[] = {
-    KX_SATURATION(NH3, "KX_NH3_FE", 132.2, StepsDown),
-    KX_SATURATION(R22, "KX_R22_FE", 96, StepsDown),
-    KX_SATURATION(R32, "KX_R32_FE", 77.9, StepsUp),
-    KX_SATURATION(R123, "KX_R123_FE", 182, StepsUp),
-    KX_SATURATION(R134a, "KX_R134a_FE", 100, StepsUp),
-    KX_SATURATION(R152a, "KX_R152a_FE", 113.17, StepsUp),
-    KX_SATURATION(N2, "KX_N2_FE", -146.958, Meets),
-    KX_SATURATION(O2, "KX_O2_FE", -118.584, StepsUp),
-    KX_SATURATION(CO2, "KX_CO2_FE", 30.9782, Meets),
-    KX_SATURATION(Ar, "KX_Ar_FE", -122.47, StepsDown),
-    KX_SATURATION(H2, "KX_H2_FE", -241.005, StepsUp),
-    KX_SATURATION(H2p, "KX_H2p_FE", -241.5, StepsUp),
-    KX_SATURATION(H2o, "KX_H2o_FE", -241.005, StepsDown),
-    KX_SATURATION(R1234yf, "KX_R1234yf_FE", 94.6999, StepsDown),
-    KX_SATURATION(R1234zeE, "KX_R1234ezE_FE", 109.362, StepsUp),
-};
-
-#undef KX_SATURATION
 
 // The round trip holds to 1e-6 K (it is about 1e-10 K); a temperature's
 // pressure is matched to 1e-9 of itself.
@@ -95,7 +46,7 @@ double Ok(Fn0 fn)
 // Temperatures from the triple to the critical point: an even grid, the
 // last millikelvin below the critical point, either side of Tc_Max_ and
 // across the band above it.
-std::vector<double> CurveTemperatures(const SaturationExports& f)
+std::vector<double> CurveTemperatures(const FluidLibrary& f)
 {
     const double Tt = Ok(f.Tt), Tc = Ok(f.Tc);
     std::vector<double> T;
@@ -110,7 +61,7 @@ std::vector<double> CurveTemperatures(const SaturationExports& f)
 
 TEST(SaturationCurve, TemperatureOfTheSaturationPressureIsTheTemperature)
 {
-    for (const SaturationExports& f : Fluids) {
+    for (const FluidLibrary& f : FluidLibraries) {
         SCOPED_TRACE(f.Code);
         const double topIterated = Ok(f.PsatT, f.TcMax);
         for (const double T : CurveTemperatures(f)) {
@@ -137,7 +88,7 @@ TEST(SaturationCurve, TemperatureOfTheSaturationPressureIsTheTemperature)
 // Tc_Max_, where no temperature has it and the answer is Tc_Max_.
 TEST(SaturationCurve, SaturationPressureOfTheTemperatureIsThePressure)
 {
-    for (const SaturationExports& f : Fluids) {
+    for (const FluidLibrary& f : FluidLibraries) {
         SCOPED_TRACE(f.Code);
         const double Tt = Ok(f.Tt), Tc = Ok(f.Tc);
         const double lowest = Ok(f.PsatT, Tt), highest = Ok(f.PsatT, Tc);
@@ -167,14 +118,14 @@ TEST(SaturationCurve, SaturationPressureOfTheTemperatureIsThePressure)
 // hydrogen 0.3 mK below -241.005 °C for -241.005 °C plus 1e-6 K).
 TEST(SaturationCurve, StepAtTheHighestIteratedTemperature)
 {
-    for (const SaturationExports& f : Fluids) {
+    for (const FluidLibrary& f : FluidLibraries) {
         SCOPED_TRACE(f.Code);
-        if (f.Step == SaturationExports::Meets) {
+        if (f.Step == TCurveStep::Meets) {
             EXPECT_EQ(f.TcMax, Ok(f.Tc));
             continue;
         }
         const double at = Ok(f.PsatT, f.TcMax), above = Ok(f.PsatT, std::nextafter(f.TcMax, 1e3));
-        if (f.Step == SaturationExports::StepsUp) {
+        if (f.Step == TCurveStep::StepsUp) {
             ASSERT_GT(above, at);
             EXPECT_NEAR(Ok(f.TsatP, (at + above) / 2), f.TcMax, 1e-12);
         } else {
@@ -257,7 +208,7 @@ TEST(SaturationCurve, StatesAroundTheBandSaturationTemperature)
 // no band.
 TEST(TwoPhaseBand, FailsAboveTheIteratedSaturationAndAnswersBelow)
 {
-    for (const SaturationExports& f : Fluids) {
+    for (const FluidLibrary& f : FluidLibraries) {
         SCOPED_TRACE(f.Code);
         const double Tc = Ok(f.Tc);
         const double below = f.TcMax - 1e-3;
