@@ -1,5 +1,6 @@
 #include "KX_NG_ISO1_Equation.h"
 
+#include "BracketedSolver.h"
 #include "ForEachIndex.h"
 #include "MathUtils.h"
 
@@ -420,7 +421,7 @@ double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPr
     return 0.0;
 }
 
-double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+double TNG_ISO1_Isotherm::SubstitutionDensity(double P) const
 {
     const double K3 = mix_.K3();
     const TTermwise terms(mix_, tau_);
@@ -436,18 +437,91 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P, std::string& ErrorMsg, s
             // The substitution can also settle on a negative density, or
             // on the branch of the isotherm where the pressure falls as
             // the density rises; neither is a state of the fluid.
-            if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return K3 * next;
-            break;
+            if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return next;
+            return 0.0;
         }
         if (!finishTried && rho > 0.0 && std::fabs(P - Pcalc) < 1e-3 * P) {
             finishTried = true;
             const double root = NewtonFinish(P, rho, Pressure(rho), pass);
-            if (root > 0.0) return K3 * root;
+            if (root > 0.0) return root;
         }
         rho = next;
     }
-    ErrorMsg = "No convergence while resolving density.";
-    ErrorCode = 68;
+    return 0.0;
+}
+
+// Whether the pressure falls somewhere between A and B, where it rises at
+// both: the slope of the cubic through the two points and their slopes
+// turns negative inside (the secant lies well below the tangents), and the
+// halves of the interval show a falling pressure, down to Width.
+bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB,
+                                     double Width) const
+{
+    // The cubic's slope over t = (x - A) / (B - A) is c2 t^2 + c1 t + c0.
+    const double secant = (AtB.P - AtA.P) / (B - A);
+    const double c2 = 3.0 * (AtA.Slope + AtB.Slope - 2.0 * secant);
+    const double c1 = 6.0 * secant - 4.0 * AtA.Slope - 2.0 * AtB.Slope;
+    const double c0 = AtA.Slope;
+    const double t = c2 > 0.0 ? -c1 / (2.0 * c2) : -1.0;
+    if (!(t > 0.0 && t < 1.0 && c0 + t * (c1 + t * c2) < 0.0)) return false;
+    if (B - A <= Width) return false;
+    const double mid = 0.5 * (A + B);
+    const TPressure atMid = Pressure(mid);
+    if (!(atMid.Slope > 0.0) || !(atMid.P > AtA.P) || !(AtB.P > atMid.P)) return true;
+    return FallsBetween(A, AtA, mid, atMid, Width) || FallsBetween(mid, atMid, B, AtB, Width);
+}
+
+// Steps up the isotherm from zero density, each the Newton step towards P
+// but at most MaxStep in reduced density.  Where the isotherm is concave
+// the tangent lies above it, so such a step ends below P and passes no
+// root; a step that spans a turn to convex crosses P at most once before
+// it ends above P.  The first step that ends at or above P therefore
+// brackets the lowest root alone, and one that approaches P from below
+// converges on it.  The pressure must rise at every point and over every
+// step on the way: where it falls first, the gas branch of the isotherm
+// ends below P, and what lies beyond the loop is a liquid-like branch,
+// which a gas-phase equation does not describe (for a pure heavy component
+// it gives enthalpies of -1e5 kJ/kg).  The cap keeps a whole loop from
+// fitting inside one step.
+double TNG_ISO1_Isotherm::GasBranchDensity(double P) const
+{
+    constexpr double MaxStep = 0.1;      // reduced density
+    constexpr double RhorMax = 10.0;     // far beyond any fluid the equation describes
+    constexpr double Closeness = 1e-12;  // relative pressure error of a root
+    constexpr double Tolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
+    constexpr int MaxSteps = 300;        // 100 capped steps reach RhorMax
+    const double K3 = mix_.K3();
+    const double maxStep = MaxStep / K3;
+    const auto rising = [](const TPressure& at) { return at.Slope > 0.0 && std::isfinite(at.Slope) && std::isfinite(at.P); };
+    double rho = 0.0;
+    TPressure s{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
+    for (int i = 0; i < MaxSteps && K3 * rho < RhorMax; ++i) {
+        const double next = rho + std::fmin((P - s.P) / s.Slope, maxStep);
+        const TPressure n = Pressure(next);
+        if (!rising(n) || !(n.P > s.P) || FallsBetween(rho, s, next, n, MaxStep / 128.0 / K3)) return 0.0;
+        if (n.P >= P) {
+            const auto pressure = [&](double r) {
+                const TPressure at = Pressure(r);
+                return TValueSlope{at.P, at.Slope};
+            };
+            TBracketSolveSettings settings;
+            settings.ValueTolerance = Closeness * P;
+            settings.RelativeStep = 1e-15;
+            settings.ResidualTolerance = Tolerance;
+            // Newton from the upper end, where the isotherm turns convex.
+            const TRootResult r =
+                SolveRisingInBracket(pressure, P, {rho, next, s.P, n.P}, next - (n.P - P) / n.Slope, settings);
+            return r.Converged() && rising(Pressure(r.Value)) ? r.Value : 0.0;
+        }
+        // Met from below: the pressure within Closeness, or within the
+        // substitution's tolerance where rounding in a steep isotherm leaves
+        // no further step.
+        const double residual = P - n.P;
+        if (residual <= Closeness * P || (residual < Tolerance && residual / n.Slope <= 1e-15 * next))
+            return next + residual / n.Slope;
+        rho = next;
+        s = n;
+    }
     return 0.0;
 }
 
@@ -463,7 +537,16 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
         if (rho > 0.0) return mix_.K3() * rho;
         const double monotone = MonotoneSubstitution(P, ideal, atIdeal);
         if (monotone > 0.0) return mix_.K3() * monotone;
-        return SubstitutionDensity(P, ErrorMsg, ErrorCode);
+        const double substitution = SubstitutionDensity(P);
+        if (substitution > 0.0) return mix_.K3() * substitution;
+    } catch (...) {
+        // The substitution ran away: the root search below decides.
+    }
+    try {
+        const double gas = GasBranchDensity(P);
+        if (gas > 0.0) return mix_.K3() * gas;
+        ErrorMsg = "No convergence while resolving density.";
+        ErrorCode = 68;
     } catch (...) {
         ErrorMsg = "Unknown Error.";
         ErrorCode = 1;

@@ -94,11 +94,14 @@ public:
     TPressure Pressure(double Rho) const;
 
     // The reduced density at pressure P (bar) by damped substitution from
-    // the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar.  A miss,
-    // or a density that is not positive or where the pressure does not rise
-    // with the density, gives code 68 "No convergence while resolving
-    // density.", an arithmetic
-    // fault code 1 "Unknown Error."; both return 0 and carry no prefix.
+    // the ideal gas: at most 100 passes to |P - Pcalc| < 1e-6 bar, the
+    // density positive and the pressure rising with it there.  Where the
+    // substitution finds no such root (it diverges where rho dP/drho > 4 P
+    // at the root, as in dense rich gas), the result is the lowest density
+    // at which the gas branch of the isotherm reaches P (GasBranchDensity).
+    // Where there is none either: code 68 "No convergence while resolving density.", an
+    // arithmetic fault in that search code 1 "Unknown Error."; both return
+    // 0 and carry no prefix.
     //
     // The result is that of the substitution, reached in a few Newton steps
     // where their course shows that the substitution heads for the same
@@ -126,8 +129,16 @@ private:
     // in on the root from one side, finished by Newton steps; 0 otherwise.
     double MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal) const;
     // The damped substitution (throws on an arithmetic fault), finished by
-    // Newton steps close to its root.
-    double SubstitutionDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Newton steps close to its root; 0 where it finds no stable root.
+    double SubstitutionDensity(double P) const;
+    // The lowest molar density at which the pressure reaches P, where the
+    // pressure rises with the density all the way from zero density to it
+    // (the gas branch of the isotherm); 0 where the isotherm falls first or
+    // does not reach P below a reduced density of 10.
+    double GasBranchDensity(double P) const;
+    // Whether the pressure falls between the molar densities A < B, at
+    // both of which it rises (see the definition).
+    bool FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB, double Width) const;
 
     // B and t_n = C*_n tau^u_n term by term, for the substitution.
     struct TTermwise {

@@ -243,6 +243,56 @@ TSearchEnd Search(const TInverse& f, const TNG_ISO1_Mixture* Gas, double P, doub
     return innerFailed ? TSearchEnd::InnerFailure : TSearchEnd::Found;
 }
 
+// The temperatures of the search along the isobar and the property at
+// them: [-23.15, 76.85] °C where the property evaluates at both ends.  Where
+// an end has no stable state of the gas, the range ends instead at the
+// temperature nearest to it, within 1e-7 K, at which the property
+// evaluates: the first and last of nine evenly spaced temperatures that
+// evaluate, each narrowed by bisection towards its failing neighbour.
+// Where none of them evaluates, Message and Code are those of the lower end.
+bool EvaluableRange(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Gas, double P, TBracket& B,
+                    std::string& Message, std::int32_t& Code)
+{
+    constexpr int Intervals = 8;
+    constexpr double Width = 1e-7;  // K
+    const auto evaluates = [&](double t, double& y) {
+        std::string msg;
+        std::int32_t code = 0;
+        y = PropertyOfGas(Property, Gas, P, t, msg, code, nullptr);
+        if (msg.empty()) return true;
+        if (Message.empty()) {
+            Message = std::move(msg);
+            Code = code;
+        }
+        return false;
+    };
+    // The evaluable end of [failing, ok] (in either order) within Width.
+    const auto edge = [&](double failing, double ok, double& yOk) {
+        while (std::fabs(ok - failing) > Width) {
+            const double mid = 0.5 * (failing + ok);
+            double y = 0.0;
+            if (evaluates(mid, y)) {
+                ok = mid;
+                yOk = y;
+            } else {
+                failing = mid;
+            }
+        }
+        return ok;
+    };
+    const auto at = [](int k) { return k == Intervals ? TMax : TMin + (TMax - TMin) * k / Intervals; };
+    int lo = 0, hi = Intervals;
+    while (lo <= Intervals && !evaluates(at(lo), B.YLo)) ++lo;
+    if (lo > Intervals) return false;
+    while (hi > lo && !evaluates(at(hi), B.YHi)) --hi;
+    if (hi == lo) B.YHi = B.YLo;
+    B.Lo = lo > 0 ? edge(at(lo - 1), at(lo), B.YLo) : TMin;
+    B.Hi = hi < Intervals ? edge(at(hi + 1), at(hi), B.YHi) : TMax;
+    Message.clear();
+    Code = 0;
+    return true;
+}
+
 // The temperature at which the property at P equals Target, in
 // [-23.15, 76.85] °C.  The gas is lumped and its mixture parameters computed
 // once; every evaluation reports as the exported function of the property
@@ -265,10 +315,8 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
     }
     const TNG_ISO1_Mixture* gas = mix ? &*mix : nullptr;
 
-    TBracket b{TMin, TMax, 0.0, 0.0};
-    b.YLo = PropertyOfGas(f.Property, gas, P, b.Lo, Message, Code, nullptr);
-    b.YHi = Message.empty() ? PropertyOfGas(f.Property, gas, P, b.Hi, Message, Code, nullptr) : 0.0;
-    if (!Message.empty()) {
+    TBracket b;
+    if (!EvaluableRange(f.Property, gas, P, b, Message, Code)) {
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
     }

@@ -6,6 +6,11 @@
 #include "KX_NG_ISO1_400.h"
 #include "KX_NG_ISO1_Types.h"
 
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+
 namespace kx::test {
 namespace {
 
@@ -72,6 +77,26 @@ TEST_F(NgIso1Family, CompositionMembersAnswerAsTheLibrary)
          Text("KX_NG_SGERGA_ZPT; kJ/kg is not a valid  unit for Heating Value.")},
     };
     for (const FormulaCase& c : cases) ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+}
+
+// A rich gas at 300 bar and -23.15 °C, beyond the damped substitution's
+// reach: the density of NIST's AGA8 DETAIL code, and the temperature back
+// from the enthalpy at the cold end of the range.
+TEST_F(NgIso1Family, DenseRichGasAnswers)
+{
+    const std::string gas = R"~({"CH4","C2H6","C3H8","C4H10","2mC4H10","C6H14","N2","CO2"}, {80,9,4,1,0.5,0.5,1,4}, "")~";
+    ExpectAnswer(host.Evaluate(Cp1252("KX_NG_ISO1_DPT(" + gas + R"~(, 300, -23.15, "", "", ""))~")),
+                 Number(359.7100929, 1e-7 * 359.7100929), "DPT");
+    std::array<double, 58> comp{};
+    for (const auto& [i, x] : {std::pair<std::size_t, double>{ng::cMethane, 80}, {ng::cEthane, 9}, {ng::cPropane, 4},
+                               {3, 1}, {4, 0.5}, {8, 0.5}, {ng::cNitrogen, 1}, {ng::cCarbonDioxide, 4}})
+        comp[i] = x;
+    const auto [h, hMsg] = LibraryCall(KX_NG_ISO1_HPT_, 300.0, -23.15, comp.data());
+    ASSERT_EQ(hMsg, "");
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", h);
+    ExpectAnswer(host.Evaluate(Cp1252("KX_NG_ISO1_TPH(" + gas + ", 300, " + text + R"~(, "", "", ""))~")),
+                 Number(-23.15, 1e-4), "TPH");
 }
 
 TEST_F(NgIso1Family, ScalarMembersConvertOnlyPressureTemperatureAndHeatingValue)

@@ -1,7 +1,8 @@
 // The density from pressure and temperature: the fast solver selects the
-// same root as the damped substitution from the ideal gas, and fails where
-// it fails.  The substitution is kept here, step for step, as the
-// reference.
+// same root as the damped substitution from the ideal gas wherever that
+// converges, and elsewhere the lowest density at which the isotherm reaches
+// the pressure.  The substitution is kept here, step for step, as the
+// reference, and a fine scan of the isotherm finds the lowest root.
 #include "KX_NG_ISO1_Equation.h"
 #include "MathUtils.h"
 
@@ -91,39 +92,75 @@ std::vector<TKX_NG_ISO1L_Comp> Gases()
     return gases;
 }
 
-TEST(IsoDensitySolver, SameRootAndCodesAsTheSubstitution)
+// The gas branch of an isotherm on a grid of Step in reduced density from
+// 0: the first grid density at which the pressure reaches P, or 0 where the
+// pressure falls first or does not reach P below RhorMax.
+double GasBranchCrossing(const TNG_ISO1_Mixture& mix, const TNG_ISO1_Isotherm& iso, double tau, double P)
+{
+    constexpr double Step = 5e-3, RhorMax = 10.0;
+    const double K3 = mix.K3();
+    double last = 0.0;
+    for (double rhor = Step; rhor < RhorMax; rhor += Step) {
+        const double p = rhor / K3 * R * iso.Z(rhor) / tau / 100.0;
+        if (!(p > last)) return 0.0;
+        if (p >= P) return rhor;
+        last = p;
+    }
+    return 0.0;
+}
+
+TEST(IsoDensitySolver, SubstitutionRootWhereItConvergesElseTheGasBranch)
 {
     std::vector<double> pressures = {1e-300, 1e-9, 1e-3, 0.1, 1.0, 1.01325};
     for (double P = 5.0; P <= 300.0; P += 5.0) pressures.push_back(P);
-    int compared = 0, failures = 0;
-    for (const TKX_NG_ISO1L_Comp& gas : Gases()) {
+    int compared = 0, gasBranch = 0, failures = 0;
+    const std::vector<TKX_NG_ISO1L_Comp> gases = Gases();
+    for (const TKX_NG_ISO1L_Comp& gas : gases) {
         const TNG_ISO1_Mixture mix(gas);
+        const double K3 = mix.K3();
         for (double t = -23.15; t <= 76.86; t += 2.5) {
             const double tau = 1.0 / (t + 273.15);
             const TNG_ISO1_Isotherm iso(mix, tau);
+            auto pressure = [&](double r) { return r / K3 * R * iso.Z(r) / tau / 100.0; };
             for (const double P : pressures) {
+                SCOPED_TRACE(::testing::Message() << "gas " << &gas - gases.data() << " at " << P << " bar, " << t);
                 const TReference ref = Substitution(mix, iso, tau, P);
                 std::string msg;
                 std::int32_t code = -1;
                 const double rhor = iso.SolveDensity(P, msg, code);
-                ASSERT_EQ(code, ref.Code) << "gas " << &gas - Gases().data() << " at " << P << " bar, " << t;
                 ++compared;
-                if (code != 0) {
-                    ++failures;
-                    EXPECT_EQ(rhor, 0.0);
+                if (ref.Code == 0) {
+                    // Both densities meet the substitution's own test: their
+                    // pressures agree within 1e-6 bar.
+                    ASSERT_EQ(code, 0) << msg;
+                    EXPECT_NEAR(pressure(rhor), pressure(ref.Rhor), 1e-6);
+                    EXPECT_NEAR(pressure(rhor), P, 1e-6);
                     continue;
                 }
-                // Both densities meet the substitution's own test: their
-                // pressures agree within 1e-6 bar.
-                const double K3 = mix.K3();
-                auto pressure = [&](double r) { return r / K3 * R * iso.Z(r) / tau / 100.0; };
-                EXPECT_NEAR(pressure(rhor), pressure(ref.Rhor), 1e-6) << P << " bar, " << t;
-                EXPECT_NEAR(pressure(rhor), P, 1e-6) << P << " bar, " << t;
+                const double crossing = GasBranchCrossing(mix, iso, tau, P);
+                if (code != 0) {
+                    ++failures;
+                    EXPECT_EQ(code, 68) << msg;
+                    EXPECT_EQ(msg, "No convergence while resolving density.");
+                    EXPECT_EQ(rhor, 0.0);
+                    EXPECT_EQ(crossing, 0.0);
+                    continue;
+                }
+                // The pressure reached, rising there, and on the scan rising
+                // from zero density to the grid step that holds the root.
+                ++gasBranch;
+                EXPECT_NEAR(pressure(rhor), P, 1e-6 * std::fmax(1.0, 1e-3 * P));
+                EXPECT_GT(pressure(rhor * (1.0 + 1e-7)), pressure(rhor * (1.0 - 1e-7)));
+                EXPECT_GT(crossing, 0.0);
+                EXPECT_GT(rhor, crossing - 5e-3 - 1e-12);
+                EXPECT_LE(rhor, crossing + 1e-12);
             }
         }
     }
-    // The grid reaches states without a gas root.
-    EXPECT_GT(failures, 100);
+    // The grid reaches states where the substitution diverges, and states
+    // with no gas branch up to the pressure.
+    EXPECT_GT(gasBranch, 1000);
+    EXPECT_GT(failures, 1000);
     EXPECT_GT(compared, 50000);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 extern "C" double NgIso1CExampleZ(int32_t* code);
@@ -150,7 +151,8 @@ TEST(IsoEquation, RangeLimits)
 }
 
 // Ethane at -23.15 °C and 20 bar is a liquid (its vapour pressure there is
-// about 13 bar): the gas-phase density iteration finds no gas and says so.
+// about 13 bar): the gas branch of the isotherm ends below 20 bar, and the
+// density solver finds no gas and says so.
 TEST(IsoEquation, NoGasDensity)
 {
     const TKX_NG_ISO1_Comp ethane = Gas({{cEthane, 100.0}});
@@ -158,18 +160,51 @@ TEST(IsoEquation, NoGasDensity)
     EXPECT_EQ(z.Value, 0.0);
     EXPECT_EQ(z.Code, 68);
     EXPECT_EQ(z.Message, "KX_NG_ISO1_ZPT; No convergence while resolving density.");
-    // The inverse function quotes the failing bound evaluation whole.
-    const TCallResult t = Call(KX_NG_ISO1_TPH_, 20.0, 0.0, ethane);
-    EXPECT_EQ(t.Code, 68);
-    EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; No convergence while resolving density.");
-    // And the viscosity re-prefixes the density's message.
+    // The viscosity re-prefixes the density's message.
     const TCallResult v = Call(KX_NG_ISO1_DVPT_, 30.0, -20.0, ethane);
     EXPECT_EQ(v.Code, 68);
     EXPECT_EQ(v.Message, "KX_NG_ISO1_DVPT; No convergence while resolving density.");
 }
 
-// A rich gas at 60 bar: the iteration from the ideal gas finds a dense root
-// up to about -22.5 °C and above about -5.6 °C, none in between.  No
+// Where the lower end of an isobar has no gas state, the inverse functions'
+// range starts at the lowest temperature that has one, and its enthalpy or
+// entropy is the bound of the range message: ethane at 20 bar is a gas from
+// about -20 °C up.
+TEST(IsoEquation, InverseRangeStartsAtTheLowestGasState)
+{
+    const TKX_NG_ISO1_Comp ethane = Gas({{cEthane, 100.0}});
+    const double P = 20.0;
+    ASSERT_EQ(Call(KX_NG_ISO1_HPT_, P, -23.15, ethane).Code, 68);
+    for (TPTFunction f : {KX_NG_ISO1_TPH_, KX_NG_ISO1_TPS_}) {
+        const TCallResult below = Call(f, P, -1000.0, ethane);
+        ASSERT_EQ(below.Code, f == KX_NG_ISO1_TPH_ ? 8 : 10) << below.Message;
+        // The bound, as the message prints it, lies at or just below the
+        // lowest state's value (rounded to three decimals).
+        const double bound = std::stod(below.Message.substr(below.Message.rfind("of ") + 3));
+        const TCallResult edge = Call(f, P, bound + 1e-3, ethane);
+        ASSERT_EQ(edge.Code, 0) << edge.Message;
+        EXPECT_GT(edge.Value, -23.15);
+        EXPECT_LT(edge.Value, -10.0);
+        // No gas state a little below it.
+        EXPECT_EQ(Call(KX_NG_ISO1_HPT_, P, edge.Value - 1e-4, ethane).Code, 68) << edge.Value;
+    }
+    // States above the edge come back.
+    for (const double t : {-10.0, 25.0, 76.85}) {
+        const double h = Call(KX_NG_ISO1_HPT_, P, t, ethane).Value;
+        const double s = Call(KX_NG_ISO1_SPT_, P, t, ethane).Value;
+        EXPECT_NEAR(Call(KX_NG_ISO1_TPH_, P, h, ethane).Value, t, 1e-4);
+        EXPECT_NEAR(Call(KX_NG_ISO1_TPS_, P, s, ethane).Value, t, 1e-3);
+    }
+    // Where no temperature of the range has a stable state, the inverse
+    // function quotes the failure at the lower end whole: n-decane at 2 bar.
+    const TCallResult t = Call(KX_NG_ISO1_TPH_, 2.0, 0.0, Gas({{16, 100.0}}));
+    EXPECT_EQ(t.Code, 1);
+    EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; Unknown Error.");
+}
+
+// A rich gas at 60 bar: the density solver finds a dense root up to about
+// -22.5 °C and above about -5.6 °C, and no gas branch that reaches 60 bar in
+// between.  No
 // temperature has an enthalpy or entropy inside that gap, so the searches
 // run out of passes and say so; HPS fails with its entropy search.
 TEST(IsoEquation, InverseWithoutSolutionReportsNoConvergence)
