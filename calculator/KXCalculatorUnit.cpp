@@ -573,8 +573,7 @@ void TKXCalculatorForm::StoreBtnClick()
     const QLineEdit* source = sender() == storeResultBtn_ ? resultEdit_ : display_;
     const auto value = TextToFloat(S(source->text()));
     if (!value) return;  // an empty result box after a failure holds nothing to store
-    CalculatorMemory().AddToMemory(*value, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
-    UpdateMemoryGrid();
+    AddToMemory(*value);
 }
 
 void TKXCalculatorForm::RestoreItemClick()
@@ -594,10 +593,16 @@ void TKXCalculatorForm::RestoreItemClick()
     box->home(false);
 }
 
-void TKXCalculatorForm::AddItemClick()
+void TKXCalculatorForm::AddItemClick() { AddToMemory(0); }
+
+// The new row, the last, is scrolled into view once stored (the grid lays
+// out its new rows first).
+void TKXCalculatorForm::AddToMemory(double Value)
 {
-    CalculatorMemory().AddToMemory(0, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
+    const std::int32_t count = CalculatorMemory().Count();
+    CalculatorMemory().AddToMemory(Value, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
     UpdateMemoryGrid();
+    if (CalculatorMemory().Count() > count) memoryGrid_->scrollToBottom();
 }
 
 void TKXCalculatorForm::ClearItemClick()

@@ -63,6 +63,7 @@ private:
     void AddItemClick();
     void ClearItemClick();
     void ClearAllItemClick();
+    void AddToMemory(double Value);  // the dialog, then the grid showing the new row
     int SelectedMemoryRow() const;  // from 0; -1 when none
 
     // Property panel.
