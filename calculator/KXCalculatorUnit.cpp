@@ -6,6 +6,7 @@
 #include "MemoryDlg.h"
 #include "MemoryObject.h"
 #include "NumberText.h"
+#include "ScreenPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -356,8 +356,7 @@ void TKXCalculatorForm::FormActivate()
         modeList_->setCurrentIndex(0);
         ModeListChange();
         LayOut();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        MoveOntoScreen(*this, ScreenCentre(*this));
     }
     startup_ = false;
     UpdateMemoryGrid();
