@@ -79,4 +79,13 @@ int CellWidthFor(const QTableView& Grid, const QString& Text)
     return probe.sizeHintForIndex(probe.model()->index(0, 0)).width() + (Grid.showGrid() ? 1 : 0);
 }
 
+int NameCellWidth(const QTableView& Grid, int Characters)
+{
+    const QFontMetrics metrics = Grid.fontMetrics();
+    const QString capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int letters = static_cast<int>(capitals.size());
+    const int text = (Characters * metrics.horizontalAdvance(capitals) + letters - 1) / letters;
+    return CellWidthFor(Grid, capitals.left(1)) - metrics.horizontalAdvance(capitals.left(1)) + text;
+}
+
 }  // namespace kx::calc

@@ -27,5 +27,10 @@ int EditWidthFor(const QLineEdit& Edit, const QString& Text);
 int ComboWidthFor(const QComboBox& List, const QStringList& Texts);
 // A grid column whose cells show Text whole.
 int CellWidthFor(const QTableView& Grid, const QString& Text);
+// A grid column for names of Characters characters as wide as the font's
+// capitals are on average: names in capitals, or in mixed case with spaces
+// and digits, show whole; only names crowded with the widest capitals (W, M)
+// may be cut.
+int NameCellWidth(const QTableView& Grid, int Characters);
 
 }  // namespace kx::calc

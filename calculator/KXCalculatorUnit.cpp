@@ -6,6 +6,7 @@
 #include "MemoryDlg.h"
 #include "MemoryObject.h"
 #include "NumberText.h"
+#include "ScreenPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -356,8 +356,7 @@ void TKXCalculatorForm::FormActivate()
         modeList_->setCurrentIndex(0);
         ModeListChange();
         LayOut();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        MoveOntoScreen(*this, ScreenCentre(*this));
     }
     startup_ = false;
     UpdateMemoryGrid();
@@ -409,24 +408,27 @@ void TKXCalculatorForm::MeasurePanel()
         labels << label->text();
     size.LabelColumn = WidestText(modeLbl_->fontMetrics(), labels) + Gap;
 
-    // W: every list entry whole, the unit lists (0.4 W) and the edit boxes
-    // (0.5 W) included.
+    // W: the longest entry of the mode, library, function and quantity
+    // lists.  A row: its unit list for the longest unit, then 4 apart the
+    // edit box for the widest 15-digit number, together at least W.
     QStringList entries = registry.FunctionNames;
     for (const QComboBox* list : {modeList_, libraryList_, propList_})
         for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
-    const int unitWidth = ComboWidthFor(*unitList_, AllUnitTexts(calculatorPropertyList_));
+    size.ListWidth = ComboWidthFor(*modeList_, entries);
+    size.UnitWidth = ComboWidthFor(*unitList_, AllUnitTexts(calculatorPropertyList_));
     const int editWidth = EditWidthFor(*valueEdit_, WidestNumberText(valueEdit_->fontMetrics()));
-    size.ListWidth = std::max({ComboWidthFor(*modeList_, entries), (5 * unitWidth + 1) / 2, 2 * editWidth});
+    size.RowWidth = std::max(size.ListWidth, size.UnitWidth + 4 + editWidth);
 }
 
-// Column 0 is 8 average characters wide, column 1 (names of up to 20
-// characters) 30; column 2 holds a 15-digit value.
+// Each column as wide as its header and what it holds: column 0 an index of
+// up to 4 digits, column 1 a name of up to 20 characters, column 2 a
+// 15-digit value.
 void TKXCalculatorForm::SetUpMemoryGrid()
 {
     const QFontMetrics metrics(memoryGrid_->font());
     const QHeaderView* header = memoryGrid_->horizontalHeader();
-    memoryGrid_->setColumnWidth(0, std::max(8 * metrics.averageCharWidth(), header->sectionSizeHint(0)));
-    memoryGrid_->setColumnWidth(1, std::max(30 * metrics.averageCharWidth(), header->sectionSizeHint(1)));
+    memoryGrid_->setColumnWidth(0, std::max(CellWidthFor(*memoryGrid_, "9999"), header->sectionSizeHint(0)));
+    memoryGrid_->setColumnWidth(1, std::max(NameCellWidth(*memoryGrid_, MemoryNameLength), header->sectionSizeHint(1)));
     valueColumnWidth_ = std::max(CellWidthFor(*memoryGrid_, WidestNumberText(metrics)), header->sectionSizeHint(2));
     memoryGrid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
 }
@@ -570,8 +572,7 @@ void TKXCalculatorForm::StoreBtnClick()
     const QLineEdit* source = sender() == storeResultBtn_ ? resultEdit_ : display_;
     const auto value = TextToFloat(S(source->text()));
     if (!value) return;  // an empty result box after a failure holds nothing to store
-    CalculatorMemory().AddToMemory(*value, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
-    UpdateMemoryGrid();
+    AddToMemory(*value);
 }
 
 void TKXCalculatorForm::RestoreItemClick()
@@ -591,10 +592,16 @@ void TKXCalculatorForm::RestoreItemClick()
     box->home(false);
 }
 
-void TKXCalculatorForm::AddItemClick()
+void TKXCalculatorForm::AddItemClick() { AddToMemory(0); }
+
+// The new row, the last, is scrolled into view once stored (the grid lays
+// out its new rows first).
+void TKXCalculatorForm::AddToMemory(double Value)
 {
-    CalculatorMemory().AddToMemory(0, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
+    const std::int32_t count = CalculatorMemory().Count();
+    CalculatorMemory().AddToMemory(Value, [this](TMemoryElement& e) { return EditMemoryElement(this, e); });
     UpdateMemoryGrid();
+    if (CalculatorMemory().Count() > count) memoryGrid_->scrollToBottom();
 }
 
 void TKXCalculatorForm::ClearItemClick()
@@ -710,21 +717,20 @@ void TKXCalculatorForm::FunctionListChange()
     Calculate();
 }
 
-// A row of the panel: the label at the left, the unit list (0.4 W) at the
-// mode list's left edge, the edit box (0.5 W) ending at its right edge, then
-// the two small keys 4 apart.
+// A row of the panel: the label at the left, the unit list at the mode
+// list's left edge, the edit box 4 beyond it, then the two small keys 4
+// apart.
 void TKXCalculatorForm::PlaceRow(int Top, QLabel* Label, QComboBox* Unit, QLineEdit* Edit, QToolButton* Key1,
                                  QToolButton* Key2)
 {
     const int h = modeList_->sizeHint().height();
     const int left = modeList_->x();
-    const int w = sizes_.ListWidth;
-    const int editWidth = w / 2;
+    const int unitWidth = sizes_.UnitWidth;
     const int key = std::max(sizes_.SmallKey, h);
     Label->adjustSize();
     Label->move(Gap, Top + 2);
-    Unit->setGeometry(left, Top, 2 * w / 5, h);
-    Edit->setGeometry(left + w - editWidth, Top, editWidth, h);
+    Unit->setGeometry(left, Top, unitWidth, h);
+    Edit->setGeometry(left + unitWidth + 4, Top, sizes_.RowWidth - unitWidth - 4, h);
     Key1->setGeometry(Edit->geometry().right() + 1 + 4, Top, key, key);
     Key2->setGeometry(Key1->geometry().right() + 1 + 4, Top, key, key);
 }

@@ -63,6 +63,7 @@ private:
     void AddItemClick();
     void ClearItemClick();
     void ClearAllItemClick();
+    void AddToMemory(double Value);  // the dialog, then the grid showing the new row
     int SelectedMemoryRow() const;  // from 0; -1 when none
 
     // Property panel.
@@ -89,15 +90,17 @@ private:
 
     // The keys keep the form's sizes (number keys 41 by 33, function keys 65
     // by 33, small keys 22) unless a caption or the memory grid needs more;
-    // the panel's columns are measured from its labels, list entries and
-    // numbers.
+    // the panel's columns are measured from its labels, list entries, units
+    // and numbers.
     struct TContentSizes {
         int NumberKey = 41;
         int FunctionKey = 65;
         int KeyHeight = 33;
         int SmallKey = 22;
         int LabelColumn = 0;  // from a label's left edge to its list
-        int ListWidth = 0;    // W, the width of ModeList
+        int ListWidth = 0;    // W, the width of ModeList and the lists below it
+        int UnitWidth = 0;    // a row's unit list
+        int RowWidth = 0;     // a row from its unit list to the end of its edit box
     };
 
     bool startup_ = true;

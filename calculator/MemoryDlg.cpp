@@ -2,6 +2,7 @@
 
 #include "ContentWidths.h"
 #include "NumberText.h"
+#include "ScreenPlacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,6 +51,13 @@ void TMemoryDialog::accept()
         return;
     }
     QDialog::accept();
+}
+
+void TMemoryDialog::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    MoveOntoScreen(*this, owner ? owner->frameGeometry().center() : ScreenCentre(*this));
 }
 
 bool EditMemoryElement(QWidget* Parent, TMemoryElement& Element)

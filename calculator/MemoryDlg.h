@@ -24,6 +24,10 @@ public:
     // OK closes only with a value that is a number; Cancel and the close box
     // close whatever the value text.
     void accept() override;
+
+protected:
+    // Opens centred on the main window, wholly on the screen.
+    void showEvent(QShowEvent* Event) override;
 };
 
 // Shows the dialog for Element; true, with the name and value taken over,

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -277,6 +278,49 @@ TEST_F(Window, StoreClearAndRestore)
     EXPECT_FALSE(grid->isEnabled());
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(GridRow(0), (QStringList{"", "", ""}));
+}
+
+// A value stored while the grid has more rows than it shows is scrolled
+// into view, by each of the three ways of storing.
+TEST_F(Window, StoredValueScrolledIntoView)
+{
+    for (int i = 0; i < 30; ++i)
+        CalculatorMemory().AddToMemory(i, [](TMemoryElement& e) { e.Name = "kept"; return true; });
+    Open();
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    auto lastRowShown = [&] {
+        const QRect row = grid->visualRect(grid->model()->index(grid->rowCount() - 1, 2));
+        return grid->viewport()->rect().contains(row);
+    };
+    ASSERT_FALSE(lastRowShown());
+
+    Type("Display", "7");
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "from the display"); });
+    Click("StoreBtn");
+    ASSERT_EQ(grid->rowCount(), 31);
+    EXPECT_TRUE(lastRowShown());
+
+    grid->scrollToTop();
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "added"); });
+    Menu("AddItem");
+    ASSERT_EQ(grid->rowCount(), 32);
+    EXPECT_TRUE(lastRowShown());
+
+    grid->scrollToTop();
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    Type("Argument1Edit", "30");
+    Type("Argument2Edit", "26.85");
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "a result"); });
+    Click("StoreResultBtn");
+    ASSERT_EQ(grid->rowCount(), 33);
+    EXPECT_EQ(GridRow(32)[1], "a result");
+    EXPECT_TRUE(lastRowShown());
+
+    // A cancelled dialog leaves the grid where the user put it.
+    grid->scrollToTop();
+    OnMemoryDialog([](TMemoryDialog& d) { d.CaBtn->click(); });
+    Menu("AddItem");
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Window, StoringTheResult)
