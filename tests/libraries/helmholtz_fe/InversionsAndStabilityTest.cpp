@@ -41,6 +41,9 @@ class RoundTrips : public ::testing::TestWithParam<FluidLibrary> {
 protected:
     const FluidLibrary& f = GetParam();
     double Tc = Call(f.Tc).Value, Pc = Call(f.Pc).Value, Tt = Call(f.Tt).Value, Pt = Call(f.Pt).Value;
+    // The saturation curve starts at the equation's pressure at Tt, a
+    // little above or below Pt.
+    double Ptriple = Call(f.PsatT, Tt).Value;
 
     // Next to the critical point a temperature cannot be pinned by the
     // enthalpy or entropy to 1e-6 K: there only the value must match.
@@ -73,7 +76,7 @@ protected:
         if (AwayFromCriticalPoint(s)) {
             EXPECT_NEAR(T.Value, s.T, 1e-6) << what << " P=" << s.P;
         }
-        if (s.P < Pt || s.P >= Pc) return;
+        if (s.P < Ptriple || s.P >= Pc) return;
         const Result Ts = Call(f.TsatP, s.P), X = Call(ByEntropy ? f.XPS : f.XPH, s.P, Y);
         ASSERT_EQ(Ts.Code, 0) << Ts.Message;
         ASSERT_EQ(X.Code, 0) << X.Message;
@@ -111,7 +114,7 @@ TEST_P(RoundTrips, EveryInversionReturnsTheStateAskedFor)
             T = Tt + (f.Tmax - Tt) * (v + 1) / 2;
             break;
         case 1: {
-            P = 1.001 * Pt * std::pow(Pc / (1.001 * Pt), u);
+            P = 1.001 * Ptriple * std::pow(Pc / (1.001 * Ptriple), u);
             const Result Ts = Call(f.TsatP, P);
             ASSERT_EQ(Ts.Code, 0) << f.Name << " P=" << P << ": " << Ts.Message;
             T = Ts.Value + 1e-3 * v;
