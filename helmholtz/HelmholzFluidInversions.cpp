@@ -150,6 +150,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // saturation state.
         const bool twoPhasePressures = triple <= P && P < Pc_;
         const bool endsOnDemand = twoPhasePressures && P >= 2 * triple;
+        // From Pt_ up to the curve's end, where that lies higher, the
+        // saturation temperature lies below Tt_: every state in range is
+        // on its vapour side.
+        const bool belowCurveEnd = Pt_ <= P && P < triple;
         if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
 
         bool decided = false;
@@ -201,7 +205,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 return;
             }
         }
-        if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
+        if (belowCurveEnd)
+            X = 1;
+        else if (!decided && !ByEntropy)
+            X = Y < Hc_ ? 0 : 1;
 
         // The result is a stable state whose value is the target's.
         bool stable = false;  // at the last temperature of the solve, within its last step of T
@@ -223,7 +230,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             // point) the saturation temperature tells the side, as TsatP
             // gives it.
             X = T > *saturation ? 1 : 0;
-        } else if (ByEntropy) {
+        } else if (ByEntropy && !belowCurveEnd) {
             // Outside the two-phase pressures the enthalpy tells liquid-like
             // from vapour-like.
             std::string msg;
