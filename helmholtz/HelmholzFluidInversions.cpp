@@ -91,6 +91,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             || RangeFailure(kx::TLimit::Above, Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
             return;
 
+        // The saturation curve starts at the equation's pressure at Tt_,
+        // which differs a little from Pt_: below it no saturation state
+        // lies in range, from it up one does.
+        const double triple = SaturationPressureRange().Lowest;
         // The ends of the range; each returns true when the call ends there
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
@@ -126,7 +130,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     SetUnknownError(Name, ErrorMsg, ErrorCode);
                     return true;
                 }
-                if (Pt_ <= P && P < 2 * Pt_) {
+                if (triple <= P && P < 2 * triple) {
                     // Near the triple point the saturated liquid may lie below.
                     const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
                     if (endFailed()) return true;
@@ -138,13 +142,18 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         };
 
         // Between the triple and the critical pressure the saturation state
-        // decides the phase.  Away from the triple point (from 2 Pt_) the
-        // lowest state lies well below the saturated liquid and the highest
-        // well above the saturated vapour: a liquid needs only the lower end,
-        // a vapour only the upper one, a two-phase state neither.  The range
-        // checks still come before a failure of the saturation state.
-        const bool twoPhasePressures = Pt_ <= P && P < Pc_;
-        const bool endsOnDemand = twoPhasePressures && P >= 2 * Pt_;
+        // decides the phase.  Away from the triple point (from twice its
+        // pressure) the lowest state lies well below the saturated liquid
+        // and the highest well above the saturated vapour: a liquid needs
+        // only the lower end, a vapour only the upper one, a two-phase state
+        // neither.  The range checks still come before a failure of the
+        // saturation state.
+        const bool twoPhasePressures = triple <= P && P < Pc_;
+        const bool endsOnDemand = twoPhasePressures && P >= 2 * triple;
+        // From Pt_ up to the curve's end, where that lies higher, the
+        // saturation temperature lies below Tt_: every state in range is
+        // on its vapour side.
+        const bool belowCurveEnd = Pt_ <= P && P < triple;
         if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
 
         bool decided = false;
@@ -196,7 +205,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 return;
             }
         }
-        if (!decided && !ByEntropy) X = Y < Hc_ ? 0 : 1;
+        if (belowCurveEnd)
+            X = 1;
+        else if (!decided && !ByEntropy)
+            X = Y < Hc_ ? 0 : 1;
 
         // The result is a stable state whose value is the target's.
         bool stable = false;  // at the last temperature of the solve, within its last step of T
@@ -218,7 +230,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             // point) the saturation temperature tells the side, as TsatP
             // gives it.
             X = T > *saturation ? 1 : 0;
-        } else if (ByEntropy) {
+        } else if (ByEntropy && !belowCurveEnd) {
             // Outside the two-phase pressures the enthalpy tells liquid-like
             // from vapour-like.
             std::string msg;

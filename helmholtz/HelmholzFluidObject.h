@@ -327,8 +327,10 @@ private:
     // Maxwell_Criterion_Ps at T <= Tc_Max_ with the tabulated curve Curve.
     void IteratedSaturation(const TSaturationTable& Curve, double T, double& Ps, double& Dl, double& Dv,
                             std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // The pressure limits of TsatP and the (P, X) functions: Pt_ and Pc_,
-    // widened to the curve's ends where PsatT answers beyond them.
+    // The pressure limits of TsatP and the (P, X) functions: the curve's
+    // end at Tt_ (not Pt_: the equation's pressure there differs a little),
+    // and Pc_ widened to the curve's end where PsatT answers beyond it.
+    // The inversions decide the phase from the lower one up.
     struct TPressureRange {
         double Lowest, Highest;
     };
@@ -338,6 +340,10 @@ private:
     // curve or the iteration fails.
     bool SaturationFromCurve(const TSaturationTable& Curve, const TTauFactors& Tau, double& Ps, double& Dl,
                              double& Dv) const;
+    // Maxwell_Criterion_Ts at a pressure up to that at Tc_Max_, where the
+    // state is the iterated one (from the tabulated curve when there is one).
+    void IteratedSaturationTemperature(double P, double& Ts, double& Dl, double& Dv, std::string& ErrorMsg,
+                                       std::int32_t& ErrorCode) const;
     // Maxwell_Criterion_Ts at a pressure above that at Tc_Max_, where
     // the auxiliary pressure stands for the state; false below it (or when
     // there is no tabulated curve).

@@ -416,10 +416,14 @@ TSaturationEnds THelmholzFluid::BuildSaturationEnds(const TSaturationTable& Curv
     return e;
 }
 
+// The curve starts at the equation's saturation pressure at Tt_, which
+// may lie a little above or below Pt_: below it the saturation temperature
+// lies below Tt_, where PsatT has no state.  A pressure within the
+// temperature iteration's own match of that end is taken as the end.
 THelmholzFluid::TPressureRange THelmholzFluid::SaturationPressureRange() const
 {
     const TSaturationEnds& e = SaturationEndPressures();
-    return {Min2(Pt_, e.Triple), Max3(Pc_, e.Iterated, e.Critical)};
+    return {e.Triple * (1 - PressureMatch), Max3(Pc_, e.Iterated, e.Critical)};
 }
 
 // From the triple point towards the critical point: the coldest state from
@@ -567,6 +571,23 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
 {
     ErrorMsg.clear();
     ErrorCode = 0;
+    try {
+        if (SaturationAboveIteratedRange(P, Ts, Dl, Dv, ErrorMsg, ErrorCode)) return;
+        IteratedSaturationTemperature(P, Ts, Dl, Dv, ErrorMsg, ErrorCode);
+        // From the curve's triple end up, neither rounding nor the
+        // iteration's tolerance takes the temperature below Tt_, where
+        // PsatT and the (T, X) functions would refuse it.
+        if (ErrorCode == 0 && P >= SaturationPressureRange().Lowest) Ts = Max2(Ts, Tt_);
+    } catch (...) {
+        ErrorCode = 1;
+        ErrorMsg = UnknownInner;
+    }
+}
+
+// The state at or below Tc_Max_ (a pressure up to that at Tc_Max_).
+void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double& Dl, double& Dv,
+                                                   std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
     // Below the pressure at Tc_Max_ the state lies at or below Tc_Max_: a
     // pass beyond it would meet the auxiliary pressure instead (and at
     // P beyond Pc_, that pressure extrapolated beyond Tc_).
@@ -590,42 +611,32 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double P, double& Ts, double& Dl, doub
         ErrorCode = 0;
         return false;
     };
-    try {
-        if (SaturationAboveIteratedRange(P, Ts, Dl, Dv, ErrorMsg, ErrorCode)) return;
-        const TSaturationTable& curve = SaturationCurve();
-        if (!curve.Empty()) {
-            ceiling = Tc_Max_;
-            // The tabulated curve's temperature at P lies within about 1e-7
-            // of the state's; its slope steps the iteration from there.
-            const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
-            Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
-            if (!byNewton(Ts)) {
-                const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
-                IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl,
-                                             Dv, ErrorMsg, ErrorCode, ceiling);
-            }
-            // From the pressure at Tt_ up, rounding does not take the
-            // temperature below Tt_, where PsatT and the (T, X) functions
-            // would refuse it.
-            if (ErrorCode == 0 && P >= ends_.Triple) Ts = Max2(Ts, Tt_);
-            return;
+    const TSaturationTable& curve = SaturationCurve();
+    if (!curve.Empty()) {
+        ceiling = Tc_Max_;
+        // The tabulated curve's temperature at P lies within about 1e-7
+        // of the state's; its slope steps the iteration from there.
+        const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
+        Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
+        if (!byNewton(Ts)) {
+            const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
+            IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl,
+                                         Dv, ErrorMsg, ErrorCode, ceiling);
         }
-        Ts = tse(P);
-        if (byNewton(Ts)) return;
-        // Fixed slope of the auxiliary pressure for the whole iteration.
-        const double s = Ts < Tcr_ - SlopeStep ? (Pse(Ts + SlopeStep) - Pse(Ts)) / SlopeStep
-                                              : (Pse(Ts) - Pse(Ts - SlopeStep)) / SlopeStep;
-        // tse and Pse are inverses only to about 1 % (near the critical
-        // point tse is a kelvin off); two steps on the auxiliary pressure
-        // start the iteration where it matches P, within the auxiliary
-        // equation's own distance from the saturation state.
-        for (int step = 0; step < AuxiliarySteps; ++step) Ts = Checked(Ts + Divide(P - Pse(Ts), s));
-        if (byNewton(Ts)) return;
-        IterateSaturationTemperature(P, s, false, Ts, Dl, Dv, ErrorMsg, ErrorCode);
-    } catch (...) {
-        ErrorCode = 1;
-        ErrorMsg = UnknownInner;
+        return;
     }
+    Ts = tse(P);
+    if (byNewton(Ts)) return;
+    // Fixed slope of the auxiliary pressure for the whole iteration.
+    const double s = Ts < Tcr_ - SlopeStep ? (Pse(Ts + SlopeStep) - Pse(Ts)) / SlopeStep
+                                          : (Pse(Ts) - Pse(Ts - SlopeStep)) / SlopeStep;
+    // tse and Pse are inverses only to about 1 % (near the critical
+    // point tse is a kelvin off); two steps on the auxiliary pressure
+    // start the iteration where it matches P, within the auxiliary
+    // equation's own distance from the saturation state.
+    for (int step = 0; step < AuxiliarySteps; ++step) Ts = Checked(Ts + Divide(P - Pse(Ts), s));
+    if (byNewton(Ts)) return;
+    IterateSaturationTemperature(P, s, false, Ts, Dl, Dv, ErrorMsg, ErrorCode);
 }
 
 // Up to the pressure at Tc_Max_ the state is the iterated one, also where

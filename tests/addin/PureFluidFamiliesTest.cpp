@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdio>
 
 struct KX_ShortString;
 
@@ -261,6 +262,14 @@ TEST_F(PureFluidFamilies, ValuesAndMessagesThroughTheSheet)
 #if KX_FE_BIND_CO2
         {"KX_CO2_FE_Tc(\"K\")", Number(304.1282, 1e-9)},
 #endif
+#if KX_FE_BIND_R152a
+        // Below R152a's saturation curve, which starts at -118.5 degC a
+        // little above the published triple pressure 0.00065991 bar.
+        {"KX_R152a_FE_TsatP(0.00066, \"\", \"\")",
+         Text("KX_R152a_FE_TsatP; Pressure lower than minimum value of 0.001 bar(a).")},
+        {"KX_R152a_FE_TsatP(0.066, \"kPa(a)\", \"\")",
+         Text("KX_R152a_FE_TsatP; Pressure lower than minimum value of 0.001 bar(a).")},
+#endif
 #if KX_FE_BIND_R1234zeE
         {"KX_R1234zeE_FE_DPT(1100, 20, \"bar(a)\", \"" + deg + "C\", \"kg/m3\")",
          Text("KX_R1234ezE_FE_DPT; Pressure higher than maximum value of 1000.000 bar(a).")},
@@ -285,6 +294,25 @@ TEST_F(PureFluidFamilies, ValuesAndMessagesThroughTheSheet)
 #endif
 #if KX_FE_BIND_H2
     EXPECT_EQ(host.Evaluate("KX_H2p_FE_DPT(0.072, -250, \"\", \"\", \"\")").kind, Cell::Kind::Number);
+#endif
+}
+
+// The saturation pressure at the triple temperature, in kPa(a) and back,
+// takes TsatP to the triple temperature however the conversion rounds.
+TEST_F(PureFluidFamilies, SaturationCurveColdEndInOtherUnits)
+{
+#if KX_FE_BIND_R152a
+    for (const std::string unit : {"kPa(a)", "bar(a)", "psi(a)"}) {
+        const Cell P = host.Evaluate("KX_R152a_FE_PsatT(-118.5, \"\", \"" + unit + "\")");
+        ASSERT_EQ(P.kind, Cell::Kind::Number) << unit << ": " << sheet::FormatCell(P);
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", P.number);
+        const std::string f = std::string("KX_R152a_FE_TsatP(") + text + ", \"" + unit + "\", \"\")";
+        const Cell T = host.Evaluate(f);
+        ASSERT_EQ(T.kind, Cell::Kind::Number) << f << " gave " << sheet::FormatCell(T);
+        EXPECT_GE(T.number, -118.5) << f;
+        EXPECT_NEAR(T.number, -118.5, 1e-9) << f;
+    }
 #endif
 }
 

@@ -1,8 +1,9 @@
 // The inversions from enthalpy and entropy of every Helmholtz fluid through
 // its library's exports: round trips over seeded random states (anywhere in
 // the range, within 1e-3 K of saturation and of the critical point), the
-// phase that XPH and XPS give against TsatP, states next to the critical
-// point where the enthalpy rises steeply, and states that the equation
+// phase that XPH and XPS give against TsatP, states at the cold end of the
+// saturation curve, states next to the critical point where the enthalpy
+// rises steeply, and states that the equation
 // gives with cp, cv or dP/dD not above zero, which are no states.
 #include "FluidLibraries.h"
 
@@ -41,6 +42,9 @@ class RoundTrips : public ::testing::TestWithParam<FluidLibrary> {
 protected:
     const FluidLibrary& f = GetParam();
     double Tc = Call(f.Tc).Value, Pc = Call(f.Pc).Value, Tt = Call(f.Tt).Value, Pt = Call(f.Pt).Value;
+    // The saturation curve starts at the equation's pressure at Tt, a
+    // little above or below Pt.
+    double Ptriple = Call(f.PsatT, Tt).Value;
 
     // Next to the critical point a temperature cannot be pinned by the
     // enthalpy or entropy to 1e-6 K: there only the value must match.
@@ -73,7 +77,7 @@ protected:
         if (AwayFromCriticalPoint(s)) {
             EXPECT_NEAR(T.Value, s.T, 1e-6) << what << " P=" << s.P;
         }
-        if (s.P < Pt || s.P >= Pc) return;
+        if (s.P < Ptriple || s.P >= Pc) return;
         const Result Ts = Call(f.TsatP, s.P), X = Call(ByEntropy ? f.XPS : f.XPH, s.P, Y);
         ASSERT_EQ(Ts.Code, 0) << Ts.Message;
         ASSERT_EQ(X.Code, 0) << X.Message;
@@ -111,7 +115,7 @@ TEST_P(RoundTrips, EveryInversionReturnsTheStateAskedFor)
             T = Tt + (f.Tmax - Tt) * (v + 1) / 2;
             break;
         case 1: {
-            P = 1.001 * Pt * std::pow(Pc / (1.001 * Pt), u);
+            P = 1.001 * Ptriple * std::pow(Pc / (1.001 * Ptriple), u);
             const Result Ts = Call(f.TsatP, P);
             ASSERT_EQ(Ts.Code, 0) << f.Name << " P=" << P << ": " << Ts.Message;
             T = Ts.Value + 1e-3 * v;
@@ -137,6 +141,65 @@ TEST_P(RoundTrips, EveryInversionReturnsTheStateAskedFor)
 
 INSTANTIATE_TEST_SUITE_P(AllFluids, RoundTrips, ::testing::ValuesIn(FluidLibraries),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// At the cold end of the saturation curve, the equation's saturation
+// pressure P3 at Tt (a little above or below Pt): from Pt or P3, whichever
+// is lower, to just above both, every state in range from Tt up inverts to
+// itself.  From P3 up the saturation state decides the phase (a two-phase
+// enthalpy gives the saturation temperature); below P3 the saturation
+// temperature lies below Tt and every state in range is vapour.  No
+// inversion answers a temperature below Tt: an enthalpy below that of the
+// lowest state is out of range (code 8), the more so below P3.
+TEST(TripleEnd, InversionsAnswerEveryStateInRangeAndNoneBelowTheTriplePoint)
+{
+    for (const FluidLibrary& f : FluidLibraries) {
+        SCOPED_TRACE(f.Code);
+        const double Tt = Call(f.Tt).Value, Pt = Call(f.Pt).Value, P3 = Call(f.PsatT, Tt).Value;
+        const double above = std::max(Pt, P3);
+        for (const double P : {Pt, (Pt + P3) / 2, P3, P3 * (1 + 1e-6), 1.001 * above, 1.5 * above}) {
+            SCOPED_TRACE(testing::Message() << "P=" << P);
+            if (Call(f.HPT, P, Tt + 1).Code == 4) continue;  // below the fluid's lowest pressure (mostly Pt)
+            const Result Ts = Call(f.TsatP, P);
+            EXPECT_EQ(Ts.Code, P < P3 ? 4 : 0) << Ts.Message;
+            for (const double dT : {1e-3, 0.05, 1.0, 20.0}) {
+                const double T = Tt + dT;
+                SCOPED_TRACE(testing::Message() << "T=" << T);
+                const Result H = Call(f.HPT, P, T), S = Call(f.SPT, P, T);
+                ASSERT_EQ(H.Code, 0) << H.Message;
+                ASSERT_EQ(S.Code, 0) << S.Message;
+                const Result TH = Call(f.TPH, P, H.Value), TS = Call(f.TPS, P, S.Value);
+                ASSERT_EQ(TH.Code, 0) << TH.Message;
+                ASSERT_EQ(TS.Code, 0) << TS.Message;
+                EXPECT_NEAR(TH.Value, T, 1e-6);
+                EXPECT_NEAR(TS.Value, T, 1e-6);
+                const Result HS = Call(f.HPS, P, S.Value);
+                ASSERT_EQ(HS.Code, 0) << HS.Message;
+                EXPECT_TRUE(Close(HS.Value, H.Value, 1e-6, 1)) << HS.Value << ", not " << H.Value;
+                const bool vapour = Ts.Code != 0 || T > Ts.Value;
+                if (Ts.Code == 0 && std::fabs(T - Ts.Value) < 1e-6) continue;
+                EXPECT_EQ(Call(f.XPH, P, H.Value).Value, vapour ? 1 : 0);
+                EXPECT_EQ(Call(f.XPS, P, S.Value).Value, vapour ? 1 : 0);
+            }
+            if (Ts.Code == 0) {
+                const Result H = Call(f.HPX, P, 0.5);
+                ASSERT_EQ(H.Code, 0) << H.Message;
+                const Result T = Call(f.TPH, P, H.Value), X = Call(f.XPH, P, H.Value);
+                ASSERT_EQ(T.Code, 0) << T.Message;
+                EXPECT_NEAR(T.Value, Ts.Value, 1e-9);
+                EXPECT_NEAR(X.Value, 0.5, 1e-9);
+            }
+            // Below the enthalpy of the state at Tt: a two-phase state at Tt
+            // where that is vapour, else none.
+            const Result low = Call(f.TPH, P, Call(f.HPT, P, Tt).Value - 1);
+            if (low.Code == 0) {
+                EXPECT_GE(P, P3);
+                EXPECT_GE(low.Value, Tt);
+            } else {
+                EXPECT_EQ(low.Code, 8) << low.Message;
+            }
+        }
+    }
+}
 
 // Next to the critical point the enthalpy (entropy) along an isobar rises
 // steeply between two temperatures a short step apart: the temperature

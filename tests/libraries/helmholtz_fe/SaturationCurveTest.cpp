@@ -12,11 +12,19 @@
 // it starts lower (NH3, R22, Ar, ortho-hydrogen, R1234yf), the pressures
 // between are reached on both sides and take the iterated state, the
 // equation's own, below Tc_Max_.
+//
+// At the cold end the curve starts at the equation's saturation pressure at
+// the triple temperature Tt, which lies a little above or below the
+// published triple pressure Pt: below that end the saturation temperature
+// would lie below Tt, and the functions of pressure report the range
+// instead.
 #include "FluidLibraries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -177,6 +185,87 @@ TEST(SaturationCurve, ReportedCalls)
     EXPECT_EQ(beyond.Code, 5);
     EXPECT_EQ(beyond.Message, "KX_R152a_FE_TsatP; Pressure higher than maximum value of 45.168 bar(a).");
     EXPECT_EQ(Call(KX_R152a_FE_HPX_, 45.17, 0.5).Code, 5);
+}
+
+// The range message of a pressure below the curve's cold end P3, in the
+// form of every range message: the bound with three decimals.
+std::string BelowColdEnd(const FluidLibrary& f, const char* Function, double P3)
+{
+    char bound[32];
+    std::snprintf(bound, sizeof bound, "%.3f", P3);
+    return std::string(f.Code) + "_" + Function + "; Pressure lower than minimum value of " + bound + " bar(a).";
+}
+
+// The equation's saturation pressure at Tt lies within 1.5 % of the
+// published Pt (ortho-hydrogen's 1.3 % above it the farthest).  From it up
+// TsatP answers a temperature not below Tt whose pressure is the one asked
+// for, Tt itself at the end (also one rounding below it, as a conversion
+// of units may leave it); below it, Pt included where Pt lies lower,
+// TsatP and the (P, X) functions report the range with that end (code 4),
+// never a temperature below Tt.
+TEST(SaturationCurve, ColdEndIsTheSaturationPressureAtTheTripleTemperature)
+{
+    for (const FluidLibrary& f : FluidLibraries) {
+        SCOPED_TRACE(f.Code);
+        const double Tt = Ok(f.Tt), Pt = Ok(f.Pt), P3 = Ok(f.PsatT, Tt);
+        EXPECT_NEAR(P3 / Pt, 1, 0.015);
+        for (const double P : {P3, std::nextafter(P3, 0.0)}) {
+            const Result Ts = Call(f.TsatP, P);
+            ASSERT_EQ(Ts.Code, 0) << Ts.Message;
+            EXPECT_GE(Ts.Value, Tt);
+            EXPECT_NEAR(Ts.Value, Tt, 1e-9);
+        }
+        std::vector<double> pressures = {Pt, (Pt + P3) / 2};
+        for (const double x : {-1e-3, -1e-6, 1e-9, 1e-6, 1e-3, 1e-2}) pressures.push_back(P3 * (1 + x));
+        // Across both ends, 2 % either side.
+        const double low = 0.98 * std::min(Pt, P3), high = 1.02 * std::max(Pt, P3);
+        for (int i = 0; i <= 40; ++i) pressures.push_back(low + (high - low) * i / 40);
+        for (const double P : pressures) {
+            SCOPED_TRACE(testing::Message() << "P=" << P);
+            const Result Ts = Call(f.TsatP, P), H = Call(f.HPX, P, 0.5);
+            if (P < P3) {
+                EXPECT_EQ(Ts.Code, 4);
+                EXPECT_EQ(Ts.Value, 0);
+                EXPECT_EQ(Ts.Message, BelowColdEnd(f, "TsatP", P3));
+                EXPECT_EQ(H.Code, 4);
+                EXPECT_EQ(H.Message, BelowColdEnd(f, "HPX", P3));
+                continue;
+            }
+            ASSERT_EQ(Ts.Code, 0) << Ts.Message;
+            EXPECT_GE(Ts.Value, Tt);
+            EXPECT_NEAR(Ok(f.PsatT, Ts.Value) / P, 1, PressureTol);
+            EXPECT_EQ(H.Code, 0) << H.Message;
+        }
+    }
+}
+
+// Just above the triple temperature the saturation temperature of the
+// saturation pressure is the temperature, never below Tt.
+TEST(SaturationCurve, RoundTripAtTheTriplePoint)
+{
+    for (const FluidLibrary& f : FluidLibraries) {
+        SCOPED_TRACE(f.Code);
+        const double Tt = Ok(f.Tt);
+        for (const double above : {0.0, 1e-9, 1e-6, 1e-3, 0.025, 0.1, 1.0}) {
+            const double T = Tt + above;
+            const Result Ts = Call(f.TsatP, Ok(f.PsatT, T));
+            ASSERT_EQ(Ts.Code, 0) << Ts.Message << " T=" << T;
+            EXPECT_GE(Ts.Value, Tt);
+            EXPECT_NEAR(Ts.Value, T, RoundTripTol);
+        }
+    }
+}
+
+// The call first reported: R152a's equation saturates at 0.00066 bar
+// 21 mK below its triple temperature -118.5 °C (its pressure there is
+// 0.000662 bar, above the published 0.00065991).
+TEST(SaturationCurve, ReportedCallBelowTheColdEnd)
+{
+    const Result Ts = Call(KX_R152a_FE_TsatP_, 0.00066);
+    EXPECT_EQ(Ts.Code, 4);
+    EXPECT_EQ(Ts.Value, 0);
+    EXPECT_EQ(Ts.Message, "KX_R152a_FE_TsatP; Pressure lower than minimum value of 0.001 bar(a).");
+    EXPECT_EQ(Call(KX_R152a_FE_PsatT_, -118.52125).Code, 2);
 }
 
 // At 35.64 bar R123 saturates at 182.0124 °C, above Tc_Max_: the library
