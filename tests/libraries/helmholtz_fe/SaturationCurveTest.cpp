@@ -330,4 +330,53 @@ TEST(TwoPhaseBand, FailsAboveTheIteratedSaturationAndAnswersBelow)
     EXPECT_EQ(r22.Message, "KX_R22_FE_HPX; Unknown error.");
 }
 
+// The README's table of the bands, as printed: "From < T <= To fail" holds
+// when the two-phase functions answer at From, fail just above it and at
+// To.  The lower pressure is the pressure at Tc_Max_ cut to the five
+// decimals printed, so the functions of P answer there and fail 1e-5 bar
+// above.  A fluid without a band (From == To, the critical temperature or
+// pressure) answers there.
+struct PrintedBand {
+    const char* Fluid;
+    Fn2 DTX, DPX;
+    double TFrom, TTo;  // °C
+    double PFrom, PTo;  // bar(a)
+};
+
+const PrintedBand PrintedBands[] = {
+    {"ammonia", KX_NH3_FE_DTX_, KX_NH3_FE_DPX_, 132.2, 132.36, 113.29433, 113.6114},
+    {"R22", KX_R22_FE_DTX_, KX_R22_FE_DPX_, 96, 96.13, 49.76092, 49.8856},
+    {"R32", KX_R32_FE_DTX_, KX_R32_FE_DPX_, 77.9, 78.105, 57.57392, 57.826},
+    {"R123", KX_R123_FE_DTX_, KX_R123_FE_DPX_, 182, 183.68, 35.63257, 36.6178},
+    {"R134a", KX_R134a_FE_DTX_, KX_R134a_FE_DPX_, 100, 101.03, 39.72378, 40.5659},
+    {"R152a", KX_R152a_FE_DTX_, KX_R152a_FE_DPX_, 113.17, 113.26, 45.08801, 45.1681},
+    {"nitrogen", KX_N2_FE_DTX_, KX_N2_FE_DPX_, -146.958, -146.958, 33.958, 33.958},
+    {"oxygen", KX_O2_FE_DTX_, KX_O2_FE_DPX_, -118.584, -118.569, 50.39929, 50.43},
+    {"carbon dioxide", KX_CO2_FE_DTX_, KX_CO2_FE_DPX_, 30.9782, 30.9782, 73.773, 73.773},
+    {"argon", KX_Ar_FE_DTX_, KX_Ar_FE_DPX_, -122.47, -122.463, 48.61667, 48.63},
+    {"normal hydrogen", KX_H2_FE_DTX_, KX_H2_FE_DPX_, -241.005, -240.005, 11.19512, 12.964},
+    {"para-hydrogen", KX_H2p_FE_DTX_, KX_H2p_FE_DPX_, -241.5, -240.212, 10.63276, 12.858},
+    {"ortho-hydrogen", KX_H2o_FE_DTX_, KX_H2o_FE_DPX_, -241.005, -239.93, 11.20260, 13.1065},
+    {"R1234yf", KX_R1234yf_FE_DTX_, KX_R1234yf_FE_DPX_, 94.6999, 94.7, 33.822, 33.822},
+    {"R1234ze(E)", KX_R1234zeE_FE_DTX_, KX_R1234zeE_FE_DPX_, 109.362, 109.363, 36.34790, 36.349},
+};
+
+void ExpectPrintedBand(Fn2 fn, double From, double To, double Step, const char* what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_EQ(Call(fn, From, 0.5).Code, 0) << From;
+    if (From == To) return;
+    EXPECT_EQ(Call(fn, From + Step, 0.5).Code, 1) << From + Step;
+    EXPECT_EQ(Call(fn, To, 0.5).Code, 1) << To;
+}
+
+TEST(TwoPhaseBand, PrintedBoundsHold)
+{
+    for (const PrintedBand& b : PrintedBands) {
+        SCOPED_TRACE(b.Fluid);
+        ExpectPrintedBand(b.DTX, b.TFrom, b.TTo, 1e-6, "DTX");
+        ExpectPrintedBand(b.DPX, b.PFrom, b.PTo, 1e-5, "DPX");
+    }
+}
+
 }  // namespace
