@@ -1,8 +1,10 @@
 // Time per call of the main natural-gas functions for a typical pipeline
 // gas at 50 bar(a) and 10 °C, of Z at 200 bar(a), where the isotherm turns
-// convex below the density, and of Z for a gas of 14 components with
-// hydrogen and water, whose pairs with carbon dioxide and each other carry
-// the special terms of the second virial coefficient.
+// convex below the density, of Z for a gas of 14 components with hydrogen
+// and water, whose pairs with carbon dioxide and each other carry the
+// special terms of the second virial coefficient, and of the density and
+// T(P,h) of a rich gas at 250 bar(a), where the damped substitution
+// diverges at the cold end of the range.
 #include "KX_NG_ISO1_400.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,8 @@ const TGas Gas{{0, 89.0}, {1, 5.0}, {2, 1.5}, {3, 0.3}, {4, 0.2}, {5, 0.05}, {51
 // C7H16, H2, H2O, He, N2, CO2.
 const TGas RichGas{{0, 87.0},  {1, 5.5},   {2, 1.5},    {3, 0.3},   {4, 0.25}, {5, 0.06}, {6, 0.05},
                    {8, 0.04},  {13, 0.02}, {40, 0.5},   {41, 0.005}, {48, 0.03}, {51, 3.0}, {53, 1.745}};
+// CH4 80, C2H6 9, C3H8 4, C4H10 1, 2mC4H10 0.5, C6H14 0.5, N2 1, CO2 4.
+const TGas DenseRichGas{{0, 80.0}, {1, 9.0}, {2, 4.0}, {3, 1.0}, {4, 0.5}, {8, 0.5}, {51, 1.0}, {53, 4.0}};
 constexpr double P = 50.0, T = 10.0;
 
 using TFunction = double (*)(double, double, const double*, KX_ShortString*, int32_t, int32_t*);
@@ -59,6 +63,15 @@ void BM_TPS(benchmark::State& state)
     const double s = KX_NG_ISO1_SPT_(P, T, Gas.Comp, &msg, 255, &code);
     Run(state, KX_NG_ISO1_TPS_, P, s);
 }
+void BM_DPT_RichGas250bar(benchmark::State& state) { Run(state, KX_NG_ISO1_DPT_, 250.0, 25.0, DenseRichGas.Comp); }
+void BM_DPT_RichGas250barCold(benchmark::State& state) { Run(state, KX_NG_ISO1_DPT_, 250.0, -20.0, DenseRichGas.Comp); }
+void BM_TPH_RichGas250bar(benchmark::State& state)
+{
+    KX_ShortString msg;
+    int32_t code = 0;
+    const double h = KX_NG_ISO1_HPT_(250.0, 25.0, DenseRichGas.Comp, &msg, 255, &code);
+    Run(state, KX_NG_ISO1_TPH_, 250.0, h, DenseRichGas.Comp);
+}
 
 }  // namespace
 
@@ -69,3 +82,6 @@ BENCHMARK(BM_ZPT_14Components);
 BENCHMARK(BM_TPH);
 BENCHMARK(BM_TPS);
 BENCHMARK(BM_DVPT);
+BENCHMARK(BM_DPT_RichGas250bar);
+BENCHMARK(BM_DPT_RichGas250barCold);
+BENCHMARK(BM_TPH_RichGas250bar);
