@@ -309,9 +309,10 @@ InverseState State_ph(double p, double h)
     }
 }
 
-InverseState State_ps(double p, double s)
+// The state of (p, s) in the region the entropy names.
+InverseState StateIn_ps(int region, double p, double s)
 {
-    switch (StateRegion_ps(p, s)) {
+    switch (region) {
     case 1:
         return {Region1Side(T1_ps_Solve(p, s)), 0.0, 1};
     case 2:
@@ -326,6 +327,8 @@ InverseState State_ps(double p, double s)
         return {TOutside, 0.0, RegionOutside};
     }
 }
+
+InverseState State_ps(double p, double s) { return StateIn_ps(StateRegion_ps(p, s), p, s); }
 
 // A property from the equations the inversions solve on: regions 1 and 2
 // and region 3 from a volume, the saturated phases for two-phase states,
@@ -388,7 +391,12 @@ double T_ps_x(double p, double s, double& x)
     return state.T;
 }
 
-double T_ps(double p, double s) { return State_ps(p, s).T; }
+// As State_ps, without the vapour fraction of wet steam.
+double T_ps(double p, double s)
+{
+    const int region = StateRegion_ps(p, s);
+    return region == RegionSaturated ? Ts_p(p) : StateIn_ps(region, p, s).T;
+}
 
 namespace {
 
