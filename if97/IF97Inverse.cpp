@@ -309,10 +309,9 @@ InverseState State_ph(double p, double h)
     }
 }
 
-// The state of (p, s) in the region the entropy names.
-InverseState StateIn_ps(int region, double p, double s)
+InverseState State_ps(double p, double s)
 {
-    switch (region) {
+    switch (StateRegion_ps(p, s)) {
     case 1:
         return {Region1Side(T1_ps_Solve(p, s)), 0.0, 1};
     case 2:
@@ -327,8 +326,6 @@ InverseState StateIn_ps(int region, double p, double s)
         return {TOutside, 0.0, RegionOutside};
     }
 }
-
-InverseState State_ps(double p, double s) { return StateIn_ps(StateRegion_ps(p, s), p, s); }
 
 // A property from the equations the inversions solve on: regions 1 and 2
 // and region 3 from a volume, the saturated phases for two-phase states,
@@ -391,11 +388,23 @@ double T_ps_x(double p, double s, double& x)
     return state.T;
 }
 
-// As State_ps, without the vapour fraction of wet steam.
+// The temperature of State_ps, without the vapour fraction of wet steam.
 double T_ps(double p, double s)
 {
-    const int region = StateRegion_ps(p, s);
-    return region == RegionSaturated ? Ts_p(p) : StateIn_ps(region, p, s).T;
+    switch (StateRegion_ps(p, s)) {
+    case 1:
+        return Region1Side(T1_ps_Solve(p, s));
+    case 2:
+        return T2_ps_Exact(p, s);
+    case 3:
+        return Region3Side(p, T3_psx(p, s)).T;
+    case 4:
+        return Ts_p(p);
+    case 5:
+        return T5_ps(p, s);
+    default:
+        return TOutside;
+    }
 }
 
 namespace {
