@@ -220,7 +220,6 @@ int StateRegion_ph(double p, double h) { return StateRegion(FittedRegion_ph(p, h
 int StateRegion_ps(double p, double s) { return StateRegion(FittedRegion_ps(p, s), p, s, Entropy); }
 
 Side13 Side13_ph(double p, double h, double h1) { return Side13Of(p, h, h1, Enthalpy); }
-Side13 Side13_ps(double p, double s, double s1) { return Side13Of(p, s, s1, Entropy); }
 
 double Boundary13Temperature(int region)
 {
