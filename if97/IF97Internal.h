@@ -104,6 +104,30 @@ TRootResult BracketedNewton(F f, double x1, double f1, double x2, double f2, dou
     return TRootResult::Failure(TRootStatus::NoConvergence);
 }
 
+// Above IF97_p23 an isobar passes from region 1 to region 3 at 623.15 K,
+// where the two equations do not quite meet: region 3's h and s there lie
+// above region 1's at some pressures (by up to 30.7 J/kg and
+// 0.0422 J/(kg K), at IF97_p23) and below them at others (by up to
+// 17.6 J/kg and 0.0355 J/(kg K)).  The side of the boundary that a value of
+// h or s names (StateRegion_ph and StateRegion_ps decide by it): region 1
+// up to region 1's value there, region 3 from region 3's.  A value between
+// them is no state's; it names the boundary state of the region whose value
+// is nearer (between is set).  Where region 3's value is the lower, a value
+// from it up to region 1's is that of a state of each region, a few
+// millikelvin either side of 623.15 K; it names the region-1 state, as
+// (p, 623.15 K) does.  At IF97_p23 itself and below, region 1 up to region
+// 1's value and 3 above.
+struct Side13 {
+    int region;  // 1 or 3
+    bool between;
+};
+// The side of h, given region 1's enthalpy h1 at (p, 623.15 K).
+Side13 Side13_ph(double p, double h, double h1);
+
+// The boundary state's temperature on a side: 623.15 K itself in region 1,
+// the next double above it in region 3.
+double Boundary13Temperature(int region);
+
 // Specific volume with (dv/dp) at constant T from the equations of regions
 // 1, 2 and 5.
 ValueSlope VolumeSlope1(double p, double T);

@@ -278,15 +278,28 @@ double x3_ps(double p, double s) { return T3_psx(p, s).x; }
 
 namespace {
 
+// Region 1 ends at 623.15 K (below IF97_p23 mostly sooner, at the
+// saturation temperature), and from IF97_p23 up region 3 begins above it.
+// A temperature solved past its region's end (by the solvers' tolerance,
+// or for an h or s between the two regions' values there, which the
+// region decision gives the nearer region) is that region's boundary state.
+double Region1Side(double T) { return std::min(T, IF97_T13); }
+
+InverseState Region3Side(double p, const InverseState& r)
+{
+    if (r.region == 3 && p > IF97_p23 && r.T > 0.0 && r.T <= IF97_T13) return {Boundary13Temperature(3), 0.0, 3};
+    return r;
+}
+
 InverseState State_ph(double p, double h)
 {
     switch (StateRegion_ph(p, h)) {
     case 1:
-        return {T1_ph_Solve(p, h), 0.0, 1};
+        return {Region1Side(T1_ph_Solve(p, h)), 0.0, 1};
     case 2:
         return {T2_ph_Exact(p, h), 1.0, 2};
     case 3:
-        return T3_phx(p, h);
+        return Region3Side(p, T3_phx(p, h));
     case 4:
         return {Ts_p(p), x4_ph(p, h), RegionSaturated};
     case 5:
@@ -300,11 +313,11 @@ InverseState State_ps(double p, double s)
 {
     switch (StateRegion_ps(p, s)) {
     case 1:
-        return {T1_ps_Solve(p, s), 0.0, 1};
+        return {Region1Side(T1_ps_Solve(p, s)), 0.0, 1};
     case 2:
         return {T2_ps_Exact(p, s), 1.0, 2};
     case 3:
-        return T3_psx(p, s);
+        return Region3Side(p, T3_psx(p, s));
     case 4:
         return {Ts_p(p), x4_ps(p, s), RegionSaturated};
     case 5:
@@ -375,15 +388,16 @@ double T_ps_x(double p, double s, double& x)
     return state.T;
 }
 
+// The temperature of State_ps, without the vapour fraction of wet steam.
 double T_ps(double p, double s)
 {
     switch (StateRegion_ps(p, s)) {
     case 1:
-        return T1_ps_Solve(p, s);
+        return Region1Side(T1_ps_Solve(p, s));
     case 2:
         return T2_ps_Exact(p, s);
     case 3:
-        return T3_ps(p, s);
+        return Region3Side(p, T3_psx(p, s)).T;
     case 4:
         return Ts_p(p);
     case 5:
@@ -402,8 +416,9 @@ constexpr double HAboveAnyVapour = 2.81e6;
 // Which side of the saturation line at p < IF97_pc the enthalpy h lies on:
 // 0 liquid, 1 vapour, -1 wet steam.  The saturated states are evaluated only
 // as far as the decision needs them; one equal-area solve serves both phases
-// of region 3.  From 16.53 MPa up, reach tells a state far from region 3.
-int SaturationSide(double p, double h, Region3Reach reach)
+// of region 3.  From 16.53 MPa up, reach tells a state far from region 3,
+// and h13 is region 1's enthalpy at 623.15 K for any other.
+int SaturationSide(double p, double h, Region3Reach reach, double h13)
 {
     if (h > HAboveAnyVapour || reach == Region3Reach::Region2) return 1;
     if (reach == Region3Reach::Region1) return 0;
@@ -412,7 +427,7 @@ int SaturationSide(double p, double h, Region3Reach reach)
         // 623.15 K at every such pressure (by 30 J/kg at the lowest), so
         // up to that enthalpy the state is liquid without the saturated
         // states.
-        if (h <= h1_pT(p, IF97_T13)) return 0;
+        if (h <= h13) return 0;
         const auto sat = Region3Saturated(p, h3_vT);
         if (h <= sat.liquid) return 0;
         return h >= sat.liquid + (sat.vapour - sat.liquid) ? 1 : -1;
@@ -442,8 +457,9 @@ struct IsobarSearch {
 // in: below 623.15 K, above the B23 line, or between them with a start that
 // interpolates between the ends' enthalpies (from the equations of regions
 // 1 and 2), saving the region-3 evaluations of a far start.  A state that
-// reach places far from region 3 needs neither enthalpy.
-void NarrowToRegion(double p, double h, Region3Reach reach, IsobarSearch& search)
+// reach places far from region 3 needs neither enthalpy; for any other h13
+// is region 1's.
+void NarrowToRegion(double p, double h, Region3Reach reach, double h13, IsobarSearch& search)
 {
     if (reach == Region3Reach::Region1) {
         search.hi = IF97_T13;
@@ -453,7 +469,6 @@ void NarrowToRegion(double p, double h, Region3Reach reach, IsobarSearch& search
         search.lo = TB23_p(p);
         return;
     }
-    const double h13 = h1_pT(p, IF97_T13);
     if (h <= h13) {
         search.hi = IF97_T13;
         return;
@@ -492,28 +507,36 @@ double T_ph(double p, double h)
     // (compared near them only); a state far from region 3 is not sought
     // there.
     const Region3Reach reach = p >= IF97_p23 ? Region3Reach_ph(p, h) : Region3Reach::Within;
-    if (p >= IF97_p23 && reach == Region3Reach::Within) {
+    const bool near13 = p >= IF97_p23 && reach == Region3Reach::Within;
+    double h13 = 0.0;  // region 1's enthalpy at 623.15 K, where near13
+    if (near13) {
         InverseState r;
         if (Region3Direct(Region3Point_ph, h3_vT, p, h, r) && InsideRegion3(p, h, r.T)) return r.T;
+        // h between the values of regions 1 and 3 at 623.15 K names a
+        // boundary state; up to region 1's it is a region-1 state.
+        h13 = h1_pT(p, IF97_T13);
+        const Side13 side = Side13_ph(p, h, h13);
+        if (side.between) return Boundary13Temperature(side.region);
     }
     IsobarSearch search{-1, TLowest, IF97_T25, 0.0};
     const bool sided = p >= IF97_Pt && p < IF97_pc;  // a side of the saturation line
     if (p < IF97_Pt) {
         search.flag = 1;  // vapour only, from 273.15 K
     } else if (sided) {
-        search.flag = SaturationSide(p, h, reach);
+        search.flag = SaturationSide(p, h, reach, h13);
         if (search.flag == -1) return Ts_p(p);
         // In region 3 the side's end keeps clear of the saturation
-        // temperature, where the volume has no side.
+        // temperature, where the volume has no side; a region-1 state next
+        // to 623.15 K is sought in region 1 alone.
         const double clear = p >= IF97_p23 ? 1e-8 : 0.0;
         if (search.flag == 0)
-            search.hi = Ts_p(p) - clear;
+            search.hi = near13 && h <= h13 ? IF97_T13 : Ts_p(p) - clear;
         else
             search.lo = Ts_p(p) + clear;
     }
     const int flag = search.flag;
     search.start = flag == 0 || (flag == -1 && h < 1.6e6) ? T1_ph(p, h) : T2_ph(p, h);
-    if (flag == -1) NarrowToRegion(p, h, reach, search);
+    if (flag == -1) NarrowToRegion(p, h, reach, h13, search);
     const auto along = [flag, p, r3 = Region3Isobar(p)](double t) mutable { return HCpByFlag(flag, p, t, r3); };
     const TRootResult T = SolveIsobarTemperature(along, search.lo, search.hi, search.start, h, EnthalpyTolerance);
     if (T.Converged()) return T.Value;

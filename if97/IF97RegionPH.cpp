@@ -2,10 +2,11 @@
 // with fitted boundary curves.  Region 4 here is the whole wet-steam area.
 // The fits are accurate to some 70 J/kg or 0.2 J/(kg K) (and worse for s at
 // 1073.15 K below 1 Pa); where that could decide, at the ends of the range,
-// at the saturation line and between regions 2 and 5, StateRegion_ph and
-// StateRegion_ps let the equations themselves decide.
+// at the saturation line, between regions 1 and 3 and between regions 2 and
+// 5, StateRegion_ph and StateRegion_ps let the equations themselves decide.
 #include "KX_WS_IF97_Lib_Root.h"
 
+#include "IF97Internal.h"
 #include "IF97RegionFits.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr double pTriple = 611.657;  // Pa: below it no liquid exists
 bool OutsidePressure(double p) { return !(p >= 1e-8) || !(p <= IF97_pMax); }
 
 // Which fit a value came close to, within the fit's error.
-enum class Near { none, saturation, at25 };
+enum class Near { none, saturation, at13, at25 };
 
 // The fits at one pressure, ln p and 1/p computed once, comparing a value y
 // with them and noting where the comparison lies within a fit's error band.
@@ -60,8 +61,8 @@ private:
 
 // Bands beyond the fits' errors (and beyond the step between the region 2
 // and 5 equations at 1073.15 K).
-constexpr double HSat1Band = 50.0, HSat2Band = 140.0, H25Band = 25.0;  // J/kg
-constexpr double SSat1Band = 0.07, SSat2Band = 0.41, S25Band = 0.5;   // J/(kg K)
+constexpr double HSat1Band = 50.0, HSat2Band = 140.0, H13Band = 350.0, H25Band = 25.0;  // J/kg
+constexpr double SSat1Band = 0.07, SSat2Band = 0.41, S13Band = 0.6, S25Band = 0.5;      // J/(kg K)
 // Below 1 Pa the fit of s at 1073.15 K leaves its band: the equations
 // decide every state there.
 constexpr double pFit25Entropy = 1.0;
@@ -92,7 +93,7 @@ Fitted FittedRegion_ph(double p, double h)
         return done(5);
     }
     if (f.Below(fit::H1min)) return done(RegionOutside);
-    if (f.Below(fit::H13)) return done(1);
+    if (f.Below(fit::H13, H13Band, Near::at13)) return done(1);
     if (f.Below(fit::H3B23)) return done(3);
     if (f.Above(fit::H25)) return done(RegionOutside);
     return done(2);
@@ -123,7 +124,7 @@ Fitted FittedRegion_ps(double p, double s)
         return done(2);
     }
     if (f.Below(fit::S1min)) return done(RegionOutside);
-    if (f.Below(fit::S13)) return done(1);
+    if (f.Below(fit::S13, S13Band, Near::at13)) return done(1);
     if (f.Below(fit::S3B23)) return done(3);
     if (f.Above(fit::S2max)) return done(RegionOutside);
     return done(2);
@@ -134,14 +135,27 @@ struct Property {
     double (*byRegion)(double, double);  // by Region_pT
     double (*region1)(double, double);
     double (*region2)(double, double);
+    double (*region3)(double, double);
     double (*region5)(double, double);
     double (*saturated)(double, double);  // region 4 at (p, x)
+    double gap13;  // region 3's value at 623.15 K lies less than this above region 1's
 };
 
 double HByRegion(double p, double T) { return h_pT(-1, p, T); }
 
-constexpr Property Enthalpy{HByRegion, h1_pT, h2_pT, h5_pT, h4_px};
-constexpr Property Entropy{s_pT, s1_pT, s2_pT, s5_pT, s4_px};
+// The largest steps from region 1 up to region 3 at 623.15 K are 30.7 J/kg
+// and 0.0422 J/(kg K), at IF97_p23.
+constexpr Property Enthalpy{HByRegion, h1_pT, h2_pT, h3_pT, h5_pT, h4_px, 40.0};
+constexpr Property Entropy{s_pT, s1_pT, s2_pT, s3_pT, s5_pT, s4_px, 0.05};
+
+Side13 Side13Of(double p, double y, double y1, const Property& f)
+{
+    if (y <= y1) return {1, false};
+    if (!(p > IF97_p23) || y >= y1 + f.gap13) return {3, false};
+    const double y3 = f.region3(p, IF97_T13);
+    if (y >= y3) return {3, false};
+    return {y - y1 <= y3 - y ? 1 : 3, true};
+}
 
 // What a value in user units, converted back and forth, may differ by.
 double Rounding(double y) { return 1e-12 * std::fabs(y); }
@@ -174,7 +188,7 @@ int ExactRegion(double p, double y, const Property& f)
     const double yLow = f.byRegion(p, IF97_T0), yTop = f.byRegion(p, top);
     if (!(y >= yLow - Rounding(yTop)) || !(y <= yTop + Rounding(yTop))) return RegionOutside;
     if (p >= IF97_p23) {
-        if (y <= f.region1(p, IF97_T13)) return 1;
+        if (Side13Of(p, y, f.region1(p, IF97_T13), f).region == 1) return 1;
         if (y < f.region2(p, TB23_p(p))) return 3;
         return 2;
     }
@@ -188,6 +202,8 @@ int StateRegion(Fitted fitted, double p, double y, const Property& f)
     switch (fitted.near) {
     case Near::saturation:
         return SaturationSide(p, y, f);
+    case Near::at13:
+        return Side13Of(p, y, f.region1(p, IF97_T13), f).region;
     case Near::at25:
         return Region25(p, y, f);
     default:
@@ -202,5 +218,12 @@ int Region_ps(double p, double s) { return FittedRegion_ps(p, s).region; }
 
 int StateRegion_ph(double p, double h) { return StateRegion(FittedRegion_ph(p, h), p, h, Enthalpy); }
 int StateRegion_ps(double p, double s) { return StateRegion(FittedRegion_ps(p, s), p, s, Entropy); }
+
+Side13 Side13_ph(double p, double h, double h1) { return Side13Of(p, h, h1, Enthalpy); }
+
+double Boundary13Temperature(int region)
+{
+    return region == 1 ? IF97_T13 : std::nextafter(IF97_T13, IF97_T25);
+}
 
 }  // namespace kx::if97
