@@ -492,7 +492,9 @@ double TNG_ISO1_Isotherm::GasBranchDensity(double P) const
     constexpr int MaxSteps = 300;        // 100 capped steps reach RhorMax
     const double K3 = mix_.K3();
     const double maxStep = MaxStep / K3;
-    const auto rising = [](const TPressure& at) { return at.Slope > 0.0 && std::isfinite(at.Slope) && std::isfinite(at.P); };
+    const auto rising = [](const TPressure& at) {
+        return at.Slope > 0.0 && std::isfinite(at.Slope) && std::isfinite(at.P);
+    };
     double rho = 0.0;
     TPressure s{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
     for (int i = 0; i < MaxSteps && K3 * rho < RhorMax; ++i) {
