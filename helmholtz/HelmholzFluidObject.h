@@ -264,8 +264,9 @@ public:
     // fault.
     TIsobarPoint IsobarPoint(bool ByEntropy, double P, double T) const;
     // The stable states of the isobar P from Lo to Hi (°C, both in range),
-    // as intervals, coldest first.  Each end is the last temperature (to
-    // the bit) at which HPT answers, with HPT's or SPT's value there.  The
+    // as intervals, coldest first.  Each end is a temperature at which HPT
+    // answers, within 1e-9 K of the last one, with HPT's or SPT's value
+    // there.  The
     // isobar is sampled where the equation may give states that are none
     // (up to UnstableTmax, and on while the states are none); a band of
     // such states or a stable island between two samples is found from the
@@ -427,9 +428,8 @@ private:
     // The state at (P, T) as IsobarPoint gives it, or one that is not
     // stable (NaN margin) where the density cannot be solved.
     TIsobarPoint IsobarPointOrNone(bool ByEntropy, double P, double T) const;
-    // The last state on the stable side of the stability boundary between
-    // A and B (one stable, the other not): no double lies between it and a
-    // state that is not stable.
+    // A stable state within 1e-9 K of the stability boundary between A and
+    // B (one stable, the other not), on the stable side.
     TIsobarPoint StabilityEdge(bool ByEntropy, double P, TIsobarPoint A, TIsobarPoint B) const;
     // A state between A and C of the stability opposite to theirs, where
     // the margin turns towards zero at B between them; none when the search

@@ -19,16 +19,20 @@ namespace {
 
 // Spacing of the samples, K.  A band or an island narrower than this is
 // found where the margin between three samples turns towards zero: the
-// margin (cv / R there) changes over kelvins.
+// margin (cv / R there) changes over kelvins.  Twice this spacing still
+// finds every band and island of the hydrogens; three times it does not.
 constexpr double ScanStep = 1.0;
 // Width, K, to which the turn of the margin is searched for a state of the
 // other stability.
 constexpr double TurnResolution = 1e-4;
 // 1 / golden ratio.
 constexpr double GoldenSection = 0.6180339887498949;
-// Evaluations of the search for an edge (false position, then halving:
-// about 60 take 1 K to the last bit).
-constexpr int EdgeSteps = 200;
+// Width, K, to which an edge is searched: its state's value then lies far
+// closer to the edge's than the tolerance of the inversions.
+constexpr double EdgeResolution = 1e-9;
+// Evaluations of that search at most (false position, halving where it
+// stalls).
+constexpr int EdgeSteps = 100;
 
 // Whether the margin at B lies nearer zero than at A and C on both sides.
 bool TurnsTowardsZero(const TIsobarPoint& A, const TIsobarPoint& B, const TIsobarPoint& C)
@@ -56,10 +60,9 @@ TIsobarPoint THelmholzFluid::StabilityEdge(bool ByEntropy, double P, TIsobarPoin
     // the stability of each state decides its side.
     double ms = s.Margin, mu = u.Margin;
     int kept = 0;  // > 0: the state that is not stable was kept last
-    for (int i = 0; i < EdgeSteps; ++i) {
+    for (int i = 0; i < EdgeSteps && std::fabs(s.T - u.T) > EdgeResolution; ++i) {
         const double lo = Min2(s.T, u.T), hi = Max2(s.T, u.T);
         const double mid = lo + 0.5 * (hi - lo);
-        if (!(mid > lo && mid < hi)) break;
         double t = ms > 0 && mu <= 0 ? s.T + (u.T - s.T) * (ms / (ms - mu)) : mid;
         if (!(t > lo && t < hi)) t = mid;
         const TIsobarPoint p = IsobarPointOrNone(ByEntropy, P, t);
@@ -81,16 +84,6 @@ TIsobarPoint THelmholzFluid::StabilityEdge(bool ByEntropy, double P, TIsobarPoin
 std::optional<TIsobarPoint> THelmholzFluid::HiddenCrossing(bool ByEntropy, double P, const TIsobarPoint& A,
                                                          const TIsobarPoint& B, const TIsobarPoint& C) const
 {
-    // Where the margin has its turn: the vertex of the parabola through the
-    // three samples.  Search only where the margin there may have crossed
-    // zero, or come within half of B's margin of it.
-    const double d1 = (B.Margin - A.Margin) / (B.T - A.T), d2 = (C.Margin - B.Margin) / (C.T - B.T);
-    const double curvature = (d2 - d1) / (C.T - A.T);
-    const double slope = d1 - curvature * (B.T - A.T);  // at A
-    const double vertexT = A.T - slope / (2 * curvature);
-    const double vertex = A.Margin + slope * (vertexT - A.T) + curvature * (vertexT - A.T) * (vertexT - A.T);
-    if (!std::isfinite(vertex) || !(std::fabs(vertex) < 0.5 * std::fabs(B.Margin) || (vertex > 0) != B.Stable))
-        return std::nullopt;
     // Golden-section search of [A, C] for the turn (towards zero: a maximum
     // where the states are not stable, a minimum where they are), ending
     // at the first state of the other stability.
