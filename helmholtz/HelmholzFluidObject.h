@@ -57,8 +57,9 @@ struct THelmholzConstants {
     double Tmax = 0;
     double Dmax = 0;        // density ceiling, 0 = none
     double Pmax_Dmax = 0;   // above it the ceiling sets the lowest temperature
-    // Margins of the inversions' limits in their published form; the
-    // inversions take their range's ends exactly, where HPT and SPT answer.
+    // Margins of the inversions' limits as the fluids' records give them.
+    // XTPH and XTPS do not narrow their range by them: a value at an end of
+    // the range is one that HPT or SPT gives there.
     double dH = 1e-6;
     double dS = 1e-6;
     double dH_XTH = 1e-6;
@@ -266,11 +267,11 @@ public:
     // The stable states of the isobar P from Lo to Hi (°C, both in range),
     // as intervals, coldest first.  Each end is a temperature at which HPT
     // answers, within 1e-9 K of the last one, with HPT's or SPT's value
-    // there.  The
-    // isobar is sampled where the equation may give states that are none
-    // (up to UnstableTmax, and on while the states are none); a band of
-    // such states or a stable island between two samples is found from the
-    // turn of the stability margin.  Empty where no state is stable.
+    // there.  The isobar is sampled where the equation may give states that
+    // are none (up to UnstableTmax, and on while the states are none); a
+    // band of such states or a stable island between two samples is found
+    // from the turn of the stability margin.  Empty where no state is
+    // stable.
     std::vector<TStableInterval> StableIntervals(bool ByEntropy, double P, double Lo, double Hi) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
