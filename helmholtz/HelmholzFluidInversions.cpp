@@ -6,6 +6,7 @@
 #include "IsobarInversion.h"
 #include "KX_Utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,8 +36,6 @@ constexpr TBracketSolveSettings TemperatureSolve = [] {
     return s;
 }();
 constexpr double RelativeResidual = 1e-8;
-// The resolution of the lowest stable temperature on an isobar, K.
-constexpr double StabilityResolution = 1e-6;
 
 // What differs between the enthalpy and the entropy form of an inversion.
 constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
@@ -67,7 +66,6 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
 {
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
-    const double margin = ByEntropy ? dS : dH;
     // The ends take the equation's value whether or not the state there is
     // stable (Stable tells): the bracket needs it, and a state that is not
     // stable is never the result (below).
@@ -76,6 +74,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                          : PropertyPT(TSinglePhaseProperty::Enthalpy, "HPT", P, t, ErrorMsg, ErrorCode, &Stable);
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
+    // The tolerance of the temperature solve at a value y.
+    auto tolerance = [&](double y) {
+        return RelativeResidual * Max2(std::fabs(y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
+    };
     auto endFailed = [&] {
         if (ErrorCode == 0) return false;
         RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
@@ -98,13 +100,19 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The ends of the range; each returns true when the call ends there
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
+        bool hiStable = true, loStable = true;  // the states at the ends
+        // The range is that of the values at the states HPT (SPT) answers,
+        // widened by the tolerance of the solve: a value that close beyond
+        // an end answers that end's state.
         auto upperEnd = [&] {
-            bool stable = true;
-            Yh = valuePT(Tmax, stable);
+            Yh = valuePT(Tmax, hiStable);
             return endFailed()
-                || RangeFailure(kx::TLimit::Above, Name, Y, Yh - margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
-                                ErrorCode);
+                || RangeFailure(kx::TLimit::Above, Name, Y, Yh + tolerance(Yh), kind.Quantity, kind.Unit, kind.HighCode,
+                                ErrorMsg, ErrorCode);
         };
+        // The stable intervals of an isobar that may hold states that are
+        // none, coldest first; empty on any other.
+        std::vector<TStableInterval> intervals;
         auto lowerEnd = [&] {
             std::optional<double> tCeiling;
             if (Dmax > 0 && P > Pmax_Dmax) {
@@ -114,31 +122,40 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     return true;
                 }
             }
+            double lowest = 0;
             // The lowest state lies on the density ceiling unless that is
             // colder than the lowest temperature (just above Pmax_Dmax).
             if (tCeiling && *tCeiling >= Tl) {
                 Tl = *tCeiling;
-                Yl = Checked(valueDT(Dmax, Tl));
+                lowest = Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                bool stable = true;
-                Yl = valuePT(Tl, stable);
+                lowest = Yl = valuePT(Tl, loStable);
                 if (endFailed()) return true;
-                // Far above its range an equation's coldest states may be
-                // none of the fluid's (hydrogen at thousands of bar): the
-                // range then begins at the lowest stable one.
-                if (!stable && !LowestStableState(ByEntropy, P, Tl, Yl)) {
-                    SetUnknownError(Name, ErrorMsg, ErrorCode);
-                    return true;
+                if (!loStable || MayHoldUnstableStates(P, Tl)) {
+                    // Far above its range an equation's coldest states may
+                    // be none of the fluid's (hydrogen at thousands of bar):
+                    // the range holds the stable ones, which begin above Tl
+                    // or form more than one interval, and the value may fall
+                    // from one interval to the next.
+                    intervals = StableIntervals(ByEntropy, P, Tl, Tmax);
+                    if (intervals.empty()) {
+                        SetUnknownError(Name, ErrorMsg, ErrorCode);
+                        return true;
+                    }
+                    Tl = intervals.front().Lo;
+                    lowest = Yl = intervals.front().YLo;
+                    loStable = true;
+                    for (const TStableInterval& i : intervals) lowest = Min2(lowest, i.YLo);
                 }
                 if (triple <= P && P < 2 * triple) {
                     // Near the triple point the saturated liquid may lie below.
                     const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
                     if (endFailed()) return true;
-                    if (Yx < Yl) Yl = Yx;
+                    lowest = Min2(lowest, Yx);
                 }
             }
-            return RangeFailure(kx::TLimit::Below, Name, Y, Yl + margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg,
-                                ErrorCode);
+            return RangeFailure(kx::TLimit::Below, Name, Y, lowest - tolerance(lowest), kind.Quantity, kind.Unit,
+                                kind.LowCode, ErrorMsg, ErrorCode);
         };
 
         // Between the triple and the critical pressure the saturation state
@@ -210,14 +227,39 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         else if (!decided && !ByEntropy)
             X = Y < Hc_ ? 0 : 1;
 
+        TBracket bracket{Tl, Th, Yl, Yh};
+        const double tol = tolerance(Y);
+        if (!intervals.empty() && !decided) {
+            // The value rises along each interval; where two share it, the
+            // colder state is the result.  None between their values.
+            const auto holds = std::find_if(intervals.begin(), intervals.end(), [&](const TStableInterval& i) {
+                return i.YLo - tol <= Y && Y <= i.YHi + tol;
+            });
+            if (holds == intervals.end()) {
+                X = 0;
+                SetUnknownError(Name, ErrorMsg, ErrorCode);
+                return;
+            }
+            bracket = {holds->Lo, holds->Hi, holds->YLo, holds->YHi};
+            loStable = hiStable = true;
+        }
+
         // The result is a stable state whose value is the target's.
         bool stable = false;  // at the last temperature of the solve, within its last step of T
-        TBracketSolveSettings solve = kind.Solve;
-        solve.ResidualTolerance = RelativeResidual * Max2(std::fabs(Y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
-        TIsobarState nearby;  // the state of the last step, for the next one
-        const TRootResult solved = SolveRisingInBracket(
-            [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, stable); }, Y, {Tl, Th, Yl, Yh}, NoStart,
-            solve);
+        TRootResult solved = TRootResult::Failure(TRootStatus::NoBracket);
+        if (Y <= bracket.YLo || Y >= bracket.YHi) {
+            // An end's value, or one within the tolerance beyond it: that
+            // end's state.
+            const bool low = Y <= bracket.YLo;
+            stable = (low ? loStable : hiStable) && std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol;
+            solved = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
+        } else {
+            TBracketSolveSettings solve = kind.Solve;
+            solve.ResidualTolerance = tol;
+            TIsobarState nearby;  // the state of the last step, for the next one
+            solved = SolveRisingInBracket([&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, stable); },
+                                          Y, bracket, NoStart, solve);
+        }
         T = solved.Value;
         if (!solved.Converged() || !stable) {
             X = T = 0;
@@ -247,29 +289,6 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
-}
-
-bool THelmholzFluid::LowestStableState(bool ByEntropy, double P, double& T, double& Y) const
-{
-    double lo = T, hi = Tmax;
-    bool stable = false;
-    TIsobarState nearby;
-    TValueSlope high = ValueAndSlopePT(ByEntropy, P, hi, nearby, stable);
-    if (!stable) return false;
-    while (hi - lo > StabilityResolution) {
-        const double mid = 0.5 * (lo + hi);
-        nearby = {};
-        const TValueSlope v = ValueAndSlopePT(ByEntropy, P, mid, nearby, stable);
-        if (stable) {
-            hi = mid;
-            high = v;
-        } else {
-            lo = mid;
-        }
-    }
-    T = hi;
-    Y = high.Value;
-    return true;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,

@@ -59,6 +59,8 @@ struct TStateTerms {
     // dP/dD > 0 and cv > 0; cp - cv = R Coupling^2 / Stiffness is then not
     // negative.
     bool Stable() const { return Stiffness() > 0 && Cv() > 0; }
+    // Positive where Stable(), and a smooth measure of how far from it.
+    double Margin() const { return Min2(Stiffness(), -(o.tt + r.tt)); }
 };
 
 }  // namespace
@@ -479,6 +481,17 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
     }
     if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
     return {s.Enthalpy(), cp};
+}
+
+TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) const
+{
+    // HPT's density: the same solve from the same start.
+    TTauFactors tau;
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
+    const TRootResult D = SolveDensity(P, T, tau);
+    if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
+    const TStateTerms s = StateTerms(*this, D.Value, T);
+    return {T, ByEntropy ? s.Entropy() : s.Enthalpy(), s.Margin(), s.Stable()};
 }
 
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const

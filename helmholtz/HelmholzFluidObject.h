@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -56,7 +57,10 @@ struct THelmholzConstants {
     double Tmax = 0;
     double Dmax = 0;        // density ceiling, 0 = none
     double Pmax_Dmax = 0;   // above it the ceiling sets the lowest temperature
-    double dH = 1e-6;       // margins of the inversion limits
+    // Margins of the inversions' limits as the fluids' records give them.
+    // XTPH and XTPS do not narrow their range by them: a value at an end of
+    // the range is one that HPT or SPT gives there.
+    double dH = 1e-6;
     double dS = 1e-6;
     double dH_XTH = 1e-6;
     double dS_XTS = 0.001;
@@ -65,6 +69,13 @@ struct THelmholzConstants {
     // the saturation iteration.  It must exceed the largest deviation of Pse
     // from the iterated saturation pressure below Tc_Max_.
     double PseBand = 0.01;
+    // Where the equation gives states that are none (cv or dP/dD not above
+    // zero: hydrogen and nitrogen next to their triple points at thousands
+    // of bar, where the fluids are solid), at pressures from UnstablePmin up
+    // and temperatures up to UnstableTmax only; there an isobar's stable
+    // states may form more than one interval.  None by default.
+    double UnstablePmin = std::numeric_limits<double>::infinity();
+    double UnstableTmax = -std::numeric_limits<double>::infinity();
 };
 
 // The pressures (bar) at the ends of the pieces of the saturation curve
@@ -84,6 +95,21 @@ struct TSaturationEnds {
 // known, (d ln D / dT)_P in 1/K (else 0).
 struct TIsobarState {
     double T = 0, D = 0, DLnDdT = 0;
+};
+
+// The state at temperature T (°C) on an isobar as HPT and SPT find it: its
+// enthalpy or entropy Y, whether it is stable, and its stability margin
+// min((dP/dD)_T / (R T), cv / R), positive where it is stable (NaN where
+// the density cannot be solved).
+struct TIsobarPoint {
+    double T = 0, Y = 0, Margin = 0;
+    bool Stable = false;
+};
+
+// A stretch of an isobar whose states are all stable: its ends (°C) and the
+// enthalpy or entropy there, which rises from the one to the other.
+struct TStableInterval {
+    double Lo = 0, Hi = 0, YLo = 0, YHi = 0;
 };
 
 class THelmholzFluid : public THelmholzConstants {
@@ -233,6 +259,20 @@ public:
     // temperature reports them as failures, and no inversion returns one.
     // The value is given either way, as the equation has it.
     TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby, bool& Stable) const;
+
+    // The state at (P, T) from the density that HPT and SPT take (to the
+    // bit), without their range checks; a failed density is an arithmetic
+    // fault.
+    TIsobarPoint IsobarPoint(bool ByEntropy, double P, double T) const;
+    // The stable states of the isobar P from Lo to Hi (°C, both in range),
+    // as intervals, coldest first.  Each end is a temperature at which HPT
+    // answers, within 1e-9 K of the last one, with HPT's or SPT's value
+    // there.  The isobar is sampled where the equation may give states that
+    // are none (up to UnstableTmax, and on while the states are none); a
+    // band of such states or a stable island between two samples is found
+    // from the turn of the stability margin.  Empty where no state is
+    // stable.
+    std::vector<TStableInterval> StableIntervals(bool ByEntropy, double P, double Lo, double Hi) const;
 
     // Vapour fraction (0 liquid-like, 1 vapour-like outside the two-phase
     // region; where the phase decision has a saturation temperature but no
@@ -384,10 +424,19 @@ private:
     bool SaturationTemperatureByNewton(double P, double T0, double& Ts, double& Dl, double& Dv,
                                        double& Slope) const;
 
-    // The lowest stable state on the isobar P above the state at T, which
-    // is not one: its temperature, to 1e-6 K, in T and its enthalpy or
-    // entropy in Y.  False where the state at Tmax is not stable either.
-    bool LowestStableState(bool ByEntropy, double P, double& T, double& Y) const;
+    // Whether the isobar P from T up may hold states that are none.
+    bool MayHoldUnstableStates(double P, double T) const { return P >= UnstablePmin && T < UnstableTmax; }
+    // The state at (P, T) as IsobarPoint gives it, or one that is not
+    // stable (NaN margin) where the density cannot be solved.
+    TIsobarPoint IsobarPointOrNone(bool ByEntropy, double P, double T) const;
+    // A stable state within 1e-9 K of the stability boundary between A and
+    // B (one stable, the other not), on the stable side.
+    TIsobarPoint StabilityEdge(bool ByEntropy, double P, TIsobarPoint A, TIsobarPoint B) const;
+    // A state between A and C of the stability opposite to theirs, where
+    // the margin turns towards zero at B between them; none when the search
+    // finds none.
+    std::optional<TIsobarPoint> HiddenCrossing(bool ByEntropy, double P, const TIsobarPoint& A,
+                                               const TIsobarPoint& B, const TIsobarPoint& C) const;
     // The common frame of XTPH and XTPS.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;

@@ -1,7 +1,8 @@
 // Time per call of DPT, HPT, TPH and PsatT of every fluid of the fluid list,
 // on its property methods, in a liquid and a vapour state at 60 % of the way
 // from the triple point to the critical temperature; carbon dioxide also
-// next to its critical point.
+// next to its critical point, para-hydrogen at 2430 bar, where the stable
+// states of the isobar form two intervals.
 #include "HelmholzFluidObjects.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     kx::THelmholzFluids::Apply<TRegister>::All();
     RegisterState(kx::CO2_FE_Fluid(), "critical", 74.0, 31.1);
     benchmark::RegisterBenchmark("KX_CO2_FE/PsatT/critical", RunPsat, &kx::CO2_FE_Fluid(), 30.9);
+    // An isobar whose stable states form two intervals: the upper one.
+    RegisterState(kx::GlobalFluid<kx::TH2p_FE>(), "two-intervals", 2430, -254);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,6 +31,9 @@ constexpr THelmholzConstants H2pConstants{
     .Pmin = 0.07041,
     .Pmax = 20000,
     .Tmax = 1000 - T0,
+    // States that are none (cv < 0) from 2,351.2 bar, up to -218.45 °C at Pmax.
+    .UnstablePmin = 2300,
+    .UnstableTmax = -213,
 };
 
 constexpr TPolynomialTerm H2pPolynomial[] = {
@@ -97,6 +100,9 @@ constexpr THelmholzConstants H2Constants{
     .Pmin = 0.0736,
     .Pmax = 20000,
     .Tmax = 1000 - T0,
+    // States that are none (cv < 0) from 2,244.8 bar, up to -218.12 °C at Pmax.
+    .UnstablePmin = 2200,
+    .UnstableTmax = -213,
 };
 
 constexpr TPolynomialTerm H2Polynomial[] = {
@@ -161,6 +167,9 @@ constexpr THelmholzConstants H2oConstants{
     .Pmin = 0.07461,
     .Pmax = 20000,
     .Tmax = 1000 - T0,
+    // States that are none (cv < 0) from 2,053 bar, up to -204.18 °C at Pmax.
+    .UnstablePmin = 2000,
+    .UnstableTmax = -199,
 };
 
 constexpr TPolynomialTerm H2oPolynomial[] = {

@@ -25,6 +25,9 @@ constexpr THelmholzConstants N2Constants{
     .Pmin = 0.12523,
     .Pmax = 22000,
     .Tmax = 1000 - T0,
+    // States that are none (cv < 0) from 19,816 bar, up to -203.02 °C at Pmax.
+    .UnstablePmin = 19500,
+    .UnstableTmax = -198,
 };
 
 // Residual part: 6 polynomial, 26 exponential and 4 Gaussian terms.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -214,22 +215,34 @@ TEST_P(NH3Inversions, TwoPhaseStatesNeedNoSolve)
     }
 }
 
+// The number a range message quotes as its limit.
+double QuotedLimit(const std::string& Message)
+{
+    const auto at = Message.find("value of ");
+    return at == std::string::npos ? std::nan("") : std::stod(Message.substr(at + 9));
+}
+
 TEST_P(NH3Inversions, EnthalpyLimitsAreExact)
 {
+    // The range's ends are the enthalpies HPT gives at Tmax and at the
+    // lowest temperature: each end is accepted and answers its temperature;
+    // 1e-6 of it beyond, the call fails with the range's code.
     struct Case {
         double P, H;
         std::int32_t code;
+        double T;
     };
     const double P = 10, hHigh = f.HPT(P, f.Tmax, msg, code), hLow = f.HPT(P, f.Tt_, msg, code);
     const Case cases[] = {
-        {P, hHigh - f.dH, 0},
-        {P, hHigh - f.dH + 1e-6, 9},
-        {P, hLow + f.dH, 0},
-        {P, hLow + f.dH - 1e-6, 8},
+        {P, hHigh, 0, f.Tmax},
+        {P, hHigh + 1e-6 * std::fabs(hHigh), 9, 0},
+        {P, hLow, 0, f.Tt_},
+        {P, hLow - 1e-6 * std::fabs(hLow), 8, 0},
     };
     for (const Case& c : cases) {
-        f.TPH(c.P, c.H, msg, code);
+        const double T = f.TPH(c.P, c.H, msg, code);
         EXPECT_EQ(code, c.code) << c.P << " " << c.H << " " << msg;
+        EXPECT_NEAR(T, c.T, 1e-6) << c.P << " " << c.H;
     }
 }
 
@@ -239,7 +252,10 @@ TEST_P(NH3Inversions, LowestStatesAboveTheDensityCeilingPressureAreAccepted)
     // just above it (up to PDT(Dmax, Tt_), about 2830.894 bar), where the
     // ceiling is colder than the triple point.  Its pressure, 1e-6 of P from the
     // temperature iteration's match, ended up to 3.5e-7 of P on either
-    // side of P at the pressures of the table.
+    // side of P at the pressures of the table.  DPT accepts P from a
+    // little below Tmin_Dmax (whose pressure at Dmax is not below P on
+    // either path); the enthalpy and entropy HPT and SPT give there invert
+    // to that state.
     for (const double P : {std::nextafter(2830.89, 1e4), 2830.8936, 2830.9, 3000.0, 4370.98, 5000.0, 5911.07,
                            7000.0, 8221.2, 9000.0, 10000.0}) {
         SCOPED_TRACE(testing::Message() << "P=" << P);
@@ -249,22 +265,37 @@ TEST_P(NH3Inversions, LowestStatesAboveTheDensityCeilingPressureAreAccepted)
         EXPECT_LT(f.PDT(f.Dmax, *tCeiling) / P - 1, 1e-9);
         const bool onCeiling = *tCeiling >= f.Tt_;
         EXPECT_EQ(onCeiling, P > f.PDT(f.Dmax, f.Tt_));
-        const double Tl = onCeiling ? *tCeiling : f.Tt_;
-        code = 0;
-        const double hLow = onCeiling ? f.HDT(f.Dmax, Tl) : f.HPT(P, Tl, msg, code);
-        const double sLow = onCeiling ? f.SDT(f.Dmax, Tl) : f.SPT(P, Tl, msg, code);
+        // The lowest temperature DPT accepts, by halving.
+        double Tl = f.Tt_;
+        if (onCeiling) {
+            double lo = *tCeiling - 1e-6, hi = *tCeiling;
+            f.DPT(P, lo, msg, code);
+            ASSERT_EQ(code, 5) << msg;
+            for (double mid = lo + (hi - lo) / 2; mid > lo && mid < hi; mid = lo + (hi - lo) / 2) {
+                f.DPT(P, mid, msg, code);
+                (code == 0 ? hi : lo) = mid;
+            }
+            Tl = hi;
+            EXPECT_NEAR(Tl, *tCeiling, 1e-8);
+        }
+        const double hLow = f.HPT(P, Tl, msg, code);
         ASSERT_EQ(code, 0) << msg;
+        const double sLow = f.SPT(P, Tl, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        if (onCeiling) {
+            EXPECT_NEAR(hLow, f.HDT(f.Dmax, *tCeiling), 1e-6);
+        }
 
-        EXPECT_NEAR(f.TPH(P, hLow + f.dH, msg, code), Tl, 1e-5);
+        EXPECT_NEAR(f.TPH(P, hLow, msg, code), Tl, 1e-6);
         EXPECT_EQ(code, 0) << msg;
-        // dS above the limit is dS (T + 273.15) / cp, up to 1.2e-4 K, warmer.
-        EXPECT_NEAR(f.TPS(P, sLow + f.dS, msg, code), Tl, 2e-4);
+        EXPECT_NEAR(f.TPS(P, sLow, msg, code), Tl, 1e-6);
         EXPECT_EQ(code, 0) << msg;
-        f.TPH(P, hLow + f.dH - 1e-6, msg, code);
+        f.TPH(P, hLow - 1e-6 * std::fabs(hLow), msg, code);
         EXPECT_EQ(code, 8);
-        EXPECT_EQ(msg, "KX_NH3_FE_TPH; Enthalpy lower than minimum value of " + kx::FormatLimit(hLow + f.dH)
-                           + " kJ/kg.");
-        f.TPS(P, sLow + f.dS - 1e-6, msg, code);
+        EXPECT_EQ(msg.rfind("KX_NH3_FE_TPH; Enthalpy lower than minimum value of ", 0), 0u) << msg;
+        // The message quotes six significant digits.
+        EXPECT_NEAR(QuotedLimit(msg), hLow, 1e-5 * std::fabs(hLow) + 1e-3) << msg;
+        f.TPS(P, sLow - 1e-6 * std::fabs(sLow), msg, code);
         EXPECT_EQ(code, 10);
     }
 }
