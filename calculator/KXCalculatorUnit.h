@@ -81,11 +81,11 @@ private:
     // The panel's controls by row.  The modes and functions show and hide
     // these, never the widgets Qt keeps inside a control (a drop-down
     // list's popup and its view).
-    QWidgetList LibraryRows() const;        // the library and function lists with their labels
+    QWidgetList LibraryRows() const;           // the library and function lists with their labels
     QWidgetList ArgumentRow(int Index) const;  // label, unit list, edit box, paste and restore keys
-    QWidgetList ResultRow() const;          // label, box, copy and store keys; the unit list differs by mode
-    QWidgetList ConversionRows() const;     // the quantity list, the value row and the unit converted to
-    QWidgetList ModeControls() const;       // every control a mode shows or hides
+    QWidgetList ResultRow() const;             // label, box, copy and store keys; the unit list differs by mode
+    QWidgetList ConversionRows() const;        // the quantity list, the value row and the unit converted to
+    QWidgetList ModeControls() const;          // every control a mode shows or hides
     bool PropertiesMode() const;
 
     // Building the controls.
