@@ -119,6 +119,11 @@ TRegistryTexts RegistryTexts(const TKXLibraries& Registry)
     return texts;
 }
 
+void SetShown(const QWidgetList& Controls, bool Shown)
+{
+    for (QWidget* control : Controls) control->setVisible(Shown);
+}
+
 QStringList AllUnitTexts(const TPropertyList& Units)
 {
     QStringList texts;
@@ -151,6 +156,8 @@ TKXCalculatorForm::TKXCalculatorForm(std::filesystem::path ConfigurationFile, QW
     bold.setBold(true);
     display_->setFont(bold);
     connect(display_, &QLineEdit::textChanged, this, &TKXCalculatorForm::UpdateStoreButton);
+    // Return and the keypad's Enter evaluate the display as "=" does.
+    connect(display_, &QLineEdit::returnPressed, this, &TKXCalculatorForm::ExecuteBtnClick);
 
     CreateKeys();
     CreateMemory();
@@ -249,13 +256,15 @@ void TKXCalculatorForm::CreateMemory()
         QAction* action = memoryPopupMenu_->addAction(text);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
-    item("RestoreItem", "Restore", &TKXCalculatorForm::RestoreItemClick);
+    restoreItem_ = item("RestoreItem", "Restore", &TKXCalculatorForm::RestoreItemClick);
     memoryPopupMenu_->addSeparator();
     item("AddItem", "Add", &TKXCalculatorForm::AddItemClick);
     memoryPopupMenu_->addSeparator();
-    item("ClearItem", "Clear", &TKXCalculatorForm::ClearItemClick);
+    clearItem_ = item("ClearItem", "Clear", &TKXCalculatorForm::ClearItemClick);
     item("ClearAllItem", "Clear All", &TKXCalculatorForm::ClearAllItemClick);
+    connect(memoryPopupMenu_, &QMenu::aboutToShow, this, &TKXCalculatorForm::UpdateMemoryItems);
 }
 
 void TKXCalculatorForm::CreatePanel()
@@ -543,6 +552,7 @@ void TKXCalculatorForm::UpdateMemoryGrid()
 {
     const auto rows = MemoryRows(CalculatorMemory());
     memoryGrid_->clearContents();
+    if (rows.empty()) memoryGrid_->clearSelection();
     memoryGrid_->setRowCount(rows.empty() ? 1 : static_cast<int>(rows.size()));
     memoryGrid_->setEnabled(!rows.empty());
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
@@ -550,18 +560,36 @@ void TKXCalculatorForm::UpdateMemoryGrid()
             memoryGrid_->setItem(r, c, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
 }
 
+// The highlighted row, not the grid's current cell: the current cell stays
+// where the highlight has gone (after a click below the rows, or when the
+// grid takes the focus), and no value goes that the user did not point at.
 int TKXCalculatorForm::SelectedMemoryRow() const
 {
-    const int row = memoryGrid_->currentRow();
-    return (row >= 0 && row < CalculatorMemory().Count() && memoryGrid_->item(row, 2)) ? row : -1;
+    const QModelIndexList rows = memoryGrid_->selectionModel()->selectedRows();
+    if (rows.size() != 1) return -1;
+    const int row = rows.front().row();
+    return (row < CalculatorMemory().Count() && memoryGrid_->item(row, 2)) ? row : -1;
 }
 
+// "Restore" and "Clear" need a highlighted row; "Add" and "Clear All" none.
+void TKXCalculatorForm::UpdateMemoryItems()
+{
+    const bool rowChosen = SelectedMemoryRow() >= 0;
+    restoreItem_->setEnabled(rowChosen);
+    clearItem_->setEnabled(rowChosen);
+}
+
+// A button released over a row highlights it; below the rows it leaves
+// none highlighted.
 bool TKXCalculatorForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == memoryGrid_->viewport() && Event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(Event);
         const int row = memoryGrid_->rowAt(mouse->position().toPoint().y());
-        if (row >= 0) memoryGrid_->selectRow(row);  // no cell under the pointer: the selection stays
+        if (row >= 0)
+            memoryGrid_->selectRow(row);
+        else
+            memoryGrid_->clearSelection();
         if (mouse->button() == Qt::RightButton) memoryPopupMenu_->popup(mouse->globalPosition().toPoint());
     }
     return QWidget::eventFilter(Watched, Event);
@@ -604,9 +632,14 @@ void TKXCalculatorForm::AddToMemory(double Value)
     if (CalculatorMemory().Count() > count) memoryGrid_->scrollToBottom();
 }
 
+// The highlight goes with the value cleared, so that a second "Clear" does
+// not take the value that moved up into its row.
 void TKXCalculatorForm::ClearItemClick()
 {
-    CalculatorMemory().Remove(SelectedMemoryRow());
+    const int row = SelectedMemoryRow();
+    if (row < 0) return;
+    CalculatorMemory().Remove(row);
+    memoryGrid_->clearSelection();
     UpdateMemoryGrid();
 }
 
@@ -631,12 +664,30 @@ void TKXCalculatorForm::FillUnitList(QComboBox* List, std::int32_t Quantity)
                        Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+QWidgetList TKXCalculatorForm::LibraryRows() const { return {libraryLbl_, libraryList_, functionLbl_, functionList_}; }
+
+QWidgetList TKXCalculatorForm::ArgumentRow(int Index) const
+{
+    return {argumentLbl_[Index], argumentUnitList_[Index], argumentEdit_[Index], pasteArgumentBtn_[Index],
+            restoreArgumentBtn_[Index]};
+}
+
+QWidgetList TKXCalculatorForm::ResultRow() const { return {resultLbl_, resultEdit_, copyResultBtn_, storeResultBtn_}; }
+
+QWidgetList TKXCalculatorForm::ConversionRows() const
+{
+    return {propertyLbl_, propList_, valueLbl_, unitList_, valueEdit_, pasteValueBtn_, restoreValueBtn_, convertToList_};
+}
+
+QWidgetList TKXCalculatorForm::ModeControls() const
+{
+    return LibraryRows() + ArgumentRow(0) + ArgumentRow(1) + ResultRow() + QWidgetList{resultUnitList_, errorMsgLbl_} +
+           ConversionRows();
+}
+
 void TKXCalculatorForm::ModeListChange()
 {
-    for (QWidget* w : libraryPanel_->findChildren<QWidget*>()) w->hide();
-    modeLbl_->show();
-    modeList_->show();
-    resultPanel_->show();
+    SetShown(ModeControls(), false);
     const int h = modeList_->sizeHint().height();
     const int left = Gap + sizes_.LabelColumn;
     const int w = sizes_.ListWidth;
@@ -650,7 +701,7 @@ void TKXCalculatorForm::ModeListChange()
         functionLbl_->adjustSize();
         libraryLbl_->move(Gap, libraryList_->y() + 2);
         functionLbl_->move(Gap, functionList_->y() + 2);
-        for (QWidget* w : std::initializer_list<QWidget*>{libraryLbl_, libraryList_, functionLbl_, functionList_}) w->show();
+        SetShown(LibraryRows(), true);
         if (libraryList_->count() > 0) libraryList_->setCurrentIndex(0);
         LibraryListChange();
     } else {
@@ -660,10 +711,7 @@ void TKXCalculatorForm::ModeListChange()
         const int row = propList_->y() + h + 4;
         PlaceRow(row, valueLbl_, unitList_, valueEdit_, pasteValueBtn_, restoreValueBtn_);
         resultLbl_->setText("Result");
-        for (QWidget* w : std::initializer_list<QWidget*>{propertyLbl_, propList_, valueLbl_, unitList_, valueEdit_,
-                                                          pasteValueBtn_, restoreValueBtn_, resultLbl_, resultEdit_,
-                                                          copyResultBtn_, storeResultBtn_, convertToList_})
-            w->show();
+        SetShown(ConversionRows() + ResultRow(), true);
         LayOutResultRow(row + h + Gap);
     }
     Calculate();
@@ -683,12 +731,8 @@ void TKXCalculatorForm::FunctionListChange()
 {
     const int lib = libraryList_->currentIndex();
     const int fn = functionList_->currentIndex();
-    for (int a = 0; a < 2; ++a)
-        for (QWidget* w : std::initializer_list<QWidget*>{argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a],
-                                                          pasteArgumentBtn_[a], restoreArgumentBtn_[a]})
-            w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{resultLbl_, resultUnitList_, resultEdit_, copyResultBtn_, storeResultBtn_})
-        w->show();
+    SetShown(ArgumentRow(0) + ArgumentRow(1), false);
+    SetShown(ResultRow() + QWidgetList{resultUnitList_}, true);
     const int n = Libraries().GetNoOfArguments(lib, fn);
     if (n == -1) {
         QMessageBox::critical(this, windowTitle(), "Non existent function.");
@@ -706,9 +750,7 @@ void TKXCalculatorForm::FunctionListChange()
         PlaceRow(rowTop, argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a], pasteArgumentBtn_[a],
                  restoreArgumentBtn_[a]);
         FillUnitList(argumentUnitList_[a], Libraries().GetArgumentUnitIndex(lib, fn, a + 1));
-        for (QWidget* w : std::initializer_list<QWidget*>{argumentLbl_[a], argumentUnitList_[a], argumentEdit_[a],
-                                                          pasteArgumentBtn_[a], restoreArgumentBtn_[a]})
-            w->show();
+        SetShown(ArgumentRow(a), true);
         rowTop += h + 4;
     }
     resultLbl_->setText(Q(Libraries().GetResultName(lib, fn)));

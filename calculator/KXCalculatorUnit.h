@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAbstractButton;
+class QAction;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -64,7 +65,8 @@ private:
     void ClearItemClick();
     void ClearAllItemClick();
     void AddToMemory(double Value);  // the dialog, then the grid showing the new row
-    int SelectedMemoryRow() const;  // from 0; -1 when none
+    int SelectedMemoryRow() const;  // the highlighted row, from 0; -1 when none
+    void UpdateMemoryItems();
 
     // Property panel.
     void ModeListChange();
@@ -76,6 +78,14 @@ private:
     void LayOutResultRow(int Top);
     int ErrorLabelHeight(int Width) const;
     void FillUnitList(QComboBox* List, std::int32_t Quantity);
+    // The panel's controls by row.  The modes and functions show and hide
+    // these, never the widgets Qt keeps inside a control (a drop-down
+    // list's popup and its view).
+    QWidgetList LibraryRows() const;           // the library and function lists with their labels
+    QWidgetList ArgumentRow(int Index) const;  // label, unit list, edit box, paste and restore keys
+    QWidgetList ResultRow() const;             // label, box, copy and store keys; the unit list differs by mode
+    QWidgetList ConversionRows() const;        // the quantity list, the value row and the unit converted to
+    QWidgetList ModeControls() const;          // every control a mode shows or hides
     bool PropertiesMode() const;
 
     // Building the controls.
@@ -119,6 +129,8 @@ private:
     QPushButton* storeBtn_ = nullptr;
     QTableWidget* memoryGrid_ = nullptr;
     QMenu* memoryPopupMenu_ = nullptr;
+    QAction* restoreItem_ = nullptr;
+    QAction* clearItem_ = nullptr;
 
     QComboBox* modeList_ = nullptr;
     QComboBox* libraryList_ = nullptr;

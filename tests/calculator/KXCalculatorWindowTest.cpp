@@ -19,6 +19,7 @@
 #include <clocale>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,43 @@ TEST_F(Window, UnitConversion)
     EXPECT_EQ(Text("ResultEdit"), "0.95");
 }
 
+// Every drop-down list opens showing its entries and takes a click, also
+// after the mode has changed back and forth with every list's popup built.
+// Each pass goes through both modes, each click a change: the properties
+// mode starts again from the first library, and the quantity changes twice.
+TEST_F(Window, DropDownListsOpenAndChooseAfterModeChanges)
+{
+    Open();
+    const std::pair<const char*, QString> clicks[] = {
+        {"LibraryList", "KX_R134a_FE"},
+        {"FunctionList", "KX_R134a_FE_HPT"},
+        {"Argument1UnitList", "MPa(a)"},
+        {"Argument2UnitList", "K"},
+        {"ResultUnitList", "BTU/lb"},
+        {"ModeList", "Unit Conversion"},
+        {"PropList", "Absolute Pressure"},
+        {"ConvertToList", "psi(a)"},
+        {"PropList", "Temperature"},
+        {"UnitList", "K"},
+        {"ConvertToList", QString::fromLatin1("\xB0" "F")},
+        {"ModeList", "Properties"},
+    };
+    // Pass 1 builds the popups; pass 2 opens the conversion lists after
+    // Properties, Unit Conversion, Properties, Unit Conversion, and pass 3
+    // the others after a fourth change.
+    for (int pass = 1; pass <= 3; ++pass) {
+        for (const auto& [list, entry] : clicks) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass);
+            PickFromPopup(list, entry);
+            if (HasFatalFailure()) return;
+        }
+    }
+    // The clicks reached the panel: 100 K is -279.67 degrees Fahrenheit.
+    Type("ValueEdit", "100");
+    Choose("ModeList", "Unit Conversion");
+    EXPECT_EQ(Text("ResultEdit"), "-279.67");
+}
+
 TEST_F(Window, EqualsKeyAndDisplayFormat)
 {
     Open();
@@ -156,6 +194,38 @@ TEST_F(Window, EqualsKeyAndDisplayFormat)
         EXPECT_EQ(Text("Display").toStdString(), c.Shown) << c.Formula;
         EXPECT_EQ(W<QLineEdit>("Display")->cursorPosition(), Text("Display").size());
     }
+}
+
+// Return and the keypad's Enter in the display evaluate as "=" does, for a
+// formula that computes and for ones that fail; in another box they leave
+// the display alone.
+TEST_F(Window, ReturnAndEnterEvaluateTheDisplay)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                             {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const char* formula : {"2*3", "1/0", "2*(3", "A1"}) {
+        Type("Display", formula);
+        Click("ExecuteBtn");
+        const QString byEquals = display->text();
+        for (const auto& [key, modifier] : keys) {
+            Type("Display", formula);
+            display->home(false);
+            QTest::keyClick(display, key, modifier);
+            EXPECT_EQ(display->text(), byEquals) << formula << " key " << key;
+            EXPECT_EQ(display->cursorPosition(), display->text().size()) << formula;
+        }
+    }
+    Type("Display", "2*3");
+    QTest::keyClick(display, Qt::Key_Return);
+    EXPECT_EQ(display->text(), "6");
+
+    Type("Display", "2*3");
+    Type("Argument1Edit", "20");
+    QTest::keyClick(W<QLineEdit>("Argument1Edit"), Qt::Key_Return);
+    EXPECT_EQ(display->text(), "2*3");
+    EXPECT_EQ(Text("Argument1Edit"), "20");
 }
 
 TEST_F(Window, KeysReplaceTheSelectionAndCutEmptiesTheDisplay)
@@ -247,17 +317,19 @@ TEST_F(Window, StoreClearAndRestore)
     EXPECT_EQ(grid->rowCount(), 3);
 
     // A button released over a row selects it; the right button opens the
-    // menu; below the last row the selection stays.
+    // menu; below the last row nothing stays selected and "Clear" keeps
+    // every row.
     auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(2));
     EXPECT_EQ(grid->currentRow(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 2));
+    Menu("ClearItem");
+    EXPECT_EQ(grid->rowCount(), 3);
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowCentre(1));
     EXPECT_EQ(grid->currentRow(), 1);
     auto* menu = W<QMenu>("MemoryPopupMenu");
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 2));
-    EXPECT_EQ(grid->currentRow(), 1);
     Menu("ClearItem");
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(GridRow(0), (QStringList{"1", "third", "0.333333333333333"}));
@@ -278,6 +350,71 @@ TEST_F(Window, StoreClearAndRestore)
     EXPECT_FALSE(grid->isEnabled());
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(GridRow(0), (QStringList{"", "", ""}));
+}
+
+// The memory's row actions use only the row shown highlighted.  A right
+// click on a row highlights it; one below the rows clears the highlight and
+// greys "Restore" and "Clear" out, leaving "Add" and "Clear All".
+TEST_F(Window, MemoryActsOnTheHighlightedRowOnly)
+{
+    for (const auto& [name, value] : {std::pair{"first", 1.5}, std::pair{"second", 2.5}})
+        CalculatorMemory().AddToMemory(value, [name](TMemoryElement& e) {
+            e.Name = name;
+            return true;
+        });
+    Open();
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    auto* menu = W<QMenu>("MemoryPopupMenu");
+    auto* display = W<QLineEdit>("Display");
+    auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
+    auto highlighted = [&] {
+        QList<int> rows;
+        for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows << index.row();
+        return rows;
+    };
+    auto rowActionsEnabled = [&](bool Enabled) {
+        EXPECT_EQ(W<QAction>("RestoreItem")->isEnabled(), Enabled);
+        EXPECT_EQ(W<QAction>("ClearItem")->isEnabled(), Enabled);
+        EXPECT_TRUE(W<QAction>("AddItem")->isEnabled());
+        EXPECT_TRUE(W<QAction>("ClearAllItem")->isEnabled());
+    };
+    auto rowActionsChangeNothing = [&] {
+        display->setText("2*");
+        Menu("RestoreItem");
+        Menu("ClearItem");
+        Click("RestoreArgument1Btn");
+        EXPECT_EQ(display->text(), "2*");
+        EXPECT_EQ(Text("Argument1Edit"), "");
+        EXPECT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(GridRow(0), (QStringList{"1", "first", "1.5"}));
+    };
+
+    ASSERT_TRUE(highlighted().isEmpty());
+    rowActionsChangeNothing();
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    ASSERT_EQ(highlighted(), QList<int>{0});
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, QPoint(5, grid->viewport()->height() - 2));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(highlighted().isEmpty());
+    rowActionsEnabled(false);
+    menu->hide();
+    rowActionsChangeNothing();
+
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowCentre(1));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(highlighted(), QList<int>{1});
+    rowActionsEnabled(true);
+    menu->hide();
+    Menu("RestoreItem");
+    EXPECT_EQ(display->text(), "2*2.5");
+    Menu("ClearItem");
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(GridRow(0), (QStringList{"1", "first", "1.5"}));
+    // The value cleared takes its highlight along: a second Clear keeps row 1.
+    EXPECT_TRUE(highlighted().isEmpty());
+    Menu("ClearItem");
+    EXPECT_EQ(CalculatorMemory().Count(), 1);
 }
 
 // A value stored while the grid has more rows than it shows is scrolled

@@ -3,7 +3,9 @@
 #include "HelmholzFluidObjects.h"
 #include "MemoryObject.h"
 
+#include <QAbstractItemView>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <clocale>
@@ -70,6 +72,27 @@ void Window::Choose(const char* Name, const QString& Item)
     ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+void Window::PickFromPopup(const char* Name, const QString& Item)
+{
+    auto* list = W<QComboBox>(Name);
+    const int index = list->findText(Item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
+    ASSERT_NE(list->currentIndex(), index) << Name << " already shows " << Item.toStdString();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible() && view->viewport()->isVisible()) << Name << ": the popup shows no entries";
+    const QAbstractItemModel* model = view->model();
+    ASSERT_EQ(model->rowCount(view->rootIndex()), list->count()) << Name;
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_FALSE(view->visualRect(model->index(row, list->modelColumn(), view->rootIndex())).isEmpty())
+            << Name << ": entry " << row << " is not laid out";
+    const QModelIndex entry = model->index(index, list->modelColumn(), view->rootIndex());
+    view->scrollTo(entry);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    EXPECT_FALSE(view->isVisible()) << Name << ": the popup stays open";
+    EXPECT_EQ(list->currentIndex(), index) << Name << ": the click did not choose " << Item.toStdString();
 }
 
 QString Window::Error()

@@ -20,7 +20,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+
+// Failure messages show a QString as its text.
+inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 namespace kx::calc::test {
 
@@ -48,6 +52,9 @@ protected:
 
     // A user's choice in a drop-down list.
     void Choose(const char* Name, const QString& Item);
+    // The same choice by mouse: opens the list's popup, expects it to show
+    // every entry, and clicks Item, which must differ from the current one.
+    void PickFromPopup(const char* Name, const QString& Item);
     // The error label's text while it shows; empty while hidden.
     QString Error();
 
