@@ -170,6 +170,14 @@ bool SubstituteZ(double P, double RT, double B, double C, double& Z)
     return false;
 }
 
+// Z at the gas root of the virial equation.  Cold: taken only where the
+// substitution fails.
+[[gnu::cold]] bool GasRootZ(double P, double RT, double B, double C, double& Z)
+{
+    const TRootResult rho = VirialGasRootDensity(P, RT, B, C, PressureTolerance);
+    return rho.Converged() && PressureMatches(P, RT, B, C, Divide(1.0, rho.Value), Z);
+}
+
 // Near the root each pass of the substitution scales the error by
 // -(B/V + 2C/V^2)/Z.  In rich gas at low temperature and high pressure (Z
 // about 0.3 to 0.6) that factor reaches 0.5 to beyond 1 in size: 20 passes
@@ -178,9 +186,7 @@ bool SubstituteZ(double P, double RT, double B, double C, double& Z)
 bool SolveZ(double P, double TK, double B, double C, double& Z)
 {
     const double RT = GasConstant * TK;
-    if (SubstituteZ(P, RT, B, C, Z)) return true;
-    const TRootResult rho = VirialGasRootDensity(P, RT, B, C, PressureTolerance);
-    return rho.Converged() && PressureMatches(P, RT, B, C, Divide(1.0, rho.Value), Z);
+    return SubstituteZ(P, RT, B, C, Z) || GasRootZ(P, RT, B, C, Z);
 }
 
 // The input checks in the order they run; inputs numbered as in the call
