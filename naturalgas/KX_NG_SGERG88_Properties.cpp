@@ -180,7 +180,7 @@ bool SubstituteZ(double P, double RT, double B, double C, double& Z)
 
 // Near the root each pass of the substitution scales the error by
 // -(B/V + 2C/V^2)/Z.  In rich gas at low temperature and high pressure (Z
-// about 0.3 to 0.6) that factor reaches 0.5 to beyond 1 in size: 20 passes
+// about 0.2 to 0.6) that factor reaches 0.5 to beyond 1 in size: 20 passes
 // leave the pressure unsettled, or the passes swing ever wider.  Z is then
 // that of the gas root of the same equation.
 bool SolveZ(double P, double TK, double B, double C, double& Z)

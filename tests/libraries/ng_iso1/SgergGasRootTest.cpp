@@ -1,6 +1,6 @@
 // SGERG-88 answers every input inside its ranges whose virial equation has a
 // gas root, also where the successive substitution for the molar volume
-// crawls or swings (rich gas near Z = 0.3-0.6).  The method is evaluated
+// crawls or swings (rich gas near Z = 0.2-0.6).  The method is evaluated
 // here from its printed tables, independently of the library: the virial
 // coefficients B and C follow from the calorific-value loops run until they
 // settle, and the library's Z must put the equation's pressure on P at the
