@@ -40,6 +40,7 @@ constexpr double MolarMassCO = 28.01;
 constexpr double StartH = 1000.0;                  // kJ/mol
 constexpr double StartB = -0.065;                  // dm3/mol
 constexpr int MaxPasses = 20;
+constexpr double PressureTolerance = 1e-5;         // bar, Z loop and gas root
 
 // a0 + a1 T + a2 T^2, T in K.
 struct TQuadratic {
@@ -143,8 +144,6 @@ bool SolveCalorificValue(double RhoN, double n, double Hs, double& H, TFractions
     }
     return false;
 }
-
-constexpr double PressureTolerance = 1e-5;         // bar, both solutions for Z
 
 // Z and the pressure it gives at the molar volume V; true where that
 // pressure lies within PressureTolerance of P.

@@ -11,8 +11,8 @@ namespace kx::ng {
 
 TRootResult VirialGasRootDensity(double P, double RT, double B, double C, double PressureTolerance)
 {
-    // The real roots of C rho^3 + B rho^2 + rho - P/RT = 0 ascending in
-    // [first, end): the solver gives the largest first, then the smallest.
+    // The n real roots of C rho^3 + B rho^2 + rho - P/RT = 0, ascending in
+    // [end - n, end): the solver gives the largest first, then the smallest.
     double r[3];
     std::int32_t n = 0;
     SolveCubic(C, B, 1.0, -P / RT, r[2], r[0], r[1], n);
