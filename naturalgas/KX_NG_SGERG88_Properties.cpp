@@ -2,6 +2,7 @@
 #include "KX_NG_SGERG88_Properties.h"
 
 #include "KX_Constants.h"
+#include "KX_NG_VirialGasRoot.h"
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
@@ -39,6 +40,7 @@ constexpr double MolarMassCO = 28.01;
 constexpr double StartH = 1000.0;                  // kJ/mol
 constexpr double StartB = -0.065;                  // dm3/mol
 constexpr int MaxPasses = 20;
+constexpr double PressureTolerance = 1e-5;         // bar, Z loop and gas root
 
 // a0 + a1 T + a2 T^2, T in K.
 struct TQuadratic {
@@ -143,21 +145,47 @@ bool SolveCalorificValue(double RhoN, double n, double Hs, double& H, TFractions
     return false;
 }
 
-// Molar volume by successive substitution in the virial equation; returns
-// false when the pressure does not settle.
-bool SolveZ(double P, double TK, double B, double C, double& Z)
+// Z and the pressure it gives at the molar volume V; true where that
+// pressure lies within PressureTolerance of P.
+bool PressureMatches(double P, double RT, double B, double C, double V, double& Z)
 {
-    const double RT = GasConstant * TK;
+    Z = 1.0 + Divide(B, V) + Divide(C, V * V);
+    const double Pcalc = Divide(RT * Z, V);
+    return std::fabs(Pcalc - P) < PressureTolerance;
+}
+
+// Molar volume by successive substitution in the virial equation, from the
+// ideal gas corrected by B; false when the pressure does not settle within
+// MaxPasses.
+bool SubstituteZ(double P, double RT, double B, double C, double& Z)
+{
     double V = Divide(RT, P) + B;
     for (int pass = 1; pass <= MaxPasses; ++pass) {
         const double bv = Divide(B, V);
         const double cv = Divide(C, V * V);
         V = (1.0 + bv + cv) * RT / P;
-        Z = 1.0 + Divide(B, V) + Divide(C, V * V);
-        const double Pcalc = Divide(RT * Z, V);
-        if (std::fabs(Pcalc - P) < 1e-5) return true;
+        if (PressureMatches(P, RT, B, C, V, Z)) return true;
     }
     return false;
+}
+
+// Z at the gas root of the virial equation.  Cold: taken only where the
+// substitution fails.
+[[gnu::cold]] bool GasRootZ(double P, double RT, double B, double C, double& Z)
+{
+    const TRootResult rho = VirialGasRootDensity(P, RT, B, C, PressureTolerance);
+    return rho.Converged() && PressureMatches(P, RT, B, C, Divide(1.0, rho.Value), Z);
+}
+
+// Near the root each pass of the substitution scales the error by
+// -(B/V + 2C/V^2)/Z.  In rich gas at low temperature and high pressure (Z
+// about 0.2 to 0.6) that factor reaches 0.5 to beyond 1 in size: 20 passes
+// leave the pressure unsettled, or the passes swing ever wider.  Z is then
+// that of the gas root of the same equation.
+bool SolveZ(double P, double TK, double B, double C, double& Z)
+{
+    const double RT = GasConstant * TK;
+    return SubstituteZ(P, RT, B, C, Z) || GasRootZ(P, RT, B, C, Z);
 }
 
 // The input checks in the order they run; inputs numbered as in the call

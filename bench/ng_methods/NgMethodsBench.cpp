@@ -17,6 +17,17 @@ void SgergZpt(benchmark::State& state)
 }
 BENCHMARK(SgergZpt);
 
+// A rich gas at -10 °C and 67.5 bar(a), where 20 passes of the substitution
+// do not settle Z and the gas root of the virial equation answers.
+void SgergZptRichGas(benchmark::State& state)
+{
+    KX_ShortString msg;
+    std::int32_t code = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KX_NG_SGERGA_ZPT_(67.5, -10.0, 44.85193, 0.84874, 6.5, 0.0, &msg, 255, &code));
+}
+BENCHMARK(SgergZptRichGas);
+
 void Nx19Zpt(benchmark::State& state)
 {
     KX_ShortString msg;

@@ -105,13 +105,6 @@ TEST(SgergZpt, MessageIsCutToMaxLen)
 
 TEST(SgergZpt, FailuresInsideTheRangesNeverReturnZeroWithCodeZero)
 {
-    // A rich heavy gas at the highest pressure and lowest temperature: the
-    // substitution for the molar volume does not settle.
-    const auto dense = CallSgerg({.P = 120.0, .T = -10.0, .Hs = 48.0, .d = 0.9, .xCO2 = 0.0});
-    EXPECT_EQ(dense.Code, 1);
-    EXPECT_EQ(dense.Message, "KX_NG_SGERG88A_ZPT; No convergence.");
-    EXPECT_EQ(dense.Z, 0.0);
-
     // A calorific value too low for a gas this light needs a negative
     // nitrogen fraction and a hydrocarbon virial coefficient whose cross
     // term has no real root.
