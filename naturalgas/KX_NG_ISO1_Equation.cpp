@@ -490,12 +490,12 @@ struct TStepCubic {
         const double t = C2 > 0.0 ? -C1 / (2.0 * C2) : -1.0;
         return t > 0.0 && t < 1.0 ? t : -1.0;
     }
-    // The density at which the cubic meets P, to 1e-6 of P, where P lies
+    // The density at which the cubic meets P, to 1e-5 of P, where P lies
     // between the pressures at the ends (the cubic may dip on the way).
     double Crossing(double P) const
     {
         TBracketSolveSettings settings;
-        settings.ValueTolerance = 1e-6 * P;
+        settings.ValueTolerance = 1e-5 * P;
         const auto cubic = [&](double t) { return TValueSlope{Pressure(t), Width * Slope(t)}; };
         return A + Width * SolveRisingInBracket(cubic, P, {0.0, 1.0, PA, PB}, NoStart, settings).Value;
     }
@@ -736,19 +736,13 @@ TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
 
 double TNG_ISO1_Isotherm::IdealCv() const { return -Ideal(false).Tau2PhiTT; }
 
-// Each group's cv0 / R is B - 1 and its hyperbolic terms, of which
-// (y / sinh y)^2 lies in (0, 1] and (y / cosh y)^2 in (0, y0^2 - 1], where
-// y0 tanh y0 = 1: the bound takes every negative term at its largest.
 double TNG_ISO1_Isotherm::IdealCvFloor() const
 {
-    constexpr double CoshTermMax = 0.43923;  // y0^2 - 1 = 0.439229, rounded up
     double floor = 0.0;
     for (const std::size_t* i = mix_.PresentBegin(); i != mix_.PresentEnd(); ++i) {
         const double xi = mix_.X()[*i];
         if (!(xi > 0.0)) return 0.0;
-        const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[*i];
-        const auto negative = [](double coef) { return coef < 0.0 ? coef : 0.0; };
-        floor += xi * (c.B - 1.0 + negative(c.C) + negative(c.G) + CoshTermMax * (negative(c.E) + negative(c.I)));
+        floor += xi * NG_ISO1_IdealCvFloors[*i];
     }
     return floor;
 }

@@ -5,8 +5,8 @@
 // special terms of the second virial coefficient, and of the density and
 // T(P,h) of a rich gas at 250 bar(a), where the damped substitution
 // diverges at the cold end of the range, and of a rich gas with 12 % carbon
-// dioxide at 300 bar(a) and -23.15 °C, where it diverges too, beside its
-// density at 100 bar(a) and 25 °C, where it converges.
+// dioxide at 300 bar(a) and -23.15 °C, where it diverges too, beside the
+// same functions at 100 bar(a) and 25 °C, where it converges.
 #include "KX_NG_ISO1_400.h"
 
 #include <benchmark/benchmark.h>
@@ -83,6 +83,17 @@ void BM_DPT_CO2RichGas100bar(benchmark::State& state)
 {
     Run(state, KX_NG_ISO1_DPT_, 100.0, 25.0, CarbonDioxideRichGas.Comp);
 }
+void BM_HPT_CO2RichGas100bar(benchmark::State& state)
+{
+    Run(state, KX_NG_ISO1_HPT_, 100.0, 25.0, CarbonDioxideRichGas.Comp);
+}
+void BM_TPH_CO2RichGas100bar(benchmark::State& state)
+{
+    KX_ShortString msg;
+    int32_t code = 0;
+    const double h = KX_NG_ISO1_HPT_(100.0, 25.0, CarbonDioxideRichGas.Comp, &msg, 255, &code);
+    Run(state, KX_NG_ISO1_TPH_, 100.0, h, CarbonDioxideRichGas.Comp);
+}
 void BM_DPT_CO2RichGas300barCold(benchmark::State& state)
 {
     Run(state, KX_NG_ISO1_DPT_, 300.0, -23.15, CarbonDioxideRichGas.Comp);
@@ -112,6 +123,8 @@ BENCHMARK(BM_DPT_RichGas250bar);
 BENCHMARK(BM_DPT_RichGas250barCold);
 BENCHMARK(BM_TPH_RichGas250bar);
 BENCHMARK(BM_DPT_CO2RichGas100bar);
+BENCHMARK(BM_HPT_CO2RichGas100bar);
+BENCHMARK(BM_TPH_CO2RichGas100bar);
 BENCHMARK(BM_DPT_CO2RichGas300barCold);
 BENCHMARK(BM_HPT_CO2RichGas300barCold);
 BENCHMARK(BM_TPH_CO2RichGas300barCold);
