@@ -125,7 +125,10 @@ const std::array<double, NG_ISO1L_CompCount> NG_ISO1_IdealCvFloors = [] {
     std::array<double, NG_ISO1L_CompCount> floors{};
     for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
         const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[i];
-        floors[i] = c.B - 1.0 + negative(c.C) + negative(c.G) + CoshTermMax * (negative(c.E) + negative(c.I));
+        // 1e-9 lower, so that the rounding of cv0 where its terms vanish
+        // cannot pass it.
+        floors[i] = (c.B - 1.0 + negative(c.C) + negative(c.G) + CoshTermMax * (negative(c.E) + negative(c.I))) *
+                    (1.0 - 1e-9);
     }
     return floors;
 }();
