@@ -517,17 +517,15 @@ bool RegularStep(double A, const TPressure& AtA, double B, const TPressure& AtB)
     return !(t > 0.0) || cubic.Slope(t) >= RegularSlope * Min2(AtA.Slope, AtB.Slope);
 }
 
-// rho p'/p where the cubic through the two passes that cross P meets it:
-// the substitution contracts at its root only while this is below 4.
-double PredictedX(double P, double Low, const TPressure& AtLow, double High, const TPressure& AtHigh)
+}  // namespace
+
+double TNG_ISO1_Isotherm::TCrossing::PredictedX(double P) const
 {
     if (!(AtLow.P < P && P < AtHigh.P)) return 0.0;
     const TStepCubic cubic(Low, AtLow, High, AtHigh);
     const double rho = cubic.Crossing(P);
     return rho * cubic.Slope((rho - Low) / cubic.Width) / P;
 }
-
-}  // namespace
 
 // Whether the pressure falls somewhere between A and B, where it rises at
 // both: the slope of the cubic through the two points and their slopes
@@ -632,9 +630,9 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
 // If the walk saw that whole range and the isotherm rises on it, the only
 // density the passes can settle on is rho*, and that root repels them where
 // g' = 1 - X / 2 < -1, X = rho* p'(rho*) / P > 4 (with a margin): they
-// swing ever wider around it or on a cycle away from it.  They still meet
-// P within the tolerance should one land there by chance, as from any
-// start; the old-against-new sweep of the bench gases finds none.
+// swing ever wider around it or settle on a cycle away from it.  Only a
+// pass that lands within the tolerance of P by chance could still end
+// them, as from any start.
 bool TNG_ISO1_Isotherm::SubstitutionRepelled(double P, double Ideal, const TGasBranch& Gas) const
 {
     constexpr double Repelling = 4.01;  // X at the root
@@ -643,7 +641,8 @@ bool TNG_ISO1_Isotherm::SubstitutionRepelled(double P, double Ideal, const TGasB
     const double reach = Max2(Ideal, 0.5 * (Gas.Rho + P * Gas.DensityPerPressure));
     if (reach <= Gas.Top) return true;
     const TPressure at = Pressure(reach);
-    return Rising(at) && at.P > Gas.AtTop.P && !FallsBetween(Gas.Top, Gas.AtTop, reach, at, FineStep / 128.0 / mix_.K3());
+    return Rising(at) && at.P > Gas.AtTop.P &&
+           !FallsBetween(Gas.Top, Gas.AtTop, reach, at, FineStep / 128.0 / mix_.K3());
 }
 
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
@@ -665,8 +664,7 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
         TCrossing crossing;
         const double monotone = MonotoneSubstitution(P, ideal, atIdeal, crossing);
         if (monotone > 0.0) return mix_.K3() * monotone;
-        if (crossing.Found() &&
-            PredictedX(P, crossing.Low, crossing.AtLow, crossing.High, crossing.AtHigh) >= PredictedRepelling) {
+        if (crossing.Found() && crossing.PredictedX(P) >= PredictedRepelling) {
             gas = GasBranch(P);
             if (SubstitutionRepelled(P, ideal, *gas)) return mix_.K3() * gas->Rho;
         }

@@ -135,6 +135,10 @@ private:
         double Low = 0.0, High = 0.0;
         TPressure AtLow{}, AtHigh{};
         bool Found() const { return High > 0.0; }
+        // rho dP/drho / P where the cubic through the two passes and their
+        // slopes meets P: the substitution contracts at its root only while
+        // this is below 4.
+        double PredictedX(double P) const;
     };
     // The substitution's passes on the grouped pressure while they close
     // in on the root from one side, finished by Newton steps; 0 otherwise,
