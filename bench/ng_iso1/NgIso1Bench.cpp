@@ -50,35 +50,28 @@ void Run(benchmark::State& state, TFunction f, double a, double b, const double*
     if (code != 0) state.SkipWithError("the function failed");
 }
 
+// The inverse function Inverse of the value Forward gives at (p, t).
+void RunInverse(benchmark::State& state, TFunction Inverse, TFunction Forward, double p, double t,
+                const double* comp = Gas.Comp)
+{
+    KX_ShortString msg;
+    int32_t code = 0;
+    Run(state, Inverse, p, Forward(p, t, comp, &msg, 255, &code), comp);
+}
+
 void BM_ZPT(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, P, T); }
 void BM_HPT(benchmark::State& state) { Run(state, KX_NG_ISO1_HPT_, P, T); }
 void BM_DVPT(benchmark::State& state) { Run(state, KX_NG_ISO1_DVPT_, P, T); }
 void BM_ZPT_200bar(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, 200.0, T); }
 void BM_ZPT_14Components(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, P, T, RichGas.Comp); }
-void BM_TPH(benchmark::State& state)
-{
-    KX_ShortString msg;
-    int32_t code = 0;
-    const double h = KX_NG_ISO1_HPT_(P, T, Gas.Comp, &msg, 255, &code);
-    Run(state, KX_NG_ISO1_TPH_, P, h);
-}
-void BM_TPS(benchmark::State& state)
-{
-    KX_ShortString msg;
-    int32_t code = 0;
-    const double s = KX_NG_ISO1_SPT_(P, T, Gas.Comp, &msg, 255, &code);
-    Run(state, KX_NG_ISO1_TPS_, P, s);
-}
+void BM_TPH(benchmark::State& state) { RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, P, T); }
+void BM_TPS(benchmark::State& state) { RunInverse(state, KX_NG_ISO1_TPS_, KX_NG_ISO1_SPT_, P, T); }
 void BM_DPT_RichGas250bar(benchmark::State& state) { Run(state, KX_NG_ISO1_DPT_, 250.0, 25.0, DenseRichGas.Comp); }
 void BM_DPT_RichGas250barCold(benchmark::State& state) { Run(state, KX_NG_ISO1_DPT_, 250.0, -20.0, DenseRichGas.Comp); }
 void BM_TPH_RichGas250bar(benchmark::State& state)
 {
-    KX_ShortString msg;
-    int32_t code = 0;
-    const double h = KX_NG_ISO1_HPT_(250.0, 25.0, DenseRichGas.Comp, &msg, 255, &code);
-    Run(state, KX_NG_ISO1_TPH_, 250.0, h, DenseRichGas.Comp);
+    RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, 250.0, 25.0, DenseRichGas.Comp);
 }
-
 void BM_DPT_CO2RichGas100bar(benchmark::State& state)
 {
     Run(state, KX_NG_ISO1_DPT_, 100.0, 25.0, CarbonDioxideRichGas.Comp);
@@ -89,10 +82,7 @@ void BM_HPT_CO2RichGas100bar(benchmark::State& state)
 }
 void BM_TPH_CO2RichGas100bar(benchmark::State& state)
 {
-    KX_ShortString msg;
-    int32_t code = 0;
-    const double h = KX_NG_ISO1_HPT_(100.0, 25.0, CarbonDioxideRichGas.Comp, &msg, 255, &code);
-    Run(state, KX_NG_ISO1_TPH_, 100.0, h, CarbonDioxideRichGas.Comp);
+    RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, 100.0, 25.0, CarbonDioxideRichGas.Comp);
 }
 void BM_DPT_CO2RichGas300barCold(benchmark::State& state)
 {
@@ -104,10 +94,7 @@ void BM_HPT_CO2RichGas300barCold(benchmark::State& state)
 }
 void BM_TPH_CO2RichGas300barCold(benchmark::State& state)
 {
-    KX_ShortString msg;
-    int32_t code = 0;
-    const double h = KX_NG_ISO1_HPT_(300.0, -23.15, CarbonDioxideRichGas.Comp, &msg, 255, &code);
-    Run(state, KX_NG_ISO1_TPH_, 300.0, h, CarbonDioxideRichGas.Comp);
+    RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, 300.0, -23.15, CarbonDioxideRichGas.Comp);
 }
 
 }  // namespace
