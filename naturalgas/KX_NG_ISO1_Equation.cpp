@@ -546,7 +546,8 @@ bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, c
 
 // Steps up the isotherm from zero density, each the Newton step towards P
 // but at most CoarseStep in reduced density while the isotherm is plainly
-// regular, FineStep from the first step that is not.  Where the isotherm
+// regular; from the first step that is not, the walk starts again from
+// zero density in steps of at most FineStep.  Where the isotherm
 // is concave the tangent lies above it, so such a step ends below P and
 // passes no root; a step that spans a turn to convex crosses P at most
 // once before it ends above P.  The first step that ends at or above P
@@ -565,19 +566,25 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
     constexpr int MaxSteps = 300;        // 100 fine steps reach RhorMax
     const double K3 = mix_.K3();
     const double fineStep = FineStep / K3;
+    const TPressure atZero{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
     bool coarse = true;
     TGasBranch gas;
     double rho = 0.0;
-    TPressure s{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
-    for (int i = 0; i < MaxSteps && K3 * rho < RhorMax; ++i) {
+    TPressure s = atZero;
+    for (int steps = 1; steps <= MaxSteps && K3 * rho < RhorMax; ++steps) {
         const double step = (P - s.P) / s.Slope;
         const double next = rho + std::fmin(step, coarse ? CoarseStep / K3 : fineStep);
         const TPressure n = Pressure(next);
         if (coarse && step > fineStep && !(Rising(n) && RegularStep(rho, s, next, n))) {
+            // Not plainly regular: the walk starts afresh in fine steps.
             coarse = false;
+            gas = {};
+            rho = 0.0;
+            s = atZero;
+            steps = 0;
             continue;
         }
-        if (!Rising(n) || !(n.P > s.P) || FallsBetween(rho, s, next, n, fineStep / 128.0)) return {};
+        if (!Rising(n) || !(n.P > s.P) || FallsBetween(rho, s, next, n, FineStep / 128.0 / K3)) return {};
         if (rho > 0.0)
             gas.DensityPerPressure = Max2(gas.DensityPerPressure, next / s.P);
         else
