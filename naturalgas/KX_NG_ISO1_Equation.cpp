@@ -692,6 +692,17 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
     return 0.0;
 }
 
+double TNG_ISO1_Isotherm::IdealCvFloor() const
+{
+    double floor = 0.0;
+    for (const std::size_t* i = mix_.PresentBegin(); i != mix_.PresentEnd(); ++i) {
+        const double xi = mix_.X()[*i];
+        if (!(xi > 0.0)) return 0.0;
+        floor += xi * NG_ISO1_IdealCvFloors[*i];
+    }
+    return floor;
+}
+
 TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
 {
     // x ln x only where x is not 0, and hyperbolic terms only where their
@@ -741,16 +752,6 @@ TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
 
 double TNG_ISO1_Isotherm::IdealCv() const { return -Ideal(false).Tau2PhiTT; }
 
-double TNG_ISO1_Isotherm::IdealCvFloor() const
-{
-    double floor = 0.0;
-    for (const std::size_t* i = mix_.PresentBegin(); i != mix_.PresentEnd(); ++i) {
-        const double xi = mix_.X()[*i];
-        if (!(xi > 0.0)) return 0.0;
-        floor += xi * NG_ISO1_IdealCvFloors[*i];
-    }
-    return floor;
-}
 
 TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor, TNG_ISO1_IdealPart IdealPart) const
 {
