@@ -654,10 +654,10 @@ bool TNG_ISO1_Isotherm::SubstitutionRepelled(double P, double Ideal, const TGasB
 
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    // Where the passes that cross P predict X above this at the root, the
-    // gas branch is searched before the substitution runs (the prediction
-    // has come within 0.3 of X near 4), so that the substitution need not
-    // run where it cannot settle.
+    // Where the passes that cross P predict at least this X at the root,
+    // the gas branch is searched before the substitution runs, so that the
+    // substitution need not run where it cannot settle.  The prediction errs
+    // by a few tenths near X = 4; an error costs time only.
     constexpr double PredictedRepelling = 3.8;
     ErrorMsg.clear();
     ErrorCode = 0;
