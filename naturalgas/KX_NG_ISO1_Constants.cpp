@@ -119,6 +119,20 @@ const std::array<TNG_ISO1_IdealGas, NG_ISO1L_CompCount> NG_ISO1_IdealGasCoeffici
     {15.74399, -745.375, 2.5, 0, 0, 0, 0, 0, 0, 0, 0},  // 21 argon
 }};
 
+const std::array<double, NG_ISO1L_CompCount> NG_ISO1_IdealCvFloors = [] {
+    constexpr double CoshTermMax = 0.43923;  // y0^2 - 1 = 0.439229, rounded up
+    const auto negative = [](double coef) { return coef < 0.0 ? coef : 0.0; };
+    std::array<double, NG_ISO1L_CompCount> floors{};
+    for (std::size_t i = 0; i < NG_ISO1L_CompCount; ++i) {
+        const TNG_ISO1_IdealGas& c = NG_ISO1_IdealGasCoefficients[i];
+        // 1e-9 lower, so that the rounding of cv0 where its terms vanish
+        // cannot pass it.
+        floors[i] = (c.B - 1.0 + negative(c.C) + negative(c.G) + CoshTermMax * (negative(c.E) + negative(c.I))) *
+                    (1.0 - 1e-9);
+    }
+    return floors;
+}();
+
 namespace {
 
 struct TPair {

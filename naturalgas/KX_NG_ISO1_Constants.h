@@ -115,6 +115,10 @@ struct TNG_ISO1_IdealGas {
 
 extern const std::array<TNG_ISO1_Characterisation, NG_ISO1L_CompCount> NG_ISO1_Groups;
 extern const std::array<TNG_ISO1_IdealGas, NG_ISO1L_CompCount> NG_ISO1_IdealGasCoefficients;
+// A lower bound of each group's cv0/R = c_p0/R - 1 at every temperature:
+// B - 1 with each negative hyperbolic term at its largest, where
+// (y / sinh y)^2 <= 1 and (y / cosh y)^2 <= y0^2 - 1 with y0 tanh y0 = 1.
+extern const std::array<double, NG_ISO1L_CompCount> NG_ISO1_IdealCvFloors;
 
 // The binary tables and the composition-independent products built from
 // them once at load.  Only entries [i][j] with i <= j are filled.

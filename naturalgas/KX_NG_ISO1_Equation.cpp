@@ -5,6 +5,7 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kx::ng {
 
@@ -396,9 +397,11 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, const TPressure& At
 // pressure until NewtonFinish can take over.  A pass that crosses the
 // root, a falling isotherm or a density that is not positive gives 0, and
 // the substitution then runs on its own from the start.
-double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal) const
+double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal,
+                                               TCrossing& Crossing) const
 {
-    double rho = Ideal;
+    double rho = Ideal, last = 0.0;
+    TPressure atLast{};
     bool below = true;
     double finishAt = 1e-2;
     for (int pass = 1; pass <= 100; ++pass) {
@@ -406,7 +409,11 @@ double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPr
         if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
         if (pass == 1) below = s.P < P;
         // Within the tolerance the substitution's own last pass decides.
-        if (!(below ? s.P < P : s.P > P) || std::fabs(P - s.P) < 1e-6) return 0.0;
+        const bool met = std::fabs(P - s.P) < 1e-6;
+        if (!(below ? s.P < P : s.P > P) || met) {
+            if (pass > 1 && !met) Crossing = below ? TCrossing{last, rho, atLast, s} : TCrossing{rho, last, s, atLast};
+            return 0.0;
+        }
         // Newton steps from within 1 % of the pressure, again from within
         // 0.1 % where the first try was refused.
         const double error = std::fabs(P - s.P);
@@ -415,6 +422,8 @@ double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPr
             if (root > 0.0 || finishAt < 1e-2) return root;
             finishAt = 1e-3;
         }
+        last = rho;
+        atLast = s;
         rho += 0.5 * rho * (P / s.P - 1.0);
         if (!(rho > 0.0)) return 0.0;
     }
@@ -450,6 +459,74 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P) const
     return 0.0;
 }
 
+namespace {
+
+using TPressure = TNG_ISO1_Isotherm::TPressure;
+
+constexpr double FineStep = 0.1;    // reduced density: finer than a loop of the isotherm
+constexpr double CoarseStep = 0.5;  // reduced density, where the isotherm is plainly regular
+
+bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
+
+// The cubic through two points A < B of the isotherm with their pressures
+// and slopes, over t = (x - A) / (B - A): its slope dp/dx is
+// C0 + C1 t + C2 t^2.
+struct TStepCubic {
+    double A, Width, PA, PB, C0, C1, C2;
+    TStepCubic(double a, const TPressure& AtA, double b, const TPressure& AtB)
+        : A(a), Width(b - a), PA(AtA.P), PB(AtB.P)
+    {
+        const double secant = (AtB.P - AtA.P) / (b - a);
+        C2 = 3.0 * (AtA.Slope + AtB.Slope - 2.0 * secant);
+        C1 = 6.0 * secant - 4.0 * AtA.Slope - 2.0 * AtB.Slope;
+        C0 = AtA.Slope;
+    }
+    double Slope(double t) const { return C0 + t * (C1 + t * C2); }
+    double Pressure(double t) const { return PA + Width * t * (C0 + t * (0.5 * C1 + t * C2 / 3.0)); }
+    // Where the slope is least inside (0, 1), or -1 where it is least at
+    // an end.
+    double Turn() const
+    {
+        const double t = C2 > 0.0 ? -C1 / (2.0 * C2) : -1.0;
+        return t > 0.0 && t < 1.0 ? t : -1.0;
+    }
+    // The density at which the cubic meets P, to 1e-5 of P, where P lies
+    // between the pressures at the ends (the cubic may dip on the way).
+    double Crossing(double P) const
+    {
+        TBracketSolveSettings settings;
+        settings.ValueTolerance = 1e-5 * P;
+        const auto cubic = [&](double t) { return TValueSlope{Pressure(t), Width * Slope(t)}; };
+        return A + Width * SolveRisingInBracket(cubic, P, {0.0, 1.0, PA, PB}, NoStart, settings).Value;
+    }
+};
+
+// A coarse step of the walk up the isotherm is plainly regular where
+// rho p'/p is at least 0.3 at both ends (1 at zero density) and the slope
+// of the cubic through them nowhere falls below half the smaller slope at
+// the ends: a loop of the isotherm, where the pressure falls, shows first
+// as a flattening.
+bool RegularStep(double A, const TPressure& AtA, double B, const TPressure& AtB)
+{
+    constexpr double RegularX = 0.3, RegularSlope = 0.5;
+    const double xA = A > 0.0 ? A * AtA.Slope / AtA.P : 1.0;
+    const double xB = B * AtB.Slope / AtB.P;
+    if (!(xA >= RegularX && xB >= RegularX)) return false;
+    const TStepCubic cubic(A, AtA, B, AtB);
+    const double t = cubic.Turn();
+    return !(t > 0.0) || cubic.Slope(t) >= RegularSlope * Min2(AtA.Slope, AtB.Slope);
+}
+
+}  // namespace
+
+double TNG_ISO1_Isotherm::TCrossing::PredictedX(double P) const
+{
+    if (!(AtLow.P < P && P < AtHigh.P)) return 0.0;
+    const TStepCubic cubic(Low, AtLow, High, AtHigh);
+    const double rho = cubic.Crossing(P);
+    return rho * cubic.Slope((rho - Low) / cubic.Width) / P;
+}
+
 // Whether the pressure falls somewhere between A and B, where it rises at
 // both: the slope of the cubic through the two points and their slopes
 // turns negative inside (the secant lies well below the tangents), and the
@@ -457,13 +534,9 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P) const
 bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB,
                                      double Width) const
 {
-    // The cubic's slope over t = (x - A) / (B - A) is c2 t^2 + c1 t + c0.
-    const double secant = (AtB.P - AtA.P) / (B - A);
-    const double c2 = 3.0 * (AtA.Slope + AtB.Slope - 2.0 * secant);
-    const double c1 = 6.0 * secant - 4.0 * AtA.Slope - 2.0 * AtB.Slope;
-    const double c0 = AtA.Slope;
-    const double t = c2 > 0.0 ? -c1 / (2.0 * c2) : -1.0;
-    if (!(t > 0.0 && t < 1.0 && c0 + t * (c1 + t * c2) < 0.0)) return false;
+    const TStepCubic cubic(A, AtA, B, AtB);
+    const double t = cubic.Turn();
+    if (!(t > 0.0 && cubic.Slope(t) < 0.0)) return false;
     if (B - A <= Width) return false;
     const double mid = 0.5 * (A + B);
     const TPressure atMid = Pressure(mid);
@@ -472,81 +545,144 @@ bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, c
 }
 
 // Steps up the isotherm from zero density, each the Newton step towards P
-// but at most MaxStep in reduced density.  Where the isotherm is concave
-// the tangent lies above it, so such a step ends below P and passes no
-// root; a step that spans a turn to convex crosses P at most once before
-// it ends above P.  The first step that ends at or above P therefore
-// brackets the lowest root alone, and one that approaches P from below
-// converges on it.  The pressure must rise at every point and over every
-// step on the way: where it falls first, the gas branch of the isotherm
-// ends below P, and what lies beyond the loop is a liquid-like branch,
-// which a gas-phase equation does not describe (for a pure heavy component
-// it gives enthalpies of -1e5 kJ/kg).  The cap keeps a whole loop from
-// fitting inside one step.
-double TNG_ISO1_Isotherm::GasBranchDensity(double P) const
+// but at most CoarseStep in reduced density while the isotherm is plainly
+// regular; from the first step that is not, the walk starts again from
+// zero density in steps of at most FineStep.  Where the isotherm
+// is concave the tangent lies above it, so such a step ends below P and
+// passes no root; a step that spans a turn to convex crosses P at most
+// once before it ends above P.  The first step that ends at or above P
+// therefore brackets the lowest root alone, and one that approaches P from
+// below converges on it.  The pressure must rise at every point and over
+// every step on the way: where it falls first, the gas branch of the
+// isotherm ends below P, and what lies beyond the loop is a liquid-like
+// branch, which a gas-phase equation does not describe (for a pure heavy
+// component it gives enthalpies of -1e5 kJ/kg).  The fine step keeps a
+// whole loop from fitting inside one step.
+TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
 {
-    constexpr double MaxStep = 0.1;      // reduced density
     constexpr double RhorMax = 10.0;     // far beyond any fluid the equation describes
     constexpr double Closeness = 1e-12;  // relative pressure error of a root
     constexpr double Tolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
-    constexpr int MaxSteps = 300;        // 100 capped steps reach RhorMax
+    constexpr int MaxSteps = 300;        // 100 fine steps reach RhorMax
     const double K3 = mix_.K3();
-    const double maxStep = MaxStep / K3;
-    const auto rising = [](const TPressure& at) {
-        return at.Slope > 0.0 && std::isfinite(at.Slope) && std::isfinite(at.P);
-    };
+    const double fineStep = FineStep / K3;
+    const TPressure atZero{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
+    bool coarse = true;
+    TGasBranch gas;
     double rho = 0.0;
-    TPressure s{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
-    for (int i = 0; i < MaxSteps && K3 * rho < RhorMax; ++i) {
-        const double next = rho + std::fmin((P - s.P) / s.Slope, maxStep);
+    TPressure s = atZero;
+    for (int steps = 1; steps <= MaxSteps && K3 * rho < RhorMax; ++steps) {
+        const double step = (P - s.P) / s.Slope;
+        const double next = rho + std::fmin(step, coarse ? CoarseStep / K3 : fineStep);
         const TPressure n = Pressure(next);
-        if (!rising(n) || !(n.P > s.P) || FallsBetween(rho, s, next, n, MaxStep / 128.0 / K3)) return 0.0;
+        if (coarse && step > fineStep && !(Rising(n) && RegularStep(rho, s, next, n))) {
+            // Not plainly regular: the walk starts afresh in fine steps.
+            coarse = false;
+            gas = {};
+            rho = 0.0;
+            s = atZero;
+            steps = 0;
+            continue;
+        }
+        if (!Rising(n) || !(n.P > s.P) || FallsBetween(rho, s, next, n, FineStep / 128.0 / K3)) return {};
+        if (rho > 0.0)
+            gas.DensityPerPressure = Max2(gas.DensityPerPressure, next / s.P);
+        else
+            gas.First = next;
+        gas.Top = next;
+        gas.AtTop = n;
         if (n.P >= P) {
+            TPressure atLast{};
             const auto pressure = [&](double r) {
-                const TPressure at = Pressure(r);
-                return TValueSlope{at.P, at.Slope};
+                atLast = Pressure(r);
+                return TValueSlope{atLast.P, atLast.Slope};
             };
+            // Newton from where the cubic through the step's ends meets P,
+            // to within Closeness, or one step more where that step is
+            // shorter than 1e-7 of the density: its error is then of the
+            // order of its square, about 1e-14 of the density.
             TBracketSolveSettings settings;
             settings.ValueTolerance = Closeness * P;
-            settings.RelativeStep = 1e-15;
-            settings.ResidualTolerance = Tolerance;
-            // Newton from the upper end, where the isotherm turns convex.
-            const TRootResult r =
-                SolveRisingInBracket(pressure, P, {rho, next, s.P, n.P}, next - (n.P - P) / n.Slope, settings);
-            return r.Converged() && rising(Pressure(r.Value)) ? r.Value : 0.0;
+            settings.RelativeStep = 1e-7;
+            settings.ResidualTolerance = Max2(1e-6 * P, Tolerance);
+            const double start = TStepCubic(rho, s, next, n).Crossing(P);
+            const TRootResult r = SolveRisingInBracket(pressure, P, {rho, next, s.P, n.P}, start, settings);
+            // The last evaluation lies within a Newton step of the root.
+            if (!r.Converged() || !Rising(atLast)) return {};
+            gas.Rho = r.Value;
+            gas.Slope = atLast.Slope;
+            return gas;
         }
         // Met from below: the pressure within Closeness, or within the
         // substitution's tolerance where rounding in a steep isotherm leaves
         // no further step.
         const double residual = P - n.P;
-        if (residual <= Closeness * P || (residual < Tolerance && residual / n.Slope <= 1e-15 * next))
-            return next + residual / n.Slope;
+        if (residual <= Closeness * P || (residual < Tolerance && residual / n.Slope <= 1e-15 * next)) {
+            gas.Rho = next + residual / n.Slope;
+            gas.Slope = n.Slope;
+            return gas;
+        }
         rho = next;
         s = n;
     }
-    return 0.0;
+    return {};
+}
+
+// The substitution maps rho to g(rho) = rho (1 + P / p(rho)) / 2.  Where
+// the isotherm rises and crosses P only at the root rho*, a pass below it
+// moves up, to g(rho) = rho / 2 + (P / 2) rho / p(rho), and one above it
+// moves down by less than half.  From the ideal-gas density on, the passes
+// then stay between min(Ideal, rho* / 2) and max(Ideal, Reach), Reach
+// bounding g below rho* by the walk's largest ratio of density to pressure.
+// If the walk saw that whole range and the isotherm rises on it, the only
+// density the passes can settle on is rho*, and that root repels them where
+// g' = 1 - X / 2 < -1, X = rho* p'(rho*) / P > 4 (with a margin): they
+// swing ever wider around it or settle on a cycle away from it.  Only a
+// pass that lands within the tolerance of P by chance could still end
+// them, as from any start.
+bool TNG_ISO1_Isotherm::SubstitutionRepelled(double P, double Ideal, const TGasBranch& Gas) const
+{
+    constexpr double Repelling = 4.01;  // X at the root
+    if (!(Gas.Rho > 0.0 && Gas.Rho * Gas.Slope >= Repelling * P)) return false;
+    if (!(Min2(Ideal, 0.5 * Gas.Rho) >= Gas.First)) return false;
+    const double reach = Max2(Ideal, 0.5 * (Gas.Rho + P * Gas.DensityPerPressure));
+    if (reach <= Gas.Top) return true;
+    const TPressure at = Pressure(reach);
+    return Rising(at) && at.P > Gas.AtTop.P &&
+           !FallsBetween(Gas.Top, Gas.AtTop, reach, at, FineStep / 128.0 / mix_.K3());
 }
 
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
+    // Where the passes that cross P predict at least this X at the root,
+    // the gas branch is searched before the substitution runs, so that the
+    // substitution need not run where it cannot settle.  The prediction errs
+    // by a few tenths near X = 4; an error costs time only.
+    constexpr double PredictedRepelling = 3.8;
     ErrorMsg.clear();
     ErrorCode = 0;
+    std::optional<TGasBranch> gas;  // searched at most once
     try {
         // Both fast paths start at the ideal gas, as the substitution does.
         const double ideal = P * 100.0 * tau_ / NG_ISO1_GasConstant;
         const TPressure atIdeal = Pressure(ideal);
         const double rho = NewtonDensity(P, ideal, atIdeal);
         if (rho > 0.0) return mix_.K3() * rho;
-        const double monotone = MonotoneSubstitution(P, ideal, atIdeal);
+        TCrossing crossing;
+        const double monotone = MonotoneSubstitution(P, ideal, atIdeal, crossing);
         if (monotone > 0.0) return mix_.K3() * monotone;
+        if (crossing.Found() && crossing.PredictedX(P) >= PredictedRepelling) {
+            gas = GasBranch(P);
+            if (SubstitutionRepelled(P, ideal, *gas)) return mix_.K3() * gas->Rho;
+        }
         const double substitution = SubstitutionDensity(P);
         if (substitution > 0.0) return mix_.K3() * substitution;
     } catch (...) {
         // The substitution ran away: the root search below decides.
     }
     try {
-        const double gas = GasBranchDensity(P);
-        if (gas > 0.0) return mix_.K3() * gas;
+        if (!gas) gas = GasBranch(P);
+        if (gas->Rho > 0.0) return mix_.K3() * gas->Rho;
         ErrorMsg = "No convergence while resolving density.";
         ErrorCode = 68;
     } catch (...) {
@@ -554,6 +690,17 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
         ErrorCode = 1;
     }
     return 0.0;
+}
+
+double TNG_ISO1_Isotherm::IdealCvFloor() const
+{
+    double floor = 0.0;
+    for (const std::size_t* i = mix_.PresentBegin(); i != mix_.PresentEnd(); ++i) {
+        const double xi = mix_.X()[*i];
+        if (!(xi > 0.0)) return 0.0;
+        floor += xi * NG_ISO1_IdealCvFloors[*i];
+    }
+    return floor;
 }
 
 TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
@@ -604,6 +751,7 @@ TNG_ISO1_Isotherm::TIdeal TNG_ISO1_Isotherm::Ideal(bool WithAlpha) const
 }
 
 double TNG_ISO1_Isotherm::IdealCv() const { return -Ideal(false).Tau2PhiTT; }
+
 
 TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor, TNG_ISO1_IdealPart IdealPart) const
 {

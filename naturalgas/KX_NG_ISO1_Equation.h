@@ -98,7 +98,7 @@ public:
     // density positive and the pressure rising with it there.  Where the
     // substitution finds no such root (it diverges where rho dP/drho > 4 P
     // at the root, as in dense rich gas), the result is the lowest density
-    // at which the gas branch of the isotherm reaches P (GasBranchDensity).
+    // at which the gas branch of the isotherm reaches P (GasBranch).
     // Where there is none either: code 68 "No convergence while resolving density.", an
     // arithmetic fault in that search code 1 "Unknown Error."; both return
     // 0 and carry no prefix.
@@ -106,7 +106,8 @@ public:
     // The result is that of the substitution, reached in a few Newton steps
     // where their course shows that the substitution heads for the same
     // root (see NewtonDensity, MonotoneSubstitution and NewtonFinish);
-    // elsewhere the substitution itself runs.
+    // elsewhere the substitution itself runs, unless the gas branch shows
+    // that its passes cannot settle (SubstitutionRepelled).
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass over the
@@ -115,6 +116,9 @@ public:
 
     // cv0 / R of the ideal gas at this temperature, -tau^2 phi0_tautau.
     double IdealCv() const;
+    // A lower bound of IdealCv at every temperature, without its
+    // exponentials; 0 where a fraction is negative.
+    double IdealCvFloor() const;
 
 private:
     // The molar density by Newton steps from the ideal gas, or 0 where they
@@ -125,17 +129,45 @@ private:
     // where the pressure is AtRho, or 0 where they may not end at the
     // substitution's root.
     double NewtonFinish(double P, double Rho, const TPressure& AtRho, int Pass) const;
+    // Two successive passes of the substitution that lie on either side of
+    // P, in the order of their densities.
+    struct TCrossing {
+        double Low = 0.0, High = 0.0;
+        TPressure AtLow{}, AtHigh{};
+        bool Found() const { return High > 0.0; }
+        // rho dP/drho / P where the cubic through the two passes and their
+        // slopes meets P: the substitution contracts at its root only while
+        // this is below 4.
+        double PredictedX(double P) const;
+    };
     // The substitution's passes on the grouped pressure while they close
-    // in on the root from one side, finished by Newton steps; 0 otherwise.
-    double MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal) const;
+    // in on the root from one side, finished by Newton steps; 0 otherwise,
+    // with the first pass that crossed P and the one before it in Crossing.
+    double MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal, TCrossing& Crossing) const;
     // The damped substitution (throws on an arithmetic fault), finished by
     // Newton steps close to its root; 0 where it finds no stable root.
     double SubstitutionDensity(double P) const;
+
     // The lowest molar density at which the pressure reaches P, where the
     // pressure rises with the density all the way from zero density to it
-    // (the gas branch of the isotherm); 0 where the isotherm falls first or
-    // does not reach P below a reduced density of 10.
-    double GasBranchDensity(double P) const;
+    // (the gas branch of the isotherm), and what the walk up to it showed.
+    struct TGasBranch {
+        double Rho = 0.0;    // 0 where the isotherm falls first or does not reach P below a reduced density of 10
+        double Slope = 0.0;  // dP/drho at Rho
+        double First = 0.0;  // the walk's first density
+        // The walk saw the pressure rise from zero density up to Top.
+        double Top = 0.0;
+        TPressure AtTop{};
+        // The largest ratio of a step's upper density to the pressure at
+        // its lower end, over the steps from First on: where the pressure
+        // rises, it bounds rho / p(rho) from First up to Rho.
+        double DensityPerPressure = 0.0;
+    };
+    TGasBranch GasBranch(double P) const;
+    // Whether the substitution from the ideal-gas density Ideal cannot
+    // settle on any density: its passes stay where the isotherm crosses P
+    // only at the gas branch's root, and that root repels them.
+    bool SubstitutionRepelled(double P, double Ideal, const TGasBranch& Gas) const;
     // Whether the pressure falls between the molar densities A < B, at
     // both of which it rises (see the definition).
     bool FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB, double Width) const;

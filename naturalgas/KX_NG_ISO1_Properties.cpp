@@ -143,9 +143,10 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     // far outside its composition range, the density found is no state of
     // the gas and none of its properties is a value.  The ideal-gas cv0 is
     // positive, so a residual part of cv that is not negative settles the
-    // test without it.
+    // test without it, and where it is not, a lower bound of cv0 mostly
+    // does.
     const bool cvPositive = ideal != TNG_ISO1_IdealPart::None ? -A2 > 0.0
-                            : -A2 >= 0.0 || Isotherm.IdealCv() - A2 > 0.0;
+                            : -A2 >= 0.0 || Isotherm.IdealCvFloor() - A2 > 0.0 || Isotherm.IdealCv() - A2 > 0.0;
     if (!(X > 0.0) || !cvPositive) RaiseArithmeticFault("no stable gas state");
     switch (Property) {
     case TNG_ISO1_Property::Z: return Divide(Mix.K3() * P * 100.0, Rhor * R * T);
@@ -249,9 +250,14 @@ TSearchEnd Search(const TInverse& f, const TNG_ISO1_Mixture* Gas, double P, doub
 // temperature nearest to it, within 1e-7 K, at which the property
 // evaluates: the first and last of nine evenly spaced temperatures that
 // evaluate, each narrowed by bisection towards its failing neighbour.
-// Where none of them evaluates, Message and Code are those of the lower end.
-bool EvaluableRange(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Gas, double P, TBracket& B,
-                    std::string& Message, std::int32_t& Code)
+// Where the property changes steeply there (the gas branch ends at a fold
+// of the isotherm, where cp grows without bound), the bisection goes on
+// until the value at the end moves by less than a quarter of Tolerance in
+// a halving, so that the end's value lies within Tolerance of every value
+// the property takes beyond it.  Where none of the nine evaluates, Message
+// and Code are those of the lower end.
+bool EvaluableRange(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Gas, double P, double Tolerance,
+                    TBracket& B, std::string& Message, std::int32_t& Code)
 {
     constexpr int Intervals = 8;
     constexpr double Width = 1e-7;  // K
@@ -266,12 +272,15 @@ bool EvaluableRange(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Gas, dou
         }
         return false;
     };
-    // The evaluable end of [failing, ok] (in either order) within Width.
+    // The evaluable end of [failing, ok] (in either order).
     const auto edge = [&](double failing, double ok, double& yOk) {
-        while (std::fabs(ok - failing) > Width) {
+        double moved = std::numeric_limits<double>::infinity();  // the value at ok in its last move
+        while (std::fabs(ok - failing) > Width || moved > 0.25 * Tolerance) {
             const double mid = 0.5 * (failing + ok);
+            if (mid == failing || mid == ok) break;
             double y = 0.0;
             if (evaluates(mid, y)) {
+                moved = std::fabs(y - yOk);
                 ok = mid;
                 yOk = y;
             } else {
@@ -316,15 +325,23 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
     const TNG_ISO1_Mixture* gas = mix ? &*mix : nullptr;
 
     TBracket b;
-    if (!EvaluableRange(f.Property, gas, P, b, Message, Code)) {
+    const double tolerance = f.Kind.Solve.ValueTolerance;
+    if (!EvaluableRange(f.Property, gas, P, tolerance, b, Message, Code)) {
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
     }
-    if (RangeFails(kx::TLimit::Below, NG_ISO1_Library, f.Name, Target, b.YLo, f.Kind.Quantity, f.Kind.Unit, f.Kind.LowCode,
-                   Message, Code) ||
-        RangeFails(kx::TLimit::Above, NG_ISO1_Library, f.Name, Target, b.YHi, f.Kind.Quantity, f.Kind.Unit, f.Kind.HighCode,
-                   Message, Code))
+    // The range is that of the values at its ends, widened by the search's
+    // tolerance: a value that close beyond an end answers the end's state,
+    // as the search answers a state whose value lies that close to the one
+    // asked for.  This takes in every value of the states just beyond an
+    // end that has moved to the nearest gas state.
+    if (RangeFails(kx::TLimit::Below, NG_ISO1_Library, f.Name, Target, b.YLo - tolerance, f.Kind.Quantity, f.Kind.Unit,
+                   f.Kind.LowCode, Message, Code) ||
+        RangeFails(kx::TLimit::Above, NG_ISO1_Library, f.Name, Target, b.YHi + tolerance, f.Kind.Quantity, f.Kind.Unit,
+                   f.Kind.HighCode, Message, Code))
         return 0.0;
+    if (Target < b.YLo) return b.Lo;
+    if (Target > b.YHi) return b.Hi;
 
     double t = 0.0;
     switch (Search(f, gas, P, Target, b, t)) {

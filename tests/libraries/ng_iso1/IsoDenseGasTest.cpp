@@ -16,9 +16,9 @@
 namespace kx::ng::test {
 namespace {
 
-constexpr std::size_t nC4 = 3, iC4 = 4, nC5 = 5, iC5 = 6, nC6 = 8, nC7 = 13;
+constexpr std::size_t nC4 = 3, iC4 = 4, nC5 = 5, iC5 = 6, nC6 = 8, nC7 = 13, nC8 = 14;
 
-// Three rich gases (mole per cent).
+// Rich gases (mole per cent).
 TKX_NG_ISO1_Comp GasA()
 {
     return Gas({{cMethane, 80.0}, {cEthane, 9.0}, {cPropane, 4.0}, {nC4, 1.0}, {iC4, 0.5}, {nC6, 0.5},
@@ -35,6 +35,13 @@ TKX_NG_ISO1_Comp GasC()
 {
     return Gas({{cMethane, 65.0}, {cEthane, 15.0}, {cPropane, 8.0}, {nC4, 3.0}, {iC4, 1.5}, {iC5, 0.7}, {nC5, 0.6},
                 {nC6, 0.2}, {cNitrogen, 2.0}, {cCarbonDioxide, 4.0}});
+}
+
+// At the edges of the composition limits, with 12.3 % carbon dioxide.
+TKX_NG_ISO1_Comp GasD()
+{
+    return Gas({{cMethane, 70.0}, {cEthane, 10.0}, {cPropane, 3.5}, {nC4, 1.0}, {iC4, 0.5}, {nC5, 0.3}, {iC5, 0.2},
+                {nC6, 0.1}, {nC7, 0.05}, {nC8, 0.05}, {cNitrogen, 2.0}, {cCarbonDioxide, 12.3}});
 }
 
 TEST(IsoDenseGas, DensitiesOfNistsAga8Detail)
@@ -63,7 +70,7 @@ TEST(IsoDenseGas, DensitiesOfNistsAga8Detail)
 TEST(IsoDenseGas, EveryStateOfTheGridAnswersAndComesBack)
 {
     constexpr double R = NG_ISO1_GasConstant;
-    for (const TKX_NG_ISO1_Comp& comp : {GasA(), GasB(), GasC()}) {
+    for (const TKX_NG_ISO1_Comp& comp : {GasA(), GasB(), GasC(), GasD()}) {
         TKX_NG_ISO1L_Comp comp21;
         std::string msg;
         std::int32_t code = 0;
@@ -71,7 +78,8 @@ TEST(IsoDenseGas, EveryStateOfTheGridAnswersAndComesBack)
         const TNG_ISO1_Mixture mix(comp21);
         for (double P = 20.0; P <= 300.0; P += 10.0) {
             for (double t = -23.15; t <= 76.86; t += 2.5) {
-                SCOPED_TRACE(::testing::Message() << "gas " << comp[cEthane] << " % ethane at " << P << " bar, " << t);
+                SCOPED_TRACE(::testing::Message() << "gas with " << comp[cEthane] << " % ethane, " << comp[cCarbonDioxide]
+                                                  << " % carbon dioxide at " << P << " bar, " << t);
                 const TCallResult d = Call(KX_NG_ISO1_DPT_, P, t, comp);
                 ASSERT_EQ(d.Code, 0) << d.Message;
                 const double tau = 1.0 / (t + 273.15);

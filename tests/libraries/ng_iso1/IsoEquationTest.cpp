@@ -202,6 +202,100 @@ TEST(IsoEquation, InverseRangeStartsAtTheLowestGasState)
     EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; Unknown Error.");
 }
 
+// A typical pipeline gas.
+TKX_NG_ISO1_Comp PipelineGas()
+{
+    return Gas({{cMethane, 89.0}, {cEthane, 5.0}, {cPropane, 1.5}, {3, 0.3}, {4, 0.2}, {5, 0.05},
+                {cNitrogen, 2.5}, {cCarbonDioxide, 1.4}, {cHelium, 0.05}});
+}
+
+// The inverse functions with the forward function that gives their values
+// and the search's tolerance.
+struct TInverseCase {
+    TPTFunction Inverse, Forward;
+    double Tolerance;
+    std::int32_t LowCode;
+    std::string LowMessage;
+};
+
+const TInverseCase InverseCases[] = {
+    {KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, 1e-5, 8, "KX_NG_ISO1_TPH; Enthalpy lower than minimum value of "},
+    {KX_NG_ISO1_TPS_, KX_NG_ISO1_SPT_, 1e-6, 10, "KX_NG_ISO1_TPS; Entropy lower than minimum value of "},
+};
+
+// The values HPT and SPT give at the coldest temperature of an isobar that
+// has a gas state there come back through TPH, TPS and HPS, and a value
+// twice the search's tolerance beyond them is refused.  Below that
+// temperature the state's cv vanishes (a rich gas at 150 and 200 bar) or
+// the gas branch ends at a fold of the isotherm, where cp grows without
+// bound (ethane at 20 bar, 35 % propane at 120 bar).  The coldest
+// temperature is found here to the last representable one.
+TEST(IsoEquation, InverseAnswersTheValuesAtAMovedRangeEnd)
+{
+    const TKX_NG_ISO1_Comp rich = Gas({{cMethane, 72.0}, {cEthane, 13.0}, {cPropane, 7.0}, {4, 1.5}, {3, 2.5}, {6, 0.8},
+                                       {5, 0.7}, {8, 0.4}, {13, 0.2}, {14, 0.1}, {cNitrogen, 1.0}, {cCarbonDioxide, 0.8}});
+    // The reported state: HPT answers at -21.256934052113802 °C and 200 bar.
+    const TCallResult reported = Call(KX_NG_ISO1_HPT_, 200.0, -21.256934052113802, rich);
+    ASSERT_EQ(reported.Code, 0) << reported.Message;
+    const TCallResult back = Call(KX_NG_ISO1_TPH_, 200.0, reported.Value, rich);
+    ASSERT_EQ(back.Code, 0) << back.Message;
+    EXPECT_NEAR(Call(KX_NG_ISO1_HPT_, 200.0, back.Value, rich).Value, reported.Value, 1e-5);
+
+    struct Case {
+        TKX_NG_ISO1_Comp Comp;
+        double P, Warm;  // bar(a); a temperature with a gas state, °C
+    };
+    const Case cases[] = {{rich, 200.0, -20.0},
+                          {rich, 150.0, -20.0},
+                          {Gas({{cEthane, 100.0}}), 20.0, -20.0},
+                          {Gas({{cMethane, 65.0}, {cPropane, 35.0}}), 120.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.P << " bar, " << c.Comp[cEthane] << " % ethane");
+        double cold = -23.15, warm = c.Warm;
+        ASSERT_NE(Call(KX_NG_ISO1_HPT_, c.P, cold, c.Comp).Code, 0);
+        ASSERT_EQ(Call(KX_NG_ISO1_HPT_, c.P, warm, c.Comp).Code, 0);
+        for (double mid = 0.5 * (cold + warm); mid > cold && mid < warm; mid = 0.5 * (cold + warm))
+            (Call(KX_NG_ISO1_HPT_, c.P, mid, c.Comp).Code == 0 ? warm : cold) = mid;
+        const double h = Call(KX_NG_ISO1_HPT_, c.P, warm, c.Comp).Value;
+        for (const TInverseCase& f : InverseCases) {
+            const TCallResult y = Call(f.Forward, c.P, warm, c.Comp);
+            ASSERT_EQ(y.Code, 0) << y.Message;
+            const TCallResult t = Call(f.Inverse, c.P, y.Value, c.Comp);
+            ASSERT_EQ(t.Code, 0) << t.Message;
+            EXPECT_NEAR(t.Value, warm, 1e-6);
+            EXPECT_NEAR(Call(f.Forward, c.P, t.Value, c.Comp).Value, y.Value, f.Tolerance);
+            const TCallResult beyond = Call(f.Inverse, c.P, y.Value - 2.0 * f.Tolerance, c.Comp);
+            EXPECT_EQ(beyond.Code, f.LowCode);
+            EXPECT_TRUE(beyond.Message.starts_with(f.LowMessage)) << beyond.Message;
+            if (f.Inverse == KX_NG_ISO1_TPS_) {
+                const TCallResult hps = Call(KX_NG_ISO1_HPS_, c.P, y.Value, c.Comp);
+                ASSERT_EQ(hps.Code, 0) << hps.Message;
+                // dh = T ds along the isobar.
+                EXPECT_NEAR(hps.Value, h, (warm + 273.15) * f.Tolerance);
+            }
+        }
+    }
+}
+
+// At the fixed ends of the range, -23.15 and 76.85 °C, a value within the
+// search's tolerance beyond the end's value answers the end, and one twice
+// as far is refused.
+TEST(IsoEquation, InverseAnswersAnEndWithinTheSearchTolerance)
+{
+    const TKX_NG_ISO1_Comp gas = PipelineGas();
+    const double P = 50.0;
+    for (const TInverseCase& f : InverseCases) {
+        const double low = Call(f.Forward, P, -23.15, gas).Value, high = Call(f.Forward, P, 76.85, gas).Value;
+        const TCallResult atLow = Call(f.Inverse, P, low - 0.5 * f.Tolerance, gas);
+        const TCallResult atHigh = Call(f.Inverse, P, high + 0.5 * f.Tolerance, gas);
+        EXPECT_EQ(atLow.Code + atHigh.Code, 0) << atLow.Message << atHigh.Message;
+        EXPECT_EQ(atLow.Value, -23.15);
+        EXPECT_EQ(atHigh.Value, 76.85);
+        EXPECT_EQ(Call(f.Inverse, P, low - 2.0 * f.Tolerance, gas).Code, f.LowCode);
+        EXPECT_EQ(Call(f.Inverse, P, high + 2.0 * f.Tolerance, gas).Code, f.LowCode + 1);
+    }
+}
+
 // A rich gas at 60 bar: the density solver finds a dense root up to about
 // -22.5 °C and above about -5.6 °C, and no gas branch that reaches 60 bar in
 // between.  No
@@ -300,13 +394,6 @@ TEST(IsoEquation, CompositionWithoutGasIsAnError)
     const TCallResult tph = Call(KX_NG_ISO1_TPH_, 10.0, 0.0, TKX_NG_ISO1_Comp{});
     EXPECT_EQ(tph.Code, 1);
     EXPECT_EQ(tph.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; Unknown Error.");
-}
-
-// A typical pipeline gas.
-TKX_NG_ISO1_Comp PipelineGas()
-{
-    return Gas({{cMethane, 89.0}, {cEthane, 5.0}, {cPropane, 1.5}, {3, 0.3}, {4, 0.2}, {5, 0.05},
-                {cNitrogen, 2.5}, {cCarbonDioxide, 1.4}, {cHelium, 0.05}});
 }
 
 TEST(IsoEquation, InverseFunctionsRoundTrip)

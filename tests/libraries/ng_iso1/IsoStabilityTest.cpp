@@ -64,7 +64,9 @@ void ExpectValuesOnlyForStableStates(const TKX_NG_ISO1_Comp& comp, double P, dou
 }
 
 // The stability test takes cv0 > 0 for granted: every group's ideal-gas
-// cv0/R is at least the 3/2 of a monatomic gas over the whole range.
+// cv0/R is at least the 3/2 of a monatomic gas over the whole range.  Its
+// lower bound without the exponentials, which settles most dense states,
+// lies below cv0 at every temperature, far beyond the range too.
 TEST(IsoStability, IdealGasHeatCapacityOfEveryGroup)
 {
     for (std::size_t g = 0; g < NG_ISO1L_CompCount; ++g) {
@@ -73,6 +75,10 @@ TEST(IsoStability, IdealGasHeatCapacityOfEveryGroup)
         const TNG_ISO1_Mixture mix(x);
         for (double T = -23.15; T <= 76.85; T += 0.5) {
             EXPECT_GE(TNG_ISO1_Isotherm(mix, 1.0 / (T + 273.15)).IdealCv(), 1.5 - 1e-9) << "group " << g + 1 << " at " << T;
+        }
+        for (double T = 20.0; T <= 5000.0; T *= 1.01) {
+            const TNG_ISO1_Isotherm isotherm(mix, 1.0 / T);
+            EXPECT_LE(isotherm.IdealCvFloor(), isotherm.IdealCv()) << "group " << g + 1 << " at " << T << " K";
         }
     }
 }
