@@ -24,9 +24,6 @@ public:
     std::size_t TauFactorCount() const { return factorCount_; }
     void TauFactors(double Tau, TTauFactors& Factors) const;
     TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta) const;
-    // The same with tt = tau^2 d2phi/dtau2 (the residual part's share of
-    // cv, -tt R) in TauTau, for the stability test of a solved density.
-    TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
 
 private:
     // Indices: di and ti into the powers of delta and tau, li into the
@@ -55,8 +52,6 @@ private:
     };
     struct TExponentials;
 
-    template <bool WithTauTau>
-    TDeltaTerms AtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
     int AddDensityExponential(std::int32_t l, bool MinusOne);
     void Exponentials(const double* DeltaPowers, TExponentials& e) const;
 
