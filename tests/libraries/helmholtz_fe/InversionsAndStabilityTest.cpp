@@ -252,6 +252,9 @@ TEST(NearCriticalInversions, VapourFractionTakesTheSideOfTheSaturationTemperatur
     EXPECT_EQ(Call(KX_R1234zeE_FE_XPS_, P, S.Value).Value, X.Value);
 }
 
+// What a function reports of a state that is not stable, after its name.
+constexpr const char* NotStable = "No stable state (cv or dP/dD not above zero).";
+
 // The functions of pressure and temperature of one fluid, with their names.
 struct PTFunction {
     Fn2 Function;
@@ -269,7 +272,8 @@ struct PTFunction {
 // nitrogen give heat capacities below zero: cp = -0.444 kJ/(kg K) for
 // normal hydrogen at 2500 bar and -259 °C, -67.9 at 20000 bar, -0.269 for
 // nitrogen at 22000 bar and -209.99 °C.  Such a state is none of the fluid,
-// and every function of pressure and temperature reports it as a failure.
+// and every function of pressure and temperature reports it as a failure
+// of the state, not of the computation.
 TEST(UnstableStates, AreNoValues)
 {
     const struct {
@@ -286,7 +290,7 @@ TEST(UnstableStates, AreNoValues)
             const Result r = Call(fn.Function, c.P, c.T);
             EXPECT_EQ(r.Code, 1) << c.Code << " " << fn.Name << " P=" << c.P;
             EXPECT_EQ(r.Value, 0) << c.Code << " " << fn.Name << " P=" << c.P;
-            EXPECT_EQ(r.Message, std::string(c.Code) + "_" + fn.Name + "; Unknown error.");
+            EXPECT_EQ(r.Message, std::string(c.Code) + "_" + fn.Name + "; " + NotStable);
         }
     // Warmer, the same pressures give states.
     EXPECT_GT(Call(KX_H2_FE_CpPT_, 2500, -200).Value, 0);
