@@ -67,12 +67,13 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
     // The ends take the equation's value at the state that HPT (SPT) finds
-    // there, whether or not it is stable (Stable tells): the bracket needs
-    // it, and a state that is not stable is never the result (below).
-    auto valuePT = [&](double t, bool& Stable) {
+    // there, whether or not it is stable (Stable tells where given): the
+    // bracket needs it, and a state that is not stable is never the result
+    // (below).
+    auto valuePT = [&](double t, bool* Stable = nullptr) {
         const std::optional<TPTState> state = StateInRange(ByEntropy ? "SPT" : "HPT", P, t, ErrorMsg, ErrorCode);
         if (!state) return 0.0;
-        Stable = state->Terms.Stable();
+        if (Stable != nullptr) *Stable = state->Terms.Stable();
         return Checked(ByEntropy ? state->Terms.Entropy() : state->Terms.Enthalpy());
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
@@ -107,8 +108,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // widened by the tolerance of the solve: a value that close beyond
         // an end answers that end's state.
         auto upperEnd = [&] {
-            bool stable = true;
-            Yh = valuePT(Tmax, stable);
+            Yh = valuePT(Tmax);
             return endFailed()
                 || RangeFailure(kx::TLimit::Above, Name, Y, Yh + tolerance(Yh), kind.Quantity, kind.Unit, kind.HighCode,
                                 ErrorMsg, ErrorCode);
@@ -132,7 +132,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 Tl = *tCeiling;
                 lowest = Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                lowest = Yl = valuePT(Tl, loStable);
+                lowest = Yl = valuePT(Tl, &loStable);
                 if (endFailed()) return true;
                 if (!loStable || MayHoldUnstableStates(P, Tl)) {
                     // Far above its range an equation's coldest states may
