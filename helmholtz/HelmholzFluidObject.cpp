@@ -73,6 +73,11 @@ TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Del
     return residualPlan_.EvaluateAtTau(Factors, Delta);
 }
 
+THelmholzTerms THelmholzFluid::FullResidualAtTau(const TTauFactors& Factors, double Delta) const
+{
+    return residualPlan_.Evaluate(Delta, Factors);
+}
+
 double THelmholzFluid::Tmin(double) const { return Tt_; }
 
 std::optional<double> THelmholzFluid::Tmin_Dmax(double) const { return std::nullopt; }
@@ -146,6 +151,14 @@ TStateTerms StateTerms(const THelmholzFluid& F, double D, double T)
 {
     const double delta = D / F.Dcr_, tau = (F.Tcr_ + F.dta) / (T + F.dta);
     return {F.Ideal(delta, tau), F.Residual(delta, tau), F.R_, T + F.dta};
+}
+
+// The same at the temperature of Tau (that of T), from its powers of tau:
+// to the bit.
+TStateTerms StateTerms(const THelmholzFluid& F, const TTauFactors& Tau, double D, double T)
+{
+    const double delta = D / F.Dcr_;
+    return {F.Ideal(delta, Tau.Tau), F.FullResidualAtTau(Tau, delta), F.R_, T + F.dta};
 }
 
 }  // namespace
@@ -388,7 +401,7 @@ std::optional<THelmholzFluid::TPTState> THelmholzFluid::SolvedState(double P, do
 {
     const TRootResult D = SolveDensity(P, T, Tau);
     if (!D.Converged()) return std::nullopt;
-    return TPTState{D.Value, StateTerms(*this, D.Value, T)};
+    return TPTState{D.Value, StateTerms(*this, Tau, D.Value, T)};
 }
 
 std::optional<THelmholzFluid::TPTState> THelmholzFluid::StateInRange(std::string_view Name, double P, double T,
@@ -440,7 +453,7 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
     const TRootResult D = SolveDensity(P, T, tau, Nearby);
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
-    const TStateTerms s = StateTerms(*this, D.Value, T);
+    const TStateTerms s = StateTerms(*this, tau, D.Value, T);
     const double cp = s.Cp();
     // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
     if (Nearby.D > 0) {

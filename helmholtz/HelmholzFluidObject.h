@@ -144,6 +144,9 @@ public:
     // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
+    // All of the residual part at the temperature of Factors, from its
+    // powers of tau: Residual(Delta, Factors.Tau) to the bit.
+    virtual THelmholzTerms FullResidualAtTau(const TTauFactors& Factors, double Delta) const;
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;

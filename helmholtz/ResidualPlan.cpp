@@ -109,9 +109,20 @@ void TResidualPlan::Exponentials(const double* DeltaPowers, TExponentials& e) co
 // delta^2 f''/f = k^2 - d - 2 eta delta^2.
 THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau) const
 {
-    double D[TPowerSet::Size], T[TPowerSet::Size];
-    delta_.Evaluate(Delta, D);
+    double T[TPowerSet::Size];
     tau_.Evaluate(Tau, T);
+    return Evaluate(Delta, Tau, T);
+}
+
+THelmholzTerms TResidualPlan::Evaluate(double Delta, const TTauFactors& Factors) const
+{
+    return Evaluate(Delta, Factors.Tau, Factors.Powers);
+}
+
+THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau, const double* T) const
+{
+    double D[TPowerSet::Size];
+    delta_.Evaluate(Delta, D);
     TExponentials e;
     Exponentials(D, e);
     THelmholzTerms s;
@@ -151,7 +162,7 @@ THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau) const
 void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
 {
     if (factorCount_ > TTauFactors::Capacity) throw std::logic_error("more terms than TTauFactors holds");
-    double T[TPowerSet::Size];
+    double* T = Factors.Powers;
     tau_.Evaluate(Tau, T);
     Factors.Tau = Tau;
     double* f = Factors.Factor;

@@ -21,6 +21,9 @@ public:
     explicit TResidualPlan(const TResidualPart& Part);
 
     THelmholzTerms Evaluate(double Delta, double Tau) const;
+    // The same at the temperature of Factors, from its powers of tau: equal
+    // to Evaluate(Delta, Factors.Tau) to the bit.
+    THelmholzTerms Evaluate(double Delta, const TTauFactors& Factors) const;
     std::size_t TauFactorCount() const { return factorCount_; }
     void TauFactors(double Tau, TTauFactors& Factors) const;
     TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta) const;
@@ -52,6 +55,7 @@ private:
     };
     struct TExponentials;
 
+    THelmholzTerms Evaluate(double Delta, double Tau, const double* TauPowers) const;
     int AddDensityExponential(std::int32_t l, bool MinusOne);
     void Exponentials(const double* DeltaPowers, TExponentials& e) const;
 

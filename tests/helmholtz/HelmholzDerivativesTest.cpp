@@ -73,6 +73,15 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
         EXPECT_NEAR(fast.phi, full.phi, 1e-13 * std::max(1.0, std::fabs(full.phi)));
         EXPECT_NEAR(fast.d, full.d, 1e-13 * std::max(1.0, std::fabs(full.d)));
         EXPECT_NEAR(fast.dd, full.dd, 1e-13 * std::max(1.0, std::fabs(full.dd)));
+        // From the factors' powers of tau, the whole residual part is the
+        // same to the bit: a state's terms do not depend on the path.
+        const THelmholzTerms fromFactors = f.FullResidualAtTau(factors, d);
+        EXPECT_EQ(fromFactors.phi, full.phi);
+        EXPECT_EQ(fromFactors.d, full.d);
+        EXPECT_EQ(fromFactors.dd, full.dd);
+        EXPECT_EQ(fromFactors.t, full.t);
+        EXPECT_EQ(fromFactors.tt, full.tt);
+        EXPECT_EQ(fromFactors.dt, full.dt);
     }
 }
 
