@@ -206,7 +206,7 @@ TEST_P(StableIntervals, EveryStateOfBothIntervalsComesBack)
                        / 2;
         const Result r = Call(f.*inv.Function, c.P, Y);
         EXPECT_EQ(r.Code, 1) << inv.Name << ": " << r.Message;
-        EXPECT_EQ(r.Message, std::string(f.Code) + "_" + inv.Name + "; No stable state (cv or dP/dD not above zero).");
+        EXPECT_EQ(r.Message, std::string(f.Code) + "_" + inv.Name + "; " + NotStableText);
     }
 }
 
