@@ -278,12 +278,30 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The result is the state that the functions of pressure and
         // temperature give at its temperature, and only where they give one:
         // where they refuse it, so does the inversion, with their message.
-        const std::optional<TPTState> state = StablePTState(Name, P, solved.Value, ErrorMsg, ErrorCode);
-        if (!state) {
-            X = 0;
-            return;
-        }
         T = solved.Value;
+        std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+        if (!state) {
+            // At an edge of the stable states cv (or dP/dD) is zero within
+            // its rounding, and over a few numbers of T states that are and
+            // are not stable alternate.  An end of the bracket there is a
+            // stable state, and where its value is the input's within the
+            // tolerance it stands for the one found.
+            const std::string refusal = ErrorMsg;
+            const std::int32_t refusalCode = ErrorCode;
+            const bool loFirst = std::fabs(Y - bracket.YLo) <= std::fabs(Y - bracket.YHi);
+            for (const bool low : {loFirst, !loFirst}) {
+                if (!(std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol)) continue;
+                T = low ? bracket.Lo : bracket.Hi;
+                state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+                if (state) break;
+            }
+            if (!state) {
+                X = T = 0;
+                ErrorMsg = refusal;
+                ErrorCode = refusalCode;
+                return;
+            }
+        }
         D = state->D;
         if (decided) return;
         if (saturation) {

@@ -4,10 +4,12 @@
 // state exists: the nine functions of pressure and temperature answer or
 // refuse a state together, and the ten functions of pressure and enthalpy
 // or entropy answer or refuse a value together, with the state that DPT
-// gives.  A refusal says why, under the function's own name, never
-// "Unknown error.".  The isobars are sampled every fraction of a kelvin and,
-// where the answer changes between two samples, state by state to the last
-// bit: at cv of about 1e-14 R the functions once took different sides.
+// gives; the enthalpy and the entropy of every state are answered.  A
+// refusal says why, under the function's own name, never "Unknown error.".
+// The isobars are sampled every fraction of a kelvin and, where the answer
+// changes between two samples, state by state to the last bit: there cv is
+// zero within its rounding, and at about 1e-14 R the functions once took
+// different sides.
 #include "FluidLibraries.h"
 
 #include <gtest/gtest.h>
@@ -96,20 +98,23 @@ Result CallNamed(const NamedFunction (&Functions)[9], const char* Name, double P
 
 // The (P, h) or (P, s) functions at (P, Y) agree; where they answer, their
 // temperature is a state that DPT answers and their density is DPT's there.
-void ExpectInversionsAgree(const EdgeFluid& f, const NamedFunction (&Functions)[5], double P, double Y)
+// Returns their code.
+std::int32_t ExpectInversionsAgree(const EdgeFluid& f, const NamedFunction (&Functions)[5], double P, double Y)
 {
     SCOPED_TRACE(testing::Message() << Functions[0].Name << " P=" << P << " Y=" << testing::PrintToString(Y));
-    if (ExpectAgreement(f, Functions, P, Y).Code != 0) return;
+    const std::int32_t code = ExpectAgreement(f, Functions, P, Y).Code;
+    if (code != 0) return code;
     const double T = Call(Functions[0].Function, P, Y).Value, D = Call(Functions[1].Function, P, Y).Value;
     const Result DPT = CallNamed(f.PT, "DPT", P, T);
-    ASSERT_EQ(DPT.Code, 0) << "T=" << testing::PrintToString(T) << ": " << DPT.Message;
+    EXPECT_EQ(DPT.Code, 0) << "T=" << testing::PrintToString(T) << ": " << DPT.Message;
     EXPECT_EQ(D, DPT.Value) << "T=" << testing::PrintToString(T);
+    return code;
 }
 
 // The (P, T) functions at (P, T) agree; a refusal is the state's.  Where
-// they answer, cv is above zero, and the inversions agree at the state's
-// enthalpy and entropy and at their neighbouring numbers.  Returns whether
-// the state exists.
+// they answer, cv is above zero, the inversions answer the state's own
+// enthalpy and entropy, and they agree at those and at their neighbouring
+// numbers.  Returns whether the state exists.
 bool ExpectAgreementAt(const EdgeFluid& f, double P, double T)
 {
     SCOPED_TRACE(testing::Message() << f.Code << " P=" << P << " T=" << testing::PrintToString(T));
@@ -121,7 +126,8 @@ bool ExpectAgreementAt(const EdgeFluid& f, double P, double T)
     EXPECT_GT(CallNamed(f.PT, "CvPT", P, T).Value, 0);
     for (const auto& [forward, inversions] : {std::pair{"HPT", &f.PH}, std::pair{"SPT", &f.PS}}) {
         const double Y = CallNamed(f.PT, forward, P, T).Value;
-        for (const double y : {std::nextafter(Y, -INFINITY), Y, std::nextafter(Y, INFINITY)})
+        EXPECT_EQ(ExpectInversionsAgree(f, *inversions, P, Y), 0) << forward << " gave " << testing::PrintToString(Y);
+        for (const double y : {std::nextafter(Y, -INFINITY), std::nextafter(Y, INFINITY)})
             ExpectInversionsAgree(f, *inversions, P, y);
     }
     return true;
