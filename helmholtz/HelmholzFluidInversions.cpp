@@ -275,32 +275,13 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
         }
-        // The result is the state that the functions of pressure and
-        // temperature give at its temperature, and only where they give one:
-        // where they refuse it, so does the inversion, with their message.
+        // The result is a state that the functions of pressure and
+        // temperature answer, and only such a one.
         T = solved.Value;
-        std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+        const std::optional<TPTState> state = ResultState(Name, P, Y, tol, bracket, T, ErrorMsg, ErrorCode);
         if (!state) {
-            // At an edge of the stable states cv (or dP/dD) is zero within
-            // its rounding, and over a few numbers of T states that are and
-            // are not stable alternate.  An end of the bracket there is a
-            // stable state, and where its value is the input's within the
-            // tolerance it stands for the one found.
-            const std::string refusal = ErrorMsg;
-            const std::int32_t refusalCode = ErrorCode;
-            const bool loFirst = std::fabs(Y - bracket.YLo) <= std::fabs(Y - bracket.YHi);
-            for (const bool low : {loFirst, !loFirst}) {
-                if (!(std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol)) continue;
-                T = low ? bracket.Lo : bracket.Hi;
-                state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
-                if (state) break;
-            }
-            if (!state) {
-                X = T = 0;
-                ErrorMsg = refusal;
-                ErrorCode = refusalCode;
-                return;
-            }
+            X = T = 0;
+            return;
         }
         D = state->D;
         if (decided) return;
@@ -318,6 +299,34 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
+}
+
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(std::string_view Name, double P, double Y,
+                                                                    double Tol, const TBracket& Bracket, double& T,
+                                                                    std::string& ErrorMsg,
+                                                                    std::int32_t& ErrorCode) const
+{
+    std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+    if (state) return state;
+    // At an edge of the stable states cv (or dP/dD) is zero within its
+    // rounding, and over a few numbers of T states that are and are not
+    // stable alternate.  An end of the bracket there is a stable state, and
+    // where its value is the input's within the tolerance it stands for the
+    // one found.
+    const std::string refusal = ErrorMsg;
+    const std::int32_t refusalCode = ErrorCode;
+    const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
+    for (const bool low : {loFirst, !loFirst}) {
+        if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
+        state = StablePTState(Name, P, low ? Bracket.Lo : Bracket.Hi, ErrorMsg, ErrorCode);
+        if (state) {
+            T = low ? Bracket.Lo : Bracket.Hi;
+            return state;
+        }
+    }
+    ErrorMsg = refusal;
+    ErrorCode = refusalCode;
+    return std::nullopt;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,

@@ -449,6 +449,12 @@ private:
     // temperature give at T, else 0.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The state of an inversion's result T (value Y within Tol, in Bracket)
+    // as the functions of pressure and temperature give it, and where they
+    // refuse it, with their message, none; T moves to a stable end of
+    // Bracket that stands for it (at an edge of the stable states).
+    std::optional<TPTState> ResultState(std::string_view Name, double P, double Y, double Tol, const TBracket& Bracket,
+                                        double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
