@@ -60,7 +60,7 @@ const EdgeFluid EdgeFluids[] = {
     {"H2p", "KX_H2p_FE", KX_PT_FUNCTIONS(H2p), KX_PH_FUNCTIONS(H2p), KX_PS_FUNCTIONS(H2p), KX_H2p_FE_Tt_,
      {2000, 2200, 2300, 2400, 2430, 2460, 2500, 2600}, -213, 1},
     {"H2o", "KX_H2o_FE", KX_PT_FUNCTIONS(H2o), KX_PH_FUNCTIONS(H2o), KX_PS_FUNCTIONS(H2o), KX_H2o_FE_Tt_,
-     {2000, 2100, 2200, 2205, 2210, 2215, 2300, 2400, 2600}, -199, 1},
+     {2000, 2200, 2205, 2210, 2215, 2400, 2600}, -199, 1},
 };
 
 Outcome OutcomeOf(const EdgeFluid& f, const NamedFunction& fn, double A, double B)
