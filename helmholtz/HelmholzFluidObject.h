@@ -11,7 +11,9 @@
 // enthalpy kJ/kg, entropy and heat capacities kJ/(kg K), speed of sound m/s.
 // Property methods return 0 on failure with a non-zero ErrorCode and the
 // complete message ("KX_NH3_FE_HPT; ...") in ErrorMsg; the flat function
-// cuts it to the caller's capacity.
+// cuts it to the caller's capacity.  A state at which the equation gives cv
+// or dP/dD not above zero is none: every method refuses it, all by the one
+// test TStateTerms::Stable on the state at the density that DPT gives.
 #pragma once
 
 #include "BracketedSolver.h"

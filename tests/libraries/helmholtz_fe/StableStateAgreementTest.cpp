@@ -141,7 +141,7 @@ bool ExpectAgreementAt(const EdgeFluid& f, double P, double T)
 // values on which the inversions agree.
 void ExpectAgreementAcrossEdge(const EdgeFluid& f, double P, double Lo, double Hi)
 {
-    const Fn2 DPT = f.PT[0].Function;
+    const Fn2 DPT = f.PT[0].Function;  // the first of the (P, T) functions
     const bool loExists = Call(DPT, P, Lo).Code == 0;
     for (double mid = Lo + (Hi - Lo) / 2; mid > Lo && mid < Hi; mid = Lo + (Hi - Lo) / 2)
         ((Call(DPT, P, mid).Code == 0) == loExists ? Lo : Hi) = mid;
