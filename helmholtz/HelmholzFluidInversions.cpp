@@ -61,17 +61,20 @@ double THelmholzFluid::SPTFunction(double P, double T) const
     return SDT(D, T);
 }
 
-void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
+void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                               double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
-    // The ends take the equation's value whether or not the state there is
-    // stable (Stable tells): the bracket needs it, and a state that is not
-    // stable is never the result (below).
-    auto valuePT = [&](double t, bool& Stable) {
-        return ByEntropy ? PropertyPT(TSinglePhaseProperty::Entropy, "SPT", P, t, ErrorMsg, ErrorCode, &Stable)
-                         : PropertyPT(TSinglePhaseProperty::Enthalpy, "HPT", P, t, ErrorMsg, ErrorCode, &Stable);
+    // The ends take the equation's value at the state that HPT (SPT) finds
+    // there, whether or not it is stable (Stable tells where given): the
+    // bracket needs it, and a state that is not stable is never the result
+    // (below).
+    auto valuePT = [&](double t, bool* Stable = nullptr) {
+        const std::optional<TPTState> state = StateInRange(ByEntropy ? "SPT" : "HPT", P, t, ErrorMsg, ErrorCode);
+        if (!state) return 0.0;
+        if (Stable != nullptr) *Stable = state->Terms.Stable();
+        return Checked(ByEntropy ? state->Terms.Entropy() : state->Terms.Enthalpy());
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
     // The tolerance of the temperature solve at a value y.
@@ -85,7 +88,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         return true;
     };
 
-    X = T = Dl = Dv = 0;
+    X = T = D = Dl = Dv = 0;
     ErrorMsg.clear();
     ErrorCode = 0;
     try {
@@ -100,12 +103,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The ends of the range; each returns true when the call ends there
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
-        bool hiStable = true, loStable = true;  // the states at the ends
+        bool loStable = true;  // the state at the lower end
         // The range is that of the values at the states HPT (SPT) answers,
         // widened by the tolerance of the solve: a value that close beyond
         // an end answers that end's state.
         auto upperEnd = [&] {
-            Yh = valuePT(Tmax, hiStable);
+            Yh = valuePT(Tmax);
             return endFailed()
                 || RangeFailure(kx::TLimit::Above, Name, Y, Yh + tolerance(Yh), kind.Quantity, kind.Unit, kind.HighCode,
                                 ErrorMsg, ErrorCode);
@@ -129,7 +132,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 Tl = *tCeiling;
                 lowest = Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                lowest = Yl = valuePT(Tl, loStable);
+                lowest = Yl = valuePT(Tl, &loStable);
                 if (endFailed()) return true;
                 if (!loStable || MayHoldUnstableStates(P, Tl)) {
                     // Far above its range an equation's coldest states may
@@ -139,12 +142,11 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     // from one interval to the next.
                     intervals = StableIntervals(ByEntropy, P, Tl, Tmax);
                     if (intervals.empty()) {
-                        SetUnknownError(Name, ErrorMsg, ErrorCode);
+                        SetNotStable(Name, ErrorMsg, ErrorCode);
                         return true;
                     }
                     Tl = intervals.front().Lo;
                     lowest = Yl = intervals.front().YLo;
-                    loStable = true;
                     for (const TStableInterval& i : intervals) lowest = Min2(lowest, i.YLo);
                 }
                 if (triple <= P && P < 2 * triple) {
@@ -197,8 +199,18 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             if (Dl > 0 && Dv > 0) {
                 const double YL = valueDT(Dl, Ts), YV = valueDT(Dv, Ts);
                 if (YL <= Y && Y <= YV) {
-                    T = Ts;
                     X = Divide(Y - YL, YV - YL);
+                    if (X == 0 || X == 1) {
+                        // A saturated state: the one the functions of
+                        // pressure and temperature give at Ts.
+                        const std::optional<TPTState> state = StablePTState(Name, P, Ts, ErrorMsg, ErrorCode);
+                        if (!state) {
+                            X = 0;
+                            return;
+                        }
+                        D = state->D;
+                    }
+                    T = Ts;
                     return;
                 }
                 const bool liquid = Y < YL;
@@ -231,41 +243,47 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         const double tol = tolerance(Y);
         if (!intervals.empty() && !decided) {
             // The value rises along each interval; where two share it, the
-            // colder state is the result.  None between their values.
+            // colder state is the result.  Between their values it belongs
+            // to no stable state.
             const auto holds = std::find_if(intervals.begin(), intervals.end(), [&](const TStableInterval& i) {
                 return i.YLo - tol <= Y && Y <= i.YHi + tol;
             });
             if (holds == intervals.end()) {
                 X = 0;
-                SetUnknownError(Name, ErrorMsg, ErrorCode);
+                SetNotStable(Name, ErrorMsg, ErrorCode);
                 return;
             }
             bracket = {holds->Lo, holds->Hi, holds->YLo, holds->YHi};
-            loStable = hiStable = true;
         }
 
-        // The result is a stable state whose value is the target's.
-        bool stable = false;  // at the last temperature of the solve, within its last step of T
         TRootResult solved = TRootResult::Failure(TRootStatus::NoBracket);
         if (Y <= bracket.YLo || Y >= bracket.YHi) {
             // An end's value, or one within the tolerance beyond it: that
             // end's state.
             const bool low = Y <= bracket.YLo;
-            stable = (low ? loStable : hiStable) && std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol;
-            solved = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
+            if (std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol)
+                solved = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
         } else {
             TBracketSolveSettings solve = kind.Solve;
             solve.ResidualTolerance = tol;
             TIsobarState nearby;  // the state of the last step, for the next one
-            solved = SolveRisingInBracket([&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, stable); },
-                                          Y, bracket, NoStart, solve);
+            solved = SolveRisingInBracket([&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby); }, Y,
+                                          bracket, NoStart, solve);
         }
-        T = solved.Value;
-        if (!solved.Converged() || !stable) {
+        if (!solved.Converged()) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
         }
+        // The result is a state that the functions of pressure and
+        // temperature answer, and only such a one.
+        T = solved.Value;
+        const std::optional<TPTState> state = ResultState(Name, P, Y, tol, bracket, T, ErrorMsg, ErrorCode);
+        if (!state) {
+            X = T = 0;
+            return;
+        }
+        D = state->D;
         if (decided) return;
         if (saturation) {
             // Without saturated densities (a library next to the critical
@@ -275,15 +293,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         } else if (ByEntropy && !belowCurveEnd) {
             // Outside the two-phase pressures the enthalpy tells liquid-like
             // from vapour-like.
-            std::string msg;
-            std::int32_t code = 0;
-            const double Hs = HPT(P, T, msg, code);
-            if (code != 0) {
-                X = T = 0;
-                SetUnknownError(Name, ErrorMsg, ErrorCode);
-                return;
-            }
-            X = Hs < Hc_ ? 0 : 1;
+            X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
         }
     } catch (...) {
         X = T = 0;
@@ -291,24 +301,54 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     }
 }
 
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(std::string_view Name, double P, double Y,
+                                                                    double Tol, const TBracket& Bracket, double& T,
+                                                                    std::string& ErrorMsg,
+                                                                    std::int32_t& ErrorCode) const
+{
+    std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+    if (state) return state;
+    // At an edge of the stable states cv (or dP/dD) is zero within its
+    // rounding, and over a few numbers of T states that are and are not
+    // stable alternate.  An end of the bracket there is a stable state, and
+    // where its value is the input's within the tolerance it stands for the
+    // one found.
+    const std::string refusal = ErrorMsg;
+    const std::int32_t refusalCode = ErrorCode;
+    const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
+    for (const bool low : {loFirst, !loFirst}) {
+        if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
+        state = StablePTState(Name, P, low ? Bracket.Lo : Bracket.Hi, ErrorMsg, ErrorCode);
+        if (state) {
+            T = low ? Bracket.Lo : Bracket.Hi;
+            return state;
+        }
+    }
+    ErrorMsg = refusal;
+    ErrorCode = refusalCode;
+    return std::nullopt;
+}
+
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,
                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    InvertPH(false, P, H, X, T, Dl, Dv, ErrorMsg, ErrorCode);
+    double D = 0;
+    InvertPH(false, P, H, X, T, D, Dl, Dv, ErrorMsg, ErrorCode);
 }
 
 void THelmholzFluid::XTPS(double P, double S, double& X, double& T, double& Dl, double& Dv,
                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    InvertPH(true, P, S, X, T, Dl, Dv, ErrorMsg, ErrorCode);
+    double D = 0;
+    InvertPH(true, P, S, X, T, D, Dl, Dv, ErrorMsg, ErrorCode);
 }
 
 double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                                  double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        double X = 0, T = 0, Dl = 0, Dv = 0;
-        InvertPH(ByEntropy, P, Y, X, T, Dl, Dv, ErrorMsg, ErrorCode);
+        double X = 0, T = 0, D = 0, Dl = 0, Dv = 0;
+        InvertPH(ByEntropy, P, Y, X, T, D, Dl, Dv, ErrorMsg, ErrorCode);
         if (ErrorCode != 0 || !ErrorMsg.empty()) {
             RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
             return 0;
@@ -316,16 +356,10 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
         if (What == TInversionResult::T) return T;
         if (What == TInversionResult::X) return X;
 
-        if (X == 0 || X == 1) {
-            std::string msg;
-            std::int32_t code = 0;
-            double D = DPT(P, T, msg, code);
-            if (code != 0) {
-                SetUnknownError(Name, ErrorMsg, ErrorCode);
-                return 0;
-            }
-            // The liquid is never less dense than the saturated liquid, the
-            // vapour never denser than the saturated vapour.
+        if ((X == 0 || X == 1) && D > 0) {
+            // DPT's density at T.  The liquid is never less dense than the
+            // saturated liquid, the vapour never denser than the saturated
+            // vapour.
             if (Dl > 0 && Dv > 0) D = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
             switch (What) {
             case TInversionResult::H: return HDT(D, T);

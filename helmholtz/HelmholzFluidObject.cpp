@@ -28,9 +28,10 @@ constexpr double PengRobinsonW = -1;
 
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
-constexpr double ClosingDensityStep = 1e-5;  // relative step after which the next is likely the last
-// cv0 / R of an ideal gas is at least 3/2, that of its translation.
-constexpr double TranslationalCv = 1.5;
+
+// What a (P, T) state refused as not stable reports, under the function's
+// name: a failure of the state, not of the computation.
+constexpr std::string_view NotStableText = "No stable state (cv or dP/dD not above zero).";
 
 // The temperature on the density ceiling: Newton steps and the relative
 // pressure match that ends them; the relative margin above P at which the
@@ -39,29 +40,6 @@ constexpr int DmaxSteps = 10;
 constexpr double DmaxTolerance = 1e-6;
 constexpr double DmaxCeilingMargin = 1e-12;
 constexpr double DmaxPolishStep = 1e-8;  // K
-
-// The relations of the model from the two parts at one state.
-struct TStateTerms {
-    THelmholzTerms o, r;
-    double R, Tk;
-
-    double Pressure(double D) const { return D * R * Tk * (1 + r.d) / 100; }
-    double Enthalpy() const { return R * Tk * (1 + o.t + r.t + r.d); }
-    double Entropy() const { return R * (o.t + r.t - o.phi - r.phi); }
-    double Cv() const { return -(o.tt + r.tt) * R; }
-    double Stiffness() const { return 1 + 2 * r.d + r.dd; }  // (dP/dD)_T / (R T)
-    double Coupling() const { return 1 + r.d - r.dt; }
-    double Cp() const { return Cv() + Divide(R * Coupling() * Coupling(), Stiffness()); }
-    double SpeedOfSound() const
-    {
-        return Sqrt(1000 * R * Tk * (Stiffness() + Divide(Coupling() * Coupling(), Cv() / R)));
-    }
-    // dP/dD > 0 and cv > 0; cp - cv = R Coupling^2 / Stiffness is then not
-    // negative.
-    bool Stable() const { return Stiffness() > 0 && Cv() > 0; }
-    // Positive where Stable(), and a smooth measure of how far from it.
-    double Margin() const { return Min2(Stiffness(), -(o.tt + r.tt)); }
-};
 
 }  // namespace
 
@@ -95,9 +73,9 @@ TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Del
     return residualPlan_.EvaluateAtTau(Factors, Delta);
 }
 
-TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+THelmholzTerms THelmholzFluid::FullResidualAtTau(const TTauFactors& Factors, double Delta) const
 {
-    return residualPlan_.EvaluateAtTau(Factors, Delta, TauTau);
+    return residualPlan_.Evaluate(Delta, Factors);
 }
 
 double THelmholzFluid::Tmin(double) const { return Tt_; }
@@ -175,6 +153,14 @@ TStateTerms StateTerms(const THelmholzFluid& F, double D, double T)
     return {F.Ideal(delta, tau), F.Residual(delta, tau), F.R_, T + F.dta};
 }
 
+// The same at the temperature of Tau (that of T), from its powers of tau:
+// to the bit.
+TStateTerms StateTerms(const THelmholzFluid& F, const TTauFactors& Tau, double D, double T)
+{
+    const double delta = D / F.Dcr_;
+    return {F.Ideal(delta, Tau.Tau), F.FullResidualAtTau(Tau, delta), F.R_, T + F.dta};
+}
+
 }  // namespace
 
 double THelmholzFluid::PDT(double D, double T) const
@@ -232,6 +218,12 @@ void THelmholzFluid::SetUnknownError(std::string_view Name, std::string& ErrorMs
 {
     ErrorMsg = Prefix(Name) + "; Unknown error.";
     ErrorCode = 1;
+}
+
+void THelmholzFluid::SetNotStable(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    ErrorMsg = Prefix(Name).append("; ").append(NotStableText);
+    ErrorCode = ecUnknown;
 }
 
 bool THelmholzFluid::RangeFailure(TLimit Kind, std::string_view Name, double Value, double Limit,
@@ -313,29 +305,13 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
     return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
 }
 
-bool THelmholzFluid::StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const
-{
-    const double delta = D / Dcr_;
-    double J = Terms.J, tt = Terms.TauTau;
-    if (std::isnan(J) || std::isnan(tt)) {
-        const TDeltaTerms r = ResidualAtTau(Tau, delta, tt);
-        J = 1 + 2 * r.d + r.dd;
-    }
-    if (!(J > 0)) return false;
-    // cv = -(tt_o + tt_r) R, where -tt_o R is the ideal gas's cv0, at least
-    // that of its translation: a residual share above -1.5 R settles the
-    // test.
-    return tt < TranslationalCv || Ideal(delta, Tau.Tau).tt + tt < 0;
-}
-
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
 {
     TIsobarState nearby;
-    return SolveDensity(P, T, Tau, nearby, Terms);
+    return SolveDensity(P, T, Tau, nearby);
 }
 
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
-                                         TStabilityTerms* Terms) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const
 {
     double D0 = SaturatedLiquidStart(P, T);
     const bool liquidStart = D0 > 0;
@@ -352,36 +328,27 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
         D0 = oneRoot && Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
                                      : PengRobinson_Density(P, T);
     }
-    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart, Terms);
+    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart);
     Nearby = {T, oneRoot && D.Converged() ? D.Value : 0, 0};
     return D;
 }
 
 TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
-                                             bool LiquidStart, TStabilityTerms* Terms) const
+                                             bool LiquidStart) const
 {
     const double RT = R_ * (T + dta) / 100;
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
     // a step would leave it.  Failing that, the bracket by fixed factors and
-    // the root solver below.  Once the steps are short the next evaluation
-    // is likely the last, and it takes the terms of the stability test
-    // with it.
+    // the root solver below.
     double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
-    bool closing = false;
     for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
-        double tt = std::numeric_limits<double>::quiet_NaN();
-        const TDeltaTerms r = closing ? ResidualAtTau(Tau, D / Dcr_, tt) : ResidualAtTau(Tau, D / Dcr_);
-        const double J = 1 + 2 * r.d + r.dd;
+        const TDeltaTerms r = ResidualAtTau(Tau, D / Dcr_);
         const double f = D * RT * (1 + r.d) - P;
-        const double slope = RT * J;
+        const double slope = RT * (1 + 2 * r.d + r.dd);
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
-        const auto root = [&](double Root) {
-            if (Terms != nullptr) *Terms = {J, tt};
-            return TRootResult::Root(Root);
-        };
-        if (f == 0) return root(D);
+        if (f == 0) return TRootResult::Root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
         double Dn = std::numeric_limits<double>::quiet_NaN();
@@ -392,13 +359,12 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
-            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
         }
-        closing = Terms != nullptr && std::fabs(Dn - D) <= ClosingDensityStep * D;
         D = Dn;
     }
 
@@ -431,39 +397,55 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
     return result > 0 ? TRootResult::Root(result) : TRootResult::Failure(TRootStatus::Failed);
 }
 
-double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                                 std::int32_t& ErrorCode, bool TestStability) const
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::SolvedState(double P, double T, const TTauFactors& Tau) const
 {
-    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+    const TRootResult D = SolveDensity(P, T, Tau);
+    if (!D.Converged()) return std::nullopt;
+    return TPTState{D.Value, StateTerms(*this, Tau, D.Value, T)};
+}
+
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::StateInRange(std::string_view Name, double P, double T,
+                                                                     std::string& ErrorMsg,
+                                                                     std::int32_t& ErrorCode) const
+{
+    return GuardedCall(TCallName(Code, Name), UnknownErrorText, ErrorMsg, ErrorCode, [&]() -> std::optional<TPTState> {
         if (RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
             || RangeFailure(kx::TLimit::Above, Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
             || RangeFailure(kx::TLimit::Below, Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
             || RangeFailure(kx::TLimit::Above, Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
-            return 0;
+            return std::nullopt;
         // The temperature factors serve the density ceiling and the solve.
         TTauFactors tau;
         ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
         if (Dmax > 0
             && RangeFailure(kx::TLimit::Above, Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
                             ErrorMsg, ErrorCode))
-            return 0;
-        TStabilityTerms terms;
-        const TRootResult D = SolveDensity(P, T, tau, TestStability ? &terms : nullptr);
-        if (!D.Converged() || (TestStability && !StableAtTau(tau, D.Value, terms))) {
-            SetUnknownError(Name, ErrorMsg, ErrorCode);
-            return 0.0;
-        }
-        return D.Value;
+            return std::nullopt;
+        const std::optional<TPTState> state = SolvedState(P, T, tau);
+        if (!state) SetUnknownError(Name, ErrorMsg, ErrorCode);
+        return state;
     });
+}
+
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::StablePTState(std::string_view Name, double P, double T,
+                                                                      std::string& ErrorMsg,
+                                                                      std::int32_t& ErrorCode) const
+{
+    std::optional<TPTState> state = StateInRange(Name, P, T, ErrorMsg, ErrorCode);
+    if (state && !state->Terms.Stable()) {
+        SetNotStable(Name, ErrorMsg, ErrorCode);
+        state.reset();
+    }
+    return state;
 }
 
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode, true);
+    const std::optional<TPTState> state = StablePTState("DPT", P, T, ErrorMsg, ErrorCode);
+    return state ? state->D : 0;
 }
 
-TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
-                                            bool& Stable) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
@@ -471,8 +453,7 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
     const TRootResult D = SolveDensity(P, T, tau, Nearby);
     if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
-    const TStateTerms s = StateTerms(*this, D.Value, T);
-    Stable = s.Stable();
+    const TStateTerms s = StateTerms(*this, tau, D.Value, T);
     const double cp = s.Cp();
     // (d ln D / dT)_P = -(dP/dT)_D / (D (dP/dD)_T), for the next start only.
     if (Nearby.D > 0) {
@@ -485,49 +466,41 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
 
 TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) const
 {
-    // HPT's density: the same solve from the same start.
     TTauFactors tau;
     ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-    const TRootResult D = SolveDensity(P, T, tau);
-    if (!D.Converged()) RaiseArithmeticFault("no density at this temperature");
-    const TStateTerms s = StateTerms(*this, D.Value, T);
+    const std::optional<TPTState> state = SolvedState(P, T, tau);
+    if (!state) RaiseArithmeticFault("no density at this temperature");
+    const TStateTerms& s = state->Terms;
     return {T, ByEntropy ? s.Entropy() : s.Enthalpy(), s.Margin(), s.Stable()};
 }
 
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    const double D = DensityPT("ZPT", P, T, ErrorMsg, ErrorCode, true);
-    if (ErrorCode != 0) return 0;
-    return Guarded("ZPT", ErrorMsg, ErrorCode, [&] { return Divide(100 * P, D * R_ * (T + dta)); });
+    return Guarded("ZPT", ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<TPTState> state = StablePTState("ZPT", P, T, ErrorMsg, ErrorCode);
+        return state ? Divide(100 * P, state->D * R_ * (T + dta)) : 0;
+    });
 }
 
 double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
-                                  std::string& ErrorMsg, std::int32_t& ErrorCode, bool* Stable) const
+                                  std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        // DPT's checks and messages, under this method's name.  The volume
-        // is DPT's with its stability test; every other property takes the
-        // terms of the test from its own.
-        const bool volume = What == TSinglePhaseProperty::Volume && Stable == nullptr;
-        const double D = DensityPT(Name, P, T, ErrorMsg, ErrorCode, volume);
-        if (ErrorCode != 0) return 0;
-        if (volume) return Divide(1, D);
-        const TStateTerms s = StateTerms(*this, D, T);
-        if (Stable != nullptr)
-            *Stable = s.Stable();
-        else if (!s.Stable())
-            RaiseArithmeticFault("no stable state");
+        // DPT's checks, messages and state, under this method's name.
+        const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+        if (!state) return 0;
+        const TStateTerms& s = state->Terms;
         switch (What) {
+        case TSinglePhaseProperty::Volume: return Divide(1, state->D);
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
         case TSinglePhaseProperty::Entropy: return s.Entropy();
         case TSinglePhaseProperty::Cp: return s.Cp();
         case TSinglePhaseProperty::Cv: return s.Cv();
         case TSinglePhaseProperty::Kappa: {
             const double W = s.SpeedOfSound();
-            return Divide(W * W * D, 100000 * P);
+            return Divide(W * W * state->D, 100000 * P);
         }
-        case TSinglePhaseProperty::SpeedOfSound: return s.SpeedOfSound();
-        default: return Divide(1, D);
+        default: return s.SpeedOfSound();
         }
     });
 }

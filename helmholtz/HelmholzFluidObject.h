@@ -11,11 +11,14 @@
 // enthalpy kJ/kg, entropy and heat capacities kJ/(kg K), speed of sound m/s.
 // Property methods return 0 on failure with a non-zero ErrorCode and the
 // complete message ("KX_NH3_FE_HPT; ...") in ErrorMsg; the flat function
-// cuts it to the caller's capacity.
+// cuts it to the caller's capacity.  A state at which the equation gives cv
+// or dP/dD not above zero is none: every method refuses it, all by the one
+// test TStateTerms::Stable on the state at the density that DPT gives.
 #pragma once
 
 #include "BracketedSolver.h"
 #include "HelmholzModel.h"
+#include "HelmholzStateTerms.h"
 #include "ResidualPlan.h"
 #include "SaturationTable.h"
 #include "KX_Constants.h"
@@ -98,9 +101,8 @@ struct TIsobarState {
 };
 
 // The state at temperature T (°C) on an isobar as HPT and SPT find it: its
-// enthalpy or entropy Y, whether it is stable, and its stability margin
-// min((dP/dD)_T / (R T), cv / R), positive where it is stable (NaN where
-// the density cannot be solved).
+// enthalpy or entropy Y, its stability margin (TStateTerms::Margin, NaN
+// where the density cannot be solved) and whether it is stable by it.
 struct TIsobarPoint {
     double T = 0, Y = 0, Margin = 0;
     bool Stable = false;
@@ -144,9 +146,9 @@ public:
     // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
-    // The same from the tables of Model(), with tau^2 d2phi_r/dtau2 in
-    // TauTau (the residual part's share of cv), in one pass.
-    TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
+    // All of the residual part at the temperature of Factors, from its
+    // powers of tau: Residual(Delta, Factors.Tau) to the bit.
+    virtual THelmholzTerms FullResidualAtTau(const TTauFactors& Factors, double Delta) const;
 
     // Lowest temperature at pressure P.
     virtual double Tmin(double P) const;
@@ -249,20 +251,15 @@ public:
 
     // Enthalpy or entropy at (P, T) with its derivative by T at constant P
     // (cp, cp/T), from the density that DPT finds but without its range
-    // checks (T lies within the inversion's bracket); a failed density is an
-    // arithmetic fault.  Nearby carries the state from one call to the next
-    // along the isobar, as SolveDensity takes it (D = 0 to start afresh).
-    // Stable tells whether the state is a stable one: (dP/dD)_T > 0 and
-    // cv > 0, and so cp >= cv > 0.  Far outside its range (hydrogen near its
-    // triple point at thousands of bar, in the solid's place) an equation
-    // gives states that are none: every property method of pressure and
-    // temperature reports them as failures, and no inversion returns one.
-    // The value is given either way, as the equation has it.
-    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby, bool& Stable) const;
+    // checks (T lies within the inversion's bracket), whether or not the
+    // state is stable; a failed density is an arithmetic fault.  Nearby
+    // carries the state from one call to the next along the isobar, as
+    // SolveDensity takes it (D = 0 to start afresh).
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const;
 
-    // The state at (P, T) from the density that HPT and SPT take (to the
-    // bit), without their range checks; a failed density is an arithmetic
-    // fault.
+    // The state at (P, T) that the functions of pressure and temperature
+    // find (to the bit), without their range checks, stable or not; a
+    // failed density is an arithmetic fault.
     TIsobarPoint IsobarPoint(bool ByEntropy, double P, double T) const;
     // The stable states of the isobar P from Lo to Hi (°C, both in range),
     // as intervals, coldest first.  Each end is a temperature at which HPT
@@ -312,6 +309,9 @@ protected:
     std::string Prefix(std::string_view Name) const;
     // Sets ErrorMsg := Code_Name; Unknown error. and ErrorCode := 1.
     void SetUnknownError(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Sets ErrorMsg := Code_Name; and the text of a state that is not
+    // stable, and ErrorCode := 1.
+    void SetNotStable(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // A range check of the property methods: true (message and code set)
     // when Value fails against Limit.
     bool RangeFailure(TLimit Kind, std::string_view Name, double Value, double Limit,
@@ -332,16 +332,25 @@ private:
     enum class TSinglePhaseProperty { Volume, Enthalpy, Entropy, Cp, Cv, Kappa, SpeedOfSound };
     enum class TInversionResult { T, X, H, S, V, D };
 
-    // A property at (P, T) under the name Name, with DPT's range checks.  A
-    // state that is not stable is a failure (code 1), unless Stable is
-    // given: it then tells whether the state is, and the equation's value
-    // is the result either way.
+    // A state at (P, T): its density and the terms of the model there.
+    struct TPTState {
+        double D;
+        TStateTerms Terms;
+    };
+    // The density solve at (P, T) from DPT's start and the terms at its
+    // root; none where it fails.
+    std::optional<TPTState> SolvedState(double P, double T, const TTauFactors& Tau) const;
+    // DPT's range checks and SolvedState under the name Name; none (the
+    // failure's message and code set) where a check or the solve fails.
+    std::optional<TPTState> StateInRange(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                         std::int32_t& ErrorCode) const;
+    // The state that every function of pressure and temperature answers:
+    // StateInRange, and a state that is not stable fails (SetNotStable).
+    std::optional<TPTState> StablePTState(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                          std::int32_t& ErrorCode) const;
+    // A property of pressure and temperature under the name Name.
     double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
-                      std::string& ErrorMsg, std::int32_t& ErrorCode, bool* Stable = nullptr) const;
-    // DPT under the name Name: its range checks and the density solve; a
-    // state that is not stable fails (code 1) where TestStability.
-    double DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                     std::int32_t& ErrorCode, bool TestStability) const;
+                      std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double SaturatedMixture(TSatProperty What, double T, double Dl, double Dv, double X) const;
     double SaturationTX(TSatProperty What, std::string_view Name, double T, double X,
                         std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -437,41 +446,33 @@ private:
     // finds none.
     std::optional<TIsobarPoint> HiddenCrossing(bool ByEntropy, double P, const TIsobarPoint& A,
                                                const TIsobarPoint& B, const TIsobarPoint& C) const;
-    // The common frame of XTPH and XTPS.
-    void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& Dl,
+    // The common frame of XTPH and XTPS; D is the density of a single-phase
+    // result (X 0 or 1), that of the state the functions of pressure and
+    // temperature give at T, else 0.
+    void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The state of an inversion's result T (value Y within Tol, in Bracket)
+    // as the functions of pressure and temperature give it, and where they
+    // refuse it, with their message, none; T moves to a stable end of
+    // Bracket that stands for it (at an edge of the stable states).
+    std::optional<TPTState> ResultState(std::string_view Name, double P, double Y, double Tol, const TBracket& Bracket,
+                                        double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
                              std::int32_t& ErrorCode) const;
 
-    // The residual terms of the stability test at the last density that
-    // the Newton solve evaluated, within its last step (1e-12) of the
-    // result: J = 1 + 2 d + dd and TauTau = tau^2 d2phi_r/dtau2; NaN where
-    // the solve did not give them.
-    struct TStabilityTerms {
-        double J = std::numeric_limits<double>::quiet_NaN(), TauTau = std::numeric_limits<double>::quiet_NaN();
-    };
-
     // P(D, T) at the temperature of Tau.
     double PressureAtTau(const TTauFactors& Tau, double D, double T) const;
-    // Whether (D, T) is a stable state (as ValueAndSlopePT tells it), at
-    // the temperature of Tau, from the residual part at that temperature
-    // (and the ideal-gas part only where it decides); Terms where the
-    // density solve gave them.
-    bool StableAtTau(const TTauFactors& Tau, double D, const TStabilityTerms& Terms) const;
     // The density solve at the temperature of Tau.  Nearby, where its D is
     // positive, is a state at the same pressure above the critical
     // temperature of the equation: carried along the isobar's tangent, the
     // start in place of the cubic one.  On return it is this state where T
     // lies above that temperature too, else D = 0.
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
-                             TStabilityTerms* Terms = nullptr) const;
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TStabilityTerms* Terms = nullptr) const;
-    // The Newton solve, and the bracketed one where it fails, from D0; the
-    // terms of the stability test in Terms where given.
-    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart,
-                                 TStabilityTerms* Terms) const;
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const;
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
+    // The Newton solve, and the bracketed one where it fails, from D0.
+    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.

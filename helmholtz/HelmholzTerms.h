@@ -2,6 +2,8 @@
 // term kind returns them.
 #pragma once
 
+#include "PowerSet.h"
+
 namespace kx {
 
 // phi(delta, tau) and its derivatives, each scaled by its variables:
@@ -21,11 +23,13 @@ struct TDeltaTerms {
 // Temperature factors of a residual part, computed once per temperature so
 // that a density iteration only evaluates the density factors.  Tau is
 // always set; Factor[i] holds the temperature factor of the i-th term with
-// one (see ResidualTauFactors).
+// one (see ResidualTauFactors), and Powers the powers of Tau they are made
+// of, as the residual part's TPowerSet places them.
 struct TTauFactors {
     static constexpr int Capacity = 64;
     double Tau = 0;
     double Factor[Capacity];
+    double Powers[TPowerSet::Size];
 };
 
 }  // namespace kx

@@ -109,9 +109,20 @@ void TResidualPlan::Exponentials(const double* DeltaPowers, TExponentials& e) co
 // delta^2 f''/f = k^2 - d - 2 eta delta^2.
 THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau) const
 {
-    double D[TPowerSet::Size], T[TPowerSet::Size];
-    delta_.Evaluate(Delta, D);
+    double T[TPowerSet::Size];
     tau_.Evaluate(Tau, T);
+    return Evaluate(Delta, Tau, T);
+}
+
+THelmholzTerms TResidualPlan::Evaluate(double Delta, const TTauFactors& Factors) const
+{
+    return Evaluate(Delta, Factors.Tau, Factors.Powers);
+}
+
+THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau, const double* T) const
+{
+    double D[TPowerSet::Size];
+    delta_.Evaluate(Delta, D);
     TExponentials e;
     Exponentials(D, e);
     THelmholzTerms s;
@@ -151,7 +162,7 @@ THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau) const
 void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
 {
     if (factorCount_ > TTauFactors::Capacity) throw std::logic_error("more terms than TTauFactors holds");
-    double T[TPowerSet::Size];
+    double* T = Factors.Powers;
     tau_.Evaluate(Tau, T);
     Factors.Tau = Tau;
     double* f = Factors.Factor;
@@ -164,45 +175,29 @@ void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
     }
 }
 
-// Each term's tt is its value times a factor of tau alone: t (t - 1), and
-// for the Gaussian m^2 - t - 2 beta tau^2 with m = t - 2 beta tau (tau - gamma).
-template <bool WithTauTau>
-[[gnu::always_inline]] inline TDeltaTerms TResidualPlan::AtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
 {
     double D[TPowerSet::Size];
     delta_.Evaluate(Delta, D);
     TExponentials e;
     Exponentials(D, e);
     TDeltaTerms s;
-    double tt = 0;
     const double* f = Factors.Factor;
-    for (const TPolynomial& term : polynomial_) {
-        const double v = *f++ * D[term.di];
-        AddDeltaSide(s, v, term.d, term.dd1);
-        if constexpr (WithTauTau) tt += v * term.tt1;
-    }
+    for (const TPolynomial& term : polynomial_) AddDeltaSide(s, *f++ * D[term.di], term.d, term.dd1);
     for (const TExpMinusOne& term : expMinusOne_) {
         const double w = *f++, lDle = e.lDl[term.li] * e.E[term.li];
         s.phi += w * e.Em1[term.li];
         s.d -= w * lDle;
         s.dd -= w * lDle * (term.lm1 - e.lDl[term.li]);
-        if constexpr (WithTauTau) tt += w * e.Em1[term.li] * term.tt1;
     }
     for (const TExponential& term : exponential_) {
         const double lDl = e.lDl[term.li], k = term.d - lDl;
-        const double v = *f++ * D[term.di] * e.E[term.li];
-        AddDeltaSide(s, v, k, k * (k - 1) - term.l * lDl);
-        if constexpr (WithTauTau) tt += v * term.tt1;
+        AddDeltaSide(s, *f++ * D[term.di] * e.E[term.li], k, k * (k - 1) - term.l * lDl);
     }
     for (const TGaussian& term : gaussian_) {
         const double dd = Delta - term.epsilon;
         const double k = term.d - 2 * term.eta * Delta * dd, kk = k * k - term.d - 2 * term.eta * Delta * Delta;
-        const double v = *f++ * D[term.di] * std::exp(-term.eta * dd * dd);
-        AddDeltaSide(s, v, k, kk);
-        if constexpr (WithTauTau) {
-            const double tau = Factors.Tau, m = term.t - 2 * term.beta * tau * (tau - term.gamma);
-            tt += v * (m * m - term.t - 2 * term.beta * tau * tau);
-        }
+        AddDeltaSide(s, *f++ * D[term.di] * std::exp(-term.eta * dd * dd), k, kk);
     }
     // Terms that differ only in n and b (as most published ones do) share
     // their distance function and psi.
@@ -217,22 +212,8 @@ template <bool WithTauTau>
         s.phi += a.phi;
         s.d += a.d;
         s.dd += a.dd;
-        if constexpr (WithTauTau) tt += NonAnalyticTauTau(term, distance, psi, Delta, Factors.Tau);
     }
-    TauTau = tt;
     return s;
 }
-
-TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
-{
-    double unused = 0;
-    return AtTau<false>(Factors, Delta, unused);
-}
-
-TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
-{
-    return AtTau<true>(Factors, Delta, TauTau);
-}
-
 
 }  // namespace kx

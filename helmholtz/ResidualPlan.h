@@ -21,12 +21,12 @@ public:
     explicit TResidualPlan(const TResidualPart& Part);
 
     THelmholzTerms Evaluate(double Delta, double Tau) const;
+    // The same at the temperature of Factors, from its powers of tau: equal
+    // to Evaluate(Delta, Factors.Tau) to the bit.
+    THelmholzTerms Evaluate(double Delta, const TTauFactors& Factors) const;
     std::size_t TauFactorCount() const { return factorCount_; }
     void TauFactors(double Tau, TTauFactors& Factors) const;
     TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta) const;
-    // The same with tt = tau^2 d2phi/dtau2 (the residual part's share of
-    // cv, -tt R) in TauTau, for the stability test of a solved density.
-    TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
 
 private:
     // Indices: di and ti into the powers of delta and tau, li into the
@@ -55,8 +55,7 @@ private:
     };
     struct TExponentials;
 
-    template <bool WithTauTau>
-    TDeltaTerms AtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
+    THelmholzTerms Evaluate(double Delta, double Tau, const double* TauPowers) const;
     int AddDensityExponential(std::int32_t l, bool MinusOne);
     void Exponentials(const double* DeltaPowers, TExponentials& e) const;
 

@@ -105,17 +105,6 @@ TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyt
                                 2 * Term.C * (2 * Term.C * q - 1) * Psi);
 }
 
-double NonAnalyticTauTau(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi, double Delta,
-                         double Tau)
-{
-    if (!(Distance.Delta > 0)) RaiseArithmeticFault("non-analytic term at the critical point");
-    const double Db = PowerWithLog(Distance.Delta, Distance.LnDelta, Term.b);
-    const double Db1 = Db / Distance.Delta, Db2 = Db1 / Distance.Delta;
-    const TTauDerivatives Dbtau = DeltaPowerByTau(Term.b, Distance.Theta, Db1, Db2);
-    const TTauDerivatives psi = PsiByTau(Term, Tau - 1, Psi);
-    return Tau * Tau * Term.n * Delta * (psi.tt * Db + 2 * psi.t * Dbtau.t + Psi * Dbtau.tt);
-}
-
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau)
 {
     const double r = Delta - 1, q = r * r, s = Tau - 1;

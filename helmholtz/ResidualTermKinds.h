@@ -101,11 +101,6 @@ TDeltaTerms NonAnalyticDeltaSide(double n, double Delta, double Db, double Dbd, 
 TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
                                   double Delta);
 
-// The term's tt = tau^2 d2phi/dtau2 at Tau from the same; not at the
-// critical point (Delta = 0), where it raises ArithmeticFault.
-double NonAnalyticTauTau(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi, double Delta,
-                         double Tau);
-
 // The non-analytic term's value and scaled derivatives; WithTau as above
 // (false leaves the tau derivatives 0).
 THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau);

@@ -73,20 +73,20 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
         EXPECT_NEAR(fast.phi, full.phi, 1e-13 * std::max(1.0, std::fabs(full.phi)));
         EXPECT_NEAR(fast.d, full.d, 1e-13 * std::max(1.0, std::fabs(full.d)));
         EXPECT_NEAR(fast.dd, full.dd, 1e-13 * std::max(1.0, std::fabs(full.dd)));
-        // The pass that also sums tau^2 phi_tt (for the stability test).
-        double tt = 0;
-        const kx::TDeltaTerms withTT = f.ResidualAtTau(factors, d, tt);
-        EXPECT_EQ(withTT.phi, fast.phi);
-        EXPECT_EQ(withTT.d, fast.d);
-        EXPECT_EQ(withTT.dd, fast.dd);
-        EXPECT_NEAR(tt, full.tt, 1e-13 * std::max(1.0, std::fabs(full.tt)));
+        // From the factors' powers of tau, the whole residual part is the
+        // same to the bit: a state's terms do not depend on the path.
+        const THelmholzTerms fromFactors = f.FullResidualAtTau(factors, d);
+        EXPECT_EQ(fromFactors.phi, full.phi);
+        EXPECT_EQ(fromFactors.d, full.d);
+        EXPECT_EQ(fromFactors.dd, full.dd);
+        EXPECT_EQ(fromFactors.t, full.t);
+        EXPECT_EQ(fromFactors.tt, full.tt);
+        EXPECT_EQ(fromFactors.dt, full.dt);
     }
 }
 
-// The stability test of the density solve takes a residual share of cv
-// above -1.5 R as settling it, because the ideal gas's own cv0 =
-// -tau^2 phi_o,tautau R is at least that of its translation, 1.5 R (argon's
-// exactly): at every temperature of the range.
+// The ideal gas's cv0 = -tau^2 phi_o,tautau R is at least that of its
+// translation, 1.5 R (argon's exactly), at every temperature of the range.
 TYPED_TEST(HelmholzFluidModel, IdealGasHeatCapacityIsAtLeastTranslational)
 {
     const auto& f = this->fluid;

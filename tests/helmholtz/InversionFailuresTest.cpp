@@ -35,7 +35,7 @@ public:
 
 // The residual part faults between about -60 and 400 Celsius (0.6 < tau
 // < 1.9), so every density between the ends of the temperature bracket
-// (-77.65 and 446.85 Celsius) fails, on either path of the residual part.
+// (-77.65 and 446.85 Celsius) fails, on every path of the residual part.
 class TFaultingResidualNH3 final : public TForwardingNH3 {
 public:
     kx::THelmholzTerms Residual(double d, double t) const override
@@ -47,6 +47,11 @@ public:
     {
         Check(Factors.Tau);
         return inner_.ResidualAtTau(Factors, d);
+    }
+    kx::THelmholzTerms FullResidualAtTau(const kx::TTauFactors& Factors, double d) const override
+    {
+        Check(Factors.Tau);
+        return inner_.FullResidualAtTau(Factors, d);
     }
 
 private:

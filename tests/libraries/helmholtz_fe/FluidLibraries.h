@@ -85,4 +85,33 @@ inline const FluidLibrary FluidLibraries[] = {KX_FE_LIBRARY_FLUIDS(KX_FE_LIBRARY
 
 #undef KX_FE_LIBRARY
 
+// What a function reports, after its name, of a state that the equation
+// gives with cv or dP/dD not above zero, and of a value of no stable state.
+inline constexpr const char* NotStableText = "No stable state (cv or dP/dD not above zero).";
+
+// A function of two inputs of one fluid, with its name.
+struct NamedFunction {
+    Fn2 Function;
+    const char* Name;
+};
+
+// The fluid F's functions of pressure and temperature, of pressure and
+// enthalpy, and of pressure and entropy.
+#define KX_PT_FUNCTIONS(F)                                                                               \
+    {                                                                                                    \
+        {KX_##F##_FE_DPT_, "DPT"}, {KX_##F##_FE_ZPT_, "ZPT"}, {KX_##F##_FE_VPT_, "VPT"},                 \
+            {KX_##F##_FE_HPT_, "HPT"}, {KX_##F##_FE_SPT_, "SPT"}, {KX_##F##_FE_CpPT_, "CpPT"},           \
+            {KX_##F##_FE_CvPT_, "CvPT"}, {KX_##F##_FE_KPT_, "KPT"}, {KX_##F##_FE_WPT_, "WPT"},           \
+    }
+#define KX_PH_FUNCTIONS(F)                                                                               \
+    {                                                                                                    \
+        {KX_##F##_FE_TPH_, "TPH"}, {KX_##F##_FE_DPH_, "DPH"}, {KX_##F##_FE_SPH_, "SPH"},                 \
+            {KX_##F##_FE_VPH_, "VPH"}, {KX_##F##_FE_XPH_, "XPH"},                                        \
+    }
+#define KX_PS_FUNCTIONS(F)                                                                               \
+    {                                                                                                    \
+        {KX_##F##_FE_TPS_, "TPS"}, {KX_##F##_FE_DPS_, "DPS"}, {KX_##F##_FE_HPS_, "HPS"},                 \
+            {KX_##F##_FE_VPS_, "VPS"}, {KX_##F##_FE_XPS_, "XPS"},                                        \
+    }
+
 }  // namespace kx::test

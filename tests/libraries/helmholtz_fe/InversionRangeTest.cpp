@@ -153,7 +153,8 @@ TEST(RangeEnds, LowestStableStatesOfTheHydrogensAndNitrogen)
 // for ortho-hydrogen, below the lower one).  Every state of either interval
 // inverts to itself by its enthalpy and by its entropy, and HPS gives its
 // enthalpy; a value between the two intervals' values (the upper end of the
-// lower interval and the lower end of the upper one) belongs to no state.
+// lower interval and the lower end of the upper one) belongs to no stable
+// state, and the inversions say so as the functions of (P, T) do.
 // From about 2,434 bar the upper interval of para-hydrogen starts at a
 // lower value than the lower one ends at: a value of both intervals answers
 // the colder state.
@@ -205,7 +206,7 @@ TEST_P(StableIntervals, EveryStateOfBothIntervalsComesBack)
                        / 2;
         const Result r = Call(f.*inv.Function, c.P, Y);
         EXPECT_EQ(r.Code, 1) << inv.Name << ": " << r.Message;
-        EXPECT_EQ(r.Message, std::string(f.Code) + "_" + inv.Name + "; Unknown error.");
+        EXPECT_EQ(r.Message, std::string(f.Code) + "_" + inv.Name + "; " + NotStableText);
     }
 }
 

@@ -252,29 +252,18 @@ TEST(NearCriticalInversions, VapourFractionTakesTheSideOfTheSaturationTemperatur
     EXPECT_EQ(Call(KX_R1234zeE_FE_XPS_, P, S.Value).Value, X.Value);
 }
 
-// The functions of pressure and temperature of one fluid, with their names.
-struct PTFunction {
-    Fn2 Function;
-    const char* Name;
-};
-#define KX_PT_FUNCTIONS(F)                                                                               \
-    {                                                                                                    \
-        {KX_##F##_FE_DPT_, "DPT"}, {KX_##F##_FE_ZPT_, "ZPT"}, {KX_##F##_FE_VPT_, "VPT"},                 \
-            {KX_##F##_FE_HPT_, "HPT"}, {KX_##F##_FE_SPT_, "SPT"}, {KX_##F##_FE_CpPT_, "CpPT"},           \
-            {KX_##F##_FE_CvPT_, "CvPT"}, {KX_##F##_FE_KPT_, "KPT"}, {KX_##F##_FE_WPT_, "WPT"},           \
-    }
-
 // Far above their ranges' densities, next to the triple point at thousands
 // of bar (where the fluids are solid), the equations of hydrogen and
 // nitrogen give heat capacities below zero: cp = -0.444 kJ/(kg K) for
 // normal hydrogen at 2500 bar and -259 °C, -67.9 at 20000 bar, -0.269 for
 // nitrogen at 22000 bar and -209.99 °C.  Such a state is none of the fluid,
-// and every function of pressure and temperature reports it as a failure.
+// and every function of pressure and temperature reports it as a failure
+// of the state, not of the computation.
 TEST(UnstableStates, AreNoValues)
 {
     const struct {
         const char* Code;
-        PTFunction Functions[9];
+        NamedFunction Functions[9];
         double P, T;
     } cases[] = {
         {"KX_H2_FE", KX_PT_FUNCTIONS(H2), 2500, -259},
@@ -282,11 +271,11 @@ TEST(UnstableStates, AreNoValues)
         {"KX_N2_FE", KX_PT_FUNCTIONS(N2), 22000, -209.99},
     };
     for (const auto& c : cases)
-        for (const PTFunction& fn : c.Functions) {
+        for (const NamedFunction& fn : c.Functions) {
             const Result r = Call(fn.Function, c.P, c.T);
             EXPECT_EQ(r.Code, 1) << c.Code << " " << fn.Name << " P=" << c.P;
             EXPECT_EQ(r.Value, 0) << c.Code << " " << fn.Name << " P=" << c.P;
-            EXPECT_EQ(r.Message, std::string(c.Code) + "_" + fn.Name + "; Unknown error.");
+            EXPECT_EQ(r.Message, std::string(c.Code) + "_" + fn.Name + "; " + NotStableText);
         }
     // Warmer, the same pressures give states.
     EXPECT_GT(Call(KX_H2_FE_CpPT_, 2500, -200).Value, 0);
