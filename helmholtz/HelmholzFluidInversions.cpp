@@ -203,12 +203,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     if (X == 0 || X == 1) {
                         // A saturated state: the one the functions of
                         // pressure and temperature give at Ts.
-                        const std::optional<TPTState> state = StablePTState(Name, P, Ts, ErrorMsg, ErrorCode);
-                        if (!state) {
+                        const std::optional<double> density = StableDensity(Name, P, Ts, ErrorMsg, ErrorCode);
+                        if (!density) {
                             X = 0;
                             return;
                         }
-                        D = state->D;
+                        D = *density;
                     }
                     T = Ts;
                     return;
@@ -278,12 +278,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The result is a state that the functions of pressure and
         // temperature answer, and only such a one.
         T = solved.Value;
-        const std::optional<TPTState> state = ResultState(Name, P, Y, tol, bracket, T, ErrorMsg, ErrorCode);
-        if (!state) {
+        const std::optional<double> density = ResultDensity(Name, P, Y, tol, bracket, T, ErrorMsg, ErrorCode);
+        if (!density) {
             X = T = 0;
             return;
         }
-        D = state->D;
+        D = *density;
         if (decided) return;
         if (saturation) {
             // Without saturated densities (a library next to the critical
@@ -293,7 +293,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         } else if (ByEntropy && !belowCurveEnd) {
             // Outside the two-phase pressures the enthalpy tells liquid-like
             // from vapour-like.
-            X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
+            X = HDT(D, T) < Hc_ ? 0 : 1;
         }
     } catch (...) {
         X = T = 0;
@@ -301,13 +301,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     }
 }
 
-std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(std::string_view Name, double P, double Y,
-                                                                    double Tol, const TBracket& Bracket, double& T,
-                                                                    std::string& ErrorMsg,
-                                                                    std::int32_t& ErrorCode) const
+std::optional<double> THelmholzFluid::ResultDensity(std::string_view Name, double P, double Y, double Tol,
+                                                    const TBracket& Bracket, double& T, std::string& ErrorMsg,
+                                                    std::int32_t& ErrorCode) const
 {
-    std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
-    if (state) return state;
+    std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode);
+    if (D) return D;
     // At an edge of the stable states cv (or dP/dD) is zero within its
     // rounding, and over a few numbers of T states that are and are not
     // stable alternate.  An end of the bracket there is a stable state, and
@@ -318,10 +317,10 @@ std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(std::string_
     const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
     for (const bool low : {loFirst, !loFirst}) {
         if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
-        state = StablePTState(Name, P, low ? Bracket.Lo : Bracket.Hi, ErrorMsg, ErrorCode);
-        if (state) {
+        D = StableDensity(Name, P, low ? Bracket.Lo : Bracket.Hi, ErrorMsg, ErrorCode);
+        if (D) {
             T = low ? Bracket.Lo : Bracket.Hi;
-            return state;
+            return D;
         }
     }
     ErrorMsg = refusal;

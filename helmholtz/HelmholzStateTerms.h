@@ -41,4 +41,13 @@ struct TStateTerms {
     bool Stable() const { return Margin() > 0; }
 };
 
+// The residual part's d, dd and tt (NaN where not evaluated) as the last
+// Newton step of a density solve evaluated them, at a density within the
+// step that ended the solve of its root.
+struct TNewtonStepTerms {
+    double d = std::numeric_limits<double>::quiet_NaN();
+    double dd = std::numeric_limits<double>::quiet_NaN();
+    double tt = std::numeric_limits<double>::quiet_NaN();
+};
+
 }  // namespace kx
