@@ -178,7 +178,18 @@ TStateTerms StateTerms(const THelmholzFluid& F, const TTauFactors& Tau, double D
 // Whether the one test on the terms at the root of a density solve is
 // certain to find the state stable, from the terms of its last Newton step
 // (Step) and IdealTauTau, the ideal part's tt (-cv0 / R, the same at every
-// density) or a bound above it.  PLACEHOLDER
+// density) or a bound above it.  The step was taken at a density within
+// NewtonDensityStep (relative) of the root.  Between the two, (dP/dD) / (R T)
+// and cv / R move by at most NewtonDensityStep times their derivatives by
+// ln delta, and by the rounding of the two evaluations.  Over every fluid's
+// range, next to the critical points and the edges of the stable states
+// included, those derivatives stay below 13 and 230 where the quantities
+// are below 1 (the larger one hydrogen's cv at its edges), and the largest
+// move found there is 2e-10; above 1 they move by less than 3e-9 of
+// themselves.  A margin above StepMarginThreshold, thousands of times the
+// move, is above zero at the root too: the one test's answer, certified,
+// not a test of its own.  Below it the test is made on the terms at the
+// root.
 bool CertainlyStable(const TNewtonStepTerms& Step, double IdealTauTau)
 {
     TStateTerms atStep{};

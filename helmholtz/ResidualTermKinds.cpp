@@ -204,4 +204,9 @@ TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& 
     return TResidualPlan(Part).EvaluateAtTau(Factors, Delta);
 }
 
+TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta, double& TauTau)
+{
+    return TResidualPlan(Part).EvaluateAtTau(Factors, Delta, TauTau);
+}
+
 }  // namespace kx

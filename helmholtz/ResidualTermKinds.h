@@ -130,7 +130,9 @@ std::size_t TauFactorCount(const TResidualPart& Part);
 // temperature evaluates only the density factors.
 void ResidualTauFactors(const TResidualPart& Part, double Tau, TTauFactors& Factors);
 
-// phi_r, d and dd at the temperature of Factors.
+// phi_r, d and dd at the temperature of Factors; the second form with tt in
+// TauTau (NaN at the critical point of a non-analytic term).
 TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta);
+TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta, double& TauTau);
 
 }  // namespace kx

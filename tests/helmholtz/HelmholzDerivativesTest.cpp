@@ -73,6 +73,14 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
         EXPECT_NEAR(fast.phi, full.phi, 1e-13 * std::max(1.0, std::fabs(full.phi)));
         EXPECT_NEAR(fast.d, full.d, 1e-13 * std::max(1.0, std::fabs(full.d)));
         EXPECT_NEAR(fast.dd, full.dd, 1e-13 * std::max(1.0, std::fabs(full.dd)));
+        // With tt, the density side is the same to the bit (the density
+        // solve takes either), and tt the full sum's.
+        double tt = 0;
+        const kx::TDeltaTerms withTT = f.ResidualAtTauWithTauTau(factors, d, tt);
+        EXPECT_EQ(withTT.phi, fast.phi);
+        EXPECT_EQ(withTT.d, fast.d);
+        EXPECT_EQ(withTT.dd, fast.dd);
+        EXPECT_NEAR(tt, full.tt, 1e-13 * std::max(1.0, std::fabs(full.tt)));
         // From the factors' powers of tau, the whole residual part is the
         // same to the bit: a state's terms do not depend on the path.
         const THelmholzTerms fromFactors = f.FullResidualAtTau(factors, d);
