@@ -32,7 +32,9 @@ struct TStateTerms {
     // and the speed of sound is real.  This is the one test of stability:
     // every function of pressure and temperature, the inversions and the
     // search of an isobar's stable intervals decide by it, on the terms at
-    // the density that DPT gives.
+    // the density that DPT gives.  Where only that density is wanted, the
+    // density solve's last Newton step certifies the test's answer where
+    // the margin lies far above zero (THelmholzFluid::StableDensity).
     double Margin() const
     {
         const double j = Stiffness(), c = CvOverR();
@@ -42,8 +44,8 @@ struct TStateTerms {
 };
 
 // The residual part's d, dd and tt (NaN where not evaluated) as the last
-// Newton step of a density solve evaluated them, at a density within the
-// step that ended the solve of its root.
+// Newton step of a density solve evaluated them: at a density that differs
+// from the root by the solve's last step, at most 1e-12 of it.
 struct TNewtonStepTerms {
     double d = std::numeric_limits<double>::quiet_NaN();
     double dd = std::numeric_limits<double>::quiet_NaN();
