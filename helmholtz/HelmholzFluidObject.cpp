@@ -378,11 +378,13 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
         D0 = oneRoot && Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
                                      : PengRobinson_Density(P, T);
     }
-    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart, Step);
+    const TRootResult D = Step != nullptr ? SolveDensityFrom<true>(P, T, Tau, D0, liquidStart, Step)
+                                          : SolveDensityFrom<false>(P, T, Tau, D0, liquidStart, nullptr);
     Nearby = {T, oneRoot && D.Converged() ? D.Value : 0, 0};
     return D;
 }
 
+template <bool WithStep>
 TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
                                              bool LiquidStart, TNewtonStepTerms* Step) const
 {
@@ -391,8 +393,8 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
     // a step would leave it.  Failing that, the bracket by fixed factors and
-    // the root solver below.  Where Step is given, an evaluation after a
-    // short step (likely the last) takes tt with it.
+    // the root solver below.  WithStep, an evaluation after a short step
+    // (likely the last) takes tt with it, and Step the last one's terms.
     double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
     bool closing = false;
     for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
@@ -402,7 +404,7 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
         const double slope = RT * (1 + 2 * r.d + r.dd);
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
         const auto root = [&](double Root) {
-            if (Step != nullptr) *Step = {r.d, r.dd, tt};
+            if constexpr (WithStep) *Step = {r.d, r.dd, tt};
             return TRootResult::Root(Root);
         };
         if (f == 0) return root(D);
@@ -422,7 +424,7 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
             Dn = 0.5 * (lo + hi);
             if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         }
-        closing = Step != nullptr && std::fabs(Dn - D) <= ClosingDensityStep * D;
+        closing = WithStep && std::fabs(Dn - D) <= ClosingDensityStep * D;
         D = Dn;
     }
 

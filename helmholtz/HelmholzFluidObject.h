@@ -464,12 +464,6 @@ private:
     // temperature give at T, else 0.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // The density of an inversion's result T (value Y within Tol, in
-    // Bracket) as the functions of pressure and temperature give it, and
-    // where they refuse it, with their message, none; T moves to a stable
-    // end of Bracket that stands for it (at an edge of the stable states).
-    std::optional<double> ResultDensity(std::string_view Name, double P, double Y, double Tol, const TBracket& Bracket,
-                                        double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
@@ -486,7 +480,9 @@ private:
     TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
                              TNewtonStepTerms* Step = nullptr) const;
     TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TNewtonStepTerms* Step = nullptr) const;
-    // The Newton solve, and the bracketed one where it fails, from D0.
+    // The Newton solve, and the bracketed one where it fails, from D0; the
+    // last Newton step's terms in Step WithStep (else Step is not used).
+    template <bool WithStep>
     TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart,
                                  TNewtonStepTerms* Step) const;
     // The start of the density solve: the saturated liquid when P is at or
