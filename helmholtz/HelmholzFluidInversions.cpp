@@ -41,11 +41,11 @@ constexpr double RelativeResidual = 1e-8;
 constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
 constexpr TIsobarInversion EntropyKind = EntropyInversion(TemperatureSolve);
 
-// The state of an inversion's result T (value Y within Tol, in Bracket) as
-// StateAt(T) gives it, the functions of pressure and temperature's state or
-// density, and where they refuse it, with their message, none; T moves to a
-// stable end of Bracket that stands for it (at an edge of the stable
-// states).
+// An inversion's result at T (value Y within Tol, in Bracket) as the
+// functions of pressure and temperature give it through At (their state, or
+// their density alone), and where they refuse it, with their message, none;
+// T moves to a stable end of Bracket that stands for it (at an edge of the
+// stable states).
 template <class StateAt>
 auto ResultState(StateAt&& At, double Y, double Tol, const TBracket& Bracket, double& T, std::string& ErrorMsg,
                  std::int32_t& ErrorCode) -> decltype(At(T))
