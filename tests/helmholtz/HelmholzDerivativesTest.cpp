@@ -94,12 +94,14 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
 }
 
 // The ideal gas's cv0 = -tau^2 phi_o,tautau R is at least that of its
-// translation, 1.5 R (argon's exactly), at every temperature of the range.
+// translation, 1.5 R (argon's exactly), at every temperature of the range:
+// the stability certificate of the density solve takes it as a bound, so
+// the range is sampled finely (hydrogen's terms have negative amplitudes).
 TYPED_TEST(HelmholzFluidModel, IdealGasHeatCapacityIsAtLeastTranslational)
 {
     const auto& f = this->fluid;
-    for (int i = 0; i <= 200; ++i) {
-        const double T = f.Tt_ + (f.Tmax - f.Tt_) * i / 200;
+    for (int i = 0; i <= 20000; ++i) {
+        const double T = f.Tt_ + (f.Tmax - f.Tt_) * i / 20000;
         EXPECT_LE(f.Ideal(1, (f.Tcr_ + f.dta) / (T + f.dta)).tt, -1.5) << T;
     }
 }
