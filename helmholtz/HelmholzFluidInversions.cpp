@@ -41,6 +41,38 @@ constexpr double RelativeResidual = 1e-8;
 constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
 constexpr TIsobarInversion EntropyKind = EntropyInversion(TemperatureSolve);
 
+// An inversion's result at T (value Y within Tol, in Bracket) as the
+// functions of pressure and temperature give it through At (their state, or
+// their density alone), and where they refuse it, with their message, none;
+// T moves to a stable end of Bracket that stands for it (at an edge of the
+// stable states).
+template <class StateAt>
+auto ResultState(StateAt&& At, double Y, double Tol, const TBracket& Bracket, double& T, std::string& ErrorMsg,
+                 std::int32_t& ErrorCode) -> decltype(At(T))
+{
+    auto state = At(T);
+    if (state) return state;
+    // At an edge of the stable states cv (or dP/dD) is zero within its
+    // rounding, and over a few numbers of T states that are and are not
+    // stable alternate.  An end of the bracket there is a stable state, and
+    // where its value is the input's within the tolerance it stands for the
+    // one found.
+    const std::string refusal = ErrorMsg;
+    const std::int32_t refusalCode = ErrorCode;
+    const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
+    for (const bool low : {loFirst, !loFirst}) {
+        if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
+        state = At(low ? Bracket.Lo : Bracket.Hi);
+        if (state) {
+            T = low ? Bracket.Lo : Bracket.Hi;
+            return state;
+        }
+    }
+    ErrorMsg = refusal;
+    ErrorCode = refusalCode;
+    return decltype(At(T)){};
+}
+
 }  // namespace
 
 double THelmholzFluid::HPTFunction(double P, double T) const
@@ -203,12 +235,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     if (X == 0 || X == 1) {
                         // A saturated state: the one the functions of
                         // pressure and temperature give at Ts.
-                        const std::optional<TPTState> state = StablePTState(Name, P, Ts, ErrorMsg, ErrorCode);
-                        if (!state) {
+                        const std::optional<double> density = StableDensity(Name, P, Ts, ErrorMsg, ErrorCode);
+                        if (!density) {
                             X = 0;
                             return;
                         }
-                        D = state->D;
+                        D = *density;
                     }
                     T = Ts;
                     return;
@@ -276,57 +308,37 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             return;
         }
         // The result is a state that the functions of pressure and
-        // temperature answer, and only such a one.
+        // temperature answer, and only such a one.  Outside the two-phase
+        // pressures the enthalpy tells an entropy's result liquid-like from
+        // vapour-like: there the state with its terms, elsewhere its density
+        // alone.
         T = solved.Value;
-        const std::optional<TPTState> state = ResultState(Name, P, Y, tol, bracket, T, ErrorMsg, ErrorCode);
-        if (!state) {
+        const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
+        std::optional<double> density;
+        if (byEnthalpy) {
+            const auto state = ResultState([&](double t) { return StablePTState(Name, P, t, ErrorMsg, ErrorCode); },
+                                           Y, tol, bracket, T, ErrorMsg, ErrorCode);
+            if (state) {
+                density = state->D;
+                X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
+            }
+        } else {
+            density = ResultState([&](double t) { return StableDensity(Name, P, t, ErrorMsg, ErrorCode); }, Y, tol,
+                                  bracket, T, ErrorMsg, ErrorCode);
+        }
+        if (!density) {
             X = T = 0;
             return;
         }
-        D = state->D;
-        if (decided) return;
-        if (saturation) {
-            // Without saturated densities (a library next to the critical
-            // point) the saturation temperature tells the side, as TsatP
-            // gives it.
-            X = T > *saturation ? 1 : 0;
-        } else if (ByEntropy && !belowCurveEnd) {
-            // Outside the two-phase pressures the enthalpy tells liquid-like
-            // from vapour-like.
-            X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
-        }
+        D = *density;
+        // Without saturated densities (a library next to the critical
+        // point) the saturation temperature tells the side, as TsatP gives
+        // it.
+        if (saturation && !decided) X = T > *saturation ? 1 : 0;
     } catch (...) {
         X = T = 0;
         SetUnknownError(Name, ErrorMsg, ErrorCode);
     }
-}
-
-std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(std::string_view Name, double P, double Y,
-                                                                    double Tol, const TBracket& Bracket, double& T,
-                                                                    std::string& ErrorMsg,
-                                                                    std::int32_t& ErrorCode) const
-{
-    std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
-    if (state) return state;
-    // At an edge of the stable states cv (or dP/dD) is zero within its
-    // rounding, and over a few numbers of T states that are and are not
-    // stable alternate.  An end of the bracket there is a stable state, and
-    // where its value is the input's within the tolerance it stands for the
-    // one found.
-    const std::string refusal = ErrorMsg;
-    const std::int32_t refusalCode = ErrorCode;
-    const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
-    for (const bool low : {loFirst, !loFirst}) {
-        if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
-        state = StablePTState(Name, P, low ? Bracket.Lo : Bracket.Hi, ErrorMsg, ErrorCode);
-        if (state) {
-            T = low ? Bracket.Lo : Bracket.Hi;
-            return state;
-        }
-    }
-    ErrorMsg = refusal;
-    ErrorCode = refusalCode;
-    return std::nullopt;
 }
 
 void THelmholzFluid::XTPH(double P, double H, double& X, double& T, double& Dl, double& Dv,

@@ -28,6 +28,15 @@ constexpr double PengRobinsonW = -1;
 
 constexpr int NewtonDensitySteps = 50;
 constexpr double NewtonDensityStep = 1e-12;  // relative step that ends the Newton solve
+// Relative step after which the next evaluation is likely the last: it
+// takes tt with it where the solve's last terms are asked for.
+constexpr double ClosingDensityStep = 1e-4;
+// cv0 / R of an ideal gas is at least 3/2, that of its translation; every
+// fluid's ideal part keeps to it over its range.
+constexpr double TranslationalCvOverR = 1.5;
+// The margin of the last Newton step above which the one test is certain
+// to find the state at the root stable (CertainlyStable).
+constexpr double StepMarginThreshold = 1e-6;
 
 // What a (P, T) state refused as not stable reports, under the function's
 // name: a failure of the state, not of the computation.
@@ -71,6 +80,11 @@ void THelmholzFluid::ResidualTauFactors(double Tau, TTauFactors& Factors) const
 TDeltaTerms THelmholzFluid::ResidualAtTau(const TTauFactors& Factors, double Delta) const
 {
     return residualPlan_.EvaluateAtTau(Factors, Delta);
+}
+
+TDeltaTerms THelmholzFluid::ResidualAtTauWithTauTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+{
+    return residualPlan_.EvaluateAtTau(Factors, Delta, TauTau);
 }
 
 THelmholzTerms THelmholzFluid::FullResidualAtTau(const TTauFactors& Factors, double Delta) const
@@ -159,6 +173,41 @@ TStateTerms StateTerms(const THelmholzFluid& F, const TTauFactors& Tau, double D
 {
     const double delta = D / F.Dcr_;
     return {F.Ideal(delta, Tau.Tau), F.FullResidualAtTau(Tau, delta), F.R_, T + F.dta};
+}
+
+// Whether the one test on the terms at the root of a density solve is
+// certain to find the state stable, from the terms of its last Newton step
+// (Step) and IdealTauTau, the ideal part's tt (-cv0 / R, the same at every
+// density) or a bound above it.  The step was taken at a density within
+// NewtonDensityStep (relative) of the root.  Between the two, (dP/dD) / (R T)
+// and cv / R move by at most NewtonDensityStep times their derivatives by
+// ln delta, and by the rounding of the two evaluations.  Over every fluid's
+// range, next to the critical points and the edges of the stable states
+// included, those derivatives stay below 13 and 230 where the quantities
+// are below 1 (the larger one hydrogen's cv at its edges), and the largest
+// move found there is 2e-10; above 1 they move by less than 3e-9 of
+// themselves.  A margin above StepMarginThreshold, thousands of times the
+// move, is above zero at the root too: the one test's answer, certified,
+// not a test of its own.  Below it the test is made on the terms at the
+// root.
+bool CertainlyStable(const TNewtonStepTerms& Step, double IdealTauTau)
+{
+    TStateTerms atStep{};
+    atStep.o.tt = IdealTauTau;
+    atStep.r.d = Step.d;
+    atStep.r.dd = Step.dd;
+    atStep.r.tt = Step.tt;
+    return atStep.Margin() > StepMarginThreshold;
+}
+
+// The one test at the root D of a density solve at the temperature of Tau
+// (that of T), Step the terms of its last Newton step: certified with cv0
+// at its translational bound, or failing that at its value, and where
+// neither settles it, on the terms at D.
+bool StableRoot(const THelmholzFluid& F, const TTauFactors& Tau, double D, double T, const TNewtonStepTerms& Step)
+{
+    return CertainlyStable(Step, -TranslationalCvOverR) || CertainlyStable(Step, F.Ideal(D / F.Dcr_, Tau.Tau).tt)
+        || StateTerms(F, Tau, D, T).Stable();
 }
 
 }  // namespace
@@ -305,13 +354,14 @@ double THelmholzFluid::PressureAtTau(const TTauFactors& Tau, double D, double T)
     return D * R_ * (T + dta) / 100 * (1 + ResidualAtTau(Tau, D / Dcr_).d);
 }
 
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TNewtonStepTerms* Step) const
 {
     TIsobarState nearby;
-    return SolveDensity(P, T, Tau, nearby);
+    return SolveDensity(P, T, Tau, nearby, Step);
 }
 
-TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const
+TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
+                                         TNewtonStepTerms* Step) const
 {
     double D0 = SaturatedLiquidStart(P, T);
     const bool liquidStart = D0 > 0;
@@ -328,27 +378,36 @@ TRootResult THelmholzFluid::SolveDensity(double P, double T, const TTauFactors& 
         D0 = oneRoot && Nearby.D > 0 ? Nearby.D * std::clamp(1 + Nearby.DLnDdT * (T - Nearby.T), 0.5, 2.0)
                                      : PengRobinson_Density(P, T);
     }
-    const TRootResult D = SolveDensityFrom(P, T, Tau, D0, liquidStart);
+    const TRootResult D = Step != nullptr ? SolveDensityFrom<true>(P, T, Tau, D0, liquidStart, Step)
+                                          : SolveDensityFrom<false>(P, T, Tau, D0, liquidStart, nullptr);
     Nearby = {T, oneRoot && D.Converged() ? D.Value : 0, 0};
     return D;
 }
 
+template <bool WithStep>
 TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0,
-                                             bool LiquidStart) const
+                                             bool LiquidStart, TNewtonStepTerms* Step) const
 {
     const double RT = R_ * (T + dta) / 100;
 
     // Newton on P(D) = P with pressure and slope from one evaluation, each
     // step at most half the density, bisecting once a bracket is known and
     // a step would leave it.  Failing that, the bracket by fixed factors and
-    // the root solver below.
+    // the root solver below.  WithStep, an evaluation after a short step
+    // (likely the last) takes tt with it, and Step the last one's terms.
     double D = D0, lo = 0, hi = std::numeric_limits<double>::infinity();
+    bool closing = false;
     for (int i = 0; D > 0 && i < NewtonDensitySteps; ++i) {
-        const TDeltaTerms r = ResidualAtTau(Tau, D / Dcr_);
+        double tt = std::numeric_limits<double>::quiet_NaN();
+        const TDeltaTerms r = closing ? ResidualAtTauWithTauTau(Tau, D / Dcr_, tt) : ResidualAtTau(Tau, D / Dcr_);
         const double f = D * RT * (1 + r.d) - P;
         const double slope = RT * (1 + 2 * r.d + r.dd);
         if (!std::isfinite(f) || !std::isfinite(slope)) break;
-        if (f == 0) return TRootResult::Root(D);
+        const auto root = [&](double Root) {
+            if constexpr (WithStep) *Step = {r.d, r.dd, tt};
+            return TRootResult::Root(Root);
+        };
+        if (f == 0) return root(D);
         (f < 0 ? lo : hi) = D;
         const bool bracketed = lo > 0 && std::isfinite(hi);
         double Dn = std::numeric_limits<double>::quiet_NaN();
@@ -359,12 +418,13 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
         // Converged before the bracket test: a step below the resolution of
         // D leaves Dn on an end of the bracket, and bisecting from there
         // would walk away from the root.
-        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
+        if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         if (!(Dn > lo && Dn < hi)) {
             if (!bracketed) break;
             Dn = 0.5 * (lo + hi);
-            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return TRootResult::Root(Dn);
+            if (std::fabs(Dn - D) <= NewtonDensityStep * D) return root(Dn);
         }
+        closing = WithStep && std::fabs(Dn - D) <= ClosingDensityStep * D;
         D = Dn;
     }
 
@@ -404,26 +464,36 @@ std::optional<THelmholzFluid::TPTState> THelmholzFluid::SolvedState(double P, do
     return TPTState{D.Value, StateTerms(*this, Tau, D.Value, T)};
 }
 
+std::optional<double> THelmholzFluid::DensityInRange(std::string_view Name, double P, double T, TTauFactors& Tau,
+                                                     TNewtonStepTerms* Step, std::string& ErrorMsg,
+                                                     std::int32_t& ErrorCode) const
+{
+    if (RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
+        || RangeFailure(kx::TLimit::Above, Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
+        || RangeFailure(kx::TLimit::Below, Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
+        || RangeFailure(kx::TLimit::Above, Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
+        return std::nullopt;
+    // The temperature factors serve the density ceiling and the solve.
+    ResidualTauFactors((Tcr_ + dta) / (T + dta), Tau);
+    if (Dmax > 0
+        && RangeFailure(kx::TLimit::Above, Name, P, PressureAtTau(Tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
+                        ErrorMsg, ErrorCode))
+        return std::nullopt;
+    const TRootResult D = SolveDensity(P, T, Tau, Step);
+    if (D.Converged()) return D.Value;
+    SetUnknownError(Name, ErrorMsg, ErrorCode);
+    return std::nullopt;
+}
+
 std::optional<THelmholzFluid::TPTState> THelmholzFluid::StateInRange(std::string_view Name, double P, double T,
                                                                      std::string& ErrorMsg,
                                                                      std::int32_t& ErrorCode) const
 {
     return GuardedCall(TCallName(Code, Name), UnknownErrorText, ErrorMsg, ErrorCode, [&]() -> std::optional<TPTState> {
-        if (RangeFailure(kx::TLimit::Below, Name, T, Tmin(P), "Temperature", DegC, ecTemperatureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Above, Name, T, Tmax, "Temperature", DegC, ecTemperatureHigh, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Below, Name, P, Pmin, "Pressure", "bar(a)", ecPressureLow, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Above, Name, P, Pmax, "Pressure", "bar(a)", ecPressureHigh, ErrorMsg, ErrorCode))
-            return std::nullopt;
-        // The temperature factors serve the density ceiling and the solve.
         TTauFactors tau;
-        ResidualTauFactors((Tcr_ + dta) / (T + dta), tau);
-        if (Dmax > 0
-            && RangeFailure(kx::TLimit::Above, Name, P, PressureAtTau(tau, Dmax, T), "Pressure", "bar(a)", ecPressureHigh,
-                            ErrorMsg, ErrorCode))
-            return std::nullopt;
-        const std::optional<TPTState> state = SolvedState(P, T, tau);
-        if (!state) SetUnknownError(Name, ErrorMsg, ErrorCode);
-        return state;
+        const std::optional<double> D = DensityInRange(Name, P, T, tau, nullptr, ErrorMsg, ErrorCode);
+        if (!D) return std::nullopt;
+        return TPTState{*D, StateTerms(*this, tau, *D, T)};
     });
 }
 
@@ -439,10 +509,23 @@ std::optional<THelmholzFluid::TPTState> THelmholzFluid::StablePTState(std::strin
     return state;
 }
 
+std::optional<double> THelmholzFluid::StableDensity(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                                    std::int32_t& ErrorCode) const
+{
+    return GuardedCall(TCallName(Code, Name), UnknownErrorText, ErrorMsg, ErrorCode, [&]() -> std::optional<double> {
+        TTauFactors tau;
+        TNewtonStepTerms step;
+        const std::optional<double> D = DensityInRange(Name, P, T, tau, &step, ErrorMsg, ErrorCode);
+        if (!D) return std::nullopt;
+        if (StableRoot(*this, tau, *D, T, step)) return D;
+        SetNotStable(Name, ErrorMsg, ErrorCode);
+        return std::nullopt;
+    });
+}
+
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    const std::optional<TPTState> state = StablePTState("DPT", P, T, ErrorMsg, ErrorCode);
-    return state ? state->D : 0;
+    return StableDensity("DPT", P, T, ErrorMsg, ErrorCode).value_or(0);
 }
 
 TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const
@@ -477,8 +560,8 @@ TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) con
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("ZPT", ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<TPTState> state = StablePTState("ZPT", P, T, ErrorMsg, ErrorCode);
-        return state ? Divide(100 * P, state->D * R_ * (T + dta)) : 0;
+        const std::optional<double> D = StableDensity("ZPT", P, T, ErrorMsg, ErrorCode);
+        return D ? Divide(100 * P, *D * R_ * (T + dta)) : 0;
     });
 }
 
@@ -491,7 +574,6 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
         if (!state) return 0;
         const TStateTerms& s = state->Terms;
         switch (What) {
-        case TSinglePhaseProperty::Volume: return Divide(1, state->D);
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
         case TSinglePhaseProperty::Entropy: return s.Entropy();
         case TSinglePhaseProperty::Cp: return s.Cp();
@@ -507,7 +589,10 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 
 double THelmholzFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return PropertyPT(TSinglePhaseProperty::Volume, "VPT", P, T, ErrorMsg, ErrorCode);
+    return Guarded("VPT", ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<double> D = StableDensity("VPT", P, T, ErrorMsg, ErrorCode);
+        return D ? Divide(1, *D) : 0;
+    });
 }
 double THelmholzFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {

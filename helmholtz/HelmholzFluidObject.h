@@ -146,6 +146,9 @@ public:
     // the temperature factors once, then only the density factors.
     virtual void ResidualTauFactors(double Tau, TTauFactors& Factors) const;
     virtual TDeltaTerms ResidualAtTau(const TTauFactors& Factors, double Delta) const;
+    // The same with tt = tau^2 d2phi_r/dtau2 (the residual part's share of
+    // cv) in TauTau, in one pass.
+    virtual TDeltaTerms ResidualAtTauWithTauTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
     // All of the residual part at the temperature of Factors, from its
     // powers of tau: Residual(Delta, Factors.Tau) to the bit.
     virtual THelmholzTerms FullResidualAtTau(const TTauFactors& Factors, double Delta) const;
@@ -329,7 +332,7 @@ protected:
 
 private:
     enum class TSatProperty { Density, Volume, Enthalpy, Entropy };
-    enum class TSinglePhaseProperty { Volume, Enthalpy, Entropy, Cp, Cv, Kappa, SpeedOfSound };
+    enum class TSinglePhaseProperty { Enthalpy, Entropy, Cp, Cv, Kappa, SpeedOfSound };
     enum class TInversionResult { T, X, H, S, V, D };
 
     // A state at (P, T): its density and the terms of the model there.
@@ -340,14 +343,24 @@ private:
     // The density solve at (P, T) from DPT's start and the terms at its
     // root; none where it fails.
     std::optional<TPTState> SolvedState(double P, double T, const TTauFactors& Tau) const;
-    // DPT's range checks and SolvedState under the name Name; none (the
-    // failure's message and code set) where a check or the solve fails.
+    // DPT's range checks and the density solve at (P, T) under the name
+    // Name, with the temperature factors in Tau and the terms of the solve's
+    // last Newton step in Step where given; none (the failure's message and
+    // code set) where a check or the solve fails.
+    std::optional<double> DensityInRange(std::string_view Name, double P, double T, TTauFactors& Tau,
+                                         TNewtonStepTerms* Step, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // DensityInRange and the terms at its density.
     std::optional<TPTState> StateInRange(std::string_view Name, double P, double T, std::string& ErrorMsg,
                                          std::int32_t& ErrorCode) const;
     // The state that every function of pressure and temperature answers:
     // StateInRange, and a state that is not stable fails (SetNotStable).
     std::optional<TPTState> StablePTState(std::string_view Name, double P, double T, std::string& ErrorMsg,
                                           std::int32_t& ErrorCode) const;
+    // The density of that state, and the same failures, where only the
+    // density is wanted: the terms at it are evaluated only where the last
+    // Newton step leaves its stability in doubt.
+    std::optional<double> StableDensity(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                        std::int32_t& ErrorCode) const;
     // A property of pressure and temperature under the name Name.
     double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -451,12 +464,6 @@ private:
     // temperature give at T, else 0.
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                   double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
-    // The state of an inversion's result T (value Y within Tol, in Bracket)
-    // as the functions of pressure and temperature give it, and where they
-    // refuse it, with their message, none; T moves to a stable end of
-    // Bracket that stands for it (at an edge of the stable states).
-    std::optional<TPTState> ResultState(std::string_view Name, double P, double Y, double Tol, const TBracket& Bracket,
-                                        double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
@@ -468,11 +475,16 @@ private:
     // positive, is a state at the same pressure above the critical
     // temperature of the equation: carried along the isobar's tangent, the
     // start in place of the cubic one.  On return it is this state where T
-    // lies above that temperature too, else D = 0.
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby) const;
-    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau) const;
-    // The Newton solve, and the bracketed one where it fails, from D0.
-    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart) const;
+    // lies above that temperature too, else D = 0.  Step, where given,
+    // receives the terms of the last Newton step (TNewtonStepTerms).
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TIsobarState& Nearby,
+                             TNewtonStepTerms* Step = nullptr) const;
+    TRootResult SolveDensity(double P, double T, const TTauFactors& Tau, TNewtonStepTerms* Step = nullptr) const;
+    // The Newton solve, and the bracketed one where it fails, from D0; the
+    // last Newton step's terms in Step WithStep (else Step is not used).
+    template <bool WithStep>
+    TRootResult SolveDensityFrom(double P, double T, const TTauFactors& Tau, double D0, bool LiquidStart,
+                                 TNewtonStepTerms* Step) const;
     // The start of the density solve: the saturated liquid when P is at or
     // above the saturation pressure at T (below Pcr_, or at any pressure
     // below Tc_), else 0.

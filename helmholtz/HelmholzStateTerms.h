@@ -32,13 +32,24 @@ struct TStateTerms {
     // and the speed of sound is real.  This is the one test of stability:
     // every function of pressure and temperature, the inversions and the
     // search of an isobar's stable intervals decide by it, on the terms at
-    // the density that DPT gives.
+    // the density that DPT gives.  Where only that density is wanted, the
+    // density solve's last Newton step certifies the test's answer where
+    // the margin lies far above zero (THelmholzFluid::StableDensity).
     double Margin() const
     {
         const double j = Stiffness(), c = CvOverR();
         return std::isnan(j) || std::isnan(c) ? std::numeric_limits<double>::quiet_NaN() : Min2(j, c);
     }
     bool Stable() const { return Margin() > 0; }
+};
+
+// The residual part's d, dd and tt (NaN where not evaluated) as the last
+// Newton step of a density solve evaluated them: at a density that differs
+// from the root by the solve's last step, at most 1e-12 of it.
+struct TNewtonStepTerms {
+    double d = std::numeric_limits<double>::quiet_NaN();
+    double dd = std::numeric_limits<double>::quiet_NaN();
+    double tt = std::numeric_limits<double>::quiet_NaN();
 };
 
 }  // namespace kx

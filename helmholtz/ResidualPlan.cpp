@@ -30,6 +30,19 @@ void AddDeltaSide(TDeltaTerms& s, double v, double k, double kk)
     s.dd += v * kk;
 }
 
+// The Gaussian's temperature factor f = tau^t exp(-beta (tau - gamma)^2):
+// tau f'/f = m = t - 2 beta tau (tau - gamma) and
+// tau^2 f''/f = mm = m^2 - t - 2 beta tau^2.
+struct TGaussianTauSide {
+    double m, mm;
+};
+
+TGaussianTauSide GaussianTauSide(double t, double beta, double gamma, double Tau)
+{
+    const double m = t - 2 * beta * Tau * (Tau - gamma);
+    return {m, m * m - t - 2 * beta * Tau * Tau};
+}
+
 void Add(THelmholzTerms& s, const THelmholzTerms& a)
 {
     s.phi += a.phi;
@@ -146,14 +159,14 @@ THelmholzTerms TResidualPlan::Evaluate(double Delta, double Tau, const double* T
     for (const TGaussian& term : gaussian_) {
         const double dd = Delta - term.epsilon, dt = Tau - term.gamma;
         const double k = term.d - 2 * term.eta * Delta * dd, kk = k * k - term.d - 2 * term.eta * Delta * Delta;
-        const double m = term.t - 2 * term.beta * Tau * dt;
+        const TGaussianTauSide g = GaussianTauSide(term.t, term.beta, term.gamma, Tau);
         const double v = term.n * D[term.di] * T[term.ti] * std::exp(-term.eta * dd * dd - term.beta * dt * dt);
         s.phi += v;
         s.d += v * k;
         s.dd += v * kk;
-        s.t += v * m;
-        s.tt += v * (m * m - term.t - 2 * term.beta * Tau * Tau);
-        s.dt += v * m * k;
+        s.t += v * g.m;
+        s.tt += v * g.mm;
+        s.dt += v * g.m * k;
     }
     for (const TNonAnalyticTerm& term : nonAnalytic_) Add(s, NonAnalyticTerms(term, Delta, Tau, true));
     return s;
@@ -175,29 +188,43 @@ void TResidualPlan::TauFactors(double Tau, TTauFactors& Factors) const
     }
 }
 
-TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
+// Each term's tt is its value times a factor of tau alone: t (t - 1), and
+// for the Gaussian mm (GaussianTauSide).
+template <bool WithTauTau>
+[[gnu::always_inline]] inline TDeltaTerms TResidualPlan::AtTau(const TTauFactors& Factors, double Delta,
+                                                             double& TauTau) const
 {
     double D[TPowerSet::Size];
     delta_.Evaluate(Delta, D);
     TExponentials e;
     Exponentials(D, e);
     TDeltaTerms s;
+    double tt = 0;
     const double* f = Factors.Factor;
-    for (const TPolynomial& term : polynomial_) AddDeltaSide(s, *f++ * D[term.di], term.d, term.dd1);
+    for (const TPolynomial& term : polynomial_) {
+        const double v = *f++ * D[term.di];
+        AddDeltaSide(s, v, term.d, term.dd1);
+        if constexpr (WithTauTau) tt += v * term.tt1;
+    }
     for (const TExpMinusOne& term : expMinusOne_) {
         const double w = *f++, lDle = e.lDl[term.li] * e.E[term.li];
         s.phi += w * e.Em1[term.li];
         s.d -= w * lDle;
         s.dd -= w * lDle * (term.lm1 - e.lDl[term.li]);
+        if constexpr (WithTauTau) tt += w * e.Em1[term.li] * term.tt1;
     }
     for (const TExponential& term : exponential_) {
         const double lDl = e.lDl[term.li], k = term.d - lDl;
-        AddDeltaSide(s, *f++ * D[term.di] * e.E[term.li], k, k * (k - 1) - term.l * lDl);
+        const double v = *f++ * D[term.di] * e.E[term.li];
+        AddDeltaSide(s, v, k, k * (k - 1) - term.l * lDl);
+        if constexpr (WithTauTau) tt += v * term.tt1;
     }
     for (const TGaussian& term : gaussian_) {
         const double dd = Delta - term.epsilon;
         const double k = term.d - 2 * term.eta * Delta * dd, kk = k * k - term.d - 2 * term.eta * Delta * Delta;
-        AddDeltaSide(s, *f++ * D[term.di] * std::exp(-term.eta * dd * dd), k, kk);
+        const double v = *f++ * D[term.di] * std::exp(-term.eta * dd * dd);
+        AddDeltaSide(s, v, k, kk);
+        if constexpr (WithTauTau) tt += v * GaussianTauSide(term.t, term.beta, term.gamma, Factors.Tau).mm;
     }
     // Terms that differ only in n and b (as most published ones do) share
     // their distance function and psi.
@@ -208,12 +235,27 @@ TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delt
         const TNonAnalyticTerm& term = *x.term;
         if (!x.SameDistance) distance = NonAnalyticDistance(term, Delta, Factors.Tau);
         if (!x.SamePsi) psi = std::exp(-term.C * q - term.D * st * st);
-        const TDeltaTerms a = NonAnalyticDeltaTerms(term, distance, psi, Delta);
+        double termTT = 0;
+        const TDeltaTerms a = WithTauTau ? NonAnalyticDeltaTerms(term, distance, psi, Delta, Factors.Tau, termTT)
+                                         : NonAnalyticDeltaTerms(term, distance, psi, Delta);
         s.phi += a.phi;
         s.d += a.d;
         s.dd += a.dd;
+        if constexpr (WithTauTau) tt += termTT;
     }
+    TauTau = tt;
     return s;
+}
+
+TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta) const
+{
+    double unused = 0;
+    return AtTau<false>(Factors, Delta, unused);
+}
+
+TDeltaTerms TResidualPlan::EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const
+{
+    return AtTau<true>(Factors, Delta, TauTau);
 }
 
 }  // namespace kx

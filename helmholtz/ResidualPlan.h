@@ -27,6 +27,9 @@ public:
     std::size_t TauFactorCount() const { return factorCount_; }
     void TauFactors(double Tau, TTauFactors& Factors) const;
     TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta) const;
+    // The same with tt = tau^2 d2phi/dtau2 (the residual part's share of
+    // cv, -tt R) in TauTau, in the same pass.
+    TDeltaTerms EvaluateAtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
 
 private:
     // Indices: di and ti into the powers of delta and tau, li into the
@@ -56,6 +59,8 @@ private:
     struct TExponentials;
 
     THelmholzTerms Evaluate(double Delta, double Tau, const double* TauPowers) const;
+    template <bool WithTauTau>
+    TDeltaTerms AtTau(const TTauFactors& Factors, double Delta, double& TauTau) const;
     int AddDensityExponential(std::int32_t l, bool MinusOne);
     void Exponentials(const double* DeltaPowers, TExponentials& e) const;
 

@@ -5,6 +5,7 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -38,6 +39,50 @@ TTauDerivatives PsiByTau(const TNonAnalyticTerm& Term, double s, double Psi)
     return {-2 * Term.D * s * Psi, 2 * Term.D * (2 * Term.D * s * s - 1) * Psi};
 }
 
+// Delta^b with Db1 = Delta^(b-1), Db2 = Delta^(b-2) and its derivatives by
+// delta, from the distance function (Delta > 0).
+struct TDistancePower {
+    double Db, Db1, Db2, Dbd, Dbdd;
+};
+
+TDistancePower DistancePower(double b, const TNonAnalyticDistance& g)
+{
+    TDistancePower p{};
+    p.Db = PowerWithLog(g.Delta, g.LnDelta, b);
+    p.Db1 = p.Db / g.Delta;
+    p.Db2 = p.Db1 / g.Delta;
+    p.Dbd = b * p.Db1 * g.Deltad;
+    p.Dbdd = b * (p.Db1 * g.Deltadd + (b - 1) * p.Db2 * g.Deltad * g.Deltad);
+    return p;
+}
+
+// tt of n Delta^b delta psi from Delta^b and psi with their derivatives by tau.
+double NonAnalyticTauTau(double n, double Delta, double Tau, double Db, const TTauDerivatives& DbTau, double Psi,
+                         const TTauDerivatives& PsiTau)
+{
+    return Tau * Tau * n * Delta * (PsiTau.tt * Db + 2 * PsiTau.t * DbTau.t + Psi * DbTau.tt);
+}
+
+// NonAnalyticDeltaTerms, with tt where TauTau is given.  Delta = 0 only on
+// delta = 1 at the critical temperature, where Delta^b and its derivatives
+// by delta vanish.
+TDeltaTerms DeltaTermsAtTau(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
+                            double Delta, double Tau, double* TauTau)
+{
+    const double r = Delta - 1, q = r * r;
+    TDistancePower p{};
+    if (Distance.Delta > 0) {
+        p = DistancePower(Term.b, Distance);
+        if (TauTau != nullptr)
+            *TauTau = NonAnalyticTauTau(Term.n, Delta, Tau, p.Db, DeltaPowerByTau(Term.b, Distance.Theta, p.Db1, p.Db2),
+                                        Psi, PsiByTau(Term, Tau - 1, Psi));
+    } else if (TauTau != nullptr) {
+        *TauTau = std::numeric_limits<double>::quiet_NaN();
+    }
+    return NonAnalyticDeltaSide(Term.n, Delta, p.Db, p.Dbd, p.Dbdd, Psi, -2 * Term.C * r * Psi,
+                                2 * Term.C * (2 * Term.C * q - 1) * Psi);
+}
+
 }  // namespace
 
 // The non-analytic term's value and scaled derivatives from its blocks.
@@ -49,7 +94,7 @@ THelmholzTerms NonAnalyticTerms(const TNonAnalyticTerm& term, double Delta, doub
     THelmholzTerms s{.phi = side.phi, .d = side.d, .dd = side.dd};
     if (WithTau) {
         s.t = Tau * n * Delta * (b.Psit * b.Db + b.Psi * b.Dbt);
-        s.tt = Tau * Tau * n * Delta * (b.Psitt * b.Db + 2 * b.Psit * b.Dbt + b.Psi * b.Dbtt);
+        s.tt = NonAnalyticTauTau(n, Delta, Tau, b.Db, {b.Dbt, b.Dbtt}, b.Psi, {b.Psit, b.Psitt});
         s.dt = Delta * Tau * n
              * (b.Db * (b.Psit + Delta * b.Psidt) + Delta * b.Dbd * b.Psit + b.Dbt * psiPlus
                 + Delta * b.Psi * b.Dbdt);
@@ -88,21 +133,16 @@ TDeltaTerms NonAnalyticDeltaSide(double n, double Delta, double Db, double Dbd, 
             .dd = Delta * Delta * n * (Db * (2 * Psid + Delta * Psidd) + 2 * Dbd * psiPlus + Delta * Psi * Dbdd)};
 }
 
-// Delta = 0 only on delta = 1 at the critical temperature, where Delta^b
-// and its derivatives by delta vanish.
 TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
                                   double Delta)
 {
-    const double r = Delta - 1, q = r * r, b = Term.b;
-    double Db = 0, Dbd = 0, Dbdd = 0;
-    if (Distance.Delta > 0) {
-        Db = PowerWithLog(Distance.Delta, Distance.LnDelta, b);
-        const double Db1 = Db / Distance.Delta, Db2 = Db1 / Distance.Delta;
-        Dbd = b * Db1 * Distance.Deltad;
-        Dbdd = b * (Db1 * Distance.Deltadd + (b - 1) * Db2 * Distance.Deltad * Distance.Deltad);
-    }
-    return NonAnalyticDeltaSide(Term.n, Delta, Db, Dbd, Dbdd, Psi, -2 * Term.C * r * Psi,
-                                2 * Term.C * (2 * Term.C * q - 1) * Psi);
+    return DeltaTermsAtTau(Term, Distance, Psi, Delta, 0, nullptr);
+}
+
+TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
+                                  double Delta, double Tau, double& TauTau)
+{
+    return DeltaTermsAtTau(Term, Distance, Psi, Delta, Tau, &TauTau);
 }
 
 TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta, double Tau, bool WithTau)
@@ -121,14 +161,14 @@ TNonAnalyticBlocks NonAnalyticBlocks(const TNonAnalyticTerm& Term, double Delta,
     // second by tau has no finite value.
     const double b = Term.b;
     if (o.Delta > 0) {
-        o.Db = PowerWithLog(o.Delta, g.LnDelta, b);
-        const double Db1 = o.Db / o.Delta, Db2 = Db1 / o.Delta;
-        o.Dbd = b * Db1 * o.Deltad;
-        o.Dbdd = b * (Db1 * o.Deltadd + (b - 1) * Db2 * o.Deltad * o.Deltad);
-        const TTauDerivatives Dbtau = DeltaPowerByTau(b, o.Theta, Db1, Db2);
+        const TDistancePower p = DistancePower(b, g);
+        o.Db = p.Db;
+        o.Dbd = p.Dbd;
+        o.Dbdd = p.Dbdd;
+        const TTauDerivatives Dbtau = DeltaPowerByTau(b, o.Theta, p.Db1, p.Db2);
         o.Dbt = Dbtau.t;
         o.Dbtt = Dbtau.tt;
-        o.Dbdt = -Term.A * b * 2 / Term.beta * Db1 * r * Q1 - 2 * o.Theta * b * (b - 1) * Db2 * o.Deltad;
+        o.Dbdt = -Term.A * b * 2 / Term.beta * p.Db1 * r * Q1 - 2 * o.Theta * b * (b - 1) * p.Db2 * o.Deltad;
     } else if (WithTau) {
         RaiseArithmeticFault("non-analytic term at the critical point");
     }
@@ -162,6 +202,11 @@ void ResidualTauFactors(const TResidualPart& Part, double Tau, TTauFactors& Fact
 TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta)
 {
     return TResidualPlan(Part).EvaluateAtTau(Factors, Delta);
+}
+
+TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta, double& TauTau)
+{
+    return TResidualPlan(Part).EvaluateAtTau(Factors, Delta, TauTau);
 }
 
 }  // namespace kx

@@ -100,6 +100,10 @@ TDeltaTerms NonAnalyticDeltaSide(double n, double Delta, double Db, double Dbd, 
 // distance function and psi (exp(-C (delta - 1)^2 - D (tau - 1)^2)).
 TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
                                   double Delta);
+// The same with the term's tt = tau^2 d2phi/dtau2 at Tau in TauTau; NaN at
+// the critical point (Delta = 0), where tt has no finite value.
+TDeltaTerms NonAnalyticDeltaTerms(const TNonAnalyticTerm& Term, const TNonAnalyticDistance& Distance, double Psi,
+                                  double Delta, double Tau, double& TauTau);
 
 // The non-analytic term's value and scaled derivatives; WithTau as above
 // (false leaves the tau derivatives 0).
@@ -126,7 +130,9 @@ std::size_t TauFactorCount(const TResidualPart& Part);
 // temperature evaluates only the density factors.
 void ResidualTauFactors(const TResidualPart& Part, double Tau, TTauFactors& Factors);
 
-// phi_r, d and dd at the temperature of Factors.
+// phi_r, d and dd at the temperature of Factors; the second form with tt in
+// TauTau (NaN at the critical point of a non-analytic term).
 TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta);
+TDeltaTerms EvaluateResidualAtTau(const TResidualPart& Part, const TTauFactors& Factors, double Delta, double& TauTau);
 
 }  // namespace kx

@@ -73,6 +73,14 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
         EXPECT_NEAR(fast.phi, full.phi, 1e-13 * std::max(1.0, std::fabs(full.phi)));
         EXPECT_NEAR(fast.d, full.d, 1e-13 * std::max(1.0, std::fabs(full.d)));
         EXPECT_NEAR(fast.dd, full.dd, 1e-13 * std::max(1.0, std::fabs(full.dd)));
+        // With tt, the density side is the same to the bit (the density
+        // solve takes either), and tt the full sum's.
+        double tt = 0;
+        const kx::TDeltaTerms withTT = f.ResidualAtTauWithTauTau(factors, d, tt);
+        EXPECT_EQ(withTT.phi, fast.phi);
+        EXPECT_EQ(withTT.d, fast.d);
+        EXPECT_EQ(withTT.dd, fast.dd);
+        EXPECT_NEAR(tt, full.tt, 1e-13 * std::max(1.0, std::fabs(full.tt)));
         // From the factors' powers of tau, the whole residual part is the
         // same to the bit: a state's terms do not depend on the path.
         const THelmholzTerms fromFactors = f.FullResidualAtTau(factors, d);
@@ -86,12 +94,14 @@ TYPED_TEST(HelmholzFluidModel, FixedTemperaturePathEqualsTheFullResidual)
 }
 
 // The ideal gas's cv0 = -tau^2 phi_o,tautau R is at least that of its
-// translation, 1.5 R (argon's exactly), at every temperature of the range.
+// translation, 1.5 R (argon's exactly), at every temperature of the range:
+// the stability certificate of the density solve takes it as a bound, so
+// the range is sampled finely (hydrogen's terms have negative amplitudes).
 TYPED_TEST(HelmholzFluidModel, IdealGasHeatCapacityIsAtLeastTranslational)
 {
     const auto& f = this->fluid;
-    for (int i = 0; i <= 200; ++i) {
-        const double T = f.Tt_ + (f.Tmax - f.Tt_) * i / 200;
+    for (int i = 0; i <= 20000; ++i) {
+        const double T = f.Tt_ + (f.Tmax - f.Tt_) * i / 20000;
         EXPECT_LE(f.Ideal(1, (f.Tcr_ + f.dta) / (T + f.dta)).tt, -1.5) << T;
     }
 }

@@ -93,7 +93,9 @@ TEST(HelmholzTermKinds, IdealDerivativesEqualCentralDifferences)
             }
 }
 
-// The fixed-temperature path gives the same density side as the full sum.
+// The fixed-temperature path gives the same density side as the full sum,
+// and where it takes tt as well, the same tt; taking tt leaves its density
+// side as it is, to the bit.
 TEST(HelmholzTermKinds, FixedTemperaturePathEqualsTheFullSum)
 {
     for (const auto& [name, part] : ResidualParts())
@@ -108,6 +110,12 @@ TEST(HelmholzTermKinds, FixedTemperaturePathEqualsTheFullSum)
                 EXPECT_NEAR(fast.phi, full.phi, 1e-14 * std::max(1.0, std::fabs(full.phi)));
                 EXPECT_NEAR(fast.d, full.d, 1e-14 * std::max(1.0, std::fabs(full.d)));
                 EXPECT_NEAR(fast.dd, full.dd, 1e-14 * std::max(1.0, std::fabs(full.dd)));
+                double tt = 0;
+                const kx::TDeltaTerms withTT = kx::EvaluateResidualAtTau(part, factors, d, tt);
+                EXPECT_NEAR(tt, full.tt, 1e-14 * std::max(1.0, std::fabs(full.tt)));
+                EXPECT_EQ(withTT.phi, fast.phi);
+                EXPECT_EQ(withTT.d, fast.d);
+                EXPECT_EQ(withTT.dd, fast.dd);
             }
 }
 
@@ -179,7 +187,8 @@ TEST(HelmholzTermKinds, NonAnalyticTermsAreContinuousAcrossDeltaOne)
 
 // At the critical point (delta = tau = 1) the second tau derivative of
 // Delta^b grows without bound: the full sum faults, while the density side
-// (value, first and second delta derivatives) has the limits 0.
+// (value, first and second delta derivatives) has the limits 0, and the
+// fixed-temperature path that takes tt gives it with tt NaN.
 TEST(HelmholzTermKinds, NonAnalyticTermsAtTheCriticalPoint)
 {
     for (const auto& term : NonAnalytic) {
@@ -187,10 +196,14 @@ TEST(HelmholzTermKinds, NonAnalyticTermsAtTheCriticalPoint)
         EXPECT_THROW(kx::EvaluateResidual(part, 1, 1), kx::ArithmeticFault);
         kx::TTauFactors factors;
         kx::ResidualTauFactors(part, 1, factors);
-        const kx::TDeltaTerms s = kx::EvaluateResidualAtTau(part, factors, 1);
-        EXPECT_EQ(s.phi, 0);
-        EXPECT_EQ(s.d, 0);
-        EXPECT_EQ(s.dd, 0);
+        double tt = 0;
+        for (const kx::TDeltaTerms& s :
+             {kx::EvaluateResidualAtTau(part, factors, 1), kx::EvaluateResidualAtTau(part, factors, 1, tt)}) {
+            EXPECT_EQ(s.phi, 0);
+            EXPECT_EQ(s.d, 0);
+            EXPECT_EQ(s.dd, 0);
+        }
+        EXPECT_TRUE(std::isnan(tt));
     }
 }
 

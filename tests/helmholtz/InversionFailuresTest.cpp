@@ -48,6 +48,11 @@ public:
         Check(Factors.Tau);
         return inner_.ResidualAtTau(Factors, d);
     }
+    kx::TDeltaTerms ResidualAtTauWithTauTau(const kx::TTauFactors& Factors, double d, double& TauTau) const override
+    {
+        Check(Factors.Tau);
+        return inner_.ResidualAtTauWithTauTau(Factors, d, TauTau);
+    }
     kx::THelmholzTerms FullResidualAtTau(const kx::TTauFactors& Factors, double d) const override
     {
         Check(Factors.Tau);
