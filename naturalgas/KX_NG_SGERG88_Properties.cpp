@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view Library = "KX_NG_SGERG88A";
 constexpr std::string_view FunctionName = "ZPT";
 
-// Error codes of the inputs that have no shared code.
+// Error codes that have no shared code: the inputs, then a gas they
+// contradict.
 constexpr std::int32_t ecDensityLow = 140;
 constexpr std::int32_t ecDensityHigh = 141;
 constexpr std::int32_t ecCO2Low = 142;
@@ -25,6 +26,7 @@ constexpr std::int32_t ecH2Low = 146;
 constexpr std::int32_t ecH2High = 147;
 constexpr std::int32_t ecCalorificValueLow = 149;
 constexpr std::int32_t ecCalorificValueHigh = 150;
+constexpr std::int32_t ecInconsistentGas = 153;
 
 constexpr double AirNormalDensity = 1.292923;      // kg/m3 at 0 °C, 1.01325 bar
 constexpr double RatioCOtoH2 = 0.0964;
@@ -41,6 +43,15 @@ constexpr double StartH = 1000.0;                  // kJ/mol
 constexpr double StartB = -0.065;                  // dm3/mol
 constexpr int MaxPasses = 20;
 constexpr double PressureTolerance = 1e-5;         // bar, Z loop and gas root
+
+// The lowest derived nitrogen fraction answered.  The calorific-value loop
+// leaves the fractions within 5e-6 of the model gas's (1e-6 kg/m3 of normal
+// density, 1e-4 MJ/m3 of Hs), but the model itself gives a real gas free of
+// nitrogen a fraction down to about -0.01: the molar mass of its equivalent
+// hydrocarbon is a straight line in H, and it ties CO to H2 (-0.0008 for
+// methane, -0.009 for 10 % H2 without CO in 20 % ethane).  Below twice that,
+// Hs, d, xCO2 and xH2 contradict each other.
+constexpr double NitrogenMin = -0.02;
 
 // a0 + a1 T + a2 T^2, T in K.
 struct TQuadratic {
@@ -212,6 +223,18 @@ bool InputFails(double P, double T, double Hs, double d, double xCO2, double xH2
     return kx::AnyRangeFails(InputChecks, inputs, Library, FunctionName, Message, Code);
 }
 
+// The hydrocarbon fraction needs no such test: Hs at least 20 MJ/m3 leaves
+// x1 above 0.26 everywhere in the ranges.
+[[gnu::cold]] double InconsistentGas(const TFractions& x, std::string& Message, std::int32_t& Code)
+{
+    Message.assign(SGERG88A_ZPT_Name)
+        .append("; Inconsistent gas data: nitrogen ")
+        .append(kx::FormatLimit(100.0 * x.x2))
+        .append(" mol%.");
+    Code = ecInconsistentGas;
+    return 0.0;
+}
+
 double NoConvergence(std::string& Message, std::int32_t& Code)
 {
     Message.assign(SGERG88A_ZPT_Name).append("; No convergence.");
@@ -244,6 +267,7 @@ double SGERG88_Z(double P, double T, double Hs, double d, double xCO2, double xH
         settled = std::fabs(Hs - HsCalc) < 1e-4;
     }
     if (!settled) return NoConvergence(Message, Code);
+    if (x.x2 < NitrogenMin) return InconsistentGas(x, Message, Code);
 
     const double TK = T + T0;
     double Z = 0.0;

@@ -39,7 +39,9 @@ double KX_NG_EN_MN_(const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen
    ("°C", empty, or "°F").  HC_Ratio, CH_Ratio: mass ratios; IncludeCO2 is a
    32-bit slot whose low byte counts.  ZPT to KVPT: ISO 20765-1 gas-phase
    equation.  SGERGA_ZPT: SGERG-88 from the superior calorific value Hs
-   (MJ/m3), relative density d and the CO2 and H2 contents (mol%).
+   (MJ/m3), relative density d and the CO2 and H2 contents (mol%); code 153
+   where they contradict each other (the nitrogen that makes up the rest of
+   the model gas below -2 mol%).
    AGANX19_ZPT: AGA NX-19 from the relative density Dr and the CO2 and N2
    contents (mol%). */
 /* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */

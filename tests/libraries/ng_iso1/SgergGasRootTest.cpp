@@ -76,6 +76,7 @@ double ThirdVirial(double T, double H, const Gas& g)
 
 struct Virial {
     double B, C;
+    double N2;  // the nitrogen fraction that makes up the model gas
 };
 
 // B and C at T (°C) of the model gas with the calorific value Hs (MJ/m3),
@@ -107,7 +108,8 @@ std::optional<Virial> VirialCoefficients(double T, double Hs, double d, double x
         if (std::fabs(Hs - (g.ch * H + 285.83 * g.h2 + 282.98 * g.co) * n) < 1e-4) break;
         if (outer == 1000) return std::nullopt;
     }
-    const Virial v{SecondVirial(T + 273.15, H, g), ThirdVirial(T + 273.15, H, g)};
+    const Virial v{SecondVirial(T + 273.15, H, g), ThirdVirial(T + 273.15, H, g), g.n2};
+    if (g.n2 < -0.02) return v;  // refused before B and C are needed
     if (!std::isfinite(v.B) || !std::isfinite(v.C)) return std::nullopt;
     return v;
 }
@@ -160,8 +162,10 @@ Answer Call(const Input& a)
     return {z, code, std::string(msg.Text, msg.Length)};
 }
 
-// The answer to an input inside the ranges: code 1 where the equation has
-// no gas root (or no real coefficients), otherwise Z at the gas root.  The
+// The answer to an input inside the ranges: code 153 where the model gas
+// needs less than -2 mol% nitrogen (no gas has such bulk properties), code 1
+// where the equation has no gas root (or no real coefficients), otherwise Z
+// at the gas root.  The
 // library stops at |P(V) - P| < 1e-5 bar at its own V, of which Z = P V/(RT)
 // recovers V only within V |Pcalc - P| / P; at V = Z R T / P the pressure
 // may thus miss P by up to 1e-5 (1 + V |dP/dV| / P).
@@ -171,6 +175,11 @@ void ExpectGasRootOrFailure(const Input& a)
     const Answer r = Call(a);
     const double RT = R * (a.T + 273.15);
     const auto v = VirialCoefficients(a.T, a.Hs, a.d, a.xCO2, a.xH2);
+    if (v && v->N2 < -0.02) {
+        EXPECT_EQ(r.Code, 153);
+        EXPECT_EQ(r.Z, 0.0);
+        return;
+    }
     if (!v || !HasGasRoot(a.P, RT, v->B, v->C)) {
         EXPECT_EQ(r.Code, 1);
         EXPECT_EQ(r.Z, 0.0);
@@ -218,14 +227,15 @@ TEST(SgergGasRoot, SlowAndSwingingSubstitutionsAnswerTheGasRoot)
 TEST(SgergGasRoot, RandomInputsInsideTheRangesAnswerTheGasRoot)
 {
     // Every range, and the rich gases at low temperature and high pressure
-    // where the substitution is slow.
+    // where the substitution is slow (most of those bulk properties need a
+    // negative nitrogen fraction: one in 40 is a gas the gas root answers).
     struct Box {
         Input Lo, Hi;
         int Count;
     };
     const Box boxes[] = {
         {{0.001, -10.0, 20.0, 0.55, 0.0, 0.0}, {120.0, 65.0, 48.0, 0.9, 30.0, 10.0}, 3000},
-        {{55.0, -10.0, 38.0, 0.77, 0.0, 0.0}, {120.0, 5.0, 48.0, 0.9, 30.0, 10.0}, 1000},
+        {{55.0, -10.0, 38.0, 0.77, 0.0, 0.0}, {120.0, 5.0, 48.0, 0.9, 30.0, 10.0}, 6000},
     };
     std::mt19937 rng(12213);
     int slow = 0;
@@ -236,10 +246,10 @@ TEST(SgergGasRoot, RandomInputsInsideTheRangesAnswerTheGasRoot)
                           pick(b.Lo.d, b.Hi.d),   pick(b.Lo.xCO2, b.Hi.xCO2), pick(b.Lo.xH2, b.Hi.xH2)};
             ExpectGasRootOrFailure(a);
             const auto v = VirialCoefficients(a.T, a.Hs, a.d, a.xCO2, a.xH2);
-            if (v && SubstitutionPasses(a.P, R * (a.T + 273.15), v->B, v->C) == 0) ++slow;
+            if (v && Call(a).Code == 0 && SubstitutionPasses(a.P, R * (a.T + 273.15), v->B, v->C) == 0) ++slow;
         }
     }
-    // The table reaches the states where 20 passes do not settle.
+    // The table reaches the states answered where 20 passes do not settle.
     EXPECT_GT(slow, 100);
 }
 

@@ -99,6 +99,13 @@ const std::vector<Gas>& Gases()
         {"Hydrogen and CO", {{N2, 1.7108}, {CO2, 1.0}, {CH4, 88.0}, {C2H6, 5.0}, {C3H8, 1.0},
                              {H2, 3.0}, {CO, 0.2892}},
          60.0},
+        // Free of nitrogen: the model gas makes up their bulk properties
+        // with a slightly negative nitrogen fraction (methane and the rich
+        // gas -0.08 mol%; the hydrogen blend -0.9 mol%, for the model ties
+        // CO to H2), and they must still be answered.
+        {"Methane", {{CH4, 100.0}}},
+        {"Rich, with CO2", {{CO2, 15.0}, {CH4, 70.0}, {C2H6, 10.0}, {C3H8, 3.5}, {iC4, 0.75}, {nC4, 0.75}}, 40.0},
+        {"Hydrogen blend", {{CH4, 70.0}, {C2H6, 20.0}, {H2, 10.0}}, 10.0},
     };
     return gases;
 }

@@ -46,7 +46,7 @@ TEST(SgergZpt, AcceptsEveryRangeEdge)
         {"T=-10", {.T = -10.0}},
         {"T=65", {.T = 65.0}},
         {"d=0.55 with a lean gas", {.Hs = 36.0, .d = 0.55, .xCO2 = 0.0}},
-        {"d=0.9 with inerts", {.Hs = 38.0, .d = 0.9, .xCO2 = 25.0}},
+        {"d=0.9 with inerts", {.Hs = 35.0, .d = 0.9, .xCO2 = 25.0}},
         {"xCO2=0", {.xCO2 = 0.0}},
         {"xCO2=30", {.Hs = 28.0, .d = 0.85, .xCO2 = 30.0}},
         {"xH2=10", {.Hs = 38.0, .d = 0.58, .xH2 = 10.0}},
@@ -96,6 +96,33 @@ TEST(SgergZpt, RejectsOutOfRangeInputsWithCodeAndMessage)
     }
 }
 
+TEST(SgergZpt, RefusesInputsThatContradictEachOther)
+{
+    // Nitrogen is what the hydrocarbon, CO2, H2 and CO leave; these inputs
+    // leave a negative share (NIST's GROSS method 1 refuses them, "Negative
+    // nitrogen value").  Expected nitrogen in mol%, to the 0.05 of one decimal.
+    struct Case {
+        SgergCall Input;
+        double Nitrogen;
+    };
+    const Case cases[] = {
+        {{.P = 50.0, .T = 10.0, .Hs = 48.0, .d = 0.55, .xCO2 = 0.0, .xH2 = 0.0}, -13.0},
+        {{.P = 50.0, .T = 10.0, .Hs = 45.0, .d = 0.60, .xCO2 = 5.0, .xH2 = 0.0}, -11.3},
+        {{.P = 120.0, .T = -10.0, .Hs = 28.4818, .d = 0.75368, .xCO2 = 26.8459, .xH2 = 7.8590}, -5.0},
+    };
+    const std::string head = "KX_NG_SGERG88A_ZPT; Inconsistent gas data: nitrogen ", tail = " mol%.";
+    for (const auto& c : cases) {
+        const auto r = CallSgerg(c.Input);
+        SCOPED_TRACE(r.Message);
+        EXPECT_EQ(r.Code, 153);
+        EXPECT_EQ(r.Z, 0.0);
+        ASSERT_TRUE(r.Message.starts_with(head) && r.Message.ends_with(tail));
+        const std::string number = r.Message.substr(head.size(), r.Message.size() - head.size() - tail.size());
+        EXPECT_NEAR(std::stod(number), c.Nitrogen, 0.05);
+        EXPECT_EQ(number.size() - number.find('.'), 4U) << "three decimals";
+    }
+}
+
 TEST(SgergZpt, MessageIsCutToMaxLen)
 {
     const auto r = CallSgerg({.P = 0.0}, 18);
@@ -105,9 +132,10 @@ TEST(SgergZpt, MessageIsCutToMaxLen)
 
 TEST(SgergZpt, FailuresInsideTheRangesNeverReturnZeroWithCodeZero)
 {
-    // A calorific value too low for a gas this light needs a negative
-    // nitrogen fraction and a hydrocarbon virial coefficient whose cross
-    // term has no real root.
+    // A calorific value this low for a gas this light makes the equivalent
+    // hydrocarbon lighter than methane (H about 595 kJ/mol, with 14.7 %
+    // nitrogen), whose third virial coefficient at -10 °C is negative: its
+    // cross terms have no real cube root.
     const auto impossible = CallSgerg({.T = -10.0, .Hs = 20.0, .d = 0.55, .xCO2 = 10.0});
     EXPECT_EQ(impossible.Code, 1);
     EXPECT_EQ(impossible.Message, "KX_NG_SGERG88A_ZPT; Unknown error.");
