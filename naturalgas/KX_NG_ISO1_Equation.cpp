@@ -311,9 +311,12 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // tested at the points the steps visit; a loop of the isotherm between the
 // ideal gas and the root shows there as a growing slope or a secant outside
 // the tangents.  Any other course gives no root and the substitution runs
-// instead.  Where the ideal gas lies within the substitution's tolerance,
-// its first pass stops next to the same root, which the steps then reach
-// to well within 1e-9 of the density, as they do everywhere else.
+// instead; where it ends at a point with X < 1/2, the isotherm flattens
+// there (near a critical point of the mixture), and the substitution
+// contracts at 3/4 per pass or slower.  Where the ideal gas lies within the
+// substitution's tolerance, its first pass stops next to the same root,
+// which the steps then reach to well within 1e-9 of the density, as they
+// do everywhere else.
 TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal,
                                                                  const TPressure& AtIdeal) const
 {
@@ -325,18 +328,18 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
     const double error0 = P - s.P;
     if (!std::isfinite(error0)) return {};
     const bool rising = error0 > 0.0;
+    const auto flat = [&](double Rho, const TPressure& At) { return Rho * At.Slope < XMin * At.P; };
     // The root Root, judged by the last step's end Rho with the pressure At
-    // there: where the substitution heads for it but, with X < XMin, may
-    // take more than its passes to arrive, it is only Flat.
+    // there.
     const auto root = [&](double Rho, const TPressure& At, double Root) -> TNewtonRoot {
         if (!(At.P > 0.0 && At.Slope > 0.0)) return {};
         const double X = Rho * At.Slope / At.P;
-        if (!(X >= XMin && X <= XMax)) return X < XMin ? TNewtonRoot{0.0, Root} : TNewtonRoot{};
+        if (!(X >= XMin && X <= XMax)) return {0.0, X < XMin};
         // Passes the substitution needs at its rate at the root.
         const double rate = std::fabs(1.0 - 0.5 * X);
         // error0 rate^passes < Tolerance within the passes allowed.
         if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return {};
-        return {Root, 0.0};
+        return {Root, false};
     };
     for (int step = 0; step < 50; ++step) {
         if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return {};
@@ -352,10 +355,11 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
         // loop of the isotherm breaks this.
         const double secant = (n.P - s.P) / (next - rho);
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
-        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return {};
+        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack))
+            return {0.0, n.Slope > 0.0 && flat(next, n)};
         const double error = P - n.P;
         if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) return root(next, n, next + error / n.Slope);
-        if ((error > 0.0) != rising) return {};  // passed the root
+        if ((error > 0.0) != rising) return {0.0, n.Slope > 0.0 && flat(next, n)};  // passed the root
         rho = next;
         s = n;
     }
@@ -667,16 +671,27 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
 // moves up, to g(rho) = rho / 2 + (P / 2) rho / p(rho), and one above it
 // moves down by less than half.  From the ideal-gas density on, the passes
 // then stay between min(Ideal, rho* / 2) and max(Ideal, Reach), Reach
-// bounding g below rho* by the walk's largest ratio of density to pressure.
-// If the walk saw that whole range and the isotherm rises on it, the only
-// density the passes can stop at is next to rho*: whether they settle there
-// (where X = rho* p'(rho*) / P < 4, g' = 1 - X / 2 > -1) or swing around it
-// until they run out, the density is rho*.
+// bounding g below rho* by the largest ratio of density to pressure there:
+// the walk's, and below its first step, over which it saw the pressure
+// rise, the first step's end over the pressure at the low end.  If the
+// walk saw that whole range and the isotherm rises on it, the passes can
+// stop only next to rho*: whether they settle there (where X = rho*
+// p'(rho*) / P < 4, g' = 1 - X / 2 > -1) or swing around it until they run
+// out, the density is rho*.
 bool TNG_ISO1_Isotherm::SubstitutionConfined(double P, double Ideal, const TGasBranch& Gas) const
 {
     if (!(Gas.Rho > 0.0)) return false;
-    if (!(Min2(Ideal, 0.5 * Gas.Rho) >= Gas.First)) return false;
-    const double reach = Max2(Ideal, 0.5 * (Gas.Rho + P * Gas.DensityPerPressure));
+    const double low = Min2(Ideal, 0.5 * Gas.Rho);
+    double densityPerPressure = Gas.DensityPerPressure;
+    if (low < Gas.First) {
+        // The walk's first step showed the pressure rising from zero
+        // density to First: between low and First, rho / p(rho) is at most
+        // First / p(low).
+        const TPressure atLow = Pressure(low);
+        if (!(Rising(atLow) && atLow.P > 0.0)) return false;
+        densityPerPressure = Max2(densityPerPressure, Gas.First / atLow.P);
+    }
+    const double reach = Max2(Ideal, 0.5 * (Gas.Rho + P * densityPerPressure));
     if (reach <= Gas.Top) return true;
     const TPressure at = Pressure(reach);
     return Rising(at) && at.P > Gas.AtTop.P &&
@@ -700,12 +715,9 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
         const TPressure atIdeal = Pressure(ideal);
         const TNewtonRoot newton = NewtonDensity(P, ideal, atIdeal);
         if (newton.Root > 0.0) return mix_.K3() * newton.Root;
-        if (newton.Flat > 0.0) {
-            // The substitution closes in on this root from below, perhaps
-            // too slowly to arrive; where the gas branch ends at it too,
-            // it is the density either way.
+        if (newton.Flat) {
             gas = GasBranch(P);
-            if (std::fabs(gas->Rho - newton.Flat) <= 1e-9 * newton.Flat) return mix_.K3() * newton.Flat;
+            if (SubstitutionConfined(P, ideal, *gas)) return mix_.K3() * gas->Rho;
         }
         TCrossing crossing;
         const double monotone = MonotoneSubstitution(P, ideal, atIdeal, crossing);

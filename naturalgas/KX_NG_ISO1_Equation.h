@@ -105,13 +105,16 @@ public:
     // 0 and carry no prefix.
     //
     // The result is the root that the substitution stops next to, to well
-    // within 1e-9 of the density: reached in a few Newton steps where their
-    // course shows that the substitution heads for it (see NewtonDensity,
-    // MonotoneSubstitution and NewtonFinish); taken from the gas branch
-    // where the substitution would contract slowly and the gas branch shows
-    // that it can stop next to no other root (NewtonDensity's Flat root,
-    // SubstitutionConfined); elsewhere from the substitution itself,
-    // finished by Newton steps (RootNear).
+    // within 1e-9 of the density:
+    // - reached in a few Newton steps where their course shows that the
+    //   substitution heads for it (NewtonDensity, MonotoneSubstitution,
+    //   NewtonFinish);
+    // - taken from the gas branch where the substitution would contract
+    //   slowly (NewtonDensity ends Flat, or the passes predict X >= 3.45)
+    //   and the gas branch shows that it can stop next to no other root
+    //   (SubstitutionConfined);
+    // - elsewhere from the substitution itself, finished by Newton steps
+    //   (RootNear).
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass over the
@@ -127,11 +130,12 @@ public:
 private:
     // The molar density by Newton steps from the ideal gas (Root), or 0 where
     // they leave the region in which the substitution converges to the same
-    // root.  Where they reach a root at which X = rho dP/drho / P < 1/2, the
-    // substitution closes in on it too slowly to be sure to arrive: Flat.
-    // Ideal is the ideal-gas density, AtIdeal the pressure there.
+    // root; Flat where they end at X = rho dP/drho / P < 1/2 (the
+    // substitution contracts slowly there).  Ideal is the ideal-gas density,
+    // AtIdeal the pressure there.
     struct TNewtonRoot {
-        double Root = 0.0, Flat = 0.0;
+        double Root = 0.0;
+        bool Flat = false;
     };
     TNewtonRoot NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const;
     // Newton steps from the substitution's density Rho after Pass passes,
