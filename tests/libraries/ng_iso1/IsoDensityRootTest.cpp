@@ -96,6 +96,23 @@ private:
     TNG_ISO1_Isotherm iso_;
 };
 
+// Calls Check(comp, state, t, P) for the four gases at every temperature
+// and pressure given, each under a trace of the state.
+template <std::size_t NT, std::size_t NP, class F>
+void ForEachState(const double (&Temperatures)[NT], const double (&Pressures)[NP], F Check)
+{
+    for (const TKX_NG_ISO1_Comp& comp : {CarbonDioxideMax(), EthanePropaneCarbonDioxide(), PropaneMax(), RichLng()}) {
+        for (const double t : Temperatures) {
+            const TGasState state(comp, t);
+            for (const double P : Pressures) {
+                SCOPED_TRACE(::testing::Message() << "gas with " << comp[cCarbonDioxide] << " % carbon dioxide, "
+                                                  << comp[cPropane] << " % propane at " << P << " bar, " << t);
+                Check(comp, state, t, P);
+            }
+        }
+    }
+}
+
 // The states, against NIST's AGA8 DETAIL densities: the low
 // pressure to half a unit of the last quoted digit, the pocket to 1e-9.
 TEST(IsoDensityRoot, DensitiesOfNistsAga8Detail)
@@ -123,19 +140,12 @@ TEST(IsoDensityRoot, EveryDensityIsTheGasBranchRoot)
     const double pressures[] = {0.01, 0.014, 0.02, 0.03, 60.0, 64.0, 68.0, 70.0, 72.0, 74.0,
                                 260.0, 270.0, 273.5, 280.0, 290.0, 300.0};
     const double temperatures[] = {-23.15, -22.65, -21.15, -20.0, 25.0};
-    for (const TKX_NG_ISO1_Comp& comp : {CarbonDioxideMax(), EthanePropaneCarbonDioxide(), PropaneMax(), RichLng()}) {
-        for (const double t : temperatures) {
-            const TGasState state(comp, t);
-            for (const double P : pressures) {
-                SCOPED_TRACE(::testing::Message() << "gas with " << comp[cCarbonDioxide] << " % carbon dioxide, "
-                                                  << comp[cPropane] << " % propane at " << P << " bar, " << t);
-                const TCallResult d = Call(KX_NG_ISO1_DPT_, P, t, comp);
-                ASSERT_EQ(d.Code, 0) << d.Message;
-                const double root = state.Density(P);
-                EXPECT_NEAR(d.Value, root, 1e-10 * root);
-            }
-        }
-    }
+    ForEachState(temperatures, pressures, [](const TKX_NG_ISO1_Comp& comp, const TGasState& state, double t, double P) {
+        const TCallResult d = Call(KX_NG_ISO1_DPT_, P, t, comp);
+        ASSERT_EQ(d.Code, 0) << d.Message;
+        const double root = state.Density(P);
+        EXPECT_NEAR(d.Value, root, 1e-10 * root);
+    });
 }
 
 // TPH, TPS and HPS answer the exact enthalpy and entropy of a state, range
@@ -146,25 +156,18 @@ TEST(IsoDensityRoot, InversesAnswerTheExactValues)
 {
     const double pressures[] = {0.01, 0.014, 0.03, 70.0, 273.5, 300.0};
     const double temperatures[] = {-23.15, -21.15, 25.0, 76.85};
-    for (const TKX_NG_ISO1_Comp& comp : {CarbonDioxideMax(), EthanePropaneCarbonDioxide(), PropaneMax(), RichLng()}) {
-        for (const double t : temperatures) {
-            const TGasState state(comp, t);
-            for (const double P : pressures) {
-                SCOPED_TRACE(::testing::Message() << "gas with " << comp[cCarbonDioxide] << " % carbon dioxide, "
-                                                  << comp[cPropane] << " % propane at " << P << " bar, " << t);
-                const double h = state.Enthalpy(P), s = state.Entropy(P);
-                const TCallResult tph = Call(KX_NG_ISO1_TPH_, P, h, comp);
-                const TCallResult tps = Call(KX_NG_ISO1_TPS_, P, s, comp);
-                const TCallResult hps = Call(KX_NG_ISO1_HPS_, P, s, comp);
-                ASSERT_EQ(tph.Code, 0) << tph.Message;
-                ASSERT_EQ(tps.Code, 0) << tps.Message;
-                ASSERT_EQ(hps.Code, 0) << hps.Message;
-                EXPECT_LT(std::fabs(TGasState(comp, tph.Value).Enthalpy(P) - h), 1e-5);
-                EXPECT_LT(std::fabs(TGasState(comp, tps.Value).Entropy(P) - s), 1e-6);
-                EXPECT_NEAR(hps.Value, h, (t + 273.15) * 1e-6);
-            }
-        }
-    }
+    ForEachState(temperatures, pressures, [](const TKX_NG_ISO1_Comp& comp, const TGasState& state, double t, double P) {
+        const double h = state.Enthalpy(P), s = state.Entropy(P);
+        const TCallResult tph = Call(KX_NG_ISO1_TPH_, P, h, comp);
+        const TCallResult tps = Call(KX_NG_ISO1_TPS_, P, s, comp);
+        const TCallResult hps = Call(KX_NG_ISO1_HPS_, P, s, comp);
+        ASSERT_EQ(tph.Code, 0) << tph.Message;
+        ASSERT_EQ(tps.Code, 0) << tps.Message;
+        ASSERT_EQ(hps.Code, 0) << hps.Message;
+        EXPECT_LT(std::fabs(TGasState(comp, tph.Value).Enthalpy(P) - h), 1e-5);
+        EXPECT_LT(std::fabs(TGasState(comp, tps.Value).Entropy(P) - s), 1e-6);
+        EXPECT_NEAR(hps.Value, h, (t + 273.15) * 1e-6);
+    });
 }
 
 // NIST's entropy of the carbon-dioxide-rich gas at 0.01 bar and -23.15 °C,
