@@ -477,10 +477,10 @@ namespace {
 
 using TPressure = TNG_ISO1_Isotherm::TPressure;
 
-constexpr double FineStep = 0.1;    // reduced density: finer than a loop of the isotherm
+constexpr double FineStep = 0.1;         // reduced density: finer than a loop of the isotherm
+constexpr double CoarseStep = 0.5;       // reduced density, where the isotherm is plainly regular
 constexpr double RootCloseness = 1e-12;  // relative pressure error of a root
 constexpr double RootTolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
-constexpr double CoarseStep = 0.5;  // reduced density, where the isotherm is plainly regular
 
 bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
 
@@ -611,8 +611,8 @@ double TNG_ISO1_Isotherm::RootNear(double P, double Rho) const
 // whole loop from fitting inside one step.
 TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
 {
-    constexpr double RhorMax = 10.0;     // far beyond any fluid the equation describes
-    constexpr int MaxSteps = 300;        // 100 fine steps reach RhorMax
+    constexpr double RhorMax = 10.0;  // far beyond any fluid the equation describes
+    constexpr int MaxSteps = 300;     // 100 fine steps reach RhorMax
     const double K3 = mix_.K3();
     const double fineStep = FineStep / K3;
     const TPressure atZero{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
