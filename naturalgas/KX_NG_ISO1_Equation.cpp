@@ -345,8 +345,6 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
         if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return {};
         const double next = rho + (P - s.P) / s.Slope;
         if (!(next > 0.0)) return {};
-        // A step lost in the rounding of the density: rho is the root.
-        if (next == rho) return root(rho, s, rho);
         const TPressure n = Pressure(next);
         if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return {};
         // The isotherm keeps its curvature over the step: the slope does
