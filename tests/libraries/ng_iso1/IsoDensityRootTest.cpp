@@ -113,7 +113,7 @@ void ForEachState(const double (&Temperatures)[NT], const double (&Pressures)[NP
     }
 }
 
-// The states, against NIST's AGA8 DETAIL densities: the low
+// Two states against NIST's AGA8 DETAIL densities: the low
 // pressure to half a unit of the last quoted digit, the pocket to 1e-9.
 TEST(IsoDensityRoot, DensitiesOfNistsAga8Detail)
 {
