@@ -5,6 +5,7 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace kx::ng {
@@ -309,8 +310,15 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // tests (positive density, rising pressure) hold there.  The curvature is
 // tested at the points the steps visit; a loop of the isotherm between the
 // ideal gas and the root shows there as a growing slope or a secant outside
-// the tangents.  Any other course gives 0 and the substitution runs instead.
-double TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const
+// the tangents.  Any other course gives no root and the substitution runs
+// instead; where it ends at a point with X < 1/2, the isotherm flattens
+// there (near a critical point of the mixture), and the substitution
+// contracts at 3/4 per pass or slower.  Where the ideal gas lies within the
+// substitution's tolerance, its first pass stops next to the same root,
+// which the steps then reach to well within 1e-9 of the density, as they
+// do everywhere else.
+TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal,
+                                                                 const TPressure& AtIdeal) const
 {
     constexpr double Tolerance = 1e-6;  // bar, the substitution's
     constexpr double XMin = 0.5, XMax = 2.0;
@@ -318,38 +326,42 @@ double TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal, const TPressure&
     double rho = Ideal;
     TPressure s = AtIdeal;
     const double error0 = P - s.P;
-    // Within the tolerance at once: the substitution needs a single pass.
-    if (!std::isfinite(error0) || std::fabs(error0) < Tolerance) return 0.0;
+    if (!std::isfinite(error0)) return {};
     const bool rising = error0 > 0.0;
+    const auto flat = [&](double Rho, const TPressure& At) { return Rho * At.Slope < XMin * At.P; };
+    // The root Root, judged by the last step's end Rho with the pressure At
+    // there.
+    const auto root = [&](double Rho, const TPressure& At, double Root) -> TNewtonRoot {
+        if (!(At.P > 0.0 && At.Slope > 0.0)) return {};
+        const double X = Rho * At.Slope / At.P;
+        if (!(X >= XMin && X <= XMax)) return {0.0, X < XMin};
+        // Passes the substitution needs at its rate at the root.
+        const double rate = std::fabs(1.0 - 0.5 * X);
+        // error0 rate^passes < Tolerance within the passes allowed.
+        if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return {};
+        return {Root, false};
+    };
     for (int step = 0; step < 50; ++step) {
-        if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return 0.0;
+        if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return {};
         const double next = rho + (P - s.P) / s.Slope;
-        if (!(next > 0.0)) return 0.0;
+        if (!(next > 0.0)) return {};
         const TPressure n = Pressure(next);
-        if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return 0.0;
+        if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return {};
         // The isotherm keeps its curvature over the step: the slope does
         // not grow along the path and the secant lies between the two
         // tangents (up to the rounding of the secant).  A step across a
         // loop of the isotherm breaks this.
         const double secant = (n.P - s.P) / (next - rho);
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
-        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack)) return 0.0;
+        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack))
+            return {0.0, n.Slope > 0.0 && flat(next, n)};
         const double error = P - n.P;
-        if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) {
-            if (!(n.P > 0.0 && n.Slope > 0.0)) return 0.0;
-            const double X = next * n.Slope / n.P;
-            if (!(X >= XMin && X <= XMax)) return 0.0;
-            // Passes the substitution needs at its rate at the root.
-            const double rate = std::fabs(1.0 - 0.5 * X);
-            // error0 rate^passes < Tolerance within the passes allowed.
-            if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return 0.0;
-            return next + error / n.Slope;
-        }
-        if ((error > 0.0) != rising) return 0.0;  // passed the root
+        if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) return root(next, n, next + error / n.Slope);
+        if ((error > 0.0) != rising) return {0.0, n.Slope > 0.0 && flat(next, n)};  // passed the root
         rho = next;
         s = n;
     }
-    return 0.0;
+    return {};
 }
 
 // Once the substitution has come within 1e-3 of the pressure, Newton steps
@@ -446,7 +458,7 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P) const
             // The substitution can also settle on a negative density, or
             // on the branch of the isotherm where the pressure falls as
             // the density rises; neither is a state of the fluid.
-            if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return next;
+            if (rho > 0.0 && next > 0.0 && pressure(rho * (1.0 + 1e-6)) > Pcalc) return RootNear(P, next);
             return 0.0;
         }
         if (!finishTried && rho > 0.0 && std::fabs(P - Pcalc) < 1e-3 * P) {
@@ -463,8 +475,10 @@ namespace {
 
 using TPressure = TNG_ISO1_Isotherm::TPressure;
 
-constexpr double FineStep = 0.1;    // reduced density: finer than a loop of the isotherm
-constexpr double CoarseStep = 0.5;  // reduced density, where the isotherm is plainly regular
+constexpr double FineStep = 0.1;         // reduced density: finer than a loop of the isotherm
+constexpr double CoarseStep = 0.5;       // reduced density, where the isotherm is plainly regular
+constexpr double RootCloseness = 1e-12;  // relative pressure error of a root
+constexpr double RootTolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
 
 bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
 
@@ -544,6 +558,41 @@ bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, c
     return FallsBetween(A, AtA, mid, atMid, Width) || FallsBetween(mid, atMid, B, AtB, Width);
 }
 
+// Newton steps inside B from Start, to within RootCloseness of P, or one
+// step more where that step is shorter than 1e-7 of the density: its error
+// is then of the order of its square, about 1e-14 of the density.  AtLast
+// receives the last evaluation.
+TRootResult TNG_ISO1_Isotherm::RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast) const
+{
+    const auto pressure = [&](double r) {
+        AtLast = Pressure(r);
+        return TValueSlope{AtLast.P, AtLast.Slope};
+    };
+    TBracketSolveSettings settings;
+    settings.ValueTolerance = RootCloseness * P;
+    settings.RelativeStep = 1e-7;
+    settings.ResidualTolerance = Max2(1e-6 * P, RootTolerance);
+    return SolveRisingInBracket(pressure, P, B, Start, settings);
+}
+
+// The substitution stops where the pressure lies within 1e-6 bar of P,
+// which leaves the density short of the root by up to 1e-6 bar over
+// dp/drho: 1e-4 of it at 0.01 bar, 1e-8 where X is small at 70 bar.  Newton
+// steps finish it to the root inside the interval that twice the first one
+// spans, where the isotherm rises; elsewhere Rho stays as it is.
+double TNG_ISO1_Isotherm::RootNear(double P, double Rho) const
+{
+    const TPressure at = Pressure(Rho);
+    if (!Rising(at)) return Rho;
+    const double step = (P - at.P) / at.Slope;
+    if (Rho + step == Rho) return Rho;
+    const TBracket b = step > 0.0 ? TBracket{Rho, Rho + 2.0 * step, at.P}
+                                  : TBracket{Rho + 2.0 * step, Rho, std::numeric_limits<double>::quiet_NaN(), at.P};
+    TPressure atLast{};
+    const TRootResult r = RootInBracket(P, b, Rho + step, atLast);
+    return r.Converged() && Rising(atLast) ? r.Value : Rho;
+}
+
 // Steps up the isotherm from zero density, each the Newton step towards P
 // but at most CoarseStep in reduced density while the isotherm is plainly
 // regular; from the first step that is not, the walk starts again from
@@ -560,10 +609,8 @@ bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, c
 // whole loop from fitting inside one step.
 TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
 {
-    constexpr double RhorMax = 10.0;     // far beyond any fluid the equation describes
-    constexpr double Closeness = 1e-12;  // relative pressure error of a root
-    constexpr double Tolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
-    constexpr int MaxSteps = 300;        // 100 fine steps reach RhorMax
+    constexpr double RhorMax = 10.0;  // far beyond any fluid the equation describes
+    constexpr int MaxSteps = 300;     // 100 fine steps reach RhorMax
     const double K3 = mix_.K3();
     const double fineStep = FineStep / K3;
     const TPressure atZero{0.0, NG_ISO1_GasConstant / tau_ / 100.0};  // Z = 1 at zero density
@@ -592,21 +639,10 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
         gas.Top = next;
         gas.AtTop = n;
         if (n.P >= P) {
+            // Newton from where the cubic through the step's ends meets P.
             TPressure atLast{};
-            const auto pressure = [&](double r) {
-                atLast = Pressure(r);
-                return TValueSlope{atLast.P, atLast.Slope};
-            };
-            // Newton from where the cubic through the step's ends meets P,
-            // to within Closeness, or one step more where that step is
-            // shorter than 1e-7 of the density: its error is then of the
-            // order of its square, about 1e-14 of the density.
-            TBracketSolveSettings settings;
-            settings.ValueTolerance = Closeness * P;
-            settings.RelativeStep = 1e-7;
-            settings.ResidualTolerance = Max2(1e-6 * P, Tolerance);
             const double start = TStepCubic(rho, s, next, n).Crossing(P);
-            const TRootResult r = SolveRisingInBracket(pressure, P, {rho, next, s.P, n.P}, start, settings);
+            const TRootResult r = RootInBracket(P, {rho, next, s.P, n.P}, start, atLast);
             // The last evaluation lies within a Newton step of the root.
             if (!r.Converged() || !Rising(atLast)) return {};
             gas.Rho = r.Value;
@@ -617,7 +653,7 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
         // substitution's tolerance where rounding in a steep isotherm leaves
         // no further step.
         const double residual = P - n.P;
-        if (residual <= Closeness * P || (residual < Tolerance && residual / n.Slope <= 1e-15 * next)) {
+        if (residual <= RootCloseness * P || (residual < RootTolerance && residual / n.Slope <= 1e-15 * next)) {
             gas.Rho = next + residual / n.Slope;
             gas.Slope = n.Slope;
             return gas;
@@ -633,19 +669,27 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
 // moves up, to g(rho) = rho / 2 + (P / 2) rho / p(rho), and one above it
 // moves down by less than half.  From the ideal-gas density on, the passes
 // then stay between min(Ideal, rho* / 2) and max(Ideal, Reach), Reach
-// bounding g below rho* by the walk's largest ratio of density to pressure.
-// If the walk saw that whole range and the isotherm rises on it, the only
-// density the passes can settle on is rho*, and that root repels them where
-// g' = 1 - X / 2 < -1, X = rho* p'(rho*) / P > 4 (with a margin): they
-// swing ever wider around it or settle on a cycle away from it.  Only a
-// pass that lands within the tolerance of P by chance could still end
-// them, as from any start.
-bool TNG_ISO1_Isotherm::SubstitutionRepelled(double P, double Ideal, const TGasBranch& Gas) const
+// bounding g below rho* by the largest ratio of density to pressure there:
+// the walk's, and below its first step, over which it saw the pressure
+// rise, the first step's end over the pressure at the low end.  If the
+// walk saw that whole range and the isotherm rises on it, the passes can
+// stop only next to rho*: whether they settle there (where X = rho*
+// p'(rho*) / P < 4, g' = 1 - X / 2 > -1) or swing around it until they run
+// out, the density is rho*.
+bool TNG_ISO1_Isotherm::SubstitutionConfined(double P, double Ideal, const TGasBranch& Gas) const
 {
-    constexpr double Repelling = 4.01;  // X at the root
-    if (!(Gas.Rho > 0.0 && Gas.Rho * Gas.Slope >= Repelling * P)) return false;
-    if (!(Min2(Ideal, 0.5 * Gas.Rho) >= Gas.First)) return false;
-    const double reach = Max2(Ideal, 0.5 * (Gas.Rho + P * Gas.DensityPerPressure));
+    if (!(Gas.Rho > 0.0)) return false;
+    const double low = Min2(Ideal, 0.5 * Gas.Rho);
+    double densityPerPressure = Gas.DensityPerPressure;
+    if (low < Gas.First) {
+        // The walk's first step showed the pressure rising from zero
+        // density to First: between low and First, rho / p(rho) is at most
+        // First / p(low).
+        const TPressure atLow = Pressure(low);
+        if (!(Rising(atLow) && atLow.P > 0.0)) return false;
+        densityPerPressure = Max2(densityPerPressure, Gas.First / atLow.P);
+    }
+    const double reach = Max2(Ideal, 0.5 * (Gas.Rho + P * densityPerPressure));
     if (reach <= Gas.Top) return true;
     const TPressure at = Pressure(reach);
     return Rising(at) && at.P > Gas.AtTop.P &&
@@ -655,10 +699,11 @@ bool TNG_ISO1_Isotherm::SubstitutionRepelled(double P, double Ideal, const TGasB
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     // Where the passes that cross P predict at least this X at the root,
-    // the gas branch is searched before the substitution runs, so that the
-    // substitution need not run where it cannot settle.  The prediction errs
-    // by a few tenths near X = 4; an error costs time only.
-    constexpr double PredictedRepelling = 3.8;
+    // the substitution contracts at 3/4 or slower per pass (or not at all),
+    // and the gas branch is searched before it runs.  The prediction
+    // exceeds X by up to about 0.17 below X = 3.5 and falls short of it by
+    // less than 1e-4 above; an error costs time only.
+    constexpr double PredictedSlow = 3.45;
     ErrorMsg.clear();
     ErrorCode = 0;
     std::optional<TGasBranch> gas;  // searched at most once
@@ -666,14 +711,18 @@ double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int
         // Both fast paths start at the ideal gas, as the substitution does.
         const double ideal = P * 100.0 * tau_ / NG_ISO1_GasConstant;
         const TPressure atIdeal = Pressure(ideal);
-        const double rho = NewtonDensity(P, ideal, atIdeal);
-        if (rho > 0.0) return mix_.K3() * rho;
+        const TNewtonRoot newton = NewtonDensity(P, ideal, atIdeal);
+        if (newton.Root > 0.0) return mix_.K3() * newton.Root;
+        if (newton.Flat) {
+            gas = GasBranch(P);
+            if (SubstitutionConfined(P, ideal, *gas)) return mix_.K3() * gas->Rho;
+        }
         TCrossing crossing;
         const double monotone = MonotoneSubstitution(P, ideal, atIdeal, crossing);
         if (monotone > 0.0) return mix_.K3() * monotone;
-        if (crossing.Found() && crossing.PredictedX(P) >= PredictedRepelling) {
-            gas = GasBranch(P);
-            if (SubstitutionRepelled(P, ideal, *gas)) return mix_.K3() * gas->Rho;
+        if (crossing.Found() && crossing.PredictedX(P) >= PredictedSlow) {
+            if (!gas) gas = GasBranch(P);
+            if (SubstitutionConfined(P, ideal, *gas)) return mix_.K3() * gas->Rho;
         }
         const double substitution = SubstitutionDensity(P);
         if (substitution > 0.0) return mix_.K3() * substitution;

@@ -6,6 +6,7 @@
 // alpha is the molar Helmholtz energy divided by R T.
 #pragma once
 
+#include "BracketedSolver.h"
 #include "KX_NG_ISO1_Constants.h"
 #include "KX_NG_ISO1_Types.h"
 
@@ -103,11 +104,17 @@ public:
     // arithmetic fault in that search code 1 "Unknown Error."; both return
     // 0 and carry no prefix.
     //
-    // The result is that of the substitution, reached in a few Newton steps
-    // where their course shows that the substitution heads for the same
-    // root (see NewtonDensity, MonotoneSubstitution and NewtonFinish);
-    // elsewhere the substitution itself runs, unless the gas branch shows
-    // that its passes cannot settle (SubstitutionRepelled).
+    // The result is the root that the substitution stops next to, to well
+    // within 1e-9 of the density:
+    // - reached in a few Newton steps where their course shows that the
+    //   substitution heads for it (NewtonDensity, MonotoneSubstitution,
+    //   NewtonFinish);
+    // - taken from the gas branch where the substitution would contract
+    //   slowly (NewtonDensity ends Flat, or the passes predict X >= 3.45)
+    //   and the gas branch shows that it can stop next to no other root
+    //   (SubstitutionConfined);
+    // - elsewhere from the substitution itself, finished by Newton steps
+    //   (RootNear).
     double SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
 
     // The ideal part and the residual groups at Rhor, in one pass over the
@@ -121,10 +128,16 @@ public:
     double IdealCvFloor() const;
 
 private:
-    // The molar density by Newton steps from the ideal gas, or 0 where they
-    // leave the region in which the substitution converges to the same root.
-    // Ideal is the ideal-gas density, AtIdeal the pressure there.
-    double NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const;
+    // The molar density by Newton steps from the ideal gas (Root), or 0 where
+    // they leave the region in which the substitution converges to the same
+    // root; Flat where they end at X = rho dP/drho / P < 1/2 (the
+    // substitution contracts slowly there).  Ideal is the ideal-gas density,
+    // AtIdeal the pressure there.
+    struct TNewtonRoot {
+        double Root = 0.0;
+        bool Flat = false;
+    };
+    TNewtonRoot NewtonDensity(double P, double Ideal, const TPressure& AtIdeal) const;
     // Newton steps from the substitution's density Rho after Pass passes,
     // where the pressure is AtRho, or 0 where they may not end at the
     // substitution's root.
@@ -147,6 +160,12 @@ private:
     // The damped substitution (throws on an arithmetic fault), finished by
     // Newton steps close to its root; 0 where it finds no stable root.
     double SubstitutionDensity(double P) const;
+    // The root of p(rho) = P by Newton steps inside B from Start (see the
+    // definition); AtLast receives the last evaluation.
+    TRootResult RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast) const;
+    // The root next to Rho, at which the pressure lies within the
+    // substitution's tolerance of P; Rho where the steps find none.
+    double RootNear(double P, double Rho) const;
 
     // The lowest molar density at which the pressure reaches P, where the
     // pressure rises with the density all the way from zero density to it
@@ -164,10 +183,10 @@ private:
         double DensityPerPressure = 0.0;
     };
     TGasBranch GasBranch(double P) const;
-    // Whether the substitution from the ideal-gas density Ideal cannot
-    // settle on any density: its passes stay where the isotherm crosses P
-    // only at the gas branch's root, and that root repels them.
-    bool SubstitutionRepelled(double P, double Ideal, const TGasBranch& Gas) const;
+    // Whether the passes of the substitution from the ideal-gas density
+    // Ideal stay where the isotherm crosses P only at the gas branch's root,
+    // so that they can stop nowhere else.
+    bool SubstitutionConfined(double P, double Ideal, const TGasBranch& Gas) const;
     // Whether the pressure falls between the molar densities A < B, at
     // both of which it rises (see the definition).
     bool FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB, double Width) const;

@@ -7,12 +7,21 @@
 // diverges at the cold end of the range, and of a rich gas with 12 % carbon
 // dioxide at 300 bar(a) and -23.15 °C, where it diverges too, beside the
 // same functions at 100 bar(a) and 25 °C, where it converges.
+//
+// The densities where the substitution contracts slowly (rho dP/drho / P at
+// the root between 3.5 and 4 in cold dense rich gas, below 0.5 in the flat
+// pocket of carbon-dioxide-rich heavy gas) also report, as the counter
+// "ratio", their time over that of the same gas at 100 bar(a) and 25 °C,
+// measured in the same process.
 #include "KX_NG_ISO1_400.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -38,6 +47,16 @@ const TGas DenseRichGas{{0, 80.0}, {1, 9.0}, {2, 4.0}, {3, 1.0}, {4, 0.5}, {8, 0
 // C6H14 0.1, C7H16 0.05, C8H18 0.05, N2 2, CO2 12.3.
 const TGas CarbonDioxideRichGas{{0, 70.0}, {1, 10.0}, {2, 3.5},   {3, 1.0},   {4, 0.5},  {5, 0.3},
                                 {6, 0.2},  {8, 0.1},  {13, 0.05}, {14, 0.05}, {51, 2.0}, {53, 12.3}};
+// At the edges of the composition limits: CH4 85.5, C2H6 8, C3H8 3.5,
+// 2mC4H10 0.7, C4H10 0.8, 2mC5H12 0.25, C5H12 0.25, C6H14 0.1, C7H16 0.05,
+// C8H18 0.05, N2 0.4, CO2 0.4; CH4 86, C2H6 9.8, C3H8 3.4, 2mC4H10 0.3,
+// C4H10 0.3, N2 0.2; and CH4 70, CO2 14.3, C2H6 10, C3H8 3.5, 2mC4H10 0.75,
+// C4H10 0.75, 2mC5H12 0.25, C5H12 0.25, C6H14 0.1, C7H16 0.05, C8H18 0.05.
+const TGas PropaneMaxGas{{0, 85.5}, {1, 8.0},   {2, 3.5},   {4, 0.7},  {3, 0.8},  {6, 0.25},
+                         {5, 0.25}, {8, 0.1},   {13, 0.05}, {14, 0.05}, {51, 0.4}, {53, 0.4}};
+const TGas RichLngGas{{0, 86.0}, {1, 9.8}, {2, 3.4}, {4, 0.3}, {3, 0.3}, {51, 0.2}};
+const TGas HeavyCarbonDioxideGas{{0, 70.0}, {53, 14.3}, {1, 10.0}, {2, 3.5},  {4, 0.75},  {3, 0.75},
+                                 {6, 0.25}, {5, 0.25},  {8, 0.1},  {13, 0.05}, {14, 0.05}};
 constexpr double P = 50.0, T = 10.0;
 
 using TFunction = double (*)(double, double, const double*, KX_ShortString*, int32_t, int32_t*);
@@ -57,6 +76,31 @@ void RunInverse(benchmark::State& state, TFunction Inverse, TFunction Forward, d
     KX_ShortString msg;
     int32_t code = 0;
     Run(state, Inverse, p, Forward(p, t, comp, &msg, 255, &code), comp);
+}
+
+// The time of f at (p, t) over its time for the same gas at 100 bar(a) and
+// 25 °C: the least of five alternated rounds of 2000 calls each.
+double CostRatio(TFunction f, double p, double t, const double* comp)
+{
+    const auto duration = [&](double a, double b) {
+        KX_ShortString msg;
+        int32_t code = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 2000; ++i) benchmark::DoNotOptimize(f(a, b, comp, &msg, 255, &code));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double slow = std::numeric_limits<double>::infinity(), reference = slow;
+    for (int round = 0; round < 5; ++round) {
+        slow = std::fmin(slow, duration(p, t));
+        reference = std::fmin(reference, duration(100.0, 25.0));
+    }
+    return slow / reference;
+}
+
+void RunWithRatio(benchmark::State& state, TFunction f, double p, double t, const double* comp)
+{
+    Run(state, f, p, t, comp);
+    state.counters["ratio"] = CostRatio(f, p, t, comp);
 }
 
 void BM_ZPT(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, P, T); }
@@ -97,6 +141,27 @@ void BM_TPH_CO2RichGas300barCold(benchmark::State& state)
     RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, 300.0, -23.15, CarbonDioxideRichGas.Comp);
 }
 
+void BM_DPT_PropaneMax273barCold(benchmark::State& state)
+{
+    RunWithRatio(state, KX_NG_ISO1_DPT_, 273.5, -21.15, PropaneMaxGas.Comp);
+}
+void BM_DPT_RichLng280barCold(benchmark::State& state)
+{
+    RunWithRatio(state, KX_NG_ISO1_DPT_, 280.0, -22.65, RichLngGas.Comp);
+}
+void BM_HPT_RichLng280barCold(benchmark::State& state)
+{
+    RunWithRatio(state, KX_NG_ISO1_HPT_, 280.0, -22.65, RichLngGas.Comp);
+}
+void BM_DPT_HeavyCO2Gas70barCold(benchmark::State& state)
+{
+    RunWithRatio(state, KX_NG_ISO1_DPT_, 70.0, -23.15, HeavyCarbonDioxideGas.Comp);
+}
+void BM_HPT_HeavyCO2Gas70barCold(benchmark::State& state)
+{
+    RunWithRatio(state, KX_NG_ISO1_HPT_, 70.0, -23.15, HeavyCarbonDioxideGas.Comp);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ZPT);
@@ -115,3 +180,8 @@ BENCHMARK(BM_TPH_CO2RichGas100bar);
 BENCHMARK(BM_DPT_CO2RichGas300barCold);
 BENCHMARK(BM_HPT_CO2RichGas300barCold);
 BENCHMARK(BM_TPH_CO2RichGas300barCold);
+BENCHMARK(BM_DPT_PropaneMax273barCold);
+BENCHMARK(BM_DPT_RichLng280barCold);
+BENCHMARK(BM_HPT_RichLng280barCold);
+BENCHMARK(BM_DPT_HeavyCO2Gas70barCold);
+BENCHMARK(BM_HPT_HeavyCO2Gas70barCold);
