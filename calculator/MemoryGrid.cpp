@@ -69,10 +69,10 @@ void TMemoryGrid::mousePressEvent(QMouseEvent* Event)
 }
 
 // The platform asks for the menu on the right button's press (X11) or
-// release (Windows), and on X11 also for the Menu key.  Opening it here,
-// rather than on a release of our own, lets the menu take the pointer while
-// the button is still down; a window manager then sees no pointer leave the
-// window, and the application stays active with its menu open.
+// release (Windows), and on X11 also for the Menu key.  A menu opened on a
+// release of our own took the pointer only after the button came up: a
+// focus-follows-pointer window manager then took the focus from the window,
+// and Qt closes the popups of an application that is no longer active.
 void TMemoryGrid::contextMenuEvent(QContextMenuEvent* Event)
 {
     emit MenuRequested(Event->reason() == QContextMenuEvent::Mouse ? Event->globalPos() : KeyboardMenuPosition());
