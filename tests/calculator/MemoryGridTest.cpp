@@ -71,10 +71,10 @@ TEST_F(Window, MemoryHighlightStaysOnItsValue)
 }
 
 // The menu opens on the right button's press, when the platform asks for a
-// context menu, and so holds the pointer before the button comes up: a
-// window manager then sees no pointer leave the window, and the application
-// stays active with its menu open.  A refresh or an activation of the window
-// leaves it open over its row, and its "Restore" takes that row.
+// context menu, and so holds the pointer before the button comes up (opened
+// after it, a focus-follows-pointer window manager took the focus away and
+// Qt closed the menu).  A refresh or an activation of the window leaves it
+// open over its row, and its "Restore" takes that row.
 TEST_F(Window, MemoryMenuOpensOnThePressAndStaysOpen)
 {
     Store({{"first", 1.5}, {"second", 2.5}});
