@@ -4,6 +4,7 @@
 #include "KX_Libraries_Object.h"
 #include "KX_PARSER.h"
 #include "MemoryDlg.h"
+#include "MemoryGrid.h"
 #include "MemoryObject.h"
 #include "NumberText.h"
 #include "ScreenPlacement.h"
@@ -18,10 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -162,6 +161,7 @@ TKXCalculatorForm::TKXCalculatorForm(std::filesystem::path ConfigurationFile, QW
     CreateKeys();
     CreateMemory();
     CreatePanel();
+    SetTabOrder();
 }
 
 // --- Building the controls ------------------------------------------------------
@@ -238,17 +238,7 @@ void TKXCalculatorForm::CreateKeys()
 
 void TKXCalculatorForm::CreateMemory()
 {
-    memoryGrid_ = new QTableWidget(1, 3, this);
-    memoryGrid_->setObjectName("MemoryGrid");
-    memoryGrid_->setToolTip("Memory; Click Right Mouse Button for Options");
-    memoryGrid_->setHorizontalHeaderLabels({"Index", "Name", "Value"});
-    memoryGrid_->verticalHeader()->hide();
-    // Column 2 takes the rest of the width, also while a scroll bar shows.
-    memoryGrid_->horizontalHeader()->setStretchLastSection(true);
-    memoryGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    memoryGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    memoryGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    memoryGrid_->viewport()->installEventFilter(this);
+    memoryGrid_ = new TMemoryGrid(this);
 
     memoryPopupMenu_ = new QMenu(this);
     memoryPopupMenu_->setObjectName("MemoryPopupMenu");
@@ -265,6 +255,11 @@ void TKXCalculatorForm::CreateMemory()
     clearItem_ = item("ClearItem", "Clear", &TKXCalculatorForm::ClearItemClick);
     item("ClearAllItem", "Clear All", &TKXCalculatorForm::ClearAllItemClick);
     connect(memoryPopupMenu_, &QMenu::aboutToShow, this, &TKXCalculatorForm::UpdateMemoryItems);
+    connect(memoryGrid_, &TMemoryGrid::MenuRequested, memoryPopupMenu_, [this](const QPoint& At) {
+        memoryPopupMenu_->popup(At);
+    });
+    connect(memoryGrid_, &TMemoryGrid::RestoreRequested, this, &TKXCalculatorForm::RestoreItemClick);
+    connect(memoryGrid_, &TMemoryGrid::ClearRequested, this, &TKXCalculatorForm::ClearItemClick);
 }
 
 void TKXCalculatorForm::CreatePanel()
@@ -319,10 +314,10 @@ void TKXCalculatorForm::CreatePanel()
     errorMsgLbl_->setWordWrap(true);
     errorMsgLbl_->hide();
 
-    connect(modeList_, &QComboBox::activated, this, &TKXCalculatorForm::ModeListChange);
-    connect(libraryList_, &QComboBox::activated, this, &TKXCalculatorForm::LibraryListChange);
-    connect(functionList_, &QComboBox::activated, this, &TKXCalculatorForm::FunctionListChange);
-    connect(propList_, &QComboBox::activated, this, &TKXCalculatorForm::PropListChange);
+    OnOtherEntry(modeList_, shown_.Mode, &TKXCalculatorForm::ModeListChange);
+    OnOtherEntry(libraryList_, shown_.Library, &TKXCalculatorForm::LibraryListChange);
+    OnOtherEntry(functionList_, shown_.Function, &TKXCalculatorForm::FunctionListChange);
+    OnOtherEntry(propList_, shown_.Quantity, &TKXCalculatorForm::PropListChange);
     for (QComboBox* list : {argumentUnitList_[0], argumentUnitList_[1], resultUnitList_, unitList_, convertToList_})
         connect(list, &QComboBox::activated, this, &TKXCalculatorForm::Calculate);
     for (QLineEdit* edit : {argumentEdit_[0], argumentEdit_[1], valueEdit_})
@@ -333,6 +328,29 @@ void TKXCalculatorForm::CreatePanel()
         connect(key, &QToolButton::clicked, this, &TKXCalculatorForm::RestoreItemClick);
     connect(copyResultBtn_, &QToolButton::clicked, this, &TKXCalculatorForm::CopyBtnClick);
     connect(storeResultBtn_, &QToolButton::clicked, this, &TKXCalculatorForm::StoreBtnClick);
+}
+
+// Tab goes through the window as it is laid out: the display, the memory
+// grid, then the panel row by row.  The list holds both modes' rows; the
+// controls a mode hides are passed over.
+void TKXCalculatorForm::SetTabOrder()
+{
+    const QWidgetList order = {display_,
+                               memoryGrid_,
+                               modeList_,
+                               libraryList_,
+                               functionList_,
+                               propList_,
+                               unitList_,
+                               valueEdit_,
+                               argumentUnitList_[0],
+                               argumentEdit_[0],
+                               argumentUnitList_[1],
+                               argumentEdit_[1],
+                               resultUnitList_,
+                               convertToList_,
+                               resultEdit_};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 // --- Window --------------------------------------------------------------------
@@ -550,26 +568,15 @@ void TKXCalculatorForm::UpdateStoreButton()
 
 void TKXCalculatorForm::UpdateMemoryGrid()
 {
-    const auto rows = MemoryRows(CalculatorMemory());
-    memoryGrid_->clearContents();
-    if (rows.empty()) memoryGrid_->clearSelection();
-    memoryGrid_->setRowCount(rows.empty() ? 1 : static_cast<int>(rows.size()));
-    memoryGrid_->setEnabled(!rows.empty());
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < 3; ++c)
-            memoryGrid_->setItem(r, c, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    QList<QStringList> rows;
+    for (const auto& row : MemoryRows(CalculatorMemory())) rows << QStringList{Q(row[0]), Q(row[1]), Q(row[2])};
+    memoryGrid_->ShowRows(rows);
 }
 
 // The highlighted row, not the grid's current cell: the current cell stays
 // where the highlight has gone (after a click below the rows, or when the
 // grid takes the focus), and no value goes that the user did not point at.
-int TKXCalculatorForm::SelectedMemoryRow() const
-{
-    const QModelIndexList rows = memoryGrid_->selectionModel()->selectedRows();
-    if (rows.size() != 1) return -1;
-    const int row = rows.front().row();
-    return (row < CalculatorMemory().Count() && memoryGrid_->item(row, 2)) ? row : -1;
-}
+int TKXCalculatorForm::SelectedMemoryRow() const { return memoryGrid_->HighlightedRow(); }
 
 // "Restore" and "Clear" need a highlighted row; "Add" and "Clear All" none.
 void TKXCalculatorForm::UpdateMemoryItems()
@@ -577,22 +584,6 @@ void TKXCalculatorForm::UpdateMemoryItems()
     const bool rowChosen = SelectedMemoryRow() >= 0;
     restoreItem_->setEnabled(rowChosen);
     clearItem_->setEnabled(rowChosen);
-}
-
-// A button released over a row highlights it; below the rows it leaves
-// none highlighted.
-bool TKXCalculatorForm::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Watched == memoryGrid_->viewport() && Event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(Event);
-        const int row = memoryGrid_->rowAt(mouse->position().toPoint().y());
-        if (row >= 0)
-            memoryGrid_->selectRow(row);
-        else
-            memoryGrid_->clearSelection();
-        if (mouse->button() == Qt::RightButton) memoryPopupMenu_->popup(mouse->globalPosition().toPoint());
-    }
-    return QWidget::eventFilter(Watched, Event);
 }
 
 void TKXCalculatorForm::StoreBtnClick()
@@ -685,8 +676,18 @@ QWidgetList TKXCalculatorForm::ModeControls() const
            ConversionRows();
 }
 
+// A pick of the entry a list already shows changes nothing; only another
+// entry runs Change, which sets up what depends on the list.
+void TKXCalculatorForm::OnOtherEntry(QComboBox* List, const int& Shown, void (TKXCalculatorForm::*Change)())
+{
+    connect(List, &QComboBox::activated, this, [this, &Shown, Change](int Index) {
+        if (Index != Shown) (this->*Change)();
+    });
+}
+
 void TKXCalculatorForm::ModeListChange()
 {
+    shown_.Mode = modeList_->currentIndex();
     SetShown(ModeControls(), false);
     const int h = modeList_->sizeHint().height();
     const int left = Gap + sizes_.LabelColumn;
@@ -719,6 +720,7 @@ void TKXCalculatorForm::ModeListChange()
 
 void TKXCalculatorForm::LibraryListChange()
 {
+    shown_.Library = libraryList_->currentIndex();
     std::vector<std::string> names;
     Libraries().CreateFunctionListByIndex(libraryList_->currentIndex(), names);
     functionList_->clear();
@@ -729,6 +731,7 @@ void TKXCalculatorForm::LibraryListChange()
 
 void TKXCalculatorForm::FunctionListChange()
 {
+    shown_.Function = functionList_->currentIndex();
     const int lib = libraryList_->currentIndex();
     const int fn = functionList_->currentIndex();
     SetShown(ArgumentRow(0) + ArgumentRow(1), false);
@@ -800,6 +803,7 @@ int TKXCalculatorForm::ErrorLabelHeight(int Width) const
 
 void TKXCalculatorForm::PropListChange()
 {
+    shown_.Quantity = propList_->currentIndex();
     const std::int32_t quantity =
         calculatorPropertyList_.Items(std::max(propList_->currentIndex(), 0)).PropertyIndex();
     for (QComboBox* list : {unitList_, convertToList_}) {
@@ -823,6 +827,7 @@ void TKXCalculatorForm::Calculate()
     input.ResultUnit = S(resultUnitList_->currentText());
     input.Quantity = propList_->currentIndex();
     input.Value = S(valueEdit_->text());
+    input.ValueName = S(valueLbl_->text());
     input.UnitFrom = S(unitList_->currentText());
     input.UnitTo = S(convertToList_->currentText());
 

@@ -19,10 +19,11 @@ class QMenu;
 class QAbstractButton;
 class QAction;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
 
 namespace kx::calc {
+
+class TMemoryGrid;
 
 class TKXCalculatorForm : public QWidget {
     Q_OBJECT
@@ -37,7 +38,6 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // Window and display.
@@ -69,6 +69,7 @@ private:
     void UpdateMemoryItems();
 
     // Property panel.
+    void OnOtherEntry(QComboBox* List, const int& Shown, void (TKXCalculatorForm::*Change)());
     void ModeListChange();
     void LibraryListChange();
     void FunctionListChange();
@@ -92,6 +93,7 @@ private:
     void CreateKeys();
     void CreateMemory();
     void CreatePanel();
+    void SetTabOrder();
     QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent);
     QToolButton* SmallKey(const char* Name, const QString& Glyph, const char* Hint, QWidget* Parent);
     QComboBox* DropDown(const char* Name, QWidget* Parent);
@@ -113,7 +115,17 @@ private:
         int RowWidth = 0;     // a row from its unit list to the end of its edit box
     };
 
+    // The entries the panel is set up for; picking one of them again changes
+    // nothing.
+    struct TShownEntries {
+        int Mode = -1;
+        int Library = -1;
+        int Function = -1;
+        int Quantity = -1;
+    };
+
     bool startup_ = true;
+    TShownEntries shown_;
     TContentSizes sizes_;
     int valueColumnWidth_ = 0;  // the memory grid's least width of column 2
     int resultTop_ = 0;
@@ -127,7 +139,7 @@ private:
     QFrame* buttonPanel_ = nullptr;
     QFrame* libraryPanel_ = nullptr;
     QPushButton* storeBtn_ = nullptr;
-    QTableWidget* memoryGrid_ = nullptr;
+    TMemoryGrid* memoryGrid_ = nullptr;
     QMenu* memoryPopupMenu_ = nullptr;
     QAction* restoreItem_ = nullptr;
     QAction* clearItem_ = nullptr;

@@ -43,6 +43,8 @@ const TUnitList& UnitsOf(const TPropertyList& Units, std::int32_t Quantity)
 
 bool IsBlank(std::string_view Text) { return Text.find_first_not_of(' ') == std::string_view::npos; }
 
+std::string InvalidValueText(std::string_view Name) { return "Invalid value for " + std::string(Name); }
+
 // An argument box's text in its unit, as the function takes it.
 struct TArgument {
     std::optional<double> Standard;  // in the standard unit; empty while not given
@@ -82,7 +84,7 @@ void CalculateProperty(const TKXLibraries& Libraries, const TPropertyList& Units
         const TArgument argument = ReadArgument(UnitsOf(Units, Libraries.GetArgumentUnitIndex(lib, fn, a)),
                                                 Input.ArgumentText[i], Input.ArgumentUnit[i]);
         if (argument.Invalid)
-            message = "Invalid value for " + Libraries.GetArgumentName(lib, fn, a);
+            message = InvalidValueText(Libraries.GetArgumentName(lib, fn, a));
         else if (argument.Standard)
             x[i] = *argument.Standard;
         else
@@ -106,14 +108,19 @@ void CalculateProperty(const TKXLibraries& Libraries, const TPropertyList& Units
     Outcome.ErrorText = ShownErrorText(message);
 }
 
-// The value converted within the chosen quantity's units; empty while the
-// value, the quantity or a unit is missing.
-std::string ConvertedValue(const TPropertyList& Units, const TPanelInput& Input)
+// The value converted within the chosen quantity's units; no result while
+// the value, the quantity or a unit is missing.
+void CalculateConversion(const TPropertyList& Units, const TPanelInput& Input, TPanelOutcome& Outcome)
 {
+    if (IsBlank(Input.Value)) return;
     const auto value = TextToFloat(Input.Value);
-    if (!value || Input.Quantity < 0 || Input.Quantity >= Units.Count()) return {};
-    const auto converted = Units.Items(Input.Quantity).UnitList().TryConvert(*value, Input.UnitFrom, Input.UnitTo);
-    return converted ? FormatDisplay(*converted) : std::string();
+    if (!value) {
+        Outcome.ErrorText = InvalidValueText(Input.ValueName);
+        return;
+    }
+    if (Input.Quantity < 0 || Input.Quantity >= Units.Count()) return;
+    if (const auto converted = Units.Items(Input.Quantity).UnitList().TryConvert(*value, Input.UnitFrom, Input.UnitTo))
+        Outcome.ResultText = FormatDisplay(*converted);
 }
 
 }  // namespace
@@ -133,7 +140,7 @@ TPanelOutcome Calculate(const TKXLibraries& Libraries, const TPropertyList& Unit
     if (Input.Mode == TPanelMode::Properties) {
         CalculateProperty(Libraries, Units, Input, outcome);
     } else {
-        outcome.ResultText = ConvertedValue(Units, Input);
+        CalculateConversion(Units, Input, outcome);
     }
     return outcome;
 }

@@ -25,6 +25,7 @@ struct TPanelInput {
     // Unit conversion: the quantity's position in the table (-1 for none).
     std::int32_t Quantity = -1;
     std::string Value;
+    std::string ValueName;  // the value's label, named when its text is no number
     std::string UnitFrom;
     std::string UnitTo;
 };
@@ -38,10 +39,10 @@ struct TPanelOutcome {
 inline constexpr std::string_view NotAvailableText = "Function not available in this program.";
 
 // A result is shown only for inputs that are all given and belong together:
-// an argument box left blank, or a unit not chosen from its quantity's list,
-// leaves the result empty without a message; an argument text that is not a
-// number gives "Invalid value for " and the argument's name.  A conversion
-// stays within the chosen quantity's units.  Arguments and results are
+// an argument box or the value to convert left blank, or a unit not chosen
+// from its quantity's list, leaves the result empty without a message; an
+// argument or value text that is not a number gives "Invalid value for " and
+// the box's name.  A conversion stays within the chosen quantity's units.  Arguments and results are
 // converted within their own quantity's units; a conversion whose value
 // leaves the Double range is a failure, never a 0.
 TPanelOutcome Calculate(const TKXLibraries& Libraries, const TPropertyList& Units, const TPanelInput& Input);

@@ -89,6 +89,7 @@ TEST_F(Window, PropertiesEndToEnd)
     Choose("Argument1UnitList", "MPa(a)");
     Type("Argument1Edit", "800");
     Type("Argument2Edit", "26.85");
+    Choose("FunctionList", "KX_WS_IF97_SPT");
     Choose("FunctionList", "KX_WS_IF97_HPT");
     EXPECT_EQ(W<QComboBox>("Argument1UnitList")->currentText(), "bar(a)");
     EXPECT_EQ(Text("ResultEdit"), "184.14");
@@ -176,6 +177,89 @@ TEST_F(Window, DropDownListsOpenAndChooseAfterModeChanges)
     Type("ValueEdit", "100");
     Choose("ModeList", "Unit Conversion");
     EXPECT_EQ(Text("ResultEdit"), "-279.67");
+}
+
+// Picking the entry a list already shows, by a click or by Return in its
+// open list, changes nothing: the arguments, their units, a unit the user
+// chose and the result stay.  Only another entry sets up what depends on
+// the list.
+TEST_F(Window, PickingTheShownEntryChangesNothing)
+{
+    Open();
+    auto panel = [this] {
+        QStringList shown;
+        for (const QComboBox* list : window_->findChildren<QComboBox*>())
+            if (list->isVisibleTo(window_.get())) shown << list->objectName() + ": " + list->currentText();
+        for (const QLineEdit* box : window_->findChildren<QLineEdit*>())
+            if (box->isVisibleTo(window_.get())) shown << box->objectName() + ": " + box->text();
+        return shown << Error();
+    };
+    Choose("LibraryList", "KX_R134a_FE");
+    Choose("FunctionList", "KX_R134a_FE_HPT");
+    Type("Argument1Edit", "10");
+    Type("Argument2Edit", "25");
+    Choose("ResultUnitList", "BTU/lb");
+    ASSERT_NE(Text("ResultEdit"), "");
+    const QStringList properties = panel();
+    for (const TPick how : {TPick::Click, TPick::Return}) {
+        for (const auto& [list, entry] : {std::pair{"ModeList", "Properties"}, {"LibraryList", "KX_R134a_FE"},
+                                          {"FunctionList", "KX_R134a_FE_HPT"}}) {
+            PickInPopup(list, entry, how);
+            EXPECT_EQ(panel(), properties) << list << (how == TPick::Click ? " clicked" : " by Return");
+        }
+    }
+
+    Choose("ModeList", "Unit Conversion");
+    Choose("PropList", "Temperature");
+    Choose("UnitList", DegC);
+    Choose("ConvertToList", "K");
+    Type("ValueEdit", "25");
+    ASSERT_EQ(Text("ResultEdit"), "298.15");
+    const QStringList conversion = panel();
+    for (const auto& [list, entry] : {std::pair{"ModeList", "Unit Conversion"}, {"PropList", "Temperature"}}) {
+        PickInPopup(list, entry);
+        EXPECT_EQ(panel(), conversion) << list;
+    }
+
+    // Another library starts again from its first function.
+    Choose("ModeList", "Properties");
+    PickInPopup("LibraryList", "KX_R134a_FE");
+    EXPECT_EQ(W<QComboBox>("FunctionList")->currentText(), "KX_R134a_FE_PsatT");
+}
+
+// Tab goes through the window as it is laid out, in both modes and for one
+// and two arguments: the display, the memory grid as one stop (none while
+// the memory is empty), then the panel row by row.  Passing the grid leaves
+// its highlight alone.
+TEST_F(Window, TabFollowsTheLayout)
+{
+    Store({{"first", 1.5}, {"second", 2.5}});
+    Open();
+    auto tabOrder = [this] {
+        W<QLineEdit>("Display")->setFocus();
+        QStringList stops;
+        for (int i = 0; i < 20 && (stops.isEmpty() || stops.back() != "Display"); ++i) {
+            QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
+            stops << window_->focusWidget()->objectName();
+        }
+        return stops;
+    };
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    ClickAt(grid->viewport(), RowCentre(1));
+    EXPECT_EQ(tabOrder(), (QStringList{"MemoryGrid", "ModeList", "LibraryList", "FunctionList", "Argument1UnitList",
+                                       "Argument1Edit", "ResultUnitList", "ResultEdit", "Display"}));
+    EXPECT_EQ(HighlightedRows(), QList<int>{1});
+
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    EXPECT_EQ(tabOrder(), (QStringList{"MemoryGrid", "ModeList", "LibraryList", "FunctionList", "Argument1UnitList",
+                                       "Argument1Edit", "Argument2UnitList", "Argument2Edit", "ResultUnitList",
+                                       "ResultEdit", "Display"}));
+    Choose("ModeList", "Unit Conversion");
+    EXPECT_EQ(tabOrder(), (QStringList{"MemoryGrid", "ModeList", "PropList", "UnitList", "ValueEdit", "ConvertToList",
+                                       "ResultEdit", "Display"}));
+    Menu("ClearAllItem");
+    EXPECT_EQ(tabOrder(),
+              (QStringList{"ModeList", "PropList", "UnitList", "ValueEdit", "ConvertToList", "ResultEdit", "Display"}));
 }
 
 TEST_F(Window, EqualsKeyAndDisplayFormat)
@@ -316,16 +400,14 @@ TEST_F(Window, StoreClearAndRestore)
     Menu("ClearItem");
     EXPECT_EQ(grid->rowCount(), 3);
 
-    // A button released over a row selects it; the right button opens the
-    // menu; below the last row nothing stays selected and "Clear" keeps
-    // every row.
-    auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    // A press on a row selects it; the right button opens the menu; below
+    // the last row nothing stays selected and "Clear" keeps every row.
+    ClickAt(grid->viewport(), RowCentre(2));
     EXPECT_EQ(grid->currentRow(), 2);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 2));
+    ClickAt(grid->viewport(), BelowTheRows());
     Menu("ClearItem");
     EXPECT_EQ(grid->rowCount(), 3);
-    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowCentre(1));
+    ClickAt(grid->viewport(), RowCentre(1), Qt::RightButton);
     EXPECT_EQ(grid->currentRow(), 1);
     auto* menu = W<QMenu>("MemoryPopupMenu");
     EXPECT_TRUE(menu->isVisible());
@@ -357,21 +439,11 @@ TEST_F(Window, StoreClearAndRestore)
 // greys "Restore" and "Clear" out, leaving "Add" and "Clear All".
 TEST_F(Window, MemoryActsOnTheHighlightedRowOnly)
 {
-    for (const auto& [name, value] : {std::pair{"first", 1.5}, std::pair{"second", 2.5}})
-        CalculatorMemory().AddToMemory(value, [name](TMemoryElement& e) {
-            e.Name = name;
-            return true;
-        });
+    Store({{"first", 1.5}, {"second", 2.5}});
     Open();
     auto* grid = W<QTableWidget>("MemoryGrid");
     auto* menu = W<QMenu>("MemoryPopupMenu");
     auto* display = W<QLineEdit>("Display");
-    auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)).center(); };
-    auto highlighted = [&] {
-        QList<int> rows;
-        for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows << index.row();
-        return rows;
-    };
     auto rowActionsEnabled = [&](bool Enabled) {
         EXPECT_EQ(W<QAction>("RestoreItem")->isEnabled(), Enabled);
         EXPECT_EQ(W<QAction>("ClearItem")->isEnabled(), Enabled);
@@ -389,21 +461,21 @@ TEST_F(Window, MemoryActsOnTheHighlightedRowOnly)
         EXPECT_EQ(GridRow(0), (QStringList{"1", "first", "1.5"}));
     };
 
-    ASSERT_TRUE(highlighted().isEmpty());
+    ASSERT_TRUE(HighlightedRows().isEmpty());
     rowActionsChangeNothing();
 
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(0));
-    ASSERT_EQ(highlighted(), QList<int>{0});
-    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, QPoint(5, grid->viewport()->height() - 2));
+    ClickAt(grid->viewport(), RowCentre(0));
+    ASSERT_EQ(HighlightedRows(), QList<int>{0});
+    ClickAt(grid->viewport(), BelowTheRows(), Qt::RightButton);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_TRUE(highlighted().isEmpty());
+    EXPECT_TRUE(HighlightedRows().isEmpty());
     rowActionsEnabled(false);
     menu->hide();
     rowActionsChangeNothing();
 
-    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, rowCentre(1));
+    ClickAt(grid->viewport(), RowCentre(1), Qt::RightButton);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(highlighted(), QList<int>{1});
+    EXPECT_EQ(HighlightedRows(), QList<int>{1});
     rowActionsEnabled(true);
     menu->hide();
     Menu("RestoreItem");
@@ -412,7 +484,7 @@ TEST_F(Window, MemoryActsOnTheHighlightedRowOnly)
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(GridRow(0), (QStringList{"1", "first", "1.5"}));
     // The value cleared takes its highlight along: a second Clear keeps row 1.
-    EXPECT_TRUE(highlighted().isEmpty());
+    EXPECT_TRUE(HighlightedRows().isEmpty());
     Menu("ClearItem");
     EXPECT_EQ(CalculatorMemory().Count(), 1);
 }
@@ -581,6 +653,53 @@ TEST_F(DecimalCommaWindow, KeypadAndEqualsKey)
     Type("Display", "sqrt(2,25)");
     Click("ExecuteBtn");
     EXPECT_EQ(Text("Display"), "1,5");
+}
+
+// Under a decimal comma a value typed with a point is refused, as "1.234"
+// could be a thousands mark: the panel's arguments and the value to convert
+// name the box, and the memory dialog keeps itself open with its message.
+// With the comma the same values compute.
+TEST_F(DecimalCommaWindow, ARefusedDecimalPointIsNamedWhereverAValueIsTyped)
+{
+    Open();
+    Type("Argument1Edit", "373.946");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "Invalid value for Temperature");
+    Type("Argument1Edit", "100");
+    EXPECT_NE(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+
+    Choose("ModeList", "Unit Conversion");
+    Choose("PropList", "Temperature");
+    Choose("UnitList", DegC);
+    Choose("ConvertToList", "K");
+    Type("ValueEdit", "10.5");
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "Invalid value for Value");
+    Type("ValueEdit", "10,5");
+    EXPECT_EQ(Text("ResultEdit"), "283,65");
+    EXPECT_EQ(Error(), "");
+    Type("ValueEdit", "");
+    EXPECT_EQ(Error(), "");  // a box not yet filled is nothing wrong
+
+    QString message;
+    OnMemoryDialog([&](TMemoryDialog& d) {
+        d.ValueEdit->setText("10.5");
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        d.OkBtn->click();
+        EXPECT_TRUE(d.isVisible());
+        d.ValueEdit->setText("10,5");
+        NameAndOk(d, "comma");
+    });
+    Menu("AddItem");
+    EXPECT_EQ(message, "Value is not a valid Floating Point Number");
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 10.5);
 }
 
 }  // namespace

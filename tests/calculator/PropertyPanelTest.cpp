@@ -113,18 +113,20 @@ TPanelInput Conversion(const char* Quantity, const char* Value, const char* From
     input.Mode = TPanelMode::UnitConversion;
     input.Quantity = *Quantity ? Units().GetIndexFromPropertyName(Quantity) : -1;
     input.Value = Value;
+    input.ValueName = "Value";
     input.UnitFrom = From;
     input.UnitTo = To;
     return input;
 }
 
 // Values with 15 digits; a result only for a value, a quantity and two of
-// its units.
+// its units; a message only for a value text that is no number.
 TEST(PropertyPanel, UnitConversion)
 {
     const struct {
         TPanelInput Input;
         const char* Result;
+        const char* Error = "";
     } cases[] = {
         {Conversion("Temperature", "100", "\xB0" "C", "\xB0" "F"), "212"},
         {Conversion("Absolute Pressure", "1", "bar(a)", "kPa(a)"), "100"},
@@ -139,13 +141,16 @@ TEST(PropertyPanel, UnitConversion)
         {Conversion("Absolute Pressure", "1", "", "bar(a)"), ""},
         {Conversion("", "1", "bar(a)", "kPa(a)"), ""},
         {Conversion("Temperature", "1", "bar(a)", "kPa(a)"), ""},
-        {Conversion("Absolute Pressure", "abc", "bar(a)", "kPa(a)"), ""},
+        {Conversion("Absolute Pressure", "abc", "bar(a)", "kPa(a)"), "", "Invalid value for Value"},
+        {Conversion("", "1,5", "", ""), "", "Invalid value for Value"},
         {Conversion("Absolute Pressure", "", "bar(a)", "kPa(a)"), ""},
+        {Conversion("Absolute Pressure", "  ", "bar(a)", "kPa(a)"), ""},
         {Conversion("Absolute Pressure", "1E308", "bar(a)", "Pa(a)"), ""},  // beyond the Double range
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Calculate(Libraries(), Units(), c.Input).ResultText, c.Result)
-            << c.Input.Value << " " << c.Input.UnitFrom << " " << c.Input.UnitTo;
+        const TPanelOutcome outcome = Calculate(Libraries(), Units(), c.Input);
+        EXPECT_EQ(outcome.ResultText, c.Result) << c.Input.Value << " " << c.Input.UnitFrom << " " << c.Input.UnitTo;
+        EXPECT_EQ(outcome.ErrorText, c.Error) << c.Input.Value;
     }
 }
 

@@ -77,9 +77,15 @@ void Window::Choose(const char* Name, const QString& Item)
 void Window::PickFromPopup(const char* Name, const QString& Item)
 {
     auto* list = W<QComboBox>(Name);
+    ASSERT_NE(list->currentText(), Item) << Name << " already shows " << Item.toStdString();
+    PickInPopup(Name, Item);
+}
+
+void Window::PickInPopup(const char* Name, const QString& Item, TPick How)
+{
+    auto* list = W<QComboBox>(Name);
     const int index = list->findText(Item, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
-    ASSERT_NE(list->currentIndex(), index) << Name << " already shows " << Item.toStdString();
     list->showPopup();
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(view->isVisible() && view->viewport()->isVisible()) << Name << ": the popup shows no entries";
@@ -90,15 +96,64 @@ void Window::PickFromPopup(const char* Name, const QString& Item)
             << Name << ": entry " << row << " is not laid out";
     const QModelIndex entry = model->index(index, list->modelColumn(), view->rootIndex());
     view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    if (How == TPick::Click) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    } else {
+        view->setCurrentIndex(entry);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
     EXPECT_FALSE(view->isVisible()) << Name << ": the popup stays open";
-    EXPECT_EQ(list->currentIndex(), index) << Name << ": the click did not choose " << Item.toStdString();
+    EXPECT_EQ(list->currentIndex(), index) << Name << ": the pick did not choose " << Item.toStdString();
+}
+
+void Window::PressAt(QWidget* Target, QPoint At, Qt::MouseButton Button)
+{
+    QTest::mousePress(window_->windowHandle(), Button, {}, Target->mapTo(window_.get(), At));
+}
+
+void Window::ReleaseAt(QWidget* Target, QPoint At, Qt::MouseButton Button)
+{
+    QTest::mouseRelease(window_->windowHandle(), Button, {}, Target->mapTo(window_.get(), At));
+}
+
+void Window::ClickAt(QWidget* Target, QPoint At, Qt::MouseButton Button)
+{
+    PressAt(Target, At, Button);
+    ReleaseAt(Target, At, Button);
 }
 
 QString Window::Error()
 {
     auto* label = W<QLabel>("ErrorMsgLbl");
     return label->isVisibleTo(window_.get()) ? label->text() : QString();
+}
+
+void Window::Store(std::initializer_list<std::pair<const char*, double>> Values)
+{
+    for (const auto& [name, value] : Values)
+        CalculatorMemory().AddToMemory(value, [name](TMemoryElement& e) {
+            e.Name = name;
+            return true;
+        });
+}
+
+QPoint Window::RowCentre(int Row)
+{
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    return grid->visualRect(grid->model()->index(Row, 1)).center();
+}
+
+QPoint Window::BelowTheRows()
+{
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    return {5, grid->viewport()->height() - 2};
+}
+
+QList<int> Window::HighlightedRows()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : W<QTableWidget>("MemoryGrid")->selectionModel()->selectedRows()) rows << index.row();
+    return rows;
 }
 
 void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)

@@ -19,9 +19,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
@@ -55,8 +57,26 @@ protected:
     // The same choice by mouse: opens the list's popup, expects it to show
     // every entry, and clicks Item, which must differ from the current one.
     void PickFromPopup(const char* Name, const QString& Item);
+    // Opens the list's popup, expects it to show every entry, and clicks
+    // Item, or presses Return on it.
+    enum class TPick { Click, Return };
+    void PickInPopup(const char* Name, const QString& Item, TPick How = TPick::Click);
+    // A mouse button pressed, released or clicked at At in Target, delivered
+    // as the platform delivers it, through the window: a right press also
+    // asks for the context menu, as on X11.
+    void PressAt(QWidget* Target, QPoint At, Qt::MouseButton Button);
+    void ReleaseAt(QWidget* Target, QPoint At, Qt::MouseButton Button);
+    void ClickAt(QWidget* Target, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
     // The error label's text while it shows; empty while hidden.
     QString Error();
+
+    // Puts named values into the memory, as if stored before.
+    static void Store(std::initializer_list<std::pair<const char*, double>> Values);
+    // The memory grid: a data row's centre and a point below the rows, in
+    // its viewport; the rows shown highlighted.
+    QPoint RowCentre(int Row);
+    QPoint BelowTheRows();
+    QList<int> HighlightedRows();
 
     // Runs Act on the memory dialog once it is open; counts the dialogs seen.
     void OnMemoryDialog(std::function<void(TMemoryDialog&)> Act);
