@@ -77,20 +77,27 @@ TEST(FunctionLists, AreTheExportListsAndTheHeaders)
     }
 }
 
-// The same for the lists with typed arguments (the gas libraries).
+// The same for the lists with typed arguments (the gas libraries), whose C
+// headers also name the components of their composition in its order.
 TEST(FunctionLists, AreTheExportListsAndTheHeadersOfTypedLists)
 {
-    for (const auto& listed : ListedSignatureLibraries())
+    for (const auto& listed : ListedSignatureLibraries()) {
         ExpectListMatchesExportsAndHeader(listed, {listed.WrittenOut.begin(), listed.WrittenOut.end()});
+        const std::string header = std::string(KX_SOURCE_DIR "/") + std::string(listed.ComponentHeader);
+        EXPECT_EQ(GeneratedPart(header, ComponentsBegin), ComponentBlock(listed.ComponentPrefix, listed.Components))
+            << "run: kx_flat_header " << listed.Library << " " << header;
+    }
 }
 
 // The quantities of the lists are those of the quantity-and-unit table.
 TEST(FunctionLists, QuantitiesHaveTheirTableIndex)
 {
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::AbsolutePressure), 2);
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::Temperature), 31);
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::VapourFraction), 34);
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::Compressibility), 48);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::AbsolutePressure), 2);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::Temperature), 31);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::VapourFraction), 34);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::IsochoricHeatCapacity), 11);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::IsentropicExponent), 0);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::Compressibility), 48);
     EXPECT_EQ(kx::HeaderUnit(kx::TQuantity::Enthalpy), "kJ/kg");
 }
 
