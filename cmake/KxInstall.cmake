@@ -20,7 +20,7 @@ set(KX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Kelvara)
 
 # Folders where a quoted #include of a C header is looked up, after the
 # header's own folder.
-set(KX_HEADER_SEARCH_DIRS foundation if97 helmholtz correlation naturalgas leekesler fluegas addin/ranges)
+set(KX_HEADER_SEARCH_DIRS foundation if97 helmholtz correlation naturalgas leekesler fluegas)
 
 # The header and, recursively, every quoted header it includes that the
 # source tree holds (system headers come in angle brackets).
@@ -104,6 +104,8 @@ function(kx_install_flat_libraries)
   kx_install_cmake_package("${libraries}")
   # The add-in loads the libraries it imports from its own folder, wherever
   # the prefix lies (in the build tree, from the build's run path).
-  set_target_properties(${addin_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-  install(TARGETS ${addin_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  if(addin_libraries)
+    set_target_properties(${addin_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${addin_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
 endfunction()

@@ -24,20 +24,18 @@ std::string ResultText(TQuantity Quantity)
     return text.append(UnitText(Quantity));
 }
 
-std::string_view ResultText(const TFlatSignature& f)
-{
-    switch (f.Returns) {
-    case TFlatReturn::Text:
-        return "text in Result";
-    case TFlatReturn::Boolean:
-        return "true or false";
-    case TFlatReturn::Byte:
-        return "true (non-zero) or false (0) in one byte";
-    case TFlatReturn::Double:
-        break;
-    }
-    return {};
-}
+// By TFlatReturn: the C type of the result and, for all but a Double (whose
+// quantity says it), what the result is.
+struct TReturnText {
+    std::string_view CType;
+    std::string_view Result;
+};
+constexpr TReturnText ReturnTexts[] = {{"double", ""},
+                                       {"bool", "true or false"},
+                                       {"uint8_t", "true (non-zero) or false (0) in one byte"},
+                                       {"void", "text in Result"}};
+
+const TReturnText& ReturnText(TFlatReturn Returns) { return ReturnTexts[static_cast<std::size_t>(Returns)]; }
 
 std::string Comment(const TFlatFunction& f)
 {
@@ -64,7 +62,7 @@ std::string Comment(const TFlatSignature& f)
     std::string text = "/* ";
     text.append(f.Function).append(": ");
     if (f.Returns == TFlatReturn::Double) text.append(ResultText(f.Result));
-    else text.append(ResultText(f));
+    else text.append(ReturnText(f.Returns).Result);
     for (int i = 0; i < f.Arity; ++i) {
         const TFlatArgument& a = f.Args[i];
         text.append(i == 0 ? " from " : ", ").append(a.Name);
@@ -73,24 +71,9 @@ std::string Comment(const TFlatSignature& f)
     return text.append(" */\n");
 }
 
-std::string_view ReturnType(TFlatReturn Returns)
-{
-    switch (Returns) {
-    case TFlatReturn::Boolean:
-        return "bool";
-    case TFlatReturn::Byte:
-        return "uint8_t";
-    case TFlatReturn::Text:
-        return "void";
-    case TFlatReturn::Double:
-        break;
-    }
-    return "double";
-}
-
 std::string Prototype(const TFlatSignature& f)
 {
-    std::string text(ReturnType(f.Returns));
+    std::string text(ReturnText(f.Returns).CType);
     text.append(" ").append(f.Name).append("_(");
     if (f.Returns == TFlatReturn::Text) text.append("KX_ShortString* Result, ");
     for (int i = 0; i < f.Arity; ++i) text.append(f.Args[i].CType).append(" ").append(f.Args[i].Name).append(", ");
