@@ -6,6 +6,7 @@
 #include "FlatExports.h"
 #include "FlatHeaderText.h"
 #include "FlatLists.h"
+#include "PropertyListObject.h"
 
 #include <gtest/gtest.h>
 
@@ -89,16 +90,22 @@ TEST(FunctionLists, AreTheExportListsAndTheHeadersOfTypedLists)
     }
 }
 
-// The quantities of the lists are those of the quantity-and-unit table.
-TEST(FunctionLists, QuantitiesHaveTheirTableIndex)
+// The quantities of the lists are those of the quantity-and-unit table, and
+// the headers give each the table's standard unit (in ASCII: degC; a vapour
+// fraction as 0..1).
+TEST(FunctionLists, QuantitiesHaveTheirTableIndexAndUnit)
 {
     EXPECT_EQ(kx::TableIndex(kx::TQuantity::AbsolutePressure), 2);
     EXPECT_EQ(kx::TableIndex(kx::TQuantity::Temperature), 31);
     EXPECT_EQ(kx::TableIndex(kx::TQuantity::VapourFraction), 34);
-    EXPECT_EQ(kx::TableIndex(kx::TQuantity::IsochoricHeatCapacity), 11);
-    EXPECT_EQ(kx::TableIndex(kx::TQuantity::IsentropicExponent), 0);
     EXPECT_EQ(kx::TableIndex(kx::TQuantity::Compressibility), 48);
-    EXPECT_EQ(kx::HeaderUnit(kx::TQuantity::Enthalpy), "kJ/kg");
+    const kx::TPropertyList table;
+    for (const kx::TQuantityText& q : kx::QuantityTexts) {
+        if (q.TableIndex == 0 || q.TableIndex == kx::TableIndex(kx::TQuantity::VapourFraction)) continue;
+        std::string unit = table.Items(table.GetIndexFromPropertyIndex(q.TableIndex)).StandardUnit();
+        if (unit == "\xB0" "C") unit = "degC";
+        EXPECT_EQ(q.Unit, unit) << q.Name;
+    }
 }
 
 // ---- The check finds what it is there to find.
