@@ -1,13 +1,18 @@
 # Helpers shared by every component's CMakeLists.
 
-# kx_add_flat_library(<name> EXPORTS <list file> SOURCES ... LINK ...)
+# kx_add_flat_library(<name> [FOR_ADDIN] EXPORTS <list file> SOURCES ... LINK ...)
 #
 # A property library: a shared object lib<name>.so that exports exactly the
 # names in <list file> (one per line, '#' starts a comment).  The list becomes
 # a linker version script, so neither helpers nor inline template code from
 # the standard library leak into the dynamic symbol table.
+#
+# FOR_ADDIN marks a library that only the spreadsheet add-in loads: the
+# add-in itself, its math library and the stand-ins of the libraries this
+# system does not deliver.  It is installed beside the add-in, without a
+# header, a pkg-config file or a CMake target (KxInstall.cmake).
 function(kx_add_flat_library name)
-  cmake_parse_arguments(ARG "" "EXPORTS" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "FOR_ADDIN" "EXPORTS" "SOURCES;LINK" ${ARGN})
   if(IS_ABSOLUTE ${ARG_EXPORTS})
     set(list_file ${ARG_EXPORTS})
   else()
@@ -32,7 +37,11 @@ function(kx_add_flat_library name)
   target_link_options(${name} PRIVATE -Wl,--version-script=${script} -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${script})
   set_property(TARGET ${name} PROPERTY KX_EXPORT_LIST ${list_file})
-  set_property(GLOBAL APPEND PROPERTY KX_FLAT_LIBRARIES ${name})
+  if(ARG_FOR_ADDIN)
+    set_property(GLOBAL APPEND PROPERTY KX_ADDIN_LIBRARIES ${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY KX_FLAT_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # kx_add_test(<name> SOURCES ... LINK ...)

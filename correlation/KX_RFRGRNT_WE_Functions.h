@@ -11,7 +11,8 @@
 
 #define KX_RFRGRNT_WE_FUNCTIONS(Lib, F0, F1, F2, N2)                                                          \
     KX_FAMILY_CRITICAL_POINT(Lib, F0)                                                                          \
-    F1(Lib, Psat, AbsolutePressure, Temperature, T) F1(Lib, Tsat, Temperature, AbsolutePressure, P)            \
+    F1(Lib, Psat, SaturationPressure, Temperature, T)                                                          \
+    F1(Lib, Tsat, SaturationTemperature, AbsolutePressure, P)                                                  \
     KX_FAMILY_TWO_PHASE(Lib, F2) KX_FAMILY_STATE_PT(Lib, F2) KX_FAMILY_FROM_PH(Lib, F2)                        \
     KX_FAMILY_FROM_PS(Lib, F2)
 

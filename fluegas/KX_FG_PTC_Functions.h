@@ -25,8 +25,8 @@
       KX_FG_PTC_FLAG)                                                                                       \
     F(Lib, HPS, Double, Enthalpy, KX_FG_PTC_P, (Double, Entropy, S), KX_FG_PTC_TREF, KX_FG_PTC_COMP,        \
       KX_FG_PTC_FLAG)                                                                                       \
-    F(Lib, CpT, Double, HeatCapacity, KX_FG_PTC_T, KX_FG_PTC_COMP)                                          \
-    F(Lib, CvT, Double, HeatCapacity, KX_FG_PTC_T, KX_FG_PTC_COMP)                                          \
-    F(Lib, KT, Double, Undefined, KX_FG_PTC_T, KX_FG_PTC_COMP)
+    F(Lib, CpT, Double, IsobaricHeatCapacity, KX_FG_PTC_T, KX_FG_PTC_COMP)                                  \
+    F(Lib, CvT, Double, IsochoricHeatCapacity, KX_FG_PTC_T, KX_FG_PTC_COMP)                                 \
+    F(Lib, KT, Double, IsentropicExponent, KX_FG_PTC_T, KX_FG_PTC_COMP)
 
 #endif

@@ -4,6 +4,8 @@
 #ifndef KX_FG_VDI_TYPES_H
 #define KX_FG_VDI_TYPES_H
 
+/* The component KX_FG_VDI_<name> stands at the position KX_FG_VDI_<name>. */
+/* ---- Generated from the component names by kx_flat_header; change the names, not these lines. ---- */
 enum {
     KX_FG_VDI_N2 = 0,
     KX_FG_VDI_O2 = 1,
@@ -15,6 +17,7 @@ enum {
     KX_FG_VDI_SO2 = 7,
     KX_FG_VDI_COMP_COUNT = 8
 };
+/* ---- End of the generated lines. ---- */
 
 typedef double TKX_FG_VDI_Comp[KX_FG_VDI_COMP_COUNT];
 

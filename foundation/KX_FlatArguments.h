@@ -38,7 +38,8 @@ struct TFlatArgument {
 
 // One line of such a list.
 struct TFlatSignature {
-    std::string_view Name;  // the export without its final "_"
+    std::string_view Name;      // the export without its final "_"
+    std::string_view Function;  // the part after the library code, "ISO1_ZPT"
     TFlatReturn Returns;
     TQuantity Result;
     int Arity;
@@ -71,7 +72,7 @@ struct TFlatSignature {
 #define KX_FLAT_ROWARG_Bool(T, N) KX_FLAT_ROWARG_OTHER(Bool, T, N)
 #define KX_FLAT_ROWARG_Text(T, N) KX_FLAT_ROWARG_OTHER(Text, T, N)
 #define KX_FLAT_SIGNATURE_ROW(Lib, Name, Returns, R, ...)                                                 \
-    kx::TFlatSignature{"KX_" #Lib "_" #Name, kx::TFlatReturn::Returns, kx::TQuantity::R,                  \
+    kx::TFlatSignature{"KX_" #Lib "_" #Name, #Name, kx::TFlatReturn::Returns, kx::TQuantity::R,           \
                        KX_FLAT_ARG_COUNT(__VA_ARGS__), {{KX_FLAT_EACH(KX_FLAT_ROWARG, __VA_ARGS__)}}},
 #define KX_FLAT_SIGNATURES(List, Lib) List(Lib, KX_FLAT_SIGNATURE_ROW)
 

@@ -19,30 +19,48 @@
 #include "KX_ShortString.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace kx {
 
-// The quantity index of the quantity-and-unit table.
+// The quantities of the lists, in the order of KX_QUANTITIES.
 enum class TQuantity : std::int32_t {
-#define KX_QUANTITY_ENUM(Token, Index, Unit) Token = Index,
+#define KX_QUANTITY_ENUM(Token, Index, Unit, Name) Token,
     KX_QUANTITIES(KX_QUANTITY_ENUM)
 #undef KX_QUANTITY_ENUM
 };
 
+struct TQuantityText {
+    std::int32_t TableIndex;
+    std::string_view Unit;
+    std::string_view Name;
+};
+
+inline constexpr TQuantityText QuantityTexts[] = {
+#define KX_QUANTITY_TEXT(Token, Index, Unit, Name) {Index, Unit, Name},
+    KX_QUANTITIES(KX_QUANTITY_TEXT)
+#undef KX_QUANTITY_TEXT
+};
+
+// The quantity's index in the quantity-and-unit table.
+constexpr std::int32_t TableIndex(TQuantity Quantity) noexcept
+{
+    return QuantityTexts[static_cast<std::size_t>(Quantity)].TableIndex;
+}
+
 // The unit of the property functions, as the C headers' comments write it.
 constexpr std::string_view HeaderUnit(TQuantity Quantity) noexcept
 {
-    switch (Quantity) {
-#define KX_QUANTITY_UNIT(Token, Index, Unit) \
-    case TQuantity::Token:                   \
-        return Unit;
-        KX_QUANTITIES(KX_QUANTITY_UNIT)
-#undef KX_QUANTITY_UNIT
-    }
-    return "-";
+    return QuantityTexts[static_cast<std::size_t>(Quantity)].Unit;
+}
+
+// What a value of the quantity is ("speed of sound"), for the same comments.
+constexpr std::string_view HeaderName(TQuantity Quantity) noexcept
+{
+    return QuantityTexts[static_cast<std::size_t>(Quantity)].Name;
 }
 
 struct TFlatInput {

@@ -9,7 +9,8 @@
 
 #define KX_WS_IF97_FUNCTIONS(Lib, F0, F1, F2, N2)                                                              \
     KX_FAMILY_CRITICAL_POINT(Lib, F0) KX_FAMILY_TRIPLE_POINT(Lib, F0)                                          \
-    F1(Lib, PsatT, AbsolutePressure, Temperature, T) F1(Lib, TsatP, Temperature, AbsolutePressure, P)          \
+    F1(Lib, PsatT, SaturationPressure, Temperature, T)                                                         \
+    F1(Lib, TsatP, SaturationTemperature, AbsolutePressure, P)                                                 \
     KX_FAMILY_TWO_PHASE(Lib, F2) KX_FAMILY_STATE_PT(Lib, F2) KX_FAMILY_FROM_PH(Lib, F2)                        \
     KX_FAMILY_FROM_PS(Lib, F2) KX_FAMILY_X_FROM_T(Lib, F2) KX_FAMILY_CALORIC_PT(Lib, F2)                       \
     KX_FAMILY_TRANSPORT(Lib, F1, F2, F2, F2, F2)

@@ -12,13 +12,13 @@
 #define KX_GAS_LK_PT(Lib, F, Name, R) F(Lib, Name, Double, R, KX_GAS_LK_P, KX_GAS_LK_T, KX_GAS_LK_COMP)
 
 #define KX_GAS_LK_FUNCTIONS(Lib, F)                                                                    \
-    F(Lib, CheckSum, Boolean, Undefined, KX_GAS_LK_COMP, (Double, Undefined, Tolerance))               \
+    F(Lib, CheckSum, Boolean, Undefined, KX_GAS_LK_COMP, (Double, Percent, Tolerance))                 \
     F(Lib, MM, Double, MolarMass, KX_GAS_LK_COMP)                                                      \
     F(Lib, R, Double, GasConstant, KX_GAS_LK_COMP)                                                     \
-    F(Lib, Pc, Double, AbsolutePressure, KX_GAS_LK_COMP)                                               \
-    F(Lib, Tc, Double, Temperature, KX_GAS_LK_COMP)                                                    \
-    F(Lib, LHV, Double, Enthalpy, KX_GAS_LK_TREF, KX_GAS_LK_COMP)                                      \
-    F(Lib, HHV, Double, Enthalpy, KX_GAS_LK_TREF, KX_GAS_LK_COMP)                                      \
+    F(Lib, Pc, Double, PseudoCriticalPressure, KX_GAS_LK_COMP)                                         \
+    F(Lib, Tc, Double, PseudoCriticalTemperature, KX_GAS_LK_COMP)                                      \
+    F(Lib, LHV, Double, HeatingValue, KX_GAS_LK_TREF, KX_GAS_LK_COMP)                                  \
+    F(Lib, HHV, Double, HeatingValue, KX_GAS_LK_TREF, KX_GAS_LK_COMP)                                  \
     KX_GAS_LK_PT(Lib, F, ZPT, Compressibility)                                                         \
     KX_GAS_LK_PT(Lib, F, DPT, Density)                                                                 \
     KX_GAS_LK_PT(Lib, F, VPT, SpecificVolume)                                                          \
@@ -27,9 +27,9 @@
     F(Lib, TPH, Double, Temperature, KX_GAS_LK_P, (Double, Enthalpy, H), KX_GAS_LK_COMP)               \
     F(Lib, TPS, Double, Temperature, KX_GAS_LK_P, (Double, Entropy, S), KX_GAS_LK_COMP)                \
     F(Lib, HPS, Double, Enthalpy, KX_GAS_LK_P, (Double, Entropy, S), KX_GAS_LK_COMP)                   \
-    KX_GAS_LK_PT(Lib, F, CpPT, HeatCapacity)                                                           \
-    KX_GAS_LK_PT(Lib, F, CvPT, HeatCapacity)                                                           \
-    KX_GAS_LK_PT(Lib, F, KPT, Undefined)                                                               \
+    KX_GAS_LK_PT(Lib, F, CpPT, IsobaricHeatCapacity)                                                   \
+    KX_GAS_LK_PT(Lib, F, CvPT, IsochoricHeatCapacity)                                                  \
+    KX_GAS_LK_PT(Lib, F, KPT, IsentropicExponent)                                                      \
     KX_GAS_LK_PT(Lib, F, DVPT, DynamicViscosity)                                                       \
     KX_GAS_LK_PT(Lib, F, KVPT, KinematicViscosity)
 

@@ -28,29 +28,29 @@ extern "C" {
 #endif
 
 /* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */
-/* MM: kg/kmol from Comp */
+/* MM: molar mass kg/kmol from Comp */
 double KX_FG_PTC_MM_(const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* R: kJ/kgK from Comp */
+/* R: specific gas constant kJ/kgK from Comp */
 double KX_FG_PTC_R_(const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC, Comp, Flag */
+/* VPT: specific volume m3/kg from P bar(a), T degC, Comp, Flag */
 double KX_FG_PTC_VPT_(double P, double T, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC, Comp, Flag */
+/* DPT: density kg/m3 from P bar(a), T degC, Comp, Flag */
 double KX_FG_PTC_DPT_(double P, double T, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC, TRef degC, Comp, Flag */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC, TRef degC, Comp, Flag */
 double KX_FG_PTC_HPT_(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC, TRef degC, Comp, Flag */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC, TRef degC, Comp, Flag */
 double KX_FG_PTC_SPT_(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg, TRef degC, Comp, Flag */
+/* TPH: temperature degC from P bar(a), H kJ/kg, TRef degC, Comp, Flag */
 double KX_FG_PTC_TPH_(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK, TRef degC, Comp, Flag */
+/* TPS: temperature degC from P bar(a), S kJ/kgK, TRef degC, Comp, Flag */
 double KX_FG_PTC_TPS_(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK, TRef degC, Comp, Flag */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK, TRef degC, Comp, Flag */
 double KX_FG_PTC_HPS_(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, int32_t Flag, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* CpT: kJ/kgK from T degC, Comp */
+/* CpT: isobaric heat capacity kJ/kgK from T degC, Comp */
 double KX_FG_PTC_CpT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* CvT: kJ/kgK from T degC, Comp */
+/* CvT: isochoric heat capacity kJ/kgK from T degC, Comp */
 double KX_FG_PTC_CvT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* KT: - from T degC, Comp */
+/* KT: isentropic exponent (-) from T degC, Comp */
 double KX_FG_PTC_KT_(double T, const TKX_FG_VDI_Comp Comp, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 /* ---- End of the generated lines. ---- */
 

@@ -21,77 +21,77 @@ extern "C" {
 #endif
 
 /* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */
-/* MM: kg/kmol */
+/* MM: molar mass kg/kmol */
 double KX_R1234zeE_FE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tc: degC */
+/* Tc: critical temperature degC */
 double KX_R1234zeE_FE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pc: bar(a) */
+/* Pc: critical pressure bar(a) */
 double KX_R1234zeE_FE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tt: degC */
+/* Tt: triple-point temperature degC */
 double KX_R1234zeE_FE_Tt_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pt: bar(a) */
+/* Pt: triple-point pressure bar(a) */
 double KX_R1234zeE_FE_Pt_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* PsatT: bar(a) from T degC */
+/* PsatT: saturation pressure bar(a) from T degC */
 double KX_R1234zeE_FE_PsatT_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TsatP: degC from P bar(a) */
+/* TsatP: saturation temperature degC from P bar(a) */
 double KX_R1234zeE_FE_TsatP_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DTX: kg/m3 from T degC, X 0..1 */
+/* DTX: density kg/m3 from T degC, X 0..1 */
 double KX_R1234zeE_FE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VTX: m3/kg from T degC, X 0..1 */
+/* VTX: specific volume m3/kg from T degC, X 0..1 */
 double KX_R1234zeE_FE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HTX: kJ/kg from T degC, X 0..1 */
+/* HTX: specific enthalpy kJ/kg from T degC, X 0..1 */
 double KX_R1234zeE_FE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* STX: kJ/kgK from T degC, X 0..1 */
+/* STX: specific entropy kJ/kgK from T degC, X 0..1 */
 double KX_R1234zeE_FE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPX: kg/m3 from P bar(a), X 0..1 */
+/* DPX: density kg/m3 from P bar(a), X 0..1 */
 double KX_R1234zeE_FE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPX: m3/kg from P bar(a), X 0..1 */
+/* VPX: specific volume m3/kg from P bar(a), X 0..1 */
 double KX_R1234zeE_FE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPX: kJ/kg from P bar(a), X 0..1 */
+/* HPX: specific enthalpy kJ/kg from P bar(a), X 0..1 */
 double KX_R1234zeE_FE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPX: kJ/kgK from P bar(a), X 0..1 */
+/* SPX: specific entropy kJ/kgK from P bar(a), X 0..1 */
 double KX_R1234zeE_FE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* ZPT: - from P bar(a), T degC */
+/* ZPT: compressibility factor (-) from P bar(a), T degC */
 double KX_R1234zeE_FE_ZPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC */
+/* DPT: density kg/m3 from P bar(a), T degC */
 double KX_R1234zeE_FE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC */
+/* VPT: specific volume m3/kg from P bar(a), T degC */
 double KX_R1234zeE_FE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC */
 double KX_R1234zeE_FE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC */
 double KX_R1234zeE_FE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg */
+/* TPH: temperature degC from P bar(a), H kJ/kg */
 double KX_R1234zeE_FE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPH: 0..1 from P bar(a), H kJ/kg */
+/* XPH: vapour fraction 0..1 from P bar(a), H kJ/kg */
 double KX_R1234zeE_FE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+/* SPH: specific entropy kJ/kgK from P bar(a), H kJ/kg */
 double KX_R1234zeE_FE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPH: m3/kg from P bar(a), H kJ/kg */
+/* VPH: specific volume m3/kg from P bar(a), H kJ/kg */
 double KX_R1234zeE_FE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPH: kg/m3 from P bar(a), H kJ/kg */
+/* DPH: density kg/m3 from P bar(a), H kJ/kg */
 double KX_R1234zeE_FE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK */
+/* TPS: temperature degC from P bar(a), S kJ/kgK */
 double KX_R1234zeE_FE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPS: 0..1 from P bar(a), S kJ/kgK */
+/* XPS: vapour fraction 0..1 from P bar(a), S kJ/kgK */
 double KX_R1234zeE_FE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK */
 double KX_R1234zeE_FE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPS: m3/kg from P bar(a), S kJ/kgK */
+/* VPS: specific volume m3/kg from P bar(a), S kJ/kgK */
 double KX_R1234zeE_FE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+/* DPS: density kg/m3 from P bar(a), S kJ/kgK */
 double KX_R1234zeE_FE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XTH: 0..1 from T degC, H kJ/kg */
+/* XTH: vapour fraction 0..1 from T degC, H kJ/kg */
 double KX_R1234zeE_FE_XTH_(double T, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XTS: 0..1 from T degC, S kJ/kgK */
+/* XTS: vapour fraction 0..1 from T degC, S kJ/kgK */
 double KX_R1234zeE_FE_XTS_(double T, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* CpPT: kJ/kgK from P bar(a), T degC */
+/* CpPT: isobaric heat capacity kJ/kgK from P bar(a), T degC */
 double KX_R1234zeE_FE_CpPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* CvPT: kJ/kgK from P bar(a), T degC */
+/* CvPT: isochoric heat capacity kJ/kgK from P bar(a), T degC */
 double KX_R1234zeE_FE_CvPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* KPT: - from P bar(a), T degC */
+/* KPT: isentropic exponent (-) from P bar(a), T degC */
 double KX_R1234zeE_FE_KPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* WPT: m/s from P bar(a), T degC */
+/* WPT: speed of sound m/s from P bar(a), T degC */
 double KX_R1234zeE_FE_WPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 /* ---- End of the generated lines. ---- */
 

@@ -24,275 +24,275 @@ extern "C" {
 #endif
 
 /* ---- Generated from the function list by kx_flat_header; change the list, not these lines. ---- */
-/* MM: kg/kmol */
+/* MM: molar mass kg/kmol */
 double KX_NH3_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tc: degC */
+/* Tc: critical temperature degC */
 double KX_NH3_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pc: bar(a) */
+/* Pc: critical pressure bar(a) */
 double KX_NH3_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Psat: bar(a) from T degC */
+/* Psat: saturation pressure bar(a) from T degC */
 double KX_NH3_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tsat: degC from P bar(a) */
+/* Tsat: saturation temperature degC from P bar(a) */
 double KX_NH3_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DTX: kg/m3 from T degC, X 0..1 */
+/* DTX: density kg/m3 from T degC, X 0..1 */
 double KX_NH3_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VTX: m3/kg from T degC, X 0..1 */
+/* VTX: specific volume m3/kg from T degC, X 0..1 */
 double KX_NH3_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HTX: kJ/kg from T degC, X 0..1 */
+/* HTX: specific enthalpy kJ/kg from T degC, X 0..1 */
 double KX_NH3_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* STX: kJ/kgK from T degC, X 0..1 */
+/* STX: specific entropy kJ/kgK from T degC, X 0..1 */
 double KX_NH3_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPX: kg/m3 from P bar(a), X 0..1 */
+/* DPX: density kg/m3 from P bar(a), X 0..1 */
 double KX_NH3_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPX: m3/kg from P bar(a), X 0..1 */
+/* VPX: specific volume m3/kg from P bar(a), X 0..1 */
 double KX_NH3_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPX: kJ/kg from P bar(a), X 0..1 */
+/* HPX: specific enthalpy kJ/kg from P bar(a), X 0..1 */
 double KX_NH3_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPX: kJ/kgK from P bar(a), X 0..1 */
+/* SPX: specific entropy kJ/kgK from P bar(a), X 0..1 */
 double KX_NH3_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC */
+/* DPT: density kg/m3 from P bar(a), T degC */
 double KX_NH3_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC */
+/* VPT: specific volume m3/kg from P bar(a), T degC */
 double KX_NH3_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC */
 double KX_NH3_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC */
 double KX_NH3_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg */
+/* TPH: temperature degC from P bar(a), H kJ/kg */
 double KX_NH3_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPH: 0..1 from P bar(a), H kJ/kg */
+/* XPH: vapour fraction 0..1 from P bar(a), H kJ/kg */
 double KX_NH3_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+/* SPH: specific entropy kJ/kgK from P bar(a), H kJ/kg */
 double KX_NH3_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPH: m3/kg from P bar(a), H kJ/kg */
+/* VPH: specific volume m3/kg from P bar(a), H kJ/kg */
 double KX_NH3_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPH: kg/m3 from P bar(a), H kJ/kg */
+/* DPH: density kg/m3 from P bar(a), H kJ/kg */
 double KX_NH3_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK */
+/* TPS: temperature degC from P bar(a), S kJ/kgK */
 double KX_NH3_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPS: 0..1 from P bar(a), S kJ/kgK */
+/* XPS: vapour fraction 0..1 from P bar(a), S kJ/kgK */
 double KX_NH3_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK */
 double KX_NH3_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPS: m3/kg from P bar(a), S kJ/kgK */
+/* VPS: specific volume m3/kg from P bar(a), S kJ/kgK */
 double KX_NH3_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+/* DPS: density kg/m3 from P bar(a), S kJ/kgK */
 double KX_NH3_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* MM: kg/kmol */
+/* MM: molar mass kg/kmol */
 double KX_R22_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tc: degC */
+/* Tc: critical temperature degC */
 double KX_R22_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pc: bar(a) */
+/* Pc: critical pressure bar(a) */
 double KX_R22_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Psat: bar(a) from T degC */
+/* Psat: saturation pressure bar(a) from T degC */
 double KX_R22_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tsat: degC from P bar(a) */
+/* Tsat: saturation temperature degC from P bar(a) */
 double KX_R22_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DTX: kg/m3 from T degC, X 0..1 */
+/* DTX: density kg/m3 from T degC, X 0..1 */
 double KX_R22_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VTX: m3/kg from T degC, X 0..1 */
+/* VTX: specific volume m3/kg from T degC, X 0..1 */
 double KX_R22_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HTX: kJ/kg from T degC, X 0..1 */
+/* HTX: specific enthalpy kJ/kg from T degC, X 0..1 */
 double KX_R22_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* STX: kJ/kgK from T degC, X 0..1 */
+/* STX: specific entropy kJ/kgK from T degC, X 0..1 */
 double KX_R22_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPX: kg/m3 from P bar(a), X 0..1 */
+/* DPX: density kg/m3 from P bar(a), X 0..1 */
 double KX_R22_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPX: m3/kg from P bar(a), X 0..1 */
+/* VPX: specific volume m3/kg from P bar(a), X 0..1 */
 double KX_R22_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPX: kJ/kg from P bar(a), X 0..1 */
+/* HPX: specific enthalpy kJ/kg from P bar(a), X 0..1 */
 double KX_R22_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPX: kJ/kgK from P bar(a), X 0..1 */
+/* SPX: specific entropy kJ/kgK from P bar(a), X 0..1 */
 double KX_R22_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC */
+/* DPT: density kg/m3 from P bar(a), T degC */
 double KX_R22_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC */
+/* VPT: specific volume m3/kg from P bar(a), T degC */
 double KX_R22_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC */
 double KX_R22_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC */
 double KX_R22_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg */
+/* TPH: temperature degC from P bar(a), H kJ/kg */
 double KX_R22_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPH: 0..1 from P bar(a), H kJ/kg */
+/* XPH: vapour fraction 0..1 from P bar(a), H kJ/kg */
 double KX_R22_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+/* SPH: specific entropy kJ/kgK from P bar(a), H kJ/kg */
 double KX_R22_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPH: m3/kg from P bar(a), H kJ/kg */
+/* VPH: specific volume m3/kg from P bar(a), H kJ/kg */
 double KX_R22_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPH: kg/m3 from P bar(a), H kJ/kg */
+/* DPH: density kg/m3 from P bar(a), H kJ/kg */
 double KX_R22_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK */
+/* TPS: temperature degC from P bar(a), S kJ/kgK */
 double KX_R22_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPS: 0..1 from P bar(a), S kJ/kgK */
+/* XPS: vapour fraction 0..1 from P bar(a), S kJ/kgK */
 double KX_R22_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK */
 double KX_R22_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPS: m3/kg from P bar(a), S kJ/kgK */
+/* VPS: specific volume m3/kg from P bar(a), S kJ/kgK */
 double KX_R22_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+/* DPS: density kg/m3 from P bar(a), S kJ/kgK */
 double KX_R22_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* MM: kg/kmol */
+/* MM: molar mass kg/kmol */
 double KX_R134a_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tc: degC */
+/* Tc: critical temperature degC */
 double KX_R134a_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pc: bar(a) */
+/* Pc: critical pressure bar(a) */
 double KX_R134a_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Psat: bar(a) from T degC */
+/* Psat: saturation pressure bar(a) from T degC */
 double KX_R134a_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tsat: degC from P bar(a) */
+/* Tsat: saturation temperature degC from P bar(a) */
 double KX_R134a_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DTX: kg/m3 from T degC, X 0..1 */
+/* DTX: density kg/m3 from T degC, X 0..1 */
 double KX_R134a_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VTX: m3/kg from T degC, X 0..1 */
+/* VTX: specific volume m3/kg from T degC, X 0..1 */
 double KX_R134a_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HTX: kJ/kg from T degC, X 0..1 */
+/* HTX: specific enthalpy kJ/kg from T degC, X 0..1 */
 double KX_R134a_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* STX: kJ/kgK from T degC, X 0..1 */
+/* STX: specific entropy kJ/kgK from T degC, X 0..1 */
 double KX_R134a_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPX: kg/m3 from P bar(a), X 0..1 */
+/* DPX: density kg/m3 from P bar(a), X 0..1 */
 double KX_R134a_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPX: m3/kg from P bar(a), X 0..1 */
+/* VPX: specific volume m3/kg from P bar(a), X 0..1 */
 double KX_R134a_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPX: kJ/kg from P bar(a), X 0..1 */
+/* HPX: specific enthalpy kJ/kg from P bar(a), X 0..1 */
 double KX_R134a_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPX: kJ/kgK from P bar(a), X 0..1 */
+/* SPX: specific entropy kJ/kgK from P bar(a), X 0..1 */
 double KX_R134a_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC */
+/* DPT: density kg/m3 from P bar(a), T degC */
 double KX_R134a_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC */
+/* VPT: specific volume m3/kg from P bar(a), T degC */
 double KX_R134a_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC */
 double KX_R134a_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC */
 double KX_R134a_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg */
+/* TPH: temperature degC from P bar(a), H kJ/kg */
 double KX_R134a_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPH: 0..1 from P bar(a), H kJ/kg */
+/* XPH: vapour fraction 0..1 from P bar(a), H kJ/kg */
 double KX_R134a_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+/* SPH: specific entropy kJ/kgK from P bar(a), H kJ/kg */
 double KX_R134a_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPH: m3/kg from P bar(a), H kJ/kg */
+/* VPH: specific volume m3/kg from P bar(a), H kJ/kg */
 double KX_R134a_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPH: kg/m3 from P bar(a), H kJ/kg */
+/* DPH: density kg/m3 from P bar(a), H kJ/kg */
 double KX_R134a_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK */
+/* TPS: temperature degC from P bar(a), S kJ/kgK */
 double KX_R134a_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPS: 0..1 from P bar(a), S kJ/kgK */
+/* XPS: vapour fraction 0..1 from P bar(a), S kJ/kgK */
 double KX_R134a_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK */
 double KX_R134a_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPS: m3/kg from P bar(a), S kJ/kgK */
+/* VPS: specific volume m3/kg from P bar(a), S kJ/kgK */
 double KX_R134a_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+/* DPS: density kg/m3 from P bar(a), S kJ/kgK */
 double KX_R134a_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* MM: kg/kmol */
+/* MM: molar mass kg/kmol */
 double KX_R123_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tc: degC */
+/* Tc: critical temperature degC */
 double KX_R123_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pc: bar(a) */
+/* Pc: critical pressure bar(a) */
 double KX_R123_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Psat: bar(a) from T degC */
+/* Psat: saturation pressure bar(a) from T degC */
 double KX_R123_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tsat: degC from P bar(a) */
+/* Tsat: saturation temperature degC from P bar(a) */
 double KX_R123_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DTX: kg/m3 from T degC, X 0..1 */
+/* DTX: density kg/m3 from T degC, X 0..1 */
 double KX_R123_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VTX: m3/kg from T degC, X 0..1 */
+/* VTX: specific volume m3/kg from T degC, X 0..1 */
 double KX_R123_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HTX: kJ/kg from T degC, X 0..1 */
+/* HTX: specific enthalpy kJ/kg from T degC, X 0..1 */
 double KX_R123_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* STX: kJ/kgK from T degC, X 0..1 */
+/* STX: specific entropy kJ/kgK from T degC, X 0..1 */
 double KX_R123_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPX: kg/m3 from P bar(a), X 0..1 */
+/* DPX: density kg/m3 from P bar(a), X 0..1 */
 double KX_R123_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPX: m3/kg from P bar(a), X 0..1 */
+/* VPX: specific volume m3/kg from P bar(a), X 0..1 */
 double KX_R123_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPX: kJ/kg from P bar(a), X 0..1 */
+/* HPX: specific enthalpy kJ/kg from P bar(a), X 0..1 */
 double KX_R123_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPX: kJ/kgK from P bar(a), X 0..1 */
+/* SPX: specific entropy kJ/kgK from P bar(a), X 0..1 */
 double KX_R123_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC */
+/* DPT: density kg/m3 from P bar(a), T degC */
 double KX_R123_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC */
+/* VPT: specific volume m3/kg from P bar(a), T degC */
 double KX_R123_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC */
 double KX_R123_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC */
 double KX_R123_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg */
+/* TPH: temperature degC from P bar(a), H kJ/kg */
 double KX_R123_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPH: 0..1 from P bar(a), H kJ/kg */
+/* XPH: vapour fraction 0..1 from P bar(a), H kJ/kg */
 double KX_R123_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+/* SPH: specific entropy kJ/kgK from P bar(a), H kJ/kg */
 double KX_R123_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPH: m3/kg from P bar(a), H kJ/kg */
+/* VPH: specific volume m3/kg from P bar(a), H kJ/kg */
 double KX_R123_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPH: kg/m3 from P bar(a), H kJ/kg */
+/* DPH: density kg/m3 from P bar(a), H kJ/kg */
 double KX_R123_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK */
+/* TPS: temperature degC from P bar(a), S kJ/kgK */
 double KX_R123_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPS: 0..1 from P bar(a), S kJ/kgK */
+/* XPS: vapour fraction 0..1 from P bar(a), S kJ/kgK */
 double KX_R123_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK */
 double KX_R123_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPS: m3/kg from P bar(a), S kJ/kgK */
+/* VPS: specific volume m3/kg from P bar(a), S kJ/kgK */
 double KX_R123_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+/* DPS: density kg/m3 from P bar(a), S kJ/kgK */
 double KX_R123_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* MM: kg/kmol */
+/* MM: molar mass kg/kmol */
 double KX_R152a_WE_MM_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tc: degC */
+/* Tc: critical temperature degC */
 double KX_R152a_WE_Tc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Pc: bar(a) */
+/* Pc: critical pressure bar(a) */
 double KX_R152a_WE_Pc_(KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Psat: bar(a) from T degC */
+/* Psat: saturation pressure bar(a) from T degC */
 double KX_R152a_WE_Psat_(double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* Tsat: degC from P bar(a) */
+/* Tsat: saturation temperature degC from P bar(a) */
 double KX_R152a_WE_Tsat_(double P, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DTX: kg/m3 from T degC, X 0..1 */
+/* DTX: density kg/m3 from T degC, X 0..1 */
 double KX_R152a_WE_DTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VTX: m3/kg from T degC, X 0..1 */
+/* VTX: specific volume m3/kg from T degC, X 0..1 */
 double KX_R152a_WE_VTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HTX: kJ/kg from T degC, X 0..1 */
+/* HTX: specific enthalpy kJ/kg from T degC, X 0..1 */
 double KX_R152a_WE_HTX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* STX: kJ/kgK from T degC, X 0..1 */
+/* STX: specific entropy kJ/kgK from T degC, X 0..1 */
 double KX_R152a_WE_STX_(double T, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPX: kg/m3 from P bar(a), X 0..1 */
+/* DPX: density kg/m3 from P bar(a), X 0..1 */
 double KX_R152a_WE_DPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPX: m3/kg from P bar(a), X 0..1 */
+/* VPX: specific volume m3/kg from P bar(a), X 0..1 */
 double KX_R152a_WE_VPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPX: kJ/kg from P bar(a), X 0..1 */
+/* HPX: specific enthalpy kJ/kg from P bar(a), X 0..1 */
 double KX_R152a_WE_HPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPX: kJ/kgK from P bar(a), X 0..1 */
+/* SPX: specific entropy kJ/kgK from P bar(a), X 0..1 */
 double KX_R152a_WE_SPX_(double P, double X, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPT: kg/m3 from P bar(a), T degC */
+/* DPT: density kg/m3 from P bar(a), T degC */
 double KX_R152a_WE_DPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPT: m3/kg from P bar(a), T degC */
+/* VPT: specific volume m3/kg from P bar(a), T degC */
 double KX_R152a_WE_VPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPT: kJ/kg from P bar(a), T degC */
+/* HPT: specific enthalpy kJ/kg from P bar(a), T degC */
 double KX_R152a_WE_HPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPT: kJ/kgK from P bar(a), T degC */
+/* SPT: specific entropy kJ/kgK from P bar(a), T degC */
 double KX_R152a_WE_SPT_(double P, double T, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPH: degC from P bar(a), H kJ/kg */
+/* TPH: temperature degC from P bar(a), H kJ/kg */
 double KX_R152a_WE_TPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPH: 0..1 from P bar(a), H kJ/kg */
+/* XPH: vapour fraction 0..1 from P bar(a), H kJ/kg */
 double KX_R152a_WE_XPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* SPH: kJ/kgK from P bar(a), H kJ/kg */
+/* SPH: specific entropy kJ/kgK from P bar(a), H kJ/kg */
 double KX_R152a_WE_SPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPH: m3/kg from P bar(a), H kJ/kg */
+/* VPH: specific volume m3/kg from P bar(a), H kJ/kg */
 double KX_R152a_WE_VPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPH: kg/m3 from P bar(a), H kJ/kg */
+/* DPH: density kg/m3 from P bar(a), H kJ/kg */
 double KX_R152a_WE_DPH_(double P, double H, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* TPS: degC from P bar(a), S kJ/kgK */
+/* TPS: temperature degC from P bar(a), S kJ/kgK */
 double KX_R152a_WE_TPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* XPS: 0..1 from P bar(a), S kJ/kgK */
+/* XPS: vapour fraction 0..1 from P bar(a), S kJ/kgK */
 double KX_R152a_WE_XPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* HPS: kJ/kg from P bar(a), S kJ/kgK */
+/* HPS: specific enthalpy kJ/kg from P bar(a), S kJ/kgK */
 double KX_R152a_WE_HPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* VPS: m3/kg from P bar(a), S kJ/kgK */
+/* VPS: specific volume m3/kg from P bar(a), S kJ/kgK */
 double KX_R152a_WE_VPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
-/* DPS: kg/m3 from P bar(a), S kJ/kgK */
+/* DPS: density kg/m3 from P bar(a), S kJ/kgK */
 double KX_R152a_WE_DPS_(double P, double S, KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 /* ---- End of the generated lines. ---- */
 

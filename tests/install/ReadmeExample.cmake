@@ -1,6 +1,11 @@
-# Runs the C example of README.md ("Calling a function from C") as the
-# README says: against the installed prefix through pkg-config, and from the
-# build tree with the -I, -L and run path it names.
+# The install as another project meets it.  The README's C example (its
+# first ```c block) and its consumer project (its first ```cmake block) are
+# taken from the README itself, so that the two cannot drift.  The suite is
+# installed into one folder and moved to another before anything is built
+# against it: nothing in the prefix may name the folder it was installed to.
+#
+# DELIVERED and ADDIN_ONLY list (comma-separated) the libraries installed
+# for other projects and those installed only for the add-in.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
@@ -18,47 +23,196 @@ function(expect_example_output program)
   endif()
 endfunction()
 
+# The text of the first block of README.md fenced as ```<tag>.
+function(readme_block tag out_var)
+  file(READ ${SOURCE_DIR}/README.md readme)
+  string(FIND "${readme}" "\n```${tag}\n" begin)
+  if(begin EQUAL -1)
+    message(FATAL_ERROR "README.md has no ```${tag} block")
+  endif()
+  string(LENGTH "\n```${tag}\n" fence)
+  math(EXPR begin "${begin} + ${fence}")
+  string(SUBSTRING "${readme}" ${begin} -1 rest)
+  string(FIND "${rest}" "```" end)
+  string(SUBSTRING "${rest}" 0 ${end} block)
+  set(${out_var} "${block}" PARENT_SCOPE)
+endfunction()
+
+# Compile and link flags of an installed library from its pkg-config file.
+function(pkg_config_flags lib out_var)
+  run(${PKG_CONFIG} --cflags --libs ${lib})
+  string(STRIP "${run_output}" flags)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(${out_var} ${flags} PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "," ";" delivered "${DELIVERED}")
+string(REPLACE "," ";" addin_only "${ADDIN_ONLY}")
+
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-
-# The example, taken from the README itself so that the two cannot drift.
-file(READ ${SOURCE_DIR}/README.md readme)
-string(FIND "${readme}" "## Calling a function from C" at)
-string(SUBSTRING "${readme}" ${at} -1 section)
-string(FIND "${section}" "```c\n" begin)
-math(EXPR begin "${begin} + 5")
-string(SUBSTRING "${section}" ${begin} -1 section)
-string(FIND "${section}" "```" end)
-string(SUBSTRING "${section}" 0 ${end} example)
+file(MAKE_DIRECTORY ${WORK_DIR}/consumer)
+readme_block(c example)
+readme_block(cmake consumer)
 file(WRITE ${WORK_DIR}/example.c "${example}")
+file(WRITE ${WORK_DIR}/consumer/example.c "${example}")
+file(WRITE ${WORK_DIR}/consumer/CMakeLists.txt "${consumer}")
 
-# Installed prefix, found through pkg-config.
 set(prefix ${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/installed)
+file(RENAME ${WORK_DIR}/installed ${prefix})
+
+# ---- What the prefix holds: every delivered library with its header and
+# pkg-config file; the add-in's own libraries without either.
 file(GLOB_RECURSE pc_files ${prefix}/*/KX_WS_IF97_400.pc)
 list(LENGTH pc_files n)
 if(NOT n EQUAL 1)
   message(FATAL_ERROR "expected one KX_WS_IF97_400.pc under ${prefix}, found: ${pc_files}")
 endif()
 get_filename_component(pc_dir ${pc_files} DIRECTORY)
+get_filename_component(lib_dir ${pc_dir} DIRECTORY)
+set(include_dir ${prefix}/include/kelvara)
+foreach(lib IN LISTS delivered)
+  foreach(file ${lib_dir}/lib${lib}.so ${include_dir}/${lib}.h ${pc_dir}/${lib}.pc)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${lib}: ${file} is not installed")
+    endif()
+  endforeach()
+endforeach()
+foreach(lib IN LISTS addin_only)
+  if(NOT EXISTS ${lib_dir}/lib${lib}.so)
+    message(FATAL_ERROR "the add-in's library ${lib_dir}/lib${lib}.so is not installed")
+  endif()
+  if(EXISTS ${include_dir}/${lib}.h OR EXISTS ${pc_dir}/${lib}.pc)
+    message(FATAL_ERROR "${lib} is only the add-in's: neither its header nor a .pc belongs in ${prefix}")
+  endif()
+endforeach()
+if(EXISTS ${include_dir}/KX_StandIn.h)
+  message(FATAL_ERROR "the stand-ins' header is installed")
+endif()
+
+# The installed headers hold the generated parts of every library's lists:
+# the prototypes with each result's unit, and the components of the gas
+# libraries' compositions in the order of the libraries' own name tables.
+file(GLOB headers ${include_dir}/*.h)
+set(installed_text "")
+foreach(header IN LISTS headers)
+  file(READ ${header} text)
+  string(APPEND installed_text "${text}")
+endforeach()
+set(end_mark "/* ---- End of the generated lines. ---- */\n")
+string(LENGTH "${end_mark}" end_length)
+foreach(lib IN LISTS delivered)
+  run(${FLAT_HEADER} ${lib})
+  set(rest "${run_output}")
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "${end_mark}" end)
+    if(end EQUAL -1)
+      message(FATAL_ERROR "${FLAT_HEADER} ${lib} printed a part without its end mark")
+    endif()
+    math(EXPR end "${end} + ${end_length}")
+    string(SUBSTRING "${rest}" 0 ${end} part)
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    string(FIND "${installed_text}" "${part}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${lib}: no installed header holds\n${part}")
+    endif()
+  endwhile()
+endforeach()
+
+# ---- pkg-config, from the moved prefix.
 set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-run(${PKG_CONFIG} --cflags --libs KX_WS_IF97_400)
-string(STRIP "${run_output}" flags)
-separate_arguments(flags UNIX_COMMAND "${flags}")
+pkg_config_flags(KX_WS_IF97_400 flags)
 run(${CC} ${CC_FLAGS} -Wall -Wextra -Werror example.c ${flags} -o example_installed)
 expect_example_output(${WORK_DIR}/example_installed)
 
-# Every library installed its pkg-config file and its header compiles in C.
-foreach(lib KX_WS_IF97_400 KX_NH3_FE_400 KX_RFRGRNT_WE_400 KX_NG_ISO1_400 KX_GAS_LK_400 KX_FG_PTC_400)
-  run(${PKG_CONFIG} --cflags --libs ${lib})
-  string(STRIP "${run_output}" flags)
-  separate_arguments(flags UNIX_COMMAND "${flags}")
+# Every delivered library's header compiles in C alone and its flags link.
+foreach(lib IN LISTS delivered)
+  pkg_config_flags(${lib} flags)
   file(WRITE ${WORK_DIR}/${lib}.c "#include \"${lib}.h\"\nint main(void) { return 0; }\n")
   run(${CC} ${CC_FLAGS} -std=c99 -Wall -Wextra -Werror ${lib}.c ${flags} -o ${lib}_header)
   run(${WORK_DIR}/${lib}_header)
 endforeach()
 
-# The build tree, with the command line of the README.
+# A C program picks a component by its name in the header: pure carbon
+# dioxide has its molar mass of the libraries' component tables.
+file(WRITE ${WORK_DIR}/components.c [[
+#include <math.h>
+#include <stdio.h>
+#include "KX_FG_PTC_400.h"
+#include "KX_GAS_LK_400.h"
+#include "KX_NG_ISO1_400.h"
+
+static int expect(const char* what, double value, double expected)
+{
+    if (fabs(value - expected) <= 1e-12 * expected) return 0;
+    printf("%s: %.10g, not %.10g\n", what, value, expected);
+    return 1;
+}
+
+int main(void)
+{
+    KX_ShortString msg;
+    int32_t code;
+    KX_NG_ISO1_Comp ng = {0};
+    TKX_GAS_LK_Comp lk = {0};
+    TKX_FG_VDI_Comp fg = {0};
+    ng[KX_NG_ISO1_CO2] = 100;
+    lk[KX_GAS_LK_CO2] = 100;
+    fg[KX_FG_VDI_CO2] = 100;
+    return expect("KX_NG_ISO1_MM_", KX_NG_ISO1_MM_(ng, &msg, 255, &code), 44.01)
+         + expect("KX_GAS_LK_MM_", KX_GAS_LK_MM_(lk, &msg, 255, &code), 44.01)
+         + expect("KX_FG_PTC_MM_", KX_FG_PTC_MM_(fg, &msg, 255, &code), 44.0098);
+}
+]])
+set(flags "")
+foreach(lib KX_NG_ISO1_400 KX_GAS_LK_400 KX_FG_PTC_400)
+  pkg_config_flags(${lib} lib_flags)
+  list(APPEND flags ${lib_flags})
+endforeach()
+run(${CC} ${CC_FLAGS} -std=c99 -Wall -Wextra -Werror components.c ${flags} -lm -o components)
+run(${WORK_DIR}/components)
+
+# ---- find_package: the README's consumer project against the moved prefix.
+set(generator -G ${GENERATOR})
+if(MAKE_PROGRAM)
+  list(APPEND generator -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+endif()
+run(${CMAKE_COMMAND} -S consumer -B consumer/build ${generator} -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_C_COMPILER=${CC} "-DCMAKE_C_FLAGS=${CC_FLAGS}")
+run(${CMAKE_COMMAND} --build consumer/build)
+expect_example_output(${WORK_DIR}/consumer/build/example)
+
+# Every delivered library is a target Kelvara::<name> with its file and
+# header; none of the add-in's own libraries is.
+file(MAKE_DIRECTORY ${WORK_DIR}/targets)
+file(WRITE ${WORK_DIR}/targets/CMakeLists.txt "
+cmake_minimum_required(VERSION 3.25)
+project(targets NONE)
+find_package(Kelvara 4 CONFIG REQUIRED COMPONENTS ${delivered})
+foreach(lib IN ITEMS ${delivered})
+  get_target_property(file Kelvara::\${lib} IMPORTED_LOCATION)
+  get_target_property(include Kelvara::\${lib} INTERFACE_INCLUDE_DIRECTORIES)
+  if(NOT EXISTS \${file} OR NOT EXISTS \${include}/\${lib}.h)
+    message(FATAL_ERROR \"Kelvara::\${lib}: \${file}, \${include}\")
+  endif()
+endforeach()
+foreach(lib IN ITEMS ${addin_only})
+  if(TARGET Kelvara::\${lib})
+    message(FATAL_ERROR \"Kelvara::\${lib} is only the add-in's library\")
+  endif()
+endforeach()
+")
+run(${CMAKE_COMMAND} -S targets -B targets/build ${generator} -DCMAKE_PREFIX_PATH=${prefix})
+
+# ---- The installed add-in loads the libraries it imports from its own
+# folder: a real function and a stand-in's answer.
+run(${KXSHEET} --addin ${lib_dir}/libKelvasheet.so "KX_WS_IF97_HPT(10, 300, \"bar(a)\", \"°C\", \"kJ/kg\")"
+    "KX_WS_IA95_HPT(10, 300, \"bar(a)\", \"°C\", \"kJ/kg\")")
+if(NOT run_output MATCHES "^3051\\.703[0-9]*\nKX_WS_IA95_HPT; This property library is not part of this system\\.\n$")
+  message(FATAL_ERROR "kxsheet with the installed add-in printed \"${run_output}\"")
+endif()
+
+# ---- The build tree, with the command line of the README.
 run(${CC} ${CC_FLAGS} -Wall -Wextra -Werror example.c -I ${SOURCE_DIR}/libraries/ws_if97 -I ${SOURCE_DIR}/foundation
     -L ${BUILD_DIR}/libraries/ws_if97 -Wl,-rpath,${BUILD_DIR}/libraries/ws_if97 -lKX_WS_IF97_400
     -o example_build_tree)

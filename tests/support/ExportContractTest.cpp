@@ -6,6 +6,7 @@
 #include "FlatExports.h"
 #include "FlatHeaderText.h"
 #include "FlatLists.h"
+#include "PropertyListObject.h"
 
 #include <gtest/gtest.h>
 
@@ -77,21 +78,34 @@ TEST(FunctionLists, AreTheExportListsAndTheHeaders)
     }
 }
 
-// The same for the lists with typed arguments (the gas libraries).
+// The same for the lists with typed arguments (the gas libraries), whose C
+// headers also name the components of their composition in its order.
 TEST(FunctionLists, AreTheExportListsAndTheHeadersOfTypedLists)
 {
-    for (const auto& listed : ListedSignatureLibraries())
+    for (const auto& listed : ListedSignatureLibraries()) {
         ExpectListMatchesExportsAndHeader(listed, {listed.WrittenOut.begin(), listed.WrittenOut.end()});
+        const std::string header = std::string(KX_SOURCE_DIR "/") + std::string(listed.ComponentHeader);
+        EXPECT_EQ(GeneratedPart(header, ComponentsBegin), ComponentBlock(listed.ComponentPrefix, listed.Components))
+            << "run: kx_flat_header " << listed.Library << " " << header;
+    }
 }
 
-// The quantities of the lists are those of the quantity-and-unit table.
-TEST(FunctionLists, QuantitiesHaveTheirTableIndex)
+// The quantities of the lists are those of the quantity-and-unit table, and
+// the headers give each the table's standard unit (in ASCII: degC; a vapour
+// fraction as 0..1).
+TEST(FunctionLists, QuantitiesHaveTheirTableIndexAndUnit)
 {
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::AbsolutePressure), 2);
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::Temperature), 31);
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::VapourFraction), 34);
-    EXPECT_EQ(static_cast<int>(kx::TQuantity::Compressibility), 48);
-    EXPECT_EQ(kx::HeaderUnit(kx::TQuantity::Enthalpy), "kJ/kg");
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::AbsolutePressure), 2);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::Temperature), 31);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::VapourFraction), 34);
+    EXPECT_EQ(kx::TableIndex(kx::TQuantity::Compressibility), 48);
+    const kx::TPropertyList table;
+    for (const kx::TQuantityText& q : kx::QuantityTexts) {
+        if (q.TableIndex == 0 || q.TableIndex == kx::TableIndex(kx::TQuantity::VapourFraction)) continue;
+        std::string unit = table.Items(table.GetIndexFromPropertyIndex(q.TableIndex)).StandardUnit();
+        if (unit == "\xB0" "C") unit = "degC";
+        EXPECT_EQ(q.Unit, unit) << q.Name;
+    }
 }
 
 // ---- The check finds what it is there to find.

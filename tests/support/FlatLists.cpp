@@ -2,8 +2,11 @@
 
 #include "HelmholzFlatFunctions.h"
 #include "KX_FG_PTC_Functions.h"
+#include "KX_FG_VDI_Types.h"
 #include "KX_GAS_LK_Functions.h"
+#include "KX_GAS_LK_Types.h"
 #include "KX_NG_ISO1_Functions.h"
+#include "KX_NG_ISO1_Types.h"
 #include "KX_CO2_FE_Functions.h"
 #include "KX_N2_FE_Functions.h"
 #include "KX_NH3_FE_Functions.h"
@@ -70,11 +73,13 @@ const std::vector<TListedSignatures>& ListedSignatureLibraries()
 {
     static const std::vector<TListedSignatures> libraries = {
         {"KX_GAS_LK_400", "libraries/gas_lk/KX_GAS_LK_400.h", "libraries/gas_lk/KX_GAS_LK_400.exports", GasLk,
-         {"KX_GAS_LK_Convert_Comp"}},
+         {"KX_GAS_LK_Convert_Comp"}, "leekesler/KX_GAS_LK_Types.h", "KX_GAS_LK_", kx::gas_lk::CompNames},
         {"KX_NG_ISO1_400", "libraries/ng_iso1/KX_NG_ISO1_400.h", "libraries/ng_iso1/KX_NG_ISO1_400.exports", Ng,
          {"KX_NG_ISO1_Convert_Comp", "KX_NG_SGERGB_ZPT", "KX_NG_SGERGC_ZPT", "KX_NG_SGERGD_ZPT",
-          "KX_NG_EN_MN"}},
-        {"KX_FG_PTC_400", "libraries/fg_ptc/KX_FG_PTC_400.h", "libraries/fg_ptc/KX_FG_PTC_400.exports", FgPtc, {}},
+          "KX_NG_EN_MN"},
+         "libraries/ng_iso1/KX_NG_ISO1_400.h", "KX_NG_ISO1_", kx::ng::NG_ISO1_Comp_Names},
+        {"KX_FG_PTC_400", "libraries/fg_ptc/KX_FG_PTC_400.h", "libraries/fg_ptc/KX_FG_PTC_400.exports", FgPtc, {},
+         "fluegas/KX_FG_VDI_Types.h", "KX_FG_VDI_", kx::FG_VDI_Comp_Names},
     };
     return libraries;
 }

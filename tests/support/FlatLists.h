@@ -26,6 +26,11 @@ struct TListedSignatures {
     std::string_view ExportList;
     std::span<const TFlatSignature> Rows;
     std::vector<std::string_view> WrittenOut;  // exports written out in the library, not listed
+    // The composition's components in their order, as an enum of their
+    // positions in ComponentHeader, each named ComponentPrefix + name.
+    std::string_view ComponentHeader;
+    std::string_view ComponentPrefix;
+    std::span<const std::string_view> Components;
 };
 
 const std::vector<TListedSignatures>& ListedSignatureLibraries();
