@@ -41,37 +41,26 @@ constexpr double RelativeResidual = 1e-8;
 constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
 constexpr TIsobarInversion EntropyKind = EntropyInversion(TemperatureSolve);
 
-// An inversion's result at T (value Y within Tol, in Bracket) as the
-// functions of pressure and temperature give it through At (their state, or
-// their density alone), and where they refuse it, with their message, none;
-// T moves to a stable end of Bracket that stands for it (at an edge of the
-// stable states).
-template <class StateAt>
-auto ResultState(StateAt&& At, double Y, double Tol, const TBracket& Bracket, double& T, std::string& ErrorMsg,
-                 std::int32_t& ErrorCode) -> decltype(At(T))
-{
-    auto state = At(T);
-    if (state) return state;
-    // At an edge of the stable states cv (or dP/dD) is zero within its
-    // rounding, and over a few numbers of T states that are and are not
-    // stable alternate.  An end of the bracket there is a stable state, and
-    // where its value is the input's within the tolerance it stands for the
-    // one found.
-    const std::string refusal = ErrorMsg;
-    const std::int32_t refusalCode = ErrorCode;
-    const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
-    for (const bool low : {loFirst, !loFirst}) {
-        if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
-        state = At(low ? Bracket.Lo : Bracket.Hi);
-        if (state) {
-            T = low ? Bracket.Lo : Bracket.Hi;
-            return state;
-        }
-    }
-    ErrorMsg = refusal;
-    ErrorCode = refusalCode;
-    return decltype(At(T)){};
-}
+// The search of the result on the values of the functions of pressure and
+// temperature themselves, where the temperature solve's value differs from
+// theirs: false position, each step evaluated, to adjacent temperatures.
+constexpr TBracketSolveSettings ResultSearch = [] {
+    TBracketSolveSettings s;
+    s.Rule = TStepRule::FalsePosition;
+    s.MaxSteps = 200;
+    return s;
+}();
+// Next to a critical point the value steps between adjacent temperatures
+// (values of T + 273.15) by more than the tolerance, and the rounding of a
+// density on a nearly flat isotherm scatters it by some such steps more
+// (carbon dioxide and argon at their critical points: by up to about five
+// tolerances, against a step of two to sixty): the temperature whose value
+// is the input lies within a few steps of where the values cross it.  The
+// search looks this many steps to either side.
+constexpr int RoundingSteps = 16;
+
+double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
+
 
 }  // namespace
 
@@ -93,6 +82,117 @@ double THelmholzFluid::SPTFunction(double P, double T) const
     return SDT(D, T);
 }
 
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(bool ByEntropy, std::string_view Name, double P,
+                                                                    double Y, double Tol, const TBracket& Range,
+                                                                    const TRootResult& Solved, const TBracket& Last,
+                                                                    double& T, std::string& ErrorMsg,
+                                                                    std::int32_t& ErrorCode) const
+{
+    if (Solved.Converged()) {
+        T = Solved.Value;
+        std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+        if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol) return state;
+        if (!state) {
+            // At an edge of the stable states cv (or dP/dD) is zero within
+            // its rounding, and over a few numbers of T states that are and
+            // are not stable alternate.  An end of the range there is a
+            // stable state, and where its value is the input's within the
+            // tolerance it stands for the one found.
+            const std::string refusal = ErrorMsg;
+            const std::int32_t refusalCode = ErrorCode;
+            const bool loFirst = std::fabs(Y - Range.YLo) <= std::fabs(Y - Range.YHi);
+            for (const bool low : {loFirst, !loFirst}) {
+                if (!(std::fabs(Y - (low ? Range.YLo : Range.YHi)) <= Tol)) continue;
+                state = StablePTState(Name, P, low ? Range.Lo : Range.Hi, ErrorMsg, ErrorCode);
+                if (state) {
+                    T = low ? Range.Lo : Range.Hi;
+                    return state;
+                }
+            }
+            ErrorMsg = refusal;
+            ErrorCode = refusalCode;
+            return std::nullopt;
+        }
+    }
+    // The value of the state DPT gives at T is not the one the solve went
+    // by (a Newton step from its last point passed where the density
+    // changes from one root of the isotherm to another, or the solve's own
+    // densities, started along the isobar, rounded differently on a nearly
+    // flat critical isotherm), or the solve's values stepped across Y.
+    return StateOfValue(ByEntropy, Name, P, Y, Tol, Range, Last, T, ErrorMsg, ErrorCode);
+}
+
+std::optional<THelmholzFluid::TPTState> THelmholzFluid::StateOfValue(bool ByEntropy, std::string_view Name, double P,
+                                                                     double Y, double Tol, const TBracket& Range,
+                                                                     const TBracket& Last, double& T,
+                                                                     std::string& ErrorMsg,
+                                                                     std::int32_t& ErrorCode) const
+{
+    std::optional<TPTState> state;
+    auto valueAt = [&](double t) -> TValueSlope {
+        std::string msg;
+        std::int32_t code = 0;
+        state = StablePTState(Name, P, t, msg, code);
+        T = t;
+        return {state ? ValueOf(ByEntropy, state->Terms) : std::numeric_limits<double>::quiet_NaN()};
+    };
+    auto matches = [&] { return state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol; };
+    auto settle = [&] {
+        state.reset();
+        SetNotStable(Name, ErrorMsg, ErrorCode);
+    };
+    // The values at the ends of Last as the functions of pressure and
+    // temperature give them; where they bracket Y, the search on those
+    // values to adjacent temperatures.
+    const double yLo = valueAt(Last.Lo).Value;
+    if (matches()) return state;
+    const double yHi = valueAt(Last.Hi).Value;
+    if (matches()) return state;
+    if (!std::isfinite(yLo) || !std::isfinite(yHi)) {
+        settle();
+        return std::nullopt;
+    }
+    TBracket closed{Last.Lo, Last.Hi, yLo, yHi};
+    if (yLo < Y && Y < yHi) {
+        TBracketSolveSettings search = ResultSearch;
+        search.ValueTolerance = Tol;
+        search.ResidualTolerance = Tol;
+        const TRootResult found = SolveRisingInBracket(valueAt, Y, closed, NoStart, search, &closed);
+        if (found.Converged() && T == found.Value && matches()) return state;
+    } else {
+        // Both on one side of Y: around the end nearer to it.
+        closed.Lo = closed.Hi = std::fabs(yLo - Y) < std::fabs(yHi - Y) ? Last.Lo : Last.Hi;
+    }
+    // Where the values step across Y between adjacent temperatures, or
+    // rounding scatters them about it, a temperature a few steps to either
+    // side may have it.
+    double below = closed.Lo, above = closed.Hi;
+    for (int k = 1; k <= RoundingSteps; ++k) {
+        below = NextDistinctTemperature(below, false);
+        above = NextDistinctTemperature(above, true);
+        for (const double t : {below, above}) {
+            if (t < Range.Lo || t > Range.Hi) continue;
+            valueAt(t);
+            if (matches()) return state;
+        }
+    }
+    // No temperature near that of the input's value has it: the value
+    // steps across it.
+    settle();
+    return std::nullopt;
+}
+
+double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
+{
+    const double toward = Up ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    const double tk = T + dta;
+    const bool belowTc = T < Tc_, belowTcMax = T < Tc_Max_;
+    double t = T;
+    do t = std::nextafter(t, toward);
+    while (t + dta == tk && (t < Tc_) == belowTc && (t < Tc_Max_) == belowTcMax);
+    return t;
+}
+
 void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                               double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
@@ -106,7 +206,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         const std::optional<TPTState> state = StateInRange(ByEntropy ? "SPT" : "HPT", P, t, ErrorMsg, ErrorCode);
         if (!state) return 0.0;
         if (Stable != nullptr) *Stable = state->Terms.Stable();
-        return Checked(ByEntropy ? state->Terms.Entropy() : state->Terms.Enthalpy());
+        return Checked(ValueOf(ByEntropy, state->Terms));
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
     // The tolerance of the temperature solve at a value y.
@@ -228,7 +328,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 return;
             }
             saturation = Ts;
-            if (Dl > 0 && Dv > 0) {
+            // Two phases: above the equation's critical temperature (where
+            // Tc_Max_ lies there) the state is its critical point, whose
+            // one density tells no phase.
+            if (Dl > Dv && Dv > 0) {
                 const double YL = valueDT(Dl, Ts), YV = valueDT(Dv, Ts);
                 if (YL <= Y && Y <= YV) {
                     X = Divide(Y - YL, YV - YL);
@@ -260,10 +363,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = 1;
                 }
                 decided = true;
-            } else if (endsOnDemand && (upperEnd() || lowerEnd())) {
-                // No saturated densities (a library above Tc_Max_).
+            } else {
+                // No saturated densities (a library above Tc_Max_), or one.
                 Dl = Dv = 0;
-                return;
+                if (endsOnDemand && (upperEnd() || lowerEnd())) return;
             }
         }
         if (belowCurveEnd)
@@ -289,6 +392,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
 
         TRootResult solved = TRootResult::Failure(TRootStatus::NoBracket);
+        TBracket last = bracket;  // the bracket the solve ended with
         if (Y <= bracket.YLo || Y >= bracket.YHi) {
             // An end's value, or one within the tolerance beyond it: that
             // end's state.
@@ -300,9 +404,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             solve.ResidualTolerance = tol;
             TIsobarState nearby;  // the state of the last step, for the next one
             solved = SolveRisingInBracket([&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby); }, Y,
-                                          bracket, NoStart, solve);
+                                          bracket, NoStart, solve, &last);
         }
-        if (!solved.Converged()) {
+        // A solve that ends between adjacent temperatures whose values
+        // straddle Y, or at an end whose value lies on the other side of Y
+        // than the one it was given, has its result searched below.
+        if (solved.Status == TRootStatus::Failed) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
@@ -310,27 +417,15 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The result is a state that the functions of pressure and
         // temperature answer, and only such a one.  Outside the two-phase
         // pressures the enthalpy tells an entropy's result liquid-like from
-        // vapour-like: there the state with its terms, elsewhere its density
-        // alone.
-        T = solved.Value;
-        const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
-        std::optional<double> density;
-        if (byEnthalpy) {
-            const auto state = ResultState([&](double t) { return StablePTState(Name, P, t, ErrorMsg, ErrorCode); },
-                                           Y, tol, bracket, T, ErrorMsg, ErrorCode);
-            if (state) {
-                density = state->D;
-                X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
-            }
-        } else {
-            density = ResultState([&](double t) { return StableDensity(Name, P, t, ErrorMsg, ErrorCode); }, Y, tol,
-                                  bracket, T, ErrorMsg, ErrorCode);
-        }
-        if (!density) {
+        // vapour-like.
+        const std::optional<TPTState> state =
+            ResultState(ByEntropy, Name, P, Y, tol, bracket, solved, last, T, ErrorMsg, ErrorCode);
+        if (!state) {
             X = T = 0;
             return;
         }
-        D = *density;
+        D = state->D;
+        if (!decided && !saturation && ByEntropy && !belowCurveEnd) X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
         // Without saturated densities (a library next to the critical
         // point) the saturation temperature tells the side, as TsatP gives
         // it.

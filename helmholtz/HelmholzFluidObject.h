@@ -459,6 +459,29 @@ private:
     // finds none.
     std::optional<TIsobarPoint> HiddenCrossing(bool ByEntropy, double P, const TIsobarPoint& A,
                                                const TIsobarPoint& B, const TIsobarPoint& C) const;
+    // The state that an inversion of the value Y (within Tol) on the isobar
+    // P answers, from the temperature solve's outcome Solved and the
+    // bracket it ended with (Last) in the range Range: the state the
+    // functions of pressure and temperature give at the temperature found
+    // where it is stable and its value is Y's; at an edge of the stable
+    // states a stable end of Range with Y's value; else the state that
+    // StateOfValue finds.  T becomes its temperature; none (the refusal's
+    // message and code set) where there is no such state.
+    std::optional<TPTState> ResultState(bool ByEntropy, std::string_view Name, double P, double Y, double Tol,
+                                        const TBracket& Range, const TRootResult& Solved, const TBracket& Last,
+                                        double& T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // A stable state with Y's value that the functions of pressure and
+    // temperature give in Last (a bracket of Y by the values the solve went
+    // by), searched on their own values, or a few temperatures beyond where
+    // those step across Y; none (the stability refusal) where no
+    // temperature there has the value.
+    std::optional<TPTState> StateOfValue(bool ByEntropy, std::string_view Name, double P, double Y, double Tol,
+                                         const TBracket& Range, const TBracket& Last, double& T,
+                                         std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The temperature next to T (above it where Up) at which the state DPT
+    // gives may differ from T's: the model sees T through T + dta, the
+    // density solve's start also by its side of Tc_ and Tc_Max_.
+    double NextDistinctTemperature(double T, bool Up) const;
     // The common frame of XTPH and XTPS; D is the density of a single-phase
     // result (X 0 or 1), that of the state the functions of pressure and
     // temperature give at T, else 0.
