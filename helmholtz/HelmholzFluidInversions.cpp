@@ -61,6 +61,36 @@ constexpr int RoundingSteps = 16;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
+// Bounds of the certificate below: the largest relative move of the
+// density from the solve's last state, and the share of the tolerance that
+// its first-order terms may take.
+constexpr double CertainDensityMove = 1e-6;
+constexpr double CertainShare = 0.5;
+
+// Whether the value of the state at temperature T and density D is certain
+// to lie within Tol of Y, from the temperature solve's last state Last
+// (the result is that state, or a Newton step of at most the solve's step
+// tolerance from it), R the gas constant.  To first order the value at
+// (T, D) is Last's moved along the isobar's tangent, plus (dValue / d ln D)_T
+// times the density's departure from that tangent; where the two, together
+// with Last's own miss, take at most half the tolerance, and the density
+// moved by at most 1e-6 of itself over at most 1e-7 K, the terms of second
+// order are smaller than the tolerance by orders.  Where the density left
+// the tangent (it passed from one root of the isotherm to another, or
+// rounding placed it elsewhere on a nearly flat critical isotherm) the
+// certificate fails and the value itself decides.
+bool ValueCertain(bool ByEntropy, const TSolvePoint& Last, double R, double Y, double Tol, double T, double D)
+{
+    const double dT = T - Last.T, lnD = std::log1p((D - Last.D) / Last.D);
+    if (!(std::fabs(dT) <= TemperatureSolve.StepTolerance && std::fabs(lnD) <= CertainDensityMove)) return false;
+    const double J = Last.Stiffness, C = Last.Coupling, Tk = Last.T + T0;
+    // (d ln D / dT)_P = -C / (Tk J); (dh / d ln D)_T = R Tk (J - C),
+    // (ds / d ln D)_T = -R C.
+    const double departure = lnD + C / (Tk * J) * dT;
+    const double dValue = ByEntropy ? R * C : R * Tk * (J - C);
+    return std::fabs(Last.Value - Y + Last.Slope * dT) + std::fabs(dValue * departure) <= CertainShare * Tol;
+}
+
 
 }  // namespace
 
@@ -82,51 +112,56 @@ double THelmholzFluid::SPTFunction(double P, double T) const
     return SDT(D, T);
 }
 
-std::optional<THelmholzFluid::TPTState> THelmholzFluid::ResultState(bool ByEntropy, std::string_view Name, double P,
-                                                                    double Y, double Tol, const TBracket& Range,
-                                                                    const TRootResult& Solved, const TBracket& Last,
-                                                                    double& T, std::string& ErrorMsg,
-                                                                    std::int32_t& ErrorCode) const
+std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool ByEntropy, std::string_view Name,
+                                                                           double P, double Y, double Tol,
+                                                                           const TTemperatureSolve& Solve,
+                                                                           bool WithEnthalpy, double& T,
+                                                                           std::string& ErrorMsg,
+                                                                           std::int32_t& ErrorCode) const
 {
-    if (Solved.Converged()) {
-        T = Solved.Value;
-        std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
-        if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol) return state;
-        if (!state) {
-            // At an edge of the stable states cv (or dP/dD) is zero within
-            // its rounding, and over a few numbers of T states that are and
-            // are not stable alternate.  An end of the range there is a
-            // stable state, and where its value is the input's within the
-            // tolerance it stands for the one found.
-            const std::string refusal = ErrorMsg;
-            const std::int32_t refusalCode = ErrorCode;
-            const bool loFirst = std::fabs(Y - Range.YLo) <= std::fabs(Y - Range.YHi);
-            for (const bool low : {loFirst, !loFirst}) {
-                if (!(std::fabs(Y - (low ? Range.YLo : Range.YHi)) <= Tol)) continue;
-                state = StablePTState(Name, P, low ? Range.Lo : Range.Hi, ErrorMsg, ErrorCode);
-                if (state) {
-                    T = low ? Range.Lo : Range.Hi;
-                    return state;
-                }
-            }
-            ErrorMsg = refusal;
-            ErrorCode = refusalCode;
-            return std::nullopt;
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    if (Solve.Result.Converged()) {
+        T = Solve.Result.Value;
+        if (WithEnthalpy) {
+            const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+            if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol)
+                return TInversionState{state->D, state->Terms.Enthalpy()};
+            if (state) return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+        } else if (const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode)) {
+            if (ValueCertain(ByEntropy, Solve.Point, R_, Y, Tol, T, *D)
+                || std::fabs((ByEntropy ? SDT(*D, T) : HDT(*D, T)) - Y) <= Tol)
+                return TInversionState{*D, None};
+            return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
         }
+        // At an edge of the stable states cv (or dP/dD) is zero within its
+        // rounding, and over a few numbers of T states that are and are not
+        // stable alternate.  An end of the range there is a stable state,
+        // and where its value is the input's within the tolerance it stands
+        // for the one found.
+        const TBracket& range = Solve.Range;
+        const std::string refusal = ErrorMsg;
+        const std::int32_t refusalCode = ErrorCode;
+        const bool loFirst = std::fabs(Y - range.YLo) <= std::fabs(Y - range.YHi);
+        for (const bool low : {loFirst, !loFirst}) {
+            if (!(std::fabs(Y - (low ? range.YLo : range.YHi)) <= Tol)) continue;
+            const double end = low ? range.Lo : range.Hi;
+            if (const std::optional<double> D = StableDensity(Name, P, end, ErrorMsg, ErrorCode)) {
+                T = end;
+                return TInversionState{*D, WithEnthalpy ? HDT(*D, T) : None};
+            }
+        }
+        ErrorMsg = refusal;
+        ErrorCode = refusalCode;
+        return std::nullopt;
     }
-    // The value of the state DPT gives at T is not the one the solve went
-    // by (a Newton step from its last point passed where the density
-    // changes from one root of the isotherm to another, or the solve's own
-    // densities, started along the isobar, rounded differently on a nearly
-    // flat critical isotherm), or the solve's values stepped across Y.
-    return StateOfValue(ByEntropy, Name, P, Y, Tol, Range, Last, T, ErrorMsg, ErrorCode);
+    return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
 }
 
-std::optional<THelmholzFluid::TPTState> THelmholzFluid::StateOfValue(bool ByEntropy, std::string_view Name, double P,
-                                                                     double Y, double Tol, const TBracket& Range,
-                                                                     const TBracket& Last, double& T,
-                                                                     std::string& ErrorMsg,
-                                                                     std::int32_t& ErrorCode) const
+std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool ByEntropy, std::string_view Name,
+                                                                            double P, double Y, double Tol,
+                                                                            const TTemperatureSolve& Solve, double& T,
+                                                                            std::string& ErrorMsg,
+                                                                            std::int32_t& ErrorCode) const
 {
     std::optional<TPTState> state;
     auto valueAt = [&](double t) -> TValueSlope {
@@ -136,49 +171,49 @@ std::optional<THelmholzFluid::TPTState> THelmholzFluid::StateOfValue(bool ByEntr
         T = t;
         return {state ? ValueOf(ByEntropy, state->Terms) : std::numeric_limits<double>::quiet_NaN()};
     };
-    auto matches = [&] { return state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol; };
-    auto settle = [&] {
-        state.reset();
-        SetNotStable(Name, ErrorMsg, ErrorCode);
-    };
-    // The values at the ends of Last as the functions of pressure and
-    // temperature give them; where they bracket Y, the search on those
-    // values to adjacent temperatures.
-    const double yLo = valueAt(Last.Lo).Value;
-    if (matches()) return state;
-    const double yHi = valueAt(Last.Hi).Value;
-    if (matches()) return state;
-    if (!std::isfinite(yLo) || !std::isfinite(yHi)) {
-        settle();
+    auto found = [&]() -> std::optional<TInversionState> {
+        if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol)
+            return TInversionState{state->D, state->Terms.Enthalpy()};
         return std::nullopt;
-    }
-    TBracket closed{Last.Lo, Last.Hi, yLo, yHi};
-    if (yLo < Y && Y < yHi) {
-        TBracketSolveSettings search = ResultSearch;
-        search.ValueTolerance = Tol;
-        search.ResidualTolerance = Tol;
-        const TRootResult found = SolveRisingInBracket(valueAt, Y, closed, NoStart, search, &closed);
-        if (found.Converged() && T == found.Value && matches()) return state;
-    } else {
-        // Both on one side of Y: around the end nearer to it.
-        closed.Lo = closed.Hi = std::fabs(yLo - Y) < std::fabs(yHi - Y) ? Last.Lo : Last.Hi;
-    }
-    // Where the values step across Y between adjacent temperatures, or
-    // rounding scatters them about it, a temperature a few steps to either
-    // side may have it.
-    double below = closed.Lo, above = closed.Hi;
-    for (int k = 1; k <= RoundingSteps; ++k) {
-        below = NextDistinctTemperature(below, false);
-        above = NextDistinctTemperature(above, true);
-        for (const double t : {below, above}) {
-            if (t < Range.Lo || t > Range.Hi) continue;
-            valueAt(t);
-            if (matches()) return state;
+    };
+    // The values at the ends of the solve's last bracket as the functions
+    // of pressure and temperature give them; where they bracket Y, the
+    // search on those values to adjacent temperatures.
+    const TBracket& last = Solve.Last;
+    const double yLo = valueAt(last.Lo).Value;
+    if (const auto s = found()) return s;
+    const double yHi = valueAt(last.Hi).Value;
+    if (const auto s = found()) return s;
+    if (std::isfinite(yLo) && std::isfinite(yHi)) {
+        TBracket closed{last.Lo, last.Hi, yLo, yHi};
+        if (yLo < Y && Y < yHi) {
+            TBracketSolveSettings search = ResultSearch;
+            search.ValueTolerance = Tol;
+            search.ResidualTolerance = Tol;
+            const TRootResult root = SolveRisingInBracket(valueAt, Y, closed, NoStart, search, &closed);
+            if (root.Converged() && T == root.Value)
+                if (const auto s = found()) return s;
+        } else {
+            // Both on one side of Y: around the end nearer to it.
+            closed.Lo = closed.Hi = std::fabs(yLo - Y) < std::fabs(yHi - Y) ? last.Lo : last.Hi;
+        }
+        // Where the values step across Y between adjacent temperatures, or
+        // rounding scatters them about it, a temperature a few steps to
+        // either side may have it.
+        double below = closed.Lo, above = closed.Hi;
+        for (int k = 1; k <= RoundingSteps; ++k) {
+            below = NextDistinctTemperature(below, false);
+            above = NextDistinctTemperature(above, true);
+            for (const double t : {below, above}) {
+                if (t < Solve.Range.Lo || t > Solve.Range.Hi) continue;
+                valueAt(t);
+                if (const auto s = found()) return s;
+            }
         }
     }
     // No temperature near that of the input's value has it: the value
     // steps across it.
-    settle();
+    SetNotStable(Name, ErrorMsg, ErrorCode);
     return std::nullopt;
 }
 
@@ -391,25 +426,25 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             bracket = {holds->Lo, holds->Hi, holds->YLo, holds->YHi};
         }
 
-        TRootResult solved = TRootResult::Failure(TRootStatus::NoBracket);
-        TBracket last = bracket;  // the bracket the solve ended with
+        TTemperatureSolve solved{TRootResult::Failure(TRootStatus::NoBracket), bracket, bracket, {}};
         if (Y <= bracket.YLo || Y >= bracket.YHi) {
             // An end's value, or one within the tolerance beyond it: that
             // end's state.
             const bool low = Y <= bracket.YLo;
             if (std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol)
-                solved = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
+                solved.Result = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
         } else {
             TBracketSolveSettings solve = kind.Solve;
             solve.ResidualTolerance = tol;
             TIsobarState nearby;  // the state of the last step, for the next one
-            solved = SolveRisingInBracket([&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby); }, Y,
-                                          bracket, NoStart, solve, &last);
+            solved.Result = SolveRisingInBracket(
+                [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, &solved.Point); }, Y, bracket,
+                NoStart, solve, &solved.Last);
         }
         // A solve that ends between adjacent temperatures whose values
         // straddle Y, or at an end whose value lies on the other side of Y
         // than the one it was given, has its result searched below.
-        if (solved.Status == TRootStatus::Failed) {
+        if (solved.Result.Status == TRootStatus::Failed) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
@@ -418,14 +453,15 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // temperature answer, and only such a one.  Outside the two-phase
         // pressures the enthalpy tells an entropy's result liquid-like from
         // vapour-like.
-        const std::optional<TPTState> state =
-            ResultState(ByEntropy, Name, P, Y, tol, bracket, solved, last, T, ErrorMsg, ErrorCode);
+        const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
+        const std::optional<TInversionState> state =
+            ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, T, ErrorMsg, ErrorCode);
         if (!state) {
             X = T = 0;
             return;
         }
         D = state->D;
-        if (!decided && !saturation && ByEntropy && !belowCurveEnd) X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
+        if (byEnthalpy) X = state->H < Hc_ ? 0 : 1;
         // Without saturated densities (a library next to the critical
         // point) the saturation temperature tells the side, as TsatP gives
         // it.
