@@ -21,11 +21,13 @@ constexpr std::string_view DegC = "\xB0" "C";
 // ends the solve only where the value lies within RelativeResidual of the
 // target (of its size, or of R Tcr for an enthalpy and R for an entropy
 // where those are larger).  Next to the critical point cp grows without
-// bound, and a short
-// step or a narrow bracket can hide a wide gap in the value.  A Newton step
-// that does not halve the residual is followed by false position; a value
-// that jumps across the target (where the density solve passes from one
-// root of the isotherm to another) leaves no root.
+// bound, and a short step or a narrow bracket can hide a wide gap in the
+// value.  A Newton step that does not halve the residual is followed by
+// false position.  A value that jumps across the target (where the density
+// solve passes from one root of the isotherm to another) leaves no root,
+// and a last Newton step may pass such a jump: the result is the state the
+// functions of pressure and temperature give, its value checked
+// (THelmholzFluid::ResultState).
 constexpr TBracketSolveSettings TemperatureSolve = [] {
     TBracketSolveSettings s;
     s.Rule = TStepRule::Newton;
@@ -90,7 +92,6 @@ bool ValueCertain(bool ByEntropy, const TSolvePoint& Last, double R, double Y, d
     const double dValue = ByEntropy ? R * C : R * Tk * (J - C);
     return std::fabs(Last.Value - Y + Last.Slope * dT) + std::fabs(dValue * departure) <= CertainShare * Tol;
 }
-
 
 }  // namespace
 
