@@ -87,18 +87,11 @@ inline double FalsePosition(double Y, double xLo, double yLo, double xHi, double
 // f(x) -> TValueSlope (the Slope is used by the rule Newton only).  Start is
 // the first point (clamped into the bracket); NaN starts by false position
 // between the ends, or at the midpoint where their values are not known.
-// Final, where given, receives the bracket the search ended with (its
-// values as the search last weighted them, on the sides of Y they lie on).
 template <class F>
-TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, const TBracketSolveSettings& S,
-                                 TBracket* Final = nullptr)
+TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, const TBracketSolveSettings& S)
 {
     if (!(B.Lo < B.Hi)) return TRootResult::Failure(TRootStatus::NoBracket);
     double lo = B.Lo, hi = B.Hi, yLo = B.YLo, yHi = B.YHi;
-    const auto ended = [&](TRootResult Result) {
-        if (Final != nullptr) *Final = {lo, hi, yLo, yHi};
-        return Result;
-    };
     // A side is seen when a point below (above) the target is known.
     bool loSeen = std::isfinite(yLo), hiSeen = std::isfinite(yHi);
     int kept = 0;  // > 0: the low end was kept last, < 0: the high end
@@ -114,18 +107,18 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
     bool loTaken = false, hiTaken = false;  // an end is a point of the search, not a given end
     for (int step = 1; step <= S.MaxSteps; ++step) {
         const TValueSlope e = f(x);
-        if (!std::isfinite(e.Value)) return ended(TRootResult::Failure(TRootStatus::Failed));
+        if (!std::isfinite(e.Value)) return TRootResult::Failure(TRootStatus::Failed);
         const double r = e.Value - Y;
-        if (r == 0.0 || std::fabs(r) < S.ValueTolerance) return ended(TRootResult::Root(x));
+        if (r == 0.0 || std::fabs(r) < S.ValueTolerance) return TRootResult::Root(x);
         if (r < 0.0) {
-            if (x >= B.Hi) return ended(TRootResult::Failure(TRootStatus::NoBracket));
+            if (x >= B.Hi) return TRootResult::Failure(TRootStatus::NoBracket);
             lo = x;
             yLo = e.Value;
             loSeen = loTaken = true;
             if (kept < 0) yHi = Y + (yHi - Y) / 2;
             kept = -1;
         } else {
-            if (x <= B.Lo) return ended(TRootResult::Failure(TRootStatus::NoBracket));
+            if (x <= B.Lo) return TRootResult::Failure(TRootStatus::NoBracket);
             hi = x;
             yHi = e.Value;
             hiSeen = hiTaken = true;
@@ -133,13 +126,13 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
             kept = 1;
         }
         const bool near = std::fabs(r) <= S.ResidualTolerance;
-        if (near && hi - lo <= S.WidthTolerance && loSeen && hiSeen) return ended(TRootResult::Root(x));
+        if (near && hi - lo <= S.WidthTolerance && loSeen && hiSeen) return TRootResult::Root(x);
         // No number left inside the bracket: the value lies within the
         // residual tolerance where one is asked for, else f jumps across Y.
         const double mid = lo + 0.5 * (hi - lo);
         if (loTaken && hiTaken && !(mid > lo && mid < hi)) {
-            if (near && std::isfinite(S.ResidualTolerance)) return ended(TRootResult::Root(x));
-            return ended(TRootResult::Failure(TRootStatus::NoConvergence));
+            if (near && std::isfinite(S.ResidualTolerance)) return TRootResult::Root(x);
+            return TRootResult::Failure(TRootStatus::NoConvergence);
         }
 
         double next = std::numeric_limits<double>::quiet_NaN();
@@ -151,7 +144,7 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
         const double move = std::fabs(next - x);
         ruled = next > lo && next < hi && move <= 0.5 * lastStep;
         if (ruled) {
-            if (near && move <= S.StepTolerance + S.RelativeStep * std::fabs(x)) return ended(TRootResult::Root(next));
+            if (near && move <= S.StepTolerance + S.RelativeStep * std::fabs(x)) return TRootResult::Root(next);
         } else if (!hiSeen) {
             next = B.Hi;
         } else if (!loSeen) {
@@ -164,7 +157,7 @@ TRootResult SolveRisingInBracket(F&& f, double Y, TBracket B, double Start, cons
         rPrev = r;
         x = next;
     }
-    return ended(TRootResult::Failure(TRootStatus::NoConvergence));
+    return TRootResult::Failure(TRootStatus::NoConvergence);
 }
 
 }  // namespace kx

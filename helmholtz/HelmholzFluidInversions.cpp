@@ -63,6 +63,20 @@ constexpr int RoundingSteps = 16;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
+// Narrows B to the point T with the value Value where it lies between B's
+// ends on its side of Y, as a bracketed search does with every point it
+// evaluates: so B follows the bracket the search ends with.
+void Narrow(TBracket& B, double Y, double T, double Value)
+{
+    if (Value < Y && T > B.Lo) {
+        B.Lo = T;
+        B.YLo = Value;
+    } else if (Value > Y && T < B.Hi) {
+        B.Hi = T;
+        B.YHi = Value;
+    }
+}
+
 // Bounds of the certificate below: the largest relative move of the
 // density from the solve's last state, and the share of the tolerance that
 // its first-order terms may take.
@@ -191,7 +205,13 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
             TBracketSolveSettings search = ResultSearch;
             search.ValueTolerance = Tol;
             search.ResidualTolerance = Tol;
-            const TRootResult root = SolveRisingInBracket(valueAt, Y, closed, NoStart, search, &closed);
+            const TRootResult root = SolveRisingInBracket(
+                [&](double t) {
+                    const TValueSlope v = valueAt(t);
+                    Narrow(closed, Y, t, v.Value);
+                    return v;
+                },
+                Y, closed, NoStart, search);
             if (root.Converged() && T == root.Value)
                 if (const auto s = found()) return s;
         } else {
@@ -439,8 +459,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             solve.ResidualTolerance = tol;
             TIsobarState nearby;  // the state of the last step, for the next one
             solved.Result = SolveRisingInBracket(
-                [&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby, &solved.Point); }, Y, bracket,
-                NoStart, solve, &solved.Last);
+                [&](double t) {
+                    const TValueSlope v = ValueAndSlopePT(ByEntropy, P, t, nearby, &solved.Point);
+                    Narrow(solved.Last, Y, t, v.Value);
+                    return v;
+                },
+                Y, bracket, NoStart, solve);
         }
         // A solve that ends between adjacent temperatures whose values
         // straddle Y, or at an end whose value lies on the other side of Y

@@ -203,16 +203,6 @@ TEST(BracketedSolver, EndsWithoutRootOrOnFailure)
     EXPECT_EQ(j.Value, 0.0);
     EXPECT_EQ(jump.calls, 60);
 
-    // Given the steps, the bracket closes onto the jump: the search ends
-    // between the two adjacent numbers there, and reports them.
-    kx::TBracket last;
-    const auto k = SolveRisingInBracket(jump, 3.0, {0.0, 10.0, 0.0, 15.0}, NaN, FalsePosition(1e-9, 400), &last);
-    EXPECT_EQ(k.Status, TRootStatus::NoConvergence);
-    EXPECT_EQ(last.Lo, std::nextafter(1.0, 0.0));
-    EXPECT_EQ(last.Hi, 1.0);
-    EXPECT_LT(last.YLo, 3.0);
-    EXPECT_GT(last.YHi, 3.0);
-
     // A failing evaluation (a non-finite value) ends the search at once.
     int calls = 0;
     const auto failing = [&](double x) { return TValueSlope{++calls < 3 ? x * x * x : NaN}; };
