@@ -53,12 +53,11 @@ constexpr TBracketSolveSettings ResultSearch = [] {
     return s;
 }();
 // Next to a critical point the value steps between adjacent temperatures
-// (values of T + 273.15) by more than the tolerance, and the rounding of a
-// density on a nearly flat isotherm scatters it by some such steps more
-// (carbon dioxide and argon at their critical points: by up to about five
-// tolerances, against a step of two to sixty): the temperature whose value
-// is the input lies within a few steps of where the values cross it.  The
-// search looks this many steps to either side.
+// (values of T + 273.15) by more than the tolerance, and rounding of the
+// density on the nearly flat critical isotherm scatters it by a few such
+// steps more: the temperature whose value is the input lies a few steps
+// from where the values cross it (five at most on the critical isobars of
+// every fluid).  The search looks this many steps to either side.
 constexpr int RoundingSteps = 16;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
