@@ -21,11 +21,13 @@ constexpr std::string_view DegC = "\xB0" "C";
 // ends the solve only where the value lies within RelativeResidual of the
 // target (of its size, or of R Tcr for an enthalpy and R for an entropy
 // where those are larger).  Next to the critical point cp grows without
-// bound, and a short
-// step or a narrow bracket can hide a wide gap in the value.  A Newton step
-// that does not halve the residual is followed by false position; a value
-// that jumps across the target (where the density solve passes from one
-// root of the isotherm to another) leaves no root.
+// bound, and a short step or a narrow bracket can hide a wide gap in the
+// value.  A Newton step that does not halve the residual is followed by
+// false position.  A value that jumps across the target (where the density
+// solve passes from one root of the isotherm to another) leaves no root,
+// and a last Newton step may pass such a jump: the result is the state the
+// functions of pressure and temperature give, its value checked
+// (THelmholzFluid::ResultState).
 constexpr TBracketSolveSettings TemperatureSolve = [] {
     TBracketSolveSettings s;
     s.Rule = TStepRule::Newton;
@@ -41,36 +43,67 @@ constexpr double RelativeResidual = 1e-8;
 constexpr TIsobarInversion EnthalpyKind = EnthalpyInversion(TemperatureSolve);
 constexpr TIsobarInversion EntropyKind = EntropyInversion(TemperatureSolve);
 
-// An inversion's result at T (value Y within Tol, in Bracket) as the
-// functions of pressure and temperature give it through At (their state, or
-// their density alone), and where they refuse it, with their message, none;
-// T moves to a stable end of Bracket that stands for it (at an edge of the
-// stable states).
-template <class StateAt>
-auto ResultState(StateAt&& At, double Y, double Tol, const TBracket& Bracket, double& T, std::string& ErrorMsg,
-                 std::int32_t& ErrorCode) -> decltype(At(T))
+// The search of the result on the values of the functions of pressure and
+// temperature themselves, where the temperature solve's value differs from
+// theirs: false position, each step evaluated, to adjacent temperatures.
+constexpr TBracketSolveSettings ResultSearch = [] {
+    TBracketSolveSettings s;
+    s.Rule = TStepRule::FalsePosition;
+    s.MaxSteps = 200;
+    return s;
+}();
+// Next to a critical point the value steps between adjacent temperatures
+// (values of T + 273.15) by more than the tolerance, and rounding of the
+// density on the nearly flat critical isotherm scatters it by a few such
+// steps more: the temperature whose value is the input lies a few steps
+// from where the values cross it (five at most on the critical isobars of
+// every fluid).  The search looks this many steps to either side.
+constexpr int RoundingSteps = 16;
+
+double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
+
+// Narrows B to the point T with the value Value where it lies between B's
+// ends on its side of Y, as a bracketed search does with every point it
+// evaluates: so B follows the bracket the search ends with.
+void Narrow(TBracket& B, double Y, double T, double Value)
 {
-    auto state = At(T);
-    if (state) return state;
-    // At an edge of the stable states cv (or dP/dD) is zero within its
-    // rounding, and over a few numbers of T states that are and are not
-    // stable alternate.  An end of the bracket there is a stable state, and
-    // where its value is the input's within the tolerance it stands for the
-    // one found.
-    const std::string refusal = ErrorMsg;
-    const std::int32_t refusalCode = ErrorCode;
-    const bool loFirst = std::fabs(Y - Bracket.YLo) <= std::fabs(Y - Bracket.YHi);
-    for (const bool low : {loFirst, !loFirst}) {
-        if (!(std::fabs(Y - (low ? Bracket.YLo : Bracket.YHi)) <= Tol)) continue;
-        state = At(low ? Bracket.Lo : Bracket.Hi);
-        if (state) {
-            T = low ? Bracket.Lo : Bracket.Hi;
-            return state;
-        }
+    if (Value < Y && T > B.Lo) {
+        B.Lo = T;
+        B.YLo = Value;
+    } else if (Value > Y && T < B.Hi) {
+        B.Hi = T;
+        B.YHi = Value;
     }
-    ErrorMsg = refusal;
-    ErrorCode = refusalCode;
-    return decltype(At(T)){};
+}
+
+// Bounds of the certificate below: the largest relative move of the
+// density from the solve's last state, and the share of the tolerance that
+// its first-order terms may take.
+constexpr double CertainDensityMove = 1e-6;
+constexpr double CertainShare = 0.5;
+
+// Whether the value of the state at temperature T and density D is certain
+// to lie within Tol of Y, from the temperature solve's last state Last
+// (the result is that state, or a Newton step of at most the solve's step
+// tolerance from it), R the gas constant.  To first order the value at
+// (T, D) is Last's moved along the isobar's tangent, plus (dValue / d ln D)_T
+// times the density's departure from that tangent; where the two, together
+// with Last's own miss, take at most half the tolerance, and the density
+// moved by at most 1e-6 of itself over at most 1e-7 K, the terms of second
+// order are smaller than the tolerance by orders.  Where the density left
+// the tangent (it passed from one root of the isotherm to another, or
+// rounding placed it elsewhere on a nearly flat critical isotherm) the
+// certificate fails and the value itself decides.
+bool ValueCertain(bool ByEntropy, const TSolvePoint& Last, double R, double Y, double Tol, double T, double D)
+{
+    const double dT = T - Last.T, lnD = std::log1p((D - Last.D) / Last.D);
+    if (!(std::fabs(dT) <= TemperatureSolve.StepTolerance && std::fabs(lnD) <= CertainDensityMove)) return false;
+    const double J = Last.Stiffness, C = Last.Coupling, Tk = Last.T + T0;
+    // (d ln D / dT)_P = -C / (Tk J); (dh / d ln D)_T = R Tk (J - C),
+    // (ds / d ln D)_T = -R C.
+    const double departure = lnD + C / (Tk * J) * dT;
+    const double dValue = ByEntropy ? R * C : R * Tk * (J - C);
+    return std::fabs(Last.Value - Y + Last.Slope * dT) + std::fabs(dValue * departure) <= CertainShare * Tol;
 }
 
 }  // namespace
@@ -93,6 +126,128 @@ double THelmholzFluid::SPTFunction(double P, double T) const
     return SDT(D, T);
 }
 
+std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool ByEntropy, std::string_view Name,
+                                                                           double P, double Y, double Tol,
+                                                                           const TTemperatureSolve& Solve,
+                                                                           bool WithEnthalpy, double& T,
+                                                                           std::string& ErrorMsg,
+                                                                           std::int32_t& ErrorCode) const
+{
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    if (Solve.Result.Converged()) {
+        T = Solve.Result.Value;
+        if (WithEnthalpy) {
+            const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+            if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol)
+                return TInversionState{state->D, state->Terms.Enthalpy()};
+            if (state) return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+        } else if (const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode)) {
+            if (ValueCertain(ByEntropy, Solve.Point, R_, Y, Tol, T, *D)
+                || std::fabs((ByEntropy ? SDT(*D, T) : HDT(*D, T)) - Y) <= Tol)
+                return TInversionState{*D, None};
+            return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+        }
+        // At an edge of the stable states cv (or dP/dD) is zero within its
+        // rounding, and over a few numbers of T states that are and are not
+        // stable alternate.  An end of the range there is a stable state,
+        // and where its value is the input's within the tolerance it stands
+        // for the one found.
+        const TBracket& range = Solve.Range;
+        const std::string refusal = ErrorMsg;
+        const std::int32_t refusalCode = ErrorCode;
+        const bool loFirst = std::fabs(Y - range.YLo) <= std::fabs(Y - range.YHi);
+        for (const bool low : {loFirst, !loFirst}) {
+            if (!(std::fabs(Y - (low ? range.YLo : range.YHi)) <= Tol)) continue;
+            const double end = low ? range.Lo : range.Hi;
+            if (const std::optional<double> D = StableDensity(Name, P, end, ErrorMsg, ErrorCode)) {
+                T = end;
+                return TInversionState{*D, WithEnthalpy ? HDT(*D, T) : None};
+            }
+        }
+        ErrorMsg = refusal;
+        ErrorCode = refusalCode;
+        return std::nullopt;
+    }
+    return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+}
+
+std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool ByEntropy, std::string_view Name,
+                                                                            double P, double Y, double Tol,
+                                                                            const TTemperatureSolve& Solve, double& T,
+                                                                            std::string& ErrorMsg,
+                                                                            std::int32_t& ErrorCode) const
+{
+    std::optional<TPTState> state;
+    auto valueAt = [&](double t) -> TValueSlope {
+        std::string msg;
+        std::int32_t code = 0;
+        state = StablePTState(Name, P, t, msg, code);
+        T = t;
+        return {state ? ValueOf(ByEntropy, state->Terms) : std::numeric_limits<double>::quiet_NaN()};
+    };
+    auto found = [&]() -> std::optional<TInversionState> {
+        if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol)
+            return TInversionState{state->D, state->Terms.Enthalpy()};
+        return std::nullopt;
+    };
+    // The values at the ends of the solve's last bracket as the functions
+    // of pressure and temperature give them; where they bracket Y, the
+    // search on those values to adjacent temperatures.
+    const TBracket& last = Solve.Last;
+    const double yLo = valueAt(last.Lo).Value;
+    if (const auto s = found()) return s;
+    const double yHi = valueAt(last.Hi).Value;
+    if (const auto s = found()) return s;
+    if (std::isfinite(yLo) && std::isfinite(yHi)) {
+        TBracket closed{last.Lo, last.Hi, yLo, yHi};
+        if (yLo < Y && Y < yHi) {
+            TBracketSolveSettings search = ResultSearch;
+            search.ValueTolerance = Tol;
+            search.ResidualTolerance = Tol;
+            const TRootResult root = SolveRisingInBracket(
+                [&](double t) {
+                    const TValueSlope v = valueAt(t);
+                    Narrow(closed, Y, t, v.Value);
+                    return v;
+                },
+                Y, closed, NoStart, search);
+            if (root.Converged() && T == root.Value)
+                if (const auto s = found()) return s;
+        } else {
+            // Both on one side of Y: around the end nearer to it.
+            closed.Lo = closed.Hi = std::fabs(yLo - Y) < std::fabs(yHi - Y) ? last.Lo : last.Hi;
+        }
+        // Where the values step across Y between adjacent temperatures, or
+        // rounding scatters them about it, a temperature a few steps to
+        // either side may have it.
+        double below = closed.Lo, above = closed.Hi;
+        for (int k = 1; k <= RoundingSteps; ++k) {
+            below = NextDistinctTemperature(below, false);
+            above = NextDistinctTemperature(above, true);
+            for (const double t : {below, above}) {
+                if (t < Solve.Range.Lo || t > Solve.Range.Hi) continue;
+                valueAt(t);
+                if (const auto s = found()) return s;
+            }
+        }
+    }
+    // No temperature near that of the input's value has it: the value
+    // steps across it.
+    SetNotStable(Name, ErrorMsg, ErrorCode);
+    return std::nullopt;
+}
+
+double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
+{
+    const double toward = Up ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    const double tk = T + dta;
+    const bool belowTc = T < Tc_, belowTcMax = T < Tc_Max_;
+    double t = T;
+    do t = std::nextafter(t, toward);
+    while (t + dta == tk && (t < Tc_) == belowTc && (t < Tc_Max_) == belowTcMax);
+    return t;
+}
+
 void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
                               double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
@@ -106,7 +261,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         const std::optional<TPTState> state = StateInRange(ByEntropy ? "SPT" : "HPT", P, t, ErrorMsg, ErrorCode);
         if (!state) return 0.0;
         if (Stable != nullptr) *Stable = state->Terms.Stable();
-        return Checked(ByEntropy ? state->Terms.Entropy() : state->Terms.Enthalpy());
+        return Checked(ValueOf(ByEntropy, state->Terms));
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
     // The tolerance of the temperature solve at a value y.
@@ -228,7 +383,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 return;
             }
             saturation = Ts;
-            if (Dl > 0 && Dv > 0) {
+            // Two phases: above the equation's critical temperature (where
+            // Tc_Max_ lies there) the state is its critical point, whose
+            // one density tells no phase.
+            if (Dl > Dv && Dv > 0) {
                 const double YL = valueDT(Dl, Ts), YV = valueDT(Dv, Ts);
                 if (YL <= Y && Y <= YV) {
                     X = Divide(Y - YL, YV - YL);
@@ -260,10 +418,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = 1;
                 }
                 decided = true;
-            } else if (endsOnDemand && (upperEnd() || lowerEnd())) {
-                // No saturated densities (a library above Tc_Max_).
+            } else {
+                // No saturated densities (a library above Tc_Max_), or one.
                 Dl = Dv = 0;
-                return;
+                if (endsOnDemand && (upperEnd() || lowerEnd())) return;
             }
         }
         if (belowCurveEnd)
@@ -288,21 +446,29 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             bracket = {holds->Lo, holds->Hi, holds->YLo, holds->YHi};
         }
 
-        TRootResult solved = TRootResult::Failure(TRootStatus::NoBracket);
+        TTemperatureSolve solved{TRootResult::Failure(TRootStatus::NoBracket), bracket, bracket, {}};
         if (Y <= bracket.YLo || Y >= bracket.YHi) {
             // An end's value, or one within the tolerance beyond it: that
             // end's state.
             const bool low = Y <= bracket.YLo;
             if (std::fabs(Y - (low ? bracket.YLo : bracket.YHi)) <= tol)
-                solved = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
+                solved.Result = TRootResult::Root(low ? bracket.Lo : bracket.Hi);
         } else {
             TBracketSolveSettings solve = kind.Solve;
             solve.ResidualTolerance = tol;
             TIsobarState nearby;  // the state of the last step, for the next one
-            solved = SolveRisingInBracket([&](double t) { return ValueAndSlopePT(ByEntropy, P, t, nearby); }, Y,
-                                          bracket, NoStart, solve);
+            solved.Result = SolveRisingInBracket(
+                [&](double t) {
+                    const TValueSlope v = ValueAndSlopePT(ByEntropy, P, t, nearby, &solved.Point);
+                    Narrow(solved.Last, Y, t, v.Value);
+                    return v;
+                },
+                Y, bracket, NoStart, solve);
         }
-        if (!solved.Converged()) {
+        // A solve that ends between adjacent temperatures whose values
+        // straddle Y, or at an end whose value lies on the other side of Y
+        // than the one it was given, has its result searched below.
+        if (solved.Result.Status == TRootStatus::Failed) {
             X = T = 0;
             SetUnknownError(Name, ErrorMsg, ErrorCode);
             return;
@@ -310,27 +476,16 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The result is a state that the functions of pressure and
         // temperature answer, and only such a one.  Outside the two-phase
         // pressures the enthalpy tells an entropy's result liquid-like from
-        // vapour-like: there the state with its terms, elsewhere its density
-        // alone.
-        T = solved.Value;
+        // vapour-like.
         const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
-        std::optional<double> density;
-        if (byEnthalpy) {
-            const auto state = ResultState([&](double t) { return StablePTState(Name, P, t, ErrorMsg, ErrorCode); },
-                                           Y, tol, bracket, T, ErrorMsg, ErrorCode);
-            if (state) {
-                density = state->D;
-                X = state->Terms.Enthalpy() < Hc_ ? 0 : 1;
-            }
-        } else {
-            density = ResultState([&](double t) { return StableDensity(Name, P, t, ErrorMsg, ErrorCode); }, Y, tol,
-                                  bracket, T, ErrorMsg, ErrorCode);
-        }
-        if (!density) {
+        const std::optional<TInversionState> state =
+            ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, T, ErrorMsg, ErrorCode);
+        if (!state) {
             X = T = 0;
             return;
         }
-        D = *density;
+        D = state->D;
+        if (byEnthalpy) X = state->H < Hc_ ? 0 : 1;
         // Without saturated densities (a library next to the critical
         // point) the saturation temperature tells the side, as TsatP gives
         // it.

@@ -528,7 +528,8 @@ double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32
     return StableDensity("DPT", P, T, ErrorMsg, ErrorCode).value_or(0);
 }
 
-TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const
+TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
+                                            TSolvePoint* Point) const
 {
     // The temperature solve stays inside its bracket, where the range
     // checks of DPT hold.
@@ -543,8 +544,9 @@ TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, 
         const double dLnDdT = -s.Coupling() / (s.Tk * s.Stiffness());
         Nearby.DLnDdT = std::isfinite(dLnDdT) ? dLnDdT : 0;
     }
-    if (ByEntropy) return {s.Entropy(), Divide(cp, T + dta)};
-    return {s.Enthalpy(), cp};
+    const TValueSlope v = ByEntropy ? TValueSlope{s.Entropy(), Divide(cp, T + dta)} : TValueSlope{s.Enthalpy(), cp};
+    if (Point != nullptr) *Point = {T, D.Value, v.Value, v.Slope, s.Stiffness(), s.Coupling()};
+    return v;
 }
 
 TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) const

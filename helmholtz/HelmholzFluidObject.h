@@ -100,6 +100,16 @@ struct TIsobarState {
     double T = 0, D = 0, DLnDdT = 0;
 };
 
+// A state that the temperature solve of an inversion evaluated: its
+// temperature (°C, NaN where none) and density, its enthalpy or entropy
+// Value with the derivative along the isobar (Slope, cp or cp / T), and the
+// state's TStateTerms::Stiffness and Coupling, which tell how the density
+// and the value move.
+struct TSolvePoint {
+    double T = std::numeric_limits<double>::quiet_NaN();
+    double D = 0, Value = 0, Slope = 0, Stiffness = 0, Coupling = 0;
+};
+
 // The state at temperature T (°C) on an isobar as HPT and SPT find it: its
 // enthalpy or entropy Y, its stability margin (TStateTerms::Margin, NaN
 // where the density cannot be solved) and whether it is stable by it.
@@ -258,7 +268,9 @@ public:
     // state is stable; a failed density is an arithmetic fault.  Nearby
     // carries the state from one call to the next along the isobar, as
     // SolveDensity takes it (D = 0 to start afresh).
-    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby) const;
+    // Point, where given, receives the state.
+    TValueSlope ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
+                                TSolvePoint* Point = nullptr) const;
 
     // The state at (P, T) that the functions of pressure and temperature
     // find (to the bit), without their range checks, stable or not; a
@@ -459,6 +471,41 @@ private:
     // finds none.
     std::optional<TIsobarPoint> HiddenCrossing(bool ByEntropy, double P, const TIsobarPoint& A,
                                                const TIsobarPoint& B, const TIsobarPoint& C) const;
+    // The outcome of an inversion's temperature solve: its result, the
+    // range it searched (with the values HPT or SPT give at its ends), the
+    // bracket it ended with and its last evaluation.
+    struct TTemperatureSolve {
+        TRootResult Result;
+        TBracket Range, Last;
+        TSolvePoint Point;
+    };
+    // The state that an inversion answers: its density, and its enthalpy
+    // where asked for (else NaN).
+    struct TInversionState {
+        double D, H;
+    };
+    // The state that an inversion of the value Y (within Tol) on the
+    // isobar P answers after the temperature solve Solve: the one DPT gives
+    // at the temperature found where it is stable and its value is Y's
+    // (taken with its terms WithEnthalpy); at an edge of the stable states a
+    // stable end of the range with Y's value; else the one StateOfValue
+    // finds.  T becomes its temperature; none (the refusal's message and
+    // code set) where there is no such state.
+    std::optional<TInversionState> ResultState(bool ByEntropy, std::string_view Name, double P, double Y, double Tol,
+                                               const TTemperatureSolve& Solve, bool WithEnthalpy, double& T,
+                                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // A stable state with Y's value that the functions of pressure and
+    // temperature give in Solve.Last (a bracket of Y by the values the solve
+    // went by), searched on their own values, or a few temperatures beyond
+    // where those step across Y; none (the stability refusal) where no
+    // temperature there has the value.
+    std::optional<TInversionState> StateOfValue(bool ByEntropy, std::string_view Name, double P, double Y,
+                                                double Tol, const TTemperatureSolve& Solve, double& T,
+                                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The temperature next to T (above it where Up) at which the state DPT
+    // gives may differ from T's: the model sees T through T + dta, the
+    // density solve's start also by its side of Tc_ and Tc_Max_.
+    double NextDistinctTemperature(double T, bool Up) const;
     // The common frame of XTPH and XTPS; D is the density of a single-phase
     // result (X 0 or 1), that of the state the functions of pressure and
     // temperature give at T, else 0.

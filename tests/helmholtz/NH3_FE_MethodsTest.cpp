@@ -407,14 +407,14 @@ TEST_P(NH3Inversions, StatesNearTheCriticalPointTakeTheirPhase)
     // the saturation temperature (113.41 bar is below Pc_): the calculator
     // decides so from its saturated densities.  A library has none there;
     // the enthalpy of its states steps across Hc_ at the saturation
-    // temperature, and no state has that enthalpy.
+    // temperature, and no state has that enthalpy: refused as one.
     const double T = f.TPH(113.41, f.Hc_, msg, code);
     if (GetParam() == TBuildVariant::Calculator) {
         ASSERT_EQ(code, 0) << msg;
         EXPECT_NEAR(T, f.TsatP(113.41, msg, code), 1e-5);
     } else {
         EXPECT_EQ(code, 1);
-        EXPECT_EQ(msg, "KX_NH3_FE_TPH; Unknown error.");
+        EXPECT_EQ(msg, "KX_NH3_FE_TPH; No stable state (cv or dP/dD not above zero).");
         EXPECT_EQ(T, 0);
     }
 }

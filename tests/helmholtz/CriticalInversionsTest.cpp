@@ -1,0 +1,174 @@
+// The (P, h) and (P, s) inversions next to the critical point, in the
+// library build: every enthalpy and entropy that HPT and SPT give there
+// comes back as a state whose own value is the input's, and a value that no
+// state has is refused as such.
+//
+// Next to Tc the density solve passes from one root of the isotherm to
+// another (R134a and R152a between Pc and the critical pressure of their
+// equations), and on a nearly flat critical isotherm rounding scatters the
+// density (carbon dioxide, argon): the value steps by more than the
+// inversions' tolerance between adjacent temperatures.
+#include "HelmholzFluidObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <string>
+
+namespace {
+
+using kx::TBuildVariant;
+using kx::THelmholzFluid;
+
+template <class Fluid>
+const THelmholzFluid& Library()
+{
+    static const Fluid fluid(TBuildVariant::Library);
+    return fluid;
+}
+
+// The tolerance the inversions solve to: 1e-8 of the value, or where that
+// is larger of R Tr for an enthalpy (Tr the reducing temperature) and of R
+// for an entropy.
+double Tolerance(const THelmholzFluid& f, bool ByEntropy, double Y)
+{
+    return 1e-8 * std::max(std::fabs(Y), ByEntropy ? f.R_ : f.R_ * (f.Tcr_ + f.dta));
+}
+
+// The inversion of Y (HPT's or SPT's value at T on the isobar P, P at or
+// above Pc) answers a temperature within 1e-6 K of T whose own value is Y
+// within the tolerance, and the other functions of (P, Y) answer that
+// state: DPT's density there, and its entropy or enthalpy.
+void ExpectComesBack(const THelmholzFluid& f, bool ByEntropy, double P, double Y, double T)
+{
+    SCOPED_TRACE(testing::Message() << f.Code << (ByEntropy ? " s=" : " h=") << std::setprecision(17) << Y
+                                    << " P=" << P << " from T=" << T);
+    std::string msg;
+    std::int32_t code = 0;
+    const double t = ByEntropy ? f.TPS(P, Y, msg, code) : f.TPH(P, Y, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    EXPECT_NEAR(t, T, 1e-6);
+    const double y = ByEntropy ? f.SPT(P, t, msg, code) : f.HPT(P, t, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    EXPECT_LE(std::fabs(y - Y), Tolerance(f, ByEntropy, Y)) << "T=" << t;
+    const double D = f.DPT(P, t, msg, code);
+    const double other = ByEntropy ? f.HPT(P, t, msg, code) : f.SPT(P, t, msg, code);
+    EXPECT_EQ(ByEntropy ? f.DPS(P, Y, msg, code) : f.DPH(P, Y, msg, code), D);
+    EXPECT_EQ(ByEntropy ? f.HPS(P, Y, msg, code) : f.SPH(P, Y, msg, code), other);
+    EXPECT_EQ(code, 0) << msg;
+}
+
+struct ValueCase {
+    const char* Name;
+    const THelmholzFluid& (*Fluid)();
+    bool ByEntropy;
+    double P, T;  // the state the value comes from
+    double Y;     // its value where quoted, else NaN (taken from HPT or SPT)
+};
+
+constexpr double FromState = std::numeric_limits<double>::quiet_NaN();
+
+const ValueCase Values[] = {
+    // Answered one number of T below the step at Tc, 8.2 and 19.7 kJ/kg off.
+    {"R134aStepAtTc", Library<kx::TR134a_FE>, false, 40.565909388670221, 101.03, 394.00397309433043},
+    {"R152aStepAtTc", Library<kx::TR152a_FE>, false, 45.168260502627923, 113.26, 487.63677577839553},
+    {"R134aEntropyStepAtTc", Library<kx::TR134a_FE>, true, 40.566009637567568, 101.03, FromState},
+    // Refused with "Unknown error.": the values step across the input by
+    // more than the tolerance between adjacent temperatures.
+    {"CO2AtPc", Library<kx::TCO2_FE>, false, 73.773, 30.978199999, -174.7545710478478},
+    {"CO2AbovePc", Library<kx::TCO2_FE>, false, 73.773000007783622, 30.97819999989629, -174.89711352298434},
+    {"CO2EntropyAtTc", Library<kx::TCO2_FE>, true, 73.773, 30.9782, FromState},
+    {"ArAbovePc", Library<kx::TAr_FE>, false, 48.630000000193597, -122.46299999995358, FromState},
+    {"ArEntropyAtPc", Library<kx::TAr_FE>, true, 48.63, -122.46299999998999, FromState},
+    // Just below Pc carbon dioxide's saturation state is the critical point
+    // of its equation, which tells no phase.
+    {"CO2BelowPc", Library<kx::TCO2_FE>, true, 73.772999999926228, 30.978199999968378, FromState},
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.Name; }
+
+class CriticalValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(CriticalValues, ComeBack)
+{
+    const ValueCase& c = GetParam();
+    const THelmholzFluid& f = c.Fluid();
+    double Y = c.Y;
+    if (std::isnan(Y)) {
+        std::string msg;
+        std::int32_t code = 0;
+        Y = c.ByEntropy ? f.SPT(c.P, c.T, msg, code) : f.HPT(c.P, c.T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+    }
+    ExpectComesBack(f, c.ByEntropy, c.P, Y, c.T);
+}
+
+INSTANTIATE_TEST_SUITE_P(NextToTheCriticalPoint, CriticalValues, ::testing::ValuesIn(Values),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Between the values on either side of R134a's step no state has the
+// enthalpy: refused as a state that is none, not as an unknown error.
+TEST(CriticalValues, NoStateInsideTheStep)
+{
+    const THelmholzFluid& f = Library<kx::TR134a_FE>();
+    const double P = 40.565909388670221;
+    std::string msg;
+    std::int32_t code = 0;
+    const double below = f.HPT(P, std::nextafter(f.Tc_, 0.0), msg, code);
+    const double at = f.HPT(P, f.Tc_, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    ASSERT_GT(at - below, 8);
+    EXPECT_EQ(f.TPH(P, 0.5 * (below + at), msg, code), 0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(msg, "KX_R134a_FE_TPH; No stable state (cv or dP/dD not above zero).");
+    EXPECT_EQ(f.DPH(P, 0.5 * (below + at), msg, code), 0);
+    EXPECT_EQ(msg, "KX_R134a_FE_DPH; No stable state (cv or dP/dD not above zero).");
+}
+
+// Every fluid: 38 isobars from Pc to 1.0001 Pc, nine temperatures within
+// 1e-3 K of Tc, enthalpy and entropy.
+struct FluidCase {
+    const char* Name;
+    const THelmholzFluid& (*Fluid)();
+};
+
+const FluidCase Fluids[] = {
+    {"NH3", Library<kx::TNH3_FE>},         {"R22", Library<kx::TR22_FE>},
+    {"R32", Library<kx::TR32_FE>},         {"R123", Library<kx::TR123_FE>},
+    {"R134a", Library<kx::TR134a_FE>},     {"R152a", Library<kx::TR152a_FE>},
+    {"N2", Library<kx::TN2_FE>},           {"O2", Library<kx::TO2_FE>},
+    {"CO2", Library<kx::TCO2_FE>},         {"Ar", Library<kx::TAr_FE>},
+    {"H2", Library<kx::TH2_FE>},           {"H2p", Library<kx::TH2p_FE>},
+    {"H2o", Library<kx::TH2o_FE>},         {"R1234yf", Library<kx::TR1234yf_FE>},
+    {"R1234zeE", Library<kx::TR1234ezE_FE>},
+};
+
+void PrintTo(const FluidCase& c, std::ostream* os) { *os << c.Name; }
+
+class CriticalIsobars : public ::testing::TestWithParam<FluidCase> {};
+
+TEST_P(CriticalIsobars, EveryValueComesBack)
+{
+    const THelmholzFluid& f = GetParam().Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    for (int i = 0; i < 38; ++i) {
+        const double P = f.Pc_ * (1 + 1e-4 * i / 37);
+        for (const double dT : {-1e-3, -1e-4, -1e-5, -1e-6, 0.0, 1e-6, 1e-5, 1e-4, 1e-3}) {
+            const double T = f.Tc_ + dT;
+            for (const bool byEntropy : {false, true}) {
+                const double Y = byEntropy ? f.SPT(P, T, msg, code) : f.HPT(P, T, msg, code);
+                ASSERT_EQ(code, 0) << msg;
+                ExpectComesBack(f, byEntropy, P, Y, T);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFluid, CriticalIsobars, ::testing::ValuesIn(Fluids),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
