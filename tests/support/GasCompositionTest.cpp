@@ -143,17 +143,14 @@ std::array<double, N> With(std::array<double, N> Comp, int Index, double Amount)
     return Comp;
 }
 
-// Density of the ideal gas of the PTC flue-gas model, with its molar masses
-// and gas constant (no water condenses above the critical point of water).
-double IdealFlueGasDensity(double P, double T, const std::array<double, 8>& Comp)
+// The value of a flue-gas function of (P, T, composition, flag), 0 on failure.
+double Flat(double (*f)(double, double, const double*, std::int32_t, KX_ShortString*, std::int32_t, std::int32_t*),
+            double P, double T, const double* Comp, std::int32_t Flag)
 {
-    constexpr std::array<double, 8> M = {28.01348, 31.9988, 39.948, 20.1797, 18.01528, 44.0098, 28.0101, 64.0648};
-    double sum = 0, mm = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        sum += Comp[i];
-        mm += M[i] * Comp[i];
-    }
-    return P * 100.0 * (mm / sum) / (8.314472 * (T + 273.15));
+    KX_ShortString m{};
+    std::int32_t c = -1;
+    const double v = f(P, T, Comp, Flag, &m, 255, &c);
+    return c == 0 ? v : 0.0;
 }
 
 // The calls of hostile callers that answered a negative density, molar mass
@@ -163,8 +160,12 @@ TEST(GasComposition, NegativeAmountsAndSumsFarFrom100GiveNoNegativeAnswer)
     const auto lk = With(LkBase, KX_GAS_LK_NO2, -45.233093962495495);
     const auto ngHeptane = With(NgBase, KX_NG_ISO1_C7H16, -46.014907976868216);
     const auto ngXenon = With(NgBase, KX_NG_ISO1_Xe, -37.892874498764456);
+    // The flue gas of 72 % N2, 4 % O2, 1 % Ar, 10 % H2O and 13 % CO2, of
+    // which water condenses at 545.5 bar(a) and 9.9 °C: the amounts as
+    // given made 10000 % water condense.
     const std::array<double, 8> fg = {72000, 4000, 1000, 0, 10000, 13000, 0, 0};
-    const double fgP = 9.9182047826818405, fgT = 545.53742267759549;
+    const std::array<double, 8> fgScaled = {72, 4, 1, 0, 10, 13, 0, 0};
+    const double fgP = 545.53742267759549, fgT = 9.9182047826818405;
 
     struct TCase {
         std::string Call;
@@ -185,7 +186,7 @@ TEST(GasComposition, NegativeAmountsAndSumsFarFrom100GiveNoNegativeAnswer)
          18, "KX_GAS_LK_DPT; Fraction NO2 smaller than 0.", 0},
         {"KX_FG_PTC_DPT_ with amounts adding up to 100000",
          [&] { return answer([&](auto m, auto c) { return KX_FG_PTC_DPT_(fgP, fgT, fg.data(), 0, m, 255, c); }); },
-         0, "", IdealFlueGasDensity(fgP, fgT, fg)},
+         0, "", Flat(KX_FG_PTC_DPT_, fgP, fgT, fgScaled.data(), 0)},
         {"KX_NG_ISO1_MM_ with C7H16 below 0",
          [&] { return answer([&](auto m, auto c) { return KX_NG_ISO1_MM_(ngHeptane.data(), m, 255, c); }); },
          18, "KX_NG_ISO1_MM; Fraction C7H16 smaller than 0.", 0},
@@ -193,6 +194,7 @@ TEST(GasComposition, NegativeAmountsAndSumsFarFrom100GiveNoNegativeAnswer)
          [&] { return answer([&](auto m, auto c) { return KX_NG_ISO1_KVPT_(0.65656506108200596, 25.279266965125814, ngXenon.data(), m, 255, c); }); },
          18, "KX_NG_ISO1_KVPT; Fraction Xe smaller than 0.", 0},
     };
+    ASSERT_GT(cases[1].Value, 100.0);  // a dense gas with a little condensate
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Call);
         const TAnswer a = c.Run();
