@@ -554,8 +554,7 @@ double EnthalpyFromEntropyBody(double P, double S, double TRef, const Compositio
 double MM(const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnMM, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnMM, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return MolarMassBody(c, msg, code);
     });
 }
@@ -563,8 +562,7 @@ double MM(const TKX_FG_VDI_Comp Comp,
 double R(const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnR, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnR, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return GasConstantBody(c, msg, code);
     });
 }
@@ -572,8 +570,7 @@ double R(const TKX_FG_VDI_Comp Comp,
 double VPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnVPT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnVPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return VolumeBody(P, T, c, IsSet(Flag), msg, code);
     });
 }
@@ -581,8 +578,7 @@ double VPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
 double DPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnDPT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnDPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return DensityBody(P, T, c, IsSet(Flag), msg, code);
     });
 }
@@ -590,8 +586,7 @@ double DPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
 double HPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnHPT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnHPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return EnthalpyBody(P, T, TRef, c, IsSet(Flag), msg, code);
     });
 }
@@ -599,8 +594,7 @@ double HPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int
 double SPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnSPT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnSPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return EntropyBody(P, T, TRef, c, IsSet(Flag), msg, code);
     });
 }
@@ -608,8 +602,7 @@ double SPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int
 double TPH(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnTPH, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnTPH, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return SearchTemperature(EnthalpySearch, P, H, TRef, c, IsSet(Flag), msg, code);
     });
 }
@@ -617,8 +610,7 @@ double TPH(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, std::int
 double TPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnTPS, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnTPS, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return SearchTemperature(EntropySearch, P, S, TRef, c, IsSet(Flag), msg, code);
     });
 }
@@ -626,8 +618,7 @@ double TPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int
 double HPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnHPS, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnHPS, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return EnthalpyFromEntropyBody(P, S, TRef, c, IsSet(Flag), msg, code);
     });
 }
@@ -635,8 +626,7 @@ double HPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int
 double CpT(double T, const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnCpT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnCpT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return HeatCapacityBody(T, c, msg, code);
     });
 }
@@ -644,8 +634,7 @@ double CpT(double T, const TKX_FG_VDI_Comp Comp,
 double CvT(double T, const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnCvT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnCvT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return IsochoricHeatCapacityBody(T, c, msg, code);
     });
 }
@@ -653,8 +642,7 @@ double CvT(double T, const TKX_FG_VDI_Comp Comp,
 double KT(double T, const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return WithComposition(fnKT, Comp, Message, Code,
-                           [&](const Composition& c, std::string& msg, std::int32_t& code) {
+    return WithComposition(fnKT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
         return IsentropicExponentBody(T, c, msg, code);
     });
 }

@@ -206,7 +206,7 @@ double HeatingValue(std::string_view Function, const std::array<THeatingValueRow
             Fail(Function, "No valid reference temperature.", 69, Message, Code);
             return 0;
         }
-        // Molar heating value of the amounts as given, kJ/mol.
+        // Molar heating value of the amounts as read, kJ/mol.
         double q = 0;
         for (int i = 0; i < CompCount; ++i) q += Table[i][column] * comp[i] / 100;
         const double M = MM(comp, Message, Code);

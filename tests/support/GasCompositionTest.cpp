@@ -11,6 +11,7 @@
 #include "KX_GAS_LK_Functions.h"
 #include "KX_NG_ISO1_400.h"
 #include "KX_NG_ISO1_Functions.h"
+#include "KX_Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,7 @@ struct TListed {
 KX_ShortString Celsius()
 {
     KX_ShortString s{};
-    s.Length = 2;
-    s.Text[0] = '\xB0';
-    s.Text[1] = 'C';
+    CopyToShortString(&s, "\xB0" "C", 255);
     return s;
 }
 const KX_ShortString DegC = Celsius();
