@@ -245,9 +245,11 @@ double WithComposition(const FunctionId& fn, const TKX_FG_VDI_Comp Comp, std::st
                        Body&& body)
 {
     return GuardedCall(fn.Name, fn.UnknownText, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        std::array<double, KX_FG_VDI_COMP_COUNT> x;
-        if (!ReadComposition(fn.Name, CopyAmounts(Comp), FG_VDI_Comp_Names, x, msg, code)) return 0.0;
-        return body(Composition(x), msg, code);
+        const std::array<double, KX_FG_VDI_COMP_COUNT> given = CopyAmounts(Comp);
+        std::array<double, KX_FG_VDI_COMP_COUNT> scaled;
+        const auto* read = ReadComposition(fn.Name, given, FG_VDI_Comp_Names, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        return body(Composition(*read), msg, code);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "MathUtils.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kx {
@@ -16,19 +18,30 @@ double CompositionSum(std::span<const double> Amounts) noexcept
 std::int32_t CompositionFault(std::span<const double> Amounts, std::span<const std::string_view> Names, bool Convert,
                               std::string& Text, double& Sum)
 {
-    // One pass: whether any amount fails, and the sum (in four partial sums,
-    // which take a quarter of the time of one); the failing amount is
-    // looked for only then.
+    // One pass over the amounts for their least, greatest and sum, each in
+    // four independent lanes (a quarter of the time of one chain); a NaN
+    // makes the sum NaN.  The failing amount is looked for only where one
+    // fails.
     const double high = Convert ? 100.0 : HUGE_VAL;
-    bool fails = false;
-    double part[4] = {};
     const std::size_t n = Amounts.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = Amounts[i];
-        fails |= !(x >= 0.0 && x <= high);
-        part[i % 4] += x;
+    const double* a = Amounts.data();
+    std::array<double, 4> sum4{}, low4{}, high4{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t k = 0; k < 4; ++k) {
+            sum4[k] += a[i + k];
+            low4[k] = std::min(low4[k], a[i + k]);
+            high4[k] = std::max(high4[k], a[i + k]);
+        }
+    for (; i < n; ++i) {
+        sum4[0] += a[i];
+        low4[0] = std::min(low4[0], a[i]);
+        high4[0] = std::max(high4[0], a[i]);
     }
-    const double sum = (part[0] + part[1]) + (part[2] + part[3]);
+    const double sum = (sum4[0] + sum4[1]) + (sum4[2] + sum4[3]);
+    const double lowest = std::min(std::min(low4[0], low4[1]), std::min(low4[2], low4[3]));
+    const double highest = std::max(std::max(high4[0], high4[1]), std::max(high4[2], high4[3]));
+    const bool fails = lowest < 0.0 || highest > high || std::isnan(sum);
     Sum = sum;
     if (fails) [[unlikely]] {
         for (std::size_t i = 0; i < Amounts.size(); ++i) {
@@ -59,9 +72,8 @@ bool CompositionFails(TCallName Name, std::span<const double> Amounts, std::span
     return true;
 }
 
-void ScaleToHundred(std::span<double> Amounts, double Sum)
+void ScaleTo100(std::span<double> Amounts, double Sum)
 {
-    if (std::fabs(100.0 - Sum) < SumTolerance) return;
     if (!std::isfinite(Sum)) RaiseArithmeticFault("sum of the amounts not finite");
     for (double& x : Amounts) x = Checked(x * 100.0 / Sum);
 }

@@ -16,6 +16,7 @@
 #include "KX_FlatCall.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,10 +43,12 @@ double CompositionSum(std::span<const double> Amounts) noexcept;
 std::int32_t CompositionFault(std::span<const double> Amounts, std::span<const std::string_view> Names, bool Convert,
                               std::string& Text, double& Sum);
 
-// Scales Amounts, which add up to Sum, to add up to 100 unless they do
-// within SumTolerance.  Throws (a fault of the calling function) where the
-// sum is not finite.
-void ScaleToHundred(std::span<double> Amounts, double Sum);
+// Whether amounts that add up to Sum add up to 100.
+inline bool AddsUpTo100(double Sum) noexcept { return std::fabs(100.0 - Sum) < SumTolerance; }
+
+// Scales Amounts, which add up to Sum, to add up to 100.  Throws (a fault
+// of the calling function) where the sum is not finite.
+void ScaleTo100(std::span<double> Amounts, double Sum);
 
 // The test of a composition by the function Name: on a fault the function
 // fails with Name + "; " + the fault's text and its code.  Sum receives the
@@ -53,19 +56,23 @@ void ScaleToHundred(std::span<double> Amounts, double Sum);
 bool CompositionFails(TCallName Name, std::span<const double> Amounts, std::span<const std::string_view> Names,
                       std::string& Message, std::int32_t& Code, double& Sum);
 
-// Reads the composition of the function Name: Used receives the amounts as
-// the function uses them, or the function fails as CompositionFails says.
+// Reads the composition of the function Name: the amounts the function
+// uses, Amounts themselves where they add up to 100 and else Scaled, filled
+// with them scaled; null where the function fails as CompositionFails says.
 template <std::size_t N>
-bool ReadComposition(TCallName Name, const std::array<double, N>& Amounts,
-                     const std::array<std::string_view, N>& Names, std::array<double, N>& Used,
-                     std::string& Message, std::int32_t& Code)
+const std::array<double, N>* ReadComposition(TCallName Name, const std::array<double, N>& Amounts,
+                                             const std::array<std::string_view, N>& Names,
+                                             std::array<double, N>& Scaled, std::string& Message,
+                                             std::int32_t& Code)
 {
     double sum = 0.0;
     if (CompositionFails(Name, Amounts, Names, Message, Code, sum)) [[unlikely]]
-        return false;
-    Used = Amounts;
-    ScaleToHundred(Used, sum);
-    return true;
+        return nullptr;
+    if (AddsUpTo100(sum)) [[likely]]
+        return &Amounts;
+    Scaled = Amounts;
+    ScaleTo100(Scaled, sum);
+    return &Scaled;
 }
 
 }  // namespace kx

@@ -62,13 +62,13 @@ std::string Upper(std::string_view Text)
     return s;
 }
 
-// Reads the composition of Function (KX_Composition.h): Used receives the
-// amounts as the function uses them, or the function fails with code 18 or
-// 139.
-bool CompositionFails(std::string_view Function, const TComposition& Comp, TComposition& Used, TMessage& Message,
-                      TCode& Code)
+// Reads the composition of Function (KX_Composition.h): the amounts the
+// function uses, Comp itself or Scaled; null where the function fails with
+// code 18 or 139.
+const TComposition* ReadGas(std::string_view Function, const TComposition& Comp, TComposition& Scaled,
+                            TMessage& Message, TCode& Code)
 {
-    return !ReadComposition(TCallName(Library, Function), Comp, CompNames, Used, Message, Code);
+    return ReadComposition(TCallName(Library, Function), Comp, CompNames, Scaled, Message, Code);
 }
 
 double Positive(double x)
@@ -108,8 +108,10 @@ double PTFunction(std::string_view Function, bool NeedsIdealGas, double P, doubl
                   TMessage& Message, TCode& Code, Eval&& eval)
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
-        TComposition comp;
-        if (CompositionFails(Function, Comp, comp, Message, Code)) return 0;
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         const TLKMixture mix = LK_Mixture(comp);
         if (PTRangeFails(Function, mix, P, t, NeedsIdealGas, Message, Code)) return 0;
         return eval(mix);
@@ -129,8 +131,10 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
                         TCode& Code)
 {
     return Guarded(Inv.Function, UnknownError, Message, Code, [&]() -> double {
-        TComposition comp;
-        if (CompositionFails(Inv.Function, Comp, comp, Message, Code)) return 0;
+        TComposition scaled;
+        const TComposition* read = ReadGas(Inv.Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         const TLKMixture mix = LK_Mixture(comp);
         if (PressureFails(Inv.Function, P, 20 * mix.Pc, Message, Code)) return 0;
 
@@ -194,8 +198,10 @@ double HeatingValue(std::string_view Function, const std::array<THeatingValueRow
                     TCode& Code)
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
-        TComposition comp;
-        if (CompositionFails(Function, Comp, comp, Message, Code)) return 0;
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         int column = -1;
         if (TRefUnit.empty() || Upper(TRefUnit) == DegC) {
             if (TRef > -0.001 && TRef < 0.001) column = 0;
@@ -285,8 +291,10 @@ double MixtureConstant(std::string_view Function, const TComposition& Comp, TMes
                        Value&& value)
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
-        TComposition comp;
-        if (CompositionFails(Function, Comp, comp, Message, Code)) return 0;
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         return value(LK_Mixture(comp));
     });
 }
@@ -420,8 +428,10 @@ double DVPT(double P, double t, const TComposition& Comp, TMessage& Message, TCo
 {
     constexpr std::string_view Function = "DVPT";
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
-        TComposition comp;
-        if (CompositionFails(Function, Comp, comp, Message, Code)) return 0;
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         // The dilute-gas method does not hold for much hydrogen.
         if (comp[iH2] > 25) {
             Fail(Function, "H2 larger than 25 mol%.", 148, Message, Code);

@@ -308,8 +308,11 @@ bool EvaluableRange(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Gas, dou
 double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO1_Comp& Comp,
                     std::string& Message, std::int32_t& Code)
 {
-    TKX_NG_ISO1_Comp comp;
-    if (!NG_ReadComposition(f.Prefix.substr(0, f.Prefix.size() - 2), Comp, comp, Message, Code)) return 0.0;
+    TKX_NG_ISO1_Comp scaled;
+    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, Message, Code);
+    if (read == nullptr) return 0.0;
+    const TKX_NG_ISO1_Comp& comp = *read;
     TKX_NG_ISO1L_Comp comp21;
     Convert_ISO1_to_ISO1L(comp, comp21, Message, Code);
     if (!Message.empty()) {
@@ -366,10 +369,10 @@ std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner)
 
 double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp) { return CompositionSum(Comp); }
 
-bool NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Used,
-                        std::string& Message, std::int32_t& Code)
+const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                           TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code)
 {
-    return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Used, Message, Code);
+    return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code);
 }
 
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
@@ -469,8 +472,10 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
 {
     std::string result;
     GuardedCall("KX_NG_ISO1_Check", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        TKX_NG_ISO1_Comp comp;
-        if (!NG_ReadComposition("KX_NG_ISO1_CHECK", Comp, comp, msg, code)) return 0.0;
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_CHECK", Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
         Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
         if (msg.empty()) KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
@@ -487,8 +492,10 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
 double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        TKX_NG_ISO1_Comp comp;
-        if (!NG_ReadComposition("KX_NG_ISO1_MM", Comp, comp, msg, code)) return 0.0;
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         const double sum = Sum_ISO1_Comp(comp);
         double mm = 0.0;
         for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * comp[i] / sum;
@@ -514,8 +521,10 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
     const bool gross = Kind == TNG_HeatingValue::Higher;
     const std::string_view name = gross ? "KX_NG_ISO1_HHV" : "KX_NG_ISO1_LHV";
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        TKX_NG_ISO1_Comp comp;
-        if (!NG_ReadComposition(name, Comp, comp, msg, code)) return 0.0;
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         // The reference temperature selects a column only inside a window of
         // +-0.001 around 0, 15, 20 or 25 °C, or 60 °F.
         const std::string unit = ToUpperAscii(TUnit);
@@ -555,14 +564,16 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
     const bool hc = Kind == TNG_AtomRatio::HydrogenToCarbon;
     const std::string_view name = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        TKX_NG_ISO1_Comp comp;
-        if (!NG_ReadComposition(name, Comp, comp, msg, code)) {
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        if (read == nullptr) {
             if (code != ecSumOfFractionsZero) return 0.0;
             // The atom ratios keep their own code for a gas of nothing.
             msg.assign(name).append("; Sum of Fraction 0.");
             code = ecAtomSumZero;
             return 0.0;
         }
+        const TKX_NG_ISO1_Comp& comp = *read;
         const double sum = Sum_ISO1_Comp(comp);
         double nC = 0.0, nH = 0.0;
         for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
@@ -590,8 +601,10 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
     const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
     const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        TKX_NG_ISO1_Comp comp;
-        if (!NG_ReadComposition(name, Comp, comp, msg, code)) return 0.0;
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
         Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
         if (!msg.empty()) {

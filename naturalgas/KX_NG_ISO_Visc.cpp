@@ -91,8 +91,10 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
 double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        TKX_NG_ISO1_Comp comp;
-        if (!NG_ReadComposition("KX_NG_ISO1_DVPT", Comp, comp, msg, code)) return 0.0;
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_DVPT", Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
         Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
         if (!msg.empty()) {

@@ -55,8 +55,10 @@ KX_EXPORT double KX_NG_EN_MN_(const double* Comp, KX_ShortString* ErrorMsg, int3
             if (Comp == nullptr) throw std::invalid_argument("no composition");
             kx::ng::TKX_NG_ISO1_Comp x;  // the caller's array stays untouched
             std::copy_n(Comp, x.size(), x.begin());
-            if (!kx::ng::NG_ReadComposition(kx::ng::EN_MN_Name, x, x, msg, code)) return 0.0;
-            kx::ng::SelectTenarySystems(x);
+            kx::ng::TKX_NG_ISO1_Comp scaled;
+            const kx::ng::TKX_NG_ISO1_Comp* read = kx::ng::NG_ReadComposition(kx::ng::EN_MN_Name, x, scaled, msg, code);
+            if (read == nullptr) return 0.0;
+            kx::ng::SelectTenarySystems(*read);
             return -1.0;  // the methane number itself is not computed
         },
         "Unknown Error.");
