@@ -1,6 +1,7 @@
 #include "KX_FG_PTC_Properties.h"
 
 #include "IsobarInversion.h"
+#include "KX_Composition.h"
 #include "KX_Constants.h"
 #include "KX_FG_Messages.h"
 #include "KX_FG_VDI_H2O_Properties.h"
@@ -220,7 +221,6 @@ constexpr FunctionId fnCpT{"KX_FG_PTC_CpT", "CpT"};
 constexpr FunctionId fnCvT{"KX_FG_PTC_CvT", "CvT"};
 constexpr FunctionId fnKT{"KX_FG_PTC_KT", "KT"};
 
-constexpr std::int32_t ecSumOfFractionsZero = 139;
 constexpr std::int32_t ecDivisionByZero = 70;
 
 // A Boolean argument: the low byte of its 32-bit slot counts.
@@ -237,11 +237,20 @@ double Nested(const FunctionId& fn, const FunctionId& caller, std::string& Messa
     return result;
 }
 
-// The body of a property function run in its frame.
+// The body of a property function run in its frame, Body(c, msg, code) on
+// the composition c as the function reads it (KX_Composition.h): a function
+// refuses a composition that is no gas before it checks any other input.
 template <class Body>
-double Property(const FunctionId& fn, std::string& Message, std::int32_t& Code, Body&& body)
+double WithComposition(const FunctionId& fn, const TKX_FG_VDI_Comp Comp, std::string& Message, std::int32_t& Code,
+                       Body&& body)
 {
-    return GuardedCall(fn.Name, fn.UnknownText, Message, Code, std::forward<Body>(body));
+    return GuardedCall(fn.Name, fn.UnknownText, Message, Code, [&](std::string& msg, std::int32_t& code) {
+        const std::array<double, KX_FG_VDI_COMP_COUNT> given = CopyAmounts(Comp);
+        std::array<double, KX_FG_VDI_COMP_COUNT> scaled;
+        const auto* read = ReadComposition(fn.Name, given, FG_VDI_Comp_Names, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        return body(Composition(*read), msg, code);
+    });
 }
 
 // The range checks pass values inside the window without building a message.
@@ -547,96 +556,96 @@ double EnthalpyFromEntropyBody(double P, double S, double TRef, const Compositio
 double MM(const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnMM, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return MolarMassBody(Composition(Comp), msg, code);
+    return WithComposition(fnMM, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return MolarMassBody(c, msg, code);
     });
 }
 
 double R(const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnR, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return GasConstantBody(Composition(Comp), msg, code);
+    return WithComposition(fnR, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return GasConstantBody(c, msg, code);
     });
 }
 
 double VPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnVPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return VolumeBody(P, T, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnVPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return VolumeBody(P, T, c, IsSet(Flag), msg, code);
     });
 }
 
 double DPT(double P, double T, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnDPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return DensityBody(P, T, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnDPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return DensityBody(P, T, c, IsSet(Flag), msg, code);
     });
 }
 
 double HPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnHPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return EnthalpyBody(P, T, TRef, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnHPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return EnthalpyBody(P, T, TRef, c, IsSet(Flag), msg, code);
     });
 }
 
 double SPT(double P, double T, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnSPT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return EntropyBody(P, T, TRef, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnSPT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return EntropyBody(P, T, TRef, c, IsSet(Flag), msg, code);
     });
 }
 
 double TPH(double P, double H, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnTPH, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return SearchTemperature(EnthalpySearch, P, H, TRef, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnTPH, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return SearchTemperature(EnthalpySearch, P, H, TRef, c, IsSet(Flag), msg, code);
     });
 }
 
 double TPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnTPS, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return SearchTemperature(EntropySearch, P, S, TRef, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnTPS, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return SearchTemperature(EntropySearch, P, S, TRef, c, IsSet(Flag), msg, code);
     });
 }
 
 double HPS(double P, double S, double TRef, const TKX_FG_VDI_Comp Comp, std::int32_t Flag,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnHPS, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return EnthalpyFromEntropyBody(P, S, TRef, Composition(Comp), IsSet(Flag), msg, code);
+    return WithComposition(fnHPS, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return EnthalpyFromEntropyBody(P, S, TRef, c, IsSet(Flag), msg, code);
     });
 }
 
 double CpT(double T, const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnCpT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return HeatCapacityBody(T, Composition(Comp), msg, code);
+    return WithComposition(fnCpT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return HeatCapacityBody(T, c, msg, code);
     });
 }
 
 double CvT(double T, const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnCvT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return IsochoricHeatCapacityBody(T, Composition(Comp), msg, code);
+    return WithComposition(fnCvT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return IsochoricHeatCapacityBody(T, c, msg, code);
     });
 }
 
 double KT(double T, const TKX_FG_VDI_Comp Comp,
            std::string& Message, std::int32_t& Code)
 {
-    return Property(fnKT, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        return IsentropicExponentBody(T, Composition(Comp), msg, code);
+    return WithComposition(fnKT, Comp, Message, Code, [&](const Composition& c, std::string& msg, std::int32_t& code) {
+        return IsentropicExponentBody(T, c, msg, code);
     });
 }
 

@@ -15,13 +15,15 @@
 // then ErrorMsg, MaxLen and ErrorCode.  At most six arguments.
 //
 // Here: the rows of such a list (kx::TFlatSignature) and the export
-// definitions.
+// definitions, whose last guard refuses a density, volume, molar mass, gas
+// constant, heat capacity, speed of sound or viscosity at or below 0.
 #pragma once
 
 #include "KX_FlatList.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kx {
@@ -45,6 +47,50 @@ struct TFlatSignature {
     int Arity;
     std::array<TFlatArgument, 6> Args;
 };
+
+// The quantities that no state of a gas has at or below 0.
+constexpr bool IsPositiveQuantity(TQuantity Quantity) noexcept
+{
+    switch (Quantity) {
+    case TQuantity::Density:
+    case TQuantity::SpecificVolume:
+    case TQuantity::MolarMass:
+    case TQuantity::GasConstant:
+    case TQuantity::IsobaricHeatCapacity:
+    case TQuantity::IsochoricHeatCapacity:
+    case TQuantity::SpeedOfSound:
+    case TQuantity::DynamicViscosity:
+    case TQuantity::KinematicViscosity: return true;
+    default: return false;
+    }
+}
+
+inline constexpr std::int32_t ecNotPositive = 70;
+
+// Code 70 and Name + "; " + the quantity + " not >0." ("Density not >0.").
+[[gnu::cold]] inline void SetNotPositive(std::string_view Name, TQuantity Quantity, std::string& Message,
+                                         std::int32_t& Code)
+{
+    std::string what(HeaderName(Quantity));
+    if (!what.empty() && what[0] >= 'a' && what[0] <= 'z') what[0] = static_cast<char>(what[0] - 'a' + 'A');
+    Message.assign(Name).append("; ").append(what).append(" not >0.");
+    Code = ecNotPositive;
+}
+
+// The last guard of a function whose result is the quantity Q: a value of
+// a positive quantity at or below 0 that the model let through with code 0
+// is no value of a state, and the function fails with code 70.
+template <TQuantity Q, class T>
+inline T GuardResult(std::string_view Name, T Result, std::string& Message, std::int32_t& Code)
+{
+    if constexpr (IsPositiveQuantity(Q)) {
+        if (Code == 0 && Result <= 0) [[unlikely]] {
+            SetNotPositive(Name, Q, Message, Code);
+            return T{};
+        }
+    }
+    return Result;
+}
 
 }  // namespace kx
 
@@ -126,7 +172,8 @@ struct TFlatSignature {
         return static_cast<KX_FLAT_RETURN_##Returns>(kx::FlatCall(                                        \
             FlatName, ErrorMsg, MaxLen, ErrorCode,                                                        \
             [&](std::string& m, std::int32_t& c) {                                                        \
-                return KX_FLAT_TARGET(Lib, Name)(KX_FLAT_EACH(KX_FLAT_PASS, __VA_ARGS__) m, c);           \
+                return kx::GuardResult<kx::TQuantity::R>(                                                 \
+                    FlatName, KX_FLAT_TARGET(Lib, Name)(KX_FLAT_EACH(KX_FLAT_PASS, __VA_ARGS__) m, c), m, c); \
             },                                                                                            \
             FlatUnknownText, {KX_FLAT_EACH(KX_FLAT_INPUT, __VA_ARGS__)}));                                \
     }

@@ -2,6 +2,7 @@
 #include "KX_GAS_LK_Properties.h"
 
 #include "IsobarInversion.h"
+#include "KX_Composition.h"
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
 #include "KX_Utils.h"
@@ -61,13 +62,13 @@ std::string Upper(std::string_view Text)
     return s;
 }
 
-// An empty composition fails with code 139; a non-finite sum is a fault.
-bool SumFails(std::string_view Function, const TLKMixture& Mix, TMessage& Message, TCode& Code)
+// Reads the composition of Function (KX_Composition.h): the amounts the
+// function uses, Comp itself or Scaled; null where the function fails with
+// code 18 or 139.
+const TComposition* ReadGas(std::string_view Function, const TComposition& Comp, TComposition& Scaled,
+                            TMessage& Message, TCode& Code)
 {
-    if (!std::isfinite(Mix.Sum)) RaiseArithmeticFault("composition not finite");
-    if (Mix.Sum > 0) return false;
-    Fail(Function, "Sum of Fractions is 0.", 139, Message, Code);
-    return true;
+    return ReadComposition(TCallName(Library, Function), Comp, CompNames, Scaled, Message, Code);
 }
 
 double Positive(double x)
@@ -107,7 +108,11 @@ double PTFunction(std::string_view Function, bool NeedsIdealGas, double P, doubl
                   TMessage& Message, TCode& Code, Eval&& eval)
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
-        const TLKMixture mix = LK_Mixture(Comp);
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
+        const TLKMixture mix = LK_Mixture(comp);
         if (PTRangeFails(Function, mix, P, t, NeedsIdealGas, Message, Code)) return 0;
         return eval(mix);
     });
@@ -126,7 +131,11 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
                         TCode& Code)
 {
     return Guarded(Inv.Function, UnknownError, Message, Code, [&]() -> double {
-        const TLKMixture mix = LK_Mixture(Comp);
+        TComposition scaled;
+        const TComposition* read = ReadGas(Inv.Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
+        const TLKMixture mix = LK_Mixture(comp);
         if (PressureFails(Inv.Function, P, 20 * mix.Pc, Message, Code)) return 0;
 
         // Bracket 0.1 K inside the temperatures where the forward function
@@ -134,7 +143,7 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
         double tLo = Max2(tMinEquation(mix), tIdealMin) + 0.1;
         double tHi = Min2(tMaxEquation(mix), tIdealMax) - 0.1;
         const auto bracketEnd = [&](double t) {
-            const double y = Inv.Forward(P, t, Comp, Message, Code);
+            const double y = Inv.Forward(P, t, comp, Message, Code);
             if (Code != 0 || !Message.empty()) {
                 Message = FullName(Inv.Function).append("; ").append(Message);
                 CutMessage(Message, 254);
@@ -189,6 +198,10 @@ double HeatingValue(std::string_view Function, const std::array<THeatingValueRow
                     TCode& Code)
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         int column = -1;
         if (TRefUnit.empty() || Upper(TRefUnit) == DegC) {
             if (TRef > -0.001 && TRef < 0.001) column = 0;
@@ -199,10 +212,10 @@ double HeatingValue(std::string_view Function, const std::array<THeatingValueRow
             Fail(Function, "No valid reference temperature.", 69, Message, Code);
             return 0;
         }
-        // Molar heating value of the amounts as given, kJ/mol.
+        // Molar heating value of the amounts as read, kJ/mol.
         double q = 0;
-        for (int i = 0; i < CompCount; ++i) q += Table[i][column] * Comp[i] / 100;
-        const double M = MM(Comp, Message, Code);
+        for (int i = 0; i < CompCount; ++i) q += Table[i][column] * comp[i] / 100;
+        const double M = MM(comp, Message, Code);
         if (InnerFails(FullName(Function), Message, Code)) return 0;
         return Divide(q, M) * 1000;
     });
@@ -225,12 +238,11 @@ void Convert_Comp(TComposition& Comp, std::string_view FractionType, std::string
         const bool mass = type == "MASS%";
         const bool volume = type == "VOL%";
         if (!mass && !volume && type != "MOL%") return fail(type + " is not a valid fraction type.", 17);
-        for (int i = 0; i < CompCount; ++i) {
-            if (Comp[i] < 0) return fail("Fraction " + std::string(CompNames[i]) + " smaller than 0.", 18);
-            if (Comp[i] > 100) return fail("Fraction " + std::string(CompNames[i]) + " larger than 100.", 18);
-        }
+        std::string fault;
+        double anyOrder = 0;
+        if (const TCode code = CompositionFault(Comp, CompNames, true, fault, anyOrder); code != 0)
+            return fail(fault, code);
         const double S = Checked(LK_CompSum(Comp));
-        if (S == 0) return fail("Sum of Fractions is 0.", 139);
 
         // Converted on a copy: the caller's array changes only on success.
         TComposition c{};
@@ -254,6 +266,10 @@ bool CheckSum(const TComposition& Comp, double Tolerance, TMessage& Message, TCo
 {
     constexpr std::string_view Function = "CHECK_SUM";
     return Guarded(Function, UnknownError, Message, Code, [&]() -> bool {
+        // The sum is the answer here: the amounts are tested, not scaled.
+        double anyOrder = 0;
+        if (kx::CompositionFails(TCallName(Library, Function), Comp, CompNames, Message, Code, anyOrder))
+            return false;
         if (Tolerance > 10) {
             Fail(Function, "Tolerance>10%.", 138, Message, Code);
             return false;
@@ -269,15 +285,17 @@ bool CheckSum(const TComposition& Comp, double Tolerance, TMessage& Message, TCo
 
 namespace {
 
-// A mixture constant: fails with code 139 for an empty composition.
+// A mixture constant.
 template <class Value>
 double MixtureConstant(std::string_view Function, const TComposition& Comp, TMessage& Message, TCode& Code,
                        Value&& value)
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
-        const TLKMixture mix = LK_Mixture(Comp);
-        if (SumFails(Function, mix, Message, Code)) return 0;
-        return value(mix);
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
+        return value(LK_Mixture(comp));
     });
 }
 
@@ -410,12 +428,16 @@ double DVPT(double P, double t, const TComposition& Comp, TMessage& Message, TCo
 {
     constexpr std::string_view Function = "DVPT";
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
+        TComposition scaled;
+        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        if (read == nullptr) return 0;
+        const TComposition& comp = *read;
         // The dilute-gas method does not hold for much hydrogen.
-        if (Comp[iH2] > 25) {
+        if (comp[iH2] > 25) {
             Fail(Function, "H2 larger than 25 mol%.", 148, Message, Code);
             return 0;
         }
-        const TLKMixture mix = LK_Mixture(Comp);
+        const TLKMixture mix = LK_Mixture(comp);
         // The range of the dense-gas chart: 1 to 3 Tc_m, up to 7 Pc_m.
         if (TemperatureFails(Function, t, mix.Tc - T0, 3 * mix.Tc - T0, Message, Code)
             || PressureFails(Function, P, 7 * mix.Pc, Message, Code))

@@ -3,6 +3,7 @@
 
 #include "ForEachIndex.h"
 #include "IsobarInversion.h"
+#include "KX_Composition.h"
 #include "KX_Constants.h"
 #include "KX_NG_ISO1_Constants.h"
 #include "KX_NG_ISO1_Equation.h"
@@ -19,12 +20,10 @@ namespace kx::ng {
 namespace {
 
 constexpr std::int32_t ecFractionType = 17;
-constexpr std::int32_t ecFractionRange = 18;
 constexpr std::int32_t ecAtomSumZero = 20;
 constexpr std::int32_t ecNoReferenceTemperature = 69;
 constexpr std::int32_t ecToleranceLow = 137;
 constexpr std::int32_t ecToleranceHigh = 138;
-constexpr std::int32_t ecSumZero = 139;
 constexpr std::int32_t ecNoCarbon = 151;
 constexpr std::int32_t ecNoHydrogen = 152;
 
@@ -309,8 +308,13 @@ bool EvaluableRange(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Gas, dou
 double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO1_Comp& Comp,
                     std::string& Message, std::int32_t& Code)
 {
+    TKX_NG_ISO1_Comp scaled;
+    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, Message, Code);
+    if (read == nullptr) return 0.0;
+    const TKX_NG_ISO1_Comp& comp = *read;
     TKX_NG_ISO1L_Comp comp21;
-    Convert_ISO1_to_ISO1L(Comp, comp21, Message, Code);
+    Convert_ISO1_to_ISO1L(comp, comp21, Message, Code);
     if (!Message.empty()) {
         Message = NG_JoinMessage(f.Prefix, Message);
         return 0.0;
@@ -363,11 +367,12 @@ std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner)
     return joined;
 }
 
-double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp)
+double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp) { return CompositionSum(Comp); }
+
+const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                           TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code)
 {
-    double sum = 0.0;
-    for (const double c : Comp) sum += c;
-    return sum;
+    return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code);
 }
 
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
@@ -417,14 +422,11 @@ void NG_ISO1_ConvertComp(TKX_NG_ISO1_Comp& Comp, std::string_view FractionType,
             fail(ecFractionType, type, " is not a valid fraction type.");
             return;
         }
-        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
-            const double c = Comp[i];
-            if (c < 0.0) return fail(ecFractionRange, "Fraction ", NG_ISO1_Comp_Names[i], " smaller than 0.");
-            if (c > 100.0) return fail(ecFractionRange, "Fraction ", NG_ISO1_Comp_Names[i], " larger than 100.");
-            if (std::isnan(c)) return fail(ecFractionRange, "Fraction ", NG_ISO1_Comp_Names[i], " is not a number.");
-        }
+        std::string fault;
+        double anyOrder = 0.0;
+        if (const std::int32_t code = CompositionFault(Comp, NG_ISO1_Comp_Names, true, fault, anyOrder); code != 0)
+            return fail(code, fault);
         const double sum = Sum_ISO1_Comp(Comp);
-        if (sum == 0.0) return fail(ecSumZero, "Sum of Fractions is 0.");
 
         TKX_NG_ISO1_Comp result = Comp;
         for (double& c : result) c = c * 100.0 / sum;
@@ -449,6 +451,9 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
 {
     Message.clear();
     Code = 0;
+    // The sum is the answer here: the amounts are tested, not scaled.
+    double anyOrder = 0.0;
+    if (CompositionFails("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, Message, Code, anyOrder)) return false;
     if (Tolerance > 10.0) {
         Message = "KX_NG_ISO1_CHECK_SUM; Tolerance>10%.";
         Code = ecToleranceHigh;
@@ -467,8 +472,12 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
 {
     std::string result;
     GuardedCall("KX_NG_ISO1_Check", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_CHECK", Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
-        Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
+        Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
         if (msg.empty()) KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage("KX_NG_ISO1_CHECK; ", msg);
@@ -483,15 +492,13 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
 double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        const double sum = Sum_ISO1_Comp(Comp);
-        if (sum == 0.0) {
-            msg = "KX_NG_ISO1_MM; Sum of Fractions is 0.";
-            code = ecSumZero;
-            return 0.0;
-        }
-        if (!(sum > 0.0)) RaiseArithmeticFault("negative sum of fractions");
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
+        const double sum = Sum_ISO1_Comp(comp);
         double mm = 0.0;
-        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * Comp[i] / sum;
+        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * comp[i] / sum;
         return mm;
     });
 }
@@ -514,6 +521,10 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
     const bool gross = Kind == TNG_HeatingValue::Higher;
     const std::string_view name = gross ? "KX_NG_ISO1_HHV" : "KX_NG_ISO1_LHV";
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         // The reference temperature selects a column only inside a window of
         // +-0.001 around 0, 15, 20 or 25 °C, or 60 °F.
         const std::string unit = ToUpperAscii(TUnit);
@@ -535,9 +546,9 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
         double molar = 0.0;  // kJ/mol
         for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
             const TNG_ISO1_CalorificValues& cv = NG_ISO1_CalorificValues[i];
-            molar += (gross ? cv.Gross : cv.Net)[column] * Comp[i] / 100.0;
+            molar += (gross ? cv.Gross : cv.Net)[column] * comp[i] / 100.0;
         }
-        const double mm = NG_ISO1_MM(Comp, msg, code);
+        const double mm = NG_ISO1_MM(comp, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, name);
             return 0.0;
@@ -553,15 +564,20 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
     const bool hc = Kind == TNG_AtomRatio::HydrogenToCarbon;
     const std::string_view name = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        const double sum = Sum_ISO1_Comp(Comp);
-        if (sum <= 0.0) {
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        if (read == nullptr) {
+            if (code != ecSumOfFractionsZero) return 0.0;
+            // The atom ratios keep their own code for a gas of nothing.
             msg.assign(name).append("; Sum of Fraction 0.");
             code = ecAtomSumZero;
             return 0.0;
         }
+        const TKX_NG_ISO1_Comp& comp = *read;
+        const double sum = Sum_ISO1_Comp(comp);
         double nC = 0.0, nH = 0.0;
         for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
-            const double x = Comp[i] / sum;
+            const double x = comp[i] / sum;
             if (i != cCarbonDioxide || IncludeCO2) nC += x * NG_ISO1_Components[i].CarbonAtoms;
             nH += x * NG_ISO1_Components[i].HydrogenAtoms;
         }
@@ -585,8 +601,12 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
     const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
     const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
-        Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
+        Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;

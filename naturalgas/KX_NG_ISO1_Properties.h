@@ -30,6 +30,12 @@ std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner);
 // The sum of the 58 entries, added in index order.
 double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp);
 
+// Reads the composition of the function Name (KX_Composition.h): the
+// amounts the function uses, Comp itself or Scaled; null where the function
+// fails with code 18 or 139.
+const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                           TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code);
+
 // Adds every component to its lumped group; nothing is normalised.
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
                            std::string& Message, std::int32_t& Code);

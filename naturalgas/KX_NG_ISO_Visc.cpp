@@ -91,8 +91,12 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
 double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        TKX_NG_ISO1_Comp scaled;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_DVPT", Comp, scaled, msg, code);
+        if (read == nullptr) return 0.0;
+        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
-        Convert_ISO1_to_ISO1L(Comp, comp21, msg, code);
+        Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage("KX_NG_ISO1_DVPT; ", msg);
             return 0.0;
@@ -103,7 +107,7 @@ double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
             RangeFails(kx::TLimit::BelowOrAt, lib, "DVPT", P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code) ||
             RangeFails(kx::TLimit::Above, lib, "DVPT", P, 100.0, "Pressure", "bar(a)", ecPressureHigh, msg, code))
             return 0.0;
-        const double rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, Comp, msg, code);
+        const double rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, comp, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_DVPT");
             return 0.0;

@@ -5,6 +5,7 @@
 #include "KX_FlatCall.h"
 #include "KX_NG_EN16726_Properties.h"
 #include "KX_NG_ISO1_400.h"
+#include "KX_NG_ISO1_Properties.h"
 #include "KX_Utils.h"
 
 #include <algorithm>
@@ -50,11 +51,14 @@ KX_EXPORT double KX_NG_EN_MN_(const double* Comp, KX_ShortString* ErrorMsg, int3
 {
     return kx::FlatCall(
         kx::ng::EN_MN_Name, ErrorMsg, MaxLen, ErrorCode,
-        [&](std::string&, std::int32_t&) {
+        [&](std::string& msg, std::int32_t& code) {
             if (Comp == nullptr) throw std::invalid_argument("no composition");
             kx::ng::TKX_NG_ISO1_Comp x;  // the caller's array stays untouched
             std::copy_n(Comp, x.size(), x.begin());
-            kx::ng::SelectTenarySystems(x);
+            kx::ng::TKX_NG_ISO1_Comp scaled;
+            const kx::ng::TKX_NG_ISO1_Comp* read = kx::ng::NG_ReadComposition(kx::ng::EN_MN_Name, x, scaled, msg, code);
+            if (read == nullptr) return 0.0;
+            kx::ng::SelectTenarySystems(*read);
             return -1.0;  // the methane number itself is not computed
         },
         "Unknown Error.");

@@ -1,5 +1,6 @@
 #include "KX_FG_VDI_400.h"
 
+#include "KX_Composition.h"
 #include "KX_Export.h"
 #include "KX_FG_PTC_Properties.h"
 #include "KX_Utils.h"
@@ -7,13 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <string>
 
 namespace {
 
 // Error codes as the natural-gas conversion sets them.
-constexpr std::int32_t ecUnknown = 1, ecFractionType = 17, ecFractionRange = 18, ecSumZero = 139;
+constexpr std::int32_t ecUnknown = 1, ecFractionType = 17;
 
 std::string Normalized(std::string_view Text)
 {
@@ -33,20 +33,10 @@ std::string Convert(std::array<double, KX_FG_VDI_COMP_COUNT>& Comp, std::string_
         Code = ecFractionType;
         return type + " is not a valid fraction type.";
     }
+    std::string fault;
     double sum = 0.0;
-    for (std::size_t i = 0; i < Comp.size(); ++i) {
-        const std::string name(kx::FG_VDI_Comp_Names[i]);
-        Code = ecFractionRange;
-        if (Comp[i] < 0.0) return "Fraction " + name + " smaller than 0.";
-        if (Comp[i] > 100.0) return "Fraction " + name + " larger than 100.";
-        if (std::isnan(Comp[i])) return "Fraction " + name + " is not a number.";
-        sum += Comp[i];
-    }
-    if (sum == 0.0) {
-        Code = ecSumZero;
-        return "Sum of Fractions is 0.";
-    }
-    Code = 0;
+    Code = kx::CompositionFault(Comp, kx::FG_VDI_Comp_Names, true, fault, sum);
+    if (Code != 0) return fault;
     std::array<double, KX_FG_VDI_COMP_COUNT> moles = Comp;
     if (type == "MASS%")
         for (std::size_t i = 0; i < moles.size(); ++i) moles[i] /= kx::fg::ComponentMolarMass[i];

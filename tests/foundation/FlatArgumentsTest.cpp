@@ -30,6 +30,9 @@ bool CheckSum(const TComp& Comp, double Tolerance, std::string&, std::int32_t&)
 {
     return Comp[0] + Comp[1] + Comp[2] <= Tolerance;
 }
+// A density or a compressibility factor of the composition's first amount.
+double DPT(double, double, const TComp& Comp, std::string&, std::int32_t&) { return Comp[0]; }
+double ZPT(double, double, const TComp& Comp, std::string&, std::int32_t&) { return Comp[0]; }
 std::string Check(const TComp& Comp, std::string& msg, std::int32_t& code)
 {
     if (Comp[0] < 0) {
@@ -51,7 +54,11 @@ std::string Check(const TComp& Comp, std::string& msg, std::int32_t& code)
       (Text, const KX_ShortString*, Unit), (Comp, const double*, Comp), (Flag, int32_t, Flag),            \
       (Bool, uint32_t, On))                                                                               \
     F(Lib, CheckSum, Byte, Undefined, (Comp, const double*, Comp), (Double, Undefined, Tolerance))        \
-    F(Lib, Check, Text, Undefined, (Comp, const double*, Comp))
+    F(Lib, Check, Text, Undefined, (Comp, const double*, Comp))                                          \
+    F(Lib, DPT, Double, Density, (Double, AbsolutePressure, P), (Double, Temperature, T),                 \
+      (Comp, const double*, Comp))                                                                        \
+    F(Lib, ZPT, Double, Compressibility, (Double, AbsolutePressure, P), (Double, Temperature, T),         \
+      (Comp, const double*, Comp))
 
 extern "C" {
 double KX_Code_GAS_HPT_(double P, double T, const KX_ShortString* Unit, const double* Comp, int32_t Flag,
@@ -59,6 +66,10 @@ double KX_Code_GAS_HPT_(double P, double T, const KX_ShortString* Unit, const do
 uint8_t KX_Code_GAS_CheckSum_(const double* Comp, double Tolerance, KX_ShortString* ErrorMsg, int32_t MaxLen,
                               int32_t* ErrorCode);
 void KX_Code_GAS_Check_(KX_ShortString* Result, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen,
+                        int32_t* ErrorCode);
+double KX_Code_GAS_DPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen,
+                        int32_t* ErrorCode);
+double KX_Code_GAS_ZPT_(double P, double T, const double* Comp, KX_ShortString* ErrorMsg, int32_t MaxLen,
                         int32_t* ErrorCode);
 }
 KX_FLAT_TYPED_DEFINITIONS(KX_Code_GAS_FUNCTIONS, Code_GAS)
@@ -118,6 +129,25 @@ TEST(FlatArgumentDefinitions, TextResultOnlyOnSuccess)
     EXPECT_EQ(Text(result), "");
     EXPECT_EQ(code, 2);
     EXPECT_EQ(Text(msg), "KX_Code_GAS_Check; negative");
+}
+
+// A density at or below 0 is no answer, whatever the model let through; a
+// compressibility factor is not checked.
+TEST(FlatArgumentDefinitions, ResultsOfPositiveQuantitiesAboveZero)
+{
+    KX_ShortString msg = kx::test::DirtyBuffer();
+    std::int32_t code = -1;
+    for (const double rho : {0.0, -0.0, -28.0}) {
+        const double comp[] = {rho, 0, 0};
+        EXPECT_EQ(KX_Code_GAS_DPT_(1, 2, comp, &msg, 255, &code), 0);
+        EXPECT_EQ(code, 70);
+        EXPECT_EQ(Text(msg), "KX_Code_GAS_DPT; Density not >0.");
+        EXPECT_EQ(KX_Code_GAS_ZPT_(1, 2, comp, &msg, 255, &code), rho);
+        EXPECT_EQ(code, 0);
+    }
+    const double positive[] = {1e-300, 0, 0};
+    EXPECT_EQ(KX_Code_GAS_DPT_(1, 2, positive, &msg, 255, &code), 1e-300);
+    EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -230,25 +230,25 @@ TEST(FgPtc, CompositionWithoutAmounts)
     ExpectFailure(Flat(KX_FG_PTC_R_, z), 139, "KX_FG_PTC_R; Sum of Fractions is 0.");
     ExpectFailure(Flat(KX_FG_PTC_HPT_, 1.0, 100.0, 0.0, z, 0), 139, "KX_FG_PTC_HPT; Sum of Fractions is 0.");
     ExpectFailure(Flat(KX_FG_PTC_KT_, 100.0, z), 139, "KX_FG_PTC_KT; Sum of Fractions is 0.");
-    ExpectFailure(Flat(KX_FG_PTC_TPH_, 1.0, 100.0, 0.0, z, 0), 139,
-                  "KX_FG_PTC_TPH; KX_FG_PTC_HPT; Sum of Fractions is 0.");
+    // Before any range check.
+    ExpectFailure(Flat(KX_FG_PTC_TPH_, -1.0, 100.0, 0.0, z, 0), 139, "KX_FG_PTC_TPH; Sum of Fractions is 0.");
+    ExpectFailure(Flat(KX_FG_PTC_DPT_, 1.0, -100.0, z, 0), 139, "KX_FG_PTC_DPT; Sum of Fractions is 0.");
     const Comp negative = {-50, -50, 0, 0, 0, 0, 0, 0};
-    ExpectFailure(Flat(KX_FG_PTC_MM_, negative.data()), 139, "KX_FG_PTC_MM; Sum of Fractions is 0.");
+    ExpectFailure(Flat(KX_FG_PTC_MM_, negative.data()), 18, "KX_FG_PTC_MM; Fraction N2 smaller than 0.");
     const Comp undefined = {std::nan(""), 21, 0, 0, 0, 0, 0, 0};
-    ExpectFailure(Flat(KX_FG_PTC_MM_, undefined.data()), 139, "KX_FG_PTC_MM; Sum of Fractions is 0.");
+    ExpectFailure(Flat(KX_FG_PTC_MM_, undefined.data()), 18, "KX_FG_PTC_MM; Fraction N2 is not a number.");
     ExpectFailure(Flat(KX_FG_PTC_MM_, static_cast<const double*>(nullptr)), 1, "KX_FG_PTC_MM; Unknown Error.");
 }
 
 TEST(FgPtc, UnphysicalCompositions)
 {
-    // Negative amounts: 2.6 Ne less 1.6 N2 has cp = 2.6 * 20.79 - 1.6 * 29.12
-    // = 7.5 kJ/(kmol K), below R, so cv < 0; 64.0648 N2 less 28.01348 SO2
-    // has a molar mass of 0.
+    // Negative amounts are no gas: 2.6 Ne less 1.6 N2 would have cp below R,
+    // so cv < 0; 64.0648 N2 less 28.01348 SO2 a molar mass of 0.
     const Comp lowCp = {-160, 0, 0, 260, 0, 0, 0, 0};
     const Comp noMass = {64.0648, 0, 0, 0, 0, 0, 0, -28.01348};
-    ExpectFailure(Flat(KX_FG_PTC_KT_, 25.0, lowCp.data()), 70, "KX_FG_PTC_KT; Division by zero.");
-    ExpectFailure(Flat(KX_FG_PTC_R_, noMass.data()), 1, "KX_FG_PTC_R; Unknown Error.");
-    ExpectFailure(Flat(KX_FG_PTC_CvT_, 25.0, noMass.data()), 1, "KX_FG_PTC_CvT; Unknown error.");
+    ExpectFailure(Flat(KX_FG_PTC_KT_, 25.0, lowCp.data()), 18, "KX_FG_PTC_KT; Fraction N2 smaller than 0.");
+    ExpectFailure(Flat(KX_FG_PTC_R_, noMass.data()), 18, "KX_FG_PTC_R; Fraction SO2 smaller than 0.");
+    ExpectFailure(Flat(KX_FG_PTC_CvT_, 25.0, noMass.data()), 18, "KX_FG_PTC_CvT; Fraction SO2 smaller than 0.");
 }
 
 TEST(FgPtc, Condensation)

@@ -44,9 +44,11 @@ TEST(GasLkConstants, EmptyCompositionFails)
         EXPECT_EQ(a.Value, 0);
         EXPECT_EQ(a.Code, 139);
         EXPECT_EQ(a.Message, c.message);
-        // A composition that is not a number is a fault, not an empty gas.
+        // An amount that is not a number is no amount, not an empty gas.
         const TAnswer n = Call(c.f, Gas({{CH4, NAN}}));
-        EXPECT_EQ(n.Code, 1);
+        EXPECT_EQ(n.Code, 18);
+        EXPECT_EQ(n.Message, std::string(c.message).replace(a.Message.find("Sum"), std::string::npos,
+                                                            "Fraction CH4 is not a number."));
         EXPECT_EQ(n.Value, 0);
     }
 }
@@ -378,7 +380,7 @@ TEST(GasLkComposition, ConversionFailuresLeaveTheArray)
         {Gas({{C2H6, 120}}), "mol%", 18, "KX_GAS_LK_ZPT; Fraction C2H6 larger than 100."},
         {Gas({{55, -0.5}}), "mol%", 18, "KX_GAS_LK_ZPT; Fraction C2H2 smaller than 0."},
         {TComposition{}, "mass%", 139, "KX_GAS_LK_ZPT; Sum of Fractions is 0."},
-        {Gas({{CH4, NAN}}), "mol%", 1, "KX_GAS_LK_ZPT; Unknown error during fraction conversion."}};
+        {Gas({{CH4, NAN}}), "mol%", 18, "KX_GAS_LK_ZPT; Fraction CH4 is not a number."}};
     for (const auto& c : cases) {
         const TConversion r = Convert(c.comp, c.type);
         EXPECT_EQ(r.Code, c.code) << c.message;
@@ -440,12 +442,14 @@ TEST(GasLkHeatingValues, ReferenceTemperatureWindows)
             EXPECT_EQ(v, 0);
         }
     }
-    // Amounts count as given: half the methane, half the heating value; an
-    // empty gas reports the molar mass's failure under its own name.
+    // Amounts that do not add up to 100 are scaled: 50 % methane is methane.
+    // An empty gas is refused before the reference temperature is read.
     const KX_ShortString unit = Short(DegC);
     KX_ShortString msg;
     std::int32_t code = -1;
-    EXPECT_NEAR(KX_GAS_LK_LHV_(15, &unit, Gas({{CH4, 50}}).data(), &msg, 255, &code), 802.69 / 16.043 * 500, 1e-9);
+    EXPECT_NEAR(KX_GAS_LK_LHV_(15, &unit, Gas({{CH4, 50}}).data(), &msg, 255, &code), 802.69 / 16.043 * 1000, 1e-9);
+    EXPECT_EQ(KX_GAS_LK_HHV_(7, &unit, TComposition{}.data(), &msg, 255, &code), 0);
+    EXPECT_EQ(code, 139);
     EXPECT_EQ(KX_GAS_LK_HHV_(15, &unit, TComposition{}.data(), &msg, 255, &code), 0);
     EXPECT_EQ(code, 139);
     EXPECT_EQ(Text(msg), "KX_GAS_LK_HHV; Sum of Fractions is 0.");

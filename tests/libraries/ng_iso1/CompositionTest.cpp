@@ -130,14 +130,16 @@ TEST(CompositionCheck, LimitReport)
     const Case cases[] = {
         {Methane(), "VALID"},
         {Gas({{cNitrogen, 100.0}}), "N2>20,CH4<70"},
-        {Gas({{cNitrogen, 25.0}, {cMethane, 65.0}}), "N2>20,CH4<70"},
+        {Gas({{cNitrogen, 25.0}, {cMethane, 65.0}, {cEthane, 10.0}}), "N2>20,CH4<70"},
         // Lumping: ammonia counts as methane, benzene as n-pentane, neon as argon.
-        {Gas({{43, 70.0}, {34, 0.6}, {49, 0.03}}), "C5H12+2mC5H12>0.5,Ar>0.02"},
+        {Gas({{43, 70.0}, {cMethane, 29.37}, {34, 0.6}, {49, 0.03}}), "C5H12+2mC5H12>0.5,Ar>0.02"},
         // The butanes are summed, octane and heavier too.
-        {Gas({{cMethane, 90.0}, {3, 1.0}, {4, 1.0}, {15, 0.06}}), "C4H10+2mC4H10>1.5,C8H18+>0.05"},
-        {Gas({{cMethane, 90.0}, {cHelium, -0.1}, {cWater, 0.02}}), "H2O>0.015,He<0"},
+        {Gas({{cMethane, 97.94}, {3, 1.0}, {4, 1.0}, {15, 0.06}}), "C4H10+2mC4H10>1.5,C8H18+>0.05"},
+        {Gas({{cMethane, 99.98}, {cWater, 0.02}}), "H2O>0.015"},
         // Strict comparisons: the limits themselves pass.
-        {Gas({{cMethane, 70.0}, {cNitrogen, 20.0}, {cPropane, 3.5}}), "VALID"},
+        {Gas({{cMethane, 70.0}, {cNitrogen, 20.0}, {cPropane, 3.5}, {cEthane, 6.5}}), "VALID"},
+        // The limits hold for the gas, whatever the amounts add up to.
+        {Gas({{cNitrogen, 20.0}, {cMethane, 60.0}}), "N2>20"},
     };
     for (const Case& c : cases) {
         KX_ShortString result;
@@ -156,7 +158,7 @@ TEST(CompositionMolarMass, MolarMassAndGasConstant)
     const TCallResult mm = Call(KX_NG_ISO1_MM_, Methane());
     EXPECT_NEAR(mm.Value, 16.043, 1e-12);
     EXPECT_EQ(mm.Code, 0);
-    // Not normalised first: 50 % methane is still methane.
+    // Amounts that do not add up to 100 are scaled: 50 % methane is methane.
     EXPECT_NEAR(Call(KX_NG_ISO1_MM_, Gas({{cMethane, 50.0}})).Value, 16.043, 1e-12);
     EXPECT_NEAR(Call(KX_NG_ISO1_MM_, Gas({{cMethane, 50.0}, {cNitrogen, 50.0}})).Value, (16.043 + 28.0135) / 2, 1e-12);
     EXPECT_NEAR(Call(KX_NG_ISO1_R_, Methane()).Value, 8.31451 / 16.043, 1e-12);
@@ -170,8 +172,8 @@ TEST(CompositionMolarMass, MolarMassAndGasConstant)
     const Case failures[] = {
         {KX_NG_ISO1_MM_, TKX_NG_ISO1_Comp{}, 139, "KX_NG_ISO1_MM; Sum of Fractions is 0."},
         {KX_NG_ISO1_R_, TKX_NG_ISO1_Comp{}, 139, "KX_NG_ISO1_R; Sum of Fractions is 0."},
-        {KX_NG_ISO1_MM_, Gas({{cMethane, -10.0}}), 1, "KX_NG_ISO1_MM; Unknown Error."},
-        {KX_NG_ISO1_R_, Gas({{cMethane, 10.0}, {cHydrogen, -10.0}}), 139, "KX_NG_ISO1_R; Sum of Fractions is 0."},
+        {KX_NG_ISO1_MM_, Gas({{cMethane, -10.0}}), 18, "KX_NG_ISO1_MM; Fraction CH4 smaller than 0."},
+        {KX_NG_ISO1_R_, Gas({{cMethane, 10.0}, {cHydrogen, -10.0}}), 18, "KX_NG_ISO1_R; Fraction H2 smaller than 0."},
     };
     for (const Case& c : failures) {
         const TCallResult r = Call(c.Function, c.Comp);

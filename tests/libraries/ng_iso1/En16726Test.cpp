@@ -109,12 +109,15 @@ TEST(En16726Mn, SecondCallReplacesTheFirstSelection)
 
 TEST(En16726Mn, GasWithoutGroupMembersFails)
 {
-    for (const auto& x : {Gas({{N2, 100.0}}), Gas({{N2, 50.0}, {CO2, 50.0}}), Gas({})}) {
+    for (const auto& x : {Gas({{N2, 100.0}}), Gas({{N2, 50.0}, {CO2, 50.0}})}) {
         const auto r = CallMn(x);
         EXPECT_EQ(r.Value, 0.0);
         EXPECT_EQ(r.Code, 1);
         EXPECT_EQ(r.Message, "KX_NG_EN_MN; Unknown Error.");
     }
+    const auto empty = CallMn(Gas({}));
+    EXPECT_EQ(empty.Code, 139);
+    EXPECT_EQ(empty.Message, "KX_NG_EN_MN; Sum of Fractions is 0.");
 }
 
 TEST(En16726Mn, LeavesTheCallersCompositionUnchanged)

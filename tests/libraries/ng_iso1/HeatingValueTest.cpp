@@ -104,7 +104,7 @@ TEST(AtomRatio, RatiosAndFailures)
         {KX_NG_ISO1_HC_Ratio_, Gas({{cHydrogen, 100.0}}), 1, 0.0, 151, "KX_NG_ISO1_HC_Ratio; No C."},
         {KX_NG_ISO1_CH_Ratio_, Gas({{cNitrogen, 100.0}}), 1, 0.0, 152, "KX_NG_ISO1_CH_Ratio; No H."},
         {KX_NG_ISO1_CH_Ratio_, TKX_NG_ISO1_Comp{}, 1, 0.0, 20, "KX_NG_ISO1_CH_Ratio; Sum of Fraction 0."},
-        {KX_NG_ISO1_HC_Ratio_, Gas({{cMethane, -5.0}}), 1, 0.0, 20, "KX_NG_ISO1_HC_Ratio; Sum of Fraction 0."},
+        {KX_NG_ISO1_HC_Ratio_, Gas({{cMethane, -5.0}}), 1, 0.0, 18, "KX_NG_ISO1_HC_Ratio; Fraction CH4 smaller than 0."},
     };
     for (const Case& c : cases) {
         KX_ShortString msg = kx::test::DirtyBuffer();

@@ -379,21 +379,27 @@ TEST(IsoEquation, DensityIsPositiveOrAFailure)
 
 TEST(IsoEquation, CompositionWithoutGasIsAnError)
 {
-    // All zero, or fractions that cancel to a sum of 0.
-    for (const TKX_NG_ISO1_Comp& comp : {TKX_NG_ISO1_Comp{}, Gas({{cMethane, 10.0}, {cHelium, -10.0}})}) {
+    // All zero, or an amount below 0 (that cancels the others to a sum of 0).
+    struct Case {
+        TKX_NG_ISO1_Comp Comp;
+        std::int32_t Code;
+        std::string Text;
+    };
+    for (const Case& c : {Case{TKX_NG_ISO1_Comp{}, 139, "; Sum of Fractions is 0."},
+                          Case{Gas({{cMethane, 10.0}, {cHelium, -10.0}}), 18, "; Fraction He smaller than 0."}}) {
         for (TPTFunction f : {KX_NG_ISO1_ZPT_, KX_NG_ISO1_DPT_, KX_NG_ISO1_VPT_, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_,
                               KX_NG_ISO1_CpPT_, KX_NG_ISO1_CvPT_, KX_NG_ISO1_KPT_, KX_NG_ISO1_WPT_,
                               KX_NG_ISO1_JTCPT_}) {
-            const TCallResult r = Call(f, 10.0, 10.0, comp);
+            const TCallResult r = Call(f, 10.0, 10.0, c.Comp);
             EXPECT_EQ(r.Value, 0.0);
-            EXPECT_EQ(r.Code, 1);
-            EXPECT_TRUE(r.Message.starts_with("KX_NG_ISO1_") && r.Message.ends_with("PT; Unknown Error."))
-                << r.Message;
+            EXPECT_EQ(r.Code, c.Code);
+            EXPECT_TRUE(r.Message.starts_with("KX_NG_ISO1_") && r.Message.ends_with("PT" + c.Text)) << r.Message;
         }
+        // Before the range checks.
+        const TCallResult tph = Call(KX_NG_ISO1_TPH_, -1.0, 0.0, c.Comp);
+        EXPECT_EQ(tph.Code, c.Code);
+        EXPECT_EQ(tph.Message, "KX_NG_ISO1_TPH" + c.Text);
     }
-    const TCallResult tph = Call(KX_NG_ISO1_TPH_, 10.0, 0.0, TKX_NG_ISO1_Comp{});
-    EXPECT_EQ(tph.Code, 1);
-    EXPECT_EQ(tph.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; Unknown Error.");
 }
 
 TEST(IsoEquation, InverseFunctionsRoundTrip)

@@ -120,7 +120,11 @@ TEST(IsoRandomInput, CompositionFunctions)
             KX_ShortString result = kx::test::DirtyBuffer();
             KX_NG_ISO1_Check_(&result, comp.data(), &msg, maxLen, &code);
             ExpectSound("Check", 0.0, code, msg, maxLen);
-            EXPECT_GT(result.Length, 0);  // a report or VALID
+            // A report or VALID, or nothing for a composition that is no gas.
+            if (code == 0)
+                EXPECT_GT(result.Length, 0);
+            else
+                EXPECT_EQ(result.Length, 0);
 
             for (const std::string& unit : {degC, std::string(), std::string("\xB0" "F")}) {
                 for (const double t : values) {

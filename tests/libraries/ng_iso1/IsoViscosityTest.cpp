@@ -62,12 +62,13 @@ TEST(IsoViscosity, RangeIsNarrowerThanTheEquation)
 
 TEST(IsoViscosity, CompositionWithoutGasIsAnError)
 {
-    const TCallResult dv = Call(KX_NG_ISO1_DVPT_, 10.0, 10.0, TKX_NG_ISO1_Comp{});
-    EXPECT_EQ(dv.Code, 1);
-    EXPECT_EQ(dv.Message, "KX_NG_ISO1_DVPT; Unknown Error.");
-    const TCallResult kv = Call(KX_NG_ISO1_KVPT_, 10.0, 10.0, TKX_NG_ISO1_Comp{});
-    EXPECT_EQ(kv.Code, 1);
-    EXPECT_EQ(kv.Message, "KX_NG_ISO1_KVPT; Unknown Error.");
+    // Before the range checks.
+    const TCallResult dv = Call(KX_NG_ISO1_DVPT_, 10.0, -50.0, TKX_NG_ISO1_Comp{});
+    EXPECT_EQ(dv.Code, 139);
+    EXPECT_EQ(dv.Message, "KX_NG_ISO1_DVPT; Sum of Fractions is 0.");
+    const TCallResult kv = Call(KX_NG_ISO1_KVPT_, 10.0, -50.0, TKX_NG_ISO1_Comp{});
+    EXPECT_EQ(kv.Code, 139);
+    EXPECT_EQ(kv.Message, "KX_NG_ISO1_KVPT; Sum of Fractions is 0.");
 }
 
 }  // namespace
