@@ -1,6 +1,8 @@
-# The install as another project meets it.  The README's C example (its
-# first ```c block) and its consumer project (its first ```cmake block) are
-# taken from the README itself, so that the two cannot drift.  The suite is
+# The install as another project meets it.  The README's C examples (its
+# ```c blocks) and its consumer project (its first ```cmake block) are
+# taken from the README itself, so that the two cannot drift.  The
+# installed programs (kxsheet, the calculator when built) run from the
+# prefix.  The suite is
 # installed into one folder and moved to another before anything is built
 # against it: nothing in the prefix may name the folder it was installed to.
 #
