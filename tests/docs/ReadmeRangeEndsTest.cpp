@@ -78,14 +78,15 @@ Answer Run(F f)
     return {code, std::string(m.Text, m.Length)};
 }
 
-// (P, T) functions with the number as pressure or as temperature.
-Call AtP(F2 f, double T)
+// Functions of two inputs with the number as the first (the pressure of a
+// (P, T) function) or as the second (its temperature).
+Call AtP(F2 f, double Second)
 {
-    return [=](double P) { return Run([&](KX_ShortString* m, int32_t* c) { f(P, T, m, 255, c); }); };
+    return [=](double P) { return Run([&](KX_ShortString* m, int32_t* c) { f(P, Second, m, 255, c); }); };
 }
-Call AtT(F2 f, double P)
+Call AtT(F2 f, double First)
 {
-    return [=](double T) { return Run([&](KX_ShortString* m, int32_t* c) { f(P, T, m, 255, c); }); };
+    return [=](double T) { return Run([&](KX_ShortString* m, int32_t* c) { f(First, T, m, 255, c); }); };
 }
 Call Of1(F1 f)
 {
@@ -188,11 +189,12 @@ const std::vector<RangeEnd>& Ends()
         {"to 2000 below 100 bar", "2000", AtT(KX_WS_IF97_DPT_, 99.999)},
         {"| above 0 to 1000 | 100 bar", "1000", AtP(KX_WS_IF97_DPT_, 20)},
         {"100 bar itself only to 800", "800", AtT(KX_WS_IF97_DPT_, 100)},
-        {"`PsatT` and (T, X) 0.01", "0.01", Of1(KX_WS_IF97_PsatT_)},
-        {"(T, X) 0.01 to 373.946", "373.946", Of1(KX_WS_IF97_PsatT_)},
-        {"(P, X) 0.00611213", "0.00611213", [](double P) { return AtP(KX_WS_IF97_HPX_, 0)(P); }},
-        {"`TsatP` above 0 to 220.64", "220.64", Of1(KX_WS_IF97_TsatP_)},
-        {"answering from 5.7069e-8", "5.7069e-8", Of1(KX_WS_IF97_TsatP_)},
+        {"`PsatT` 0.01 to 373.946", "0.01", Of1(KX_WS_IF97_PsatT_)},
+        {"(T, X) from 0.01", "0.01", AtP(KX_WS_IF97_HTX_, 0.5)},
+        {"`PsatT` 0.01 to 373.946", "373.946", Of1(KX_WS_IF97_PsatT_)},
+        {"(P, X) from 0.00611213", "0.00611213", AtP(KX_WS_IF97_HPX_, 0.5)},
+        {"below it code 1) to 220.64", "220.64", Of1(KX_WS_IF97_TsatP_)},
+        {"`TsatP` 5.7069e-8", "5.7069e-8", Of1(KX_WS_IF97_TsatP_)},
         {"transport to 800", "800", AtT(KX_WS_IF97_DVPT_, 1)},
         // Ammonia.
         {"| -77.65 to 446.85", "-77.65", AtT(KX_NH3_FE_DPT_, 1)},
