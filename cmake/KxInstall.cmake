@@ -11,7 +11,8 @@
 # it without header, pkg-config file or target.
 #
 # kx_add_flat_library records every library; kx_install_flat_libraries(),
-# called once all components are added, writes the rules.
+# called once all components are added, writes the rules, and
+# kx_install_programs() those of kxsheet and the calculator.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -108,4 +109,15 @@ function(kx_install_flat_libraries)
     set_target_properties(${addin_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${addin_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   endif()
+endfunction()
+
+# The programs, into <bin>/ when they are built: kxsheet finds the add-in
+# in <lib>/ of its own prefix; the calculator has its property code linked
+# in and keeps its configuration file in its own folder.
+function(kx_install_programs)
+  foreach(program IN ITEMS kxsheet KX_Calculator)
+    if(TARGET ${program})
+      install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+  endforeach()
 endfunction()

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,7 +20,21 @@ void Usage()
                  "usage: kxsheet [--addin FILE] [CALL ...]\n"
                  "  CALL such as 'KX_Unit_Conversion(1, \"bar(a)\", \"psi(a)\")' or 'KX_ECO_NPV({110}, 100, 10)';\n"
                  "  without calls, one call per line is read from standard input.\n"
-                 "  The add-in is FILE, else $KELVASHEET_ADDIN, else the one built with this program.\n");
+                 "  The add-in is FILE, else $KELVASHEET_ADDIN, else the one installed with this program,\n"
+                 "  else the one built with it.\n");
+}
+
+// The add-in of an install (the libraries' folder seen from the programs'
+// folder), when this program runs from one; else that of the build tree.
+std::string DefaultAddin()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = program.parent_path() / KX_INSTALLED_ADDIN;
+        if (std::filesystem::exists(installed, error)) return installed.lexically_normal().string();
+    }
+    return KX_DEFAULT_ADDIN;
 }
 
 void Evaluate(kx::sheet::SheetHost& host, const std::string& line)
@@ -32,7 +47,7 @@ void Evaluate(kx::sheet::SheetHost& host, const std::string& line)
 
 int main(int argc, char** argv)
 {
-    std::string addin = KX_DEFAULT_ADDIN;
+    std::string addin = DefaultAddin();
     if (const char* env = std::getenv("KELVASHEET_ADDIN")) addin = env;
     std::vector<std::string> calls;
     for (int i = 1; i < argc; ++i) {

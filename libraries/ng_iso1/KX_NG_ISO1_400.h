@@ -92,8 +92,8 @@ void KX_NG_ISO1_Convert_Comp_(double* Comp, const KX_ShortString* FractionType,
                               const KX_ShortString* Prefix, KX_ShortString* ErrorMsg,
                               int32_t MaxLen, int32_t* ErrorCode);
 
-/* SGERG-88 input sets B, C and D: not computed; they return -1 at once and
-   leave the message and the code alone. */
+/* SGERG-88 input sets B, C and D: not computed; they return -1 at once
+   with code 0 and an empty message. */
 double KX_NG_SGERGB_ZPT_(double P, double T, double Hs, double d, double xCO2, double xH2,
                          KX_ShortString* ErrorMsg, int32_t MaxLen, int32_t* ErrorCode);
 double KX_NG_SGERGC_ZPT_(double P, double T, double Hs, double d, double xCO2, double xH2,

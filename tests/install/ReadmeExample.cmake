@@ -1,41 +1,21 @@
-# The install as another project meets it.  The README's C example (its
-# first ```c block) and its consumer project (its first ```cmake block) are
-# taken from the README itself, so that the two cannot drift.  The suite is
+# The install as another project meets it.  The README's C examples (its
+# ```c blocks) and its consumer project (its first ```cmake block) are
+# taken from the README itself, so that the two cannot drift.  The
+# installed programs (kxsheet, the calculator when built) run from the
+# prefix.  The suite is
 # installed into one folder and moved to another before anything is built
 # against it: nothing in the prefix may name the folder it was installed to.
 #
 # DELIVERED and ADDIN_ONLY list (comma-separated) the libraries installed
 # for other projects and those installed only for the add-in.
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  WORKING_DIRECTORY ${WORK_DIR})
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}\n${err}")
-  endif()
-  set(run_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ReadmeBlocks.cmake)
 
 function(expect_example_output program)
   run(${program})
   if(NOT run_output STREQUAL "h = 3051.703 kJ/kg\n")
     message(FATAL_ERROR "${program} printed \"${run_output}\"")
   endif()
-endfunction()
-
-# The text of the first block of README.md fenced as ```<tag>.
-function(readme_block tag out_var)
-  file(READ ${SOURCE_DIR}/README.md readme)
-  string(FIND "${readme}" "\n```${tag}\n" begin)
-  if(begin EQUAL -1)
-    message(FATAL_ERROR "README.md has no ```${tag} block")
-  endif()
-  string(LENGTH "\n```${tag}\n" fence)
-  math(EXPR begin "${begin} + ${fence}")
-  string(SUBSTRING "${readme}" ${begin} -1 rest)
-  string(FIND "${rest}" "```" end)
-  string(SUBSTRING "${rest}" 0 ${end} block)
-  set(${out_var} "${block}" PARENT_SCOPE)
 endfunction()
 
 # Compile and link flags of an installed library from its pkg-config file.
@@ -51,8 +31,8 @@ string(REPLACE "," ";" addin_only "${ADDIN_ONLY}")
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/consumer)
-readme_block(c example)
-readme_block(cmake consumer)
+readme_block(c 1 example)
+readme_block(cmake 1 consumer)
 file(WRITE ${WORK_DIR}/example.c "${example}")
 file(WRITE ${WORK_DIR}/consumer/example.c "${example}")
 file(WRITE ${WORK_DIR}/consumer/CMakeLists.txt "${consumer}")
@@ -124,6 +104,16 @@ set(ENV{PKG_CONFIG_PATH} ${pc_dir})
 pkg_config_flags(KX_WS_IF97_400 flags)
 run(${CC} ${CC_FLAGS} -Wall -Wextra -Werror example.c ${flags} -o example_installed)
 expect_example_output(${WORK_DIR}/example_installed)
+
+# The README's example with a text argument.
+readme_block(c 2 text_example)
+file(WRITE ${WORK_DIR}/text_example.c "${text_example}")
+pkg_config_flags(KX_NG_ISO1_400 flags)
+run(${CC} ${CC_FLAGS} -Wall -Wextra -Werror text_example.c ${flags} -o text_example)
+run(${WORK_DIR}/text_example)
+if(NOT run_output STREQUAL "HHV = 55515.2 kJ/kg\n")
+  message(FATAL_ERROR "the text example printed \"${run_output}\"")
+endif()
 
 # Every delivered library's header compiles in C alone and its flags link.
 foreach(lib IN LISTS delivered)
@@ -205,11 +195,30 @@ endforeach()
 run(${CMAKE_COMMAND} -S targets -B targets/build ${generator} -DCMAKE_PREFIX_PATH=${prefix})
 
 # ---- The installed add-in loads the libraries it imports from its own
-# folder: a real function and a stand-in's answer.
-run(${KXSHEET} --addin ${lib_dir}/libKelvasheet.so "KX_WS_IF97_HPT(10, 300, \"bar(a)\", \"°C\", \"kJ/kg\")"
+# folder: a real function and a stand-in's answer.  The installed kxsheet
+# finds that add-in by itself, the build tree's one given by name.
+set(addin_calls "KX_WS_IF97_HPT(10, 300, \"bar(a)\", \"°C\", \"kJ/kg\")"
     "KX_WS_IA95_HPT(10, 300, \"bar(a)\", \"°C\", \"kJ/kg\")")
-if(NOT run_output MATCHES "^3051\\.703[0-9]*\nKX_WS_IA95_HPT; This property library is not part of this system\\.\n$")
+set(addin_answers "^3051\\.703[0-9]*\nKX_WS_IA95_HPT; This property library is not part of this system\\.\n$")
+run(${KXSHEET} --addin ${lib_dir}/libKelvasheet.so ${addin_calls})
+if(NOT run_output MATCHES "${addin_answers}")
   message(FATAL_ERROR "kxsheet with the installed add-in printed \"${run_output}\"")
+endif()
+run(${prefix}/bin/kxsheet ${addin_calls})
+if(NOT run_output MATCHES "${addin_answers}")
+  message(FATAL_ERROR "the installed kxsheet printed \"${run_output}\"")
+endif()
+
+# The installed calculator starts from the moved prefix (without a display
+# it renders its window and ends).
+if(CALCULATOR)
+  if(NOT EXISTS ${prefix}/bin/KX_Calculator)
+    message(FATAL_ERROR "the calculator is not installed in ${prefix}/bin")
+  endif()
+  run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${prefix}/bin/KX_Calculator --picture ${WORK_DIR}/calculator.png)
+  if(NOT EXISTS ${WORK_DIR}/calculator.png)
+    message(FATAL_ERROR "the installed calculator rendered no window: ${run_output}")
+  endif()
 endif()
 
 # ---- The build tree, with the command line of the README.
