@@ -406,7 +406,8 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, const TPressure& At
 // way; the root they close in on is then the first one on that side, and
 // rounding in the pressure moves each pass by a few units in the last
 // place without changing where they go.  Such passes run on the grouped
-// pressure until NewtonFinish can take over.  A pass that crosses the
+// pressure until NewtonFinish can take over, or until one stops within
+// the tolerance, where RootNear finishes it.  A pass that crosses the
 // root, a falling isotherm or a density that is not positive gives 0, and
 // the substitution then runs on its own from the start.
 double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal,
@@ -420,10 +421,12 @@ double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPr
         const TPressure s = pass == 1 ? AtIdeal : Pressure(rho);
         if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
         if (pass == 1) below = s.P < P;
-        // Within the tolerance the substitution's own last pass decides.
-        const bool met = std::fabs(P - s.P) < 1e-6;
-        if (!(below ? s.P < P : s.P > P) || met) {
-            if (pass > 1 && !met) Crossing = below ? TCrossing{last, rho, atLast, s} : TCrossing{rho, last, s, atLast};
+        // A pass within the tolerance is where the substitution stops (its
+        // own sum of the terms may stop one pass later, next to the same
+        // root): Newton steps finish it there.
+        if (std::fabs(P - s.P) < 1e-6) return RootNear(P, rho);
+        if (!(below ? s.P < P : s.P > P)) {
+            if (pass > 1) Crossing = below ? TCrossing{last, rho, atLast, s} : TCrossing{rho, last, s, atLast};
             return 0.0;
         }
         // Newton steps from within 1 % of the pressure, again from within
@@ -699,11 +702,12 @@ bool TNG_ISO1_Isotherm::SubstitutionConfined(double P, double Ideal, const TGasB
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     // Where the passes that cross P predict at least this X at the root,
-    // the substitution contracts at 3/4 or slower per pass (or not at all),
-    // and the gas branch is searched before it runs.  The prediction
-    // exceeds X by up to about 0.17 below X = 3.5 and falls short of it by
-    // less than 1e-4 above; an error costs time only.
-    constexpr double PredictedSlow = 3.45;
+    // they swing around it (g' = 1 - X / 2 < 0) and close in at |1 - X/2|
+    // per pass on the term-by-term sum: the gas branch is searched before
+    // they run, which costs less than their passes from X = 2 on.  The
+    // prediction exceeds X by up to about 0.17 below X = 3.5 and falls
+    // short of it by less than 1e-4 above; an error costs time only.
+    constexpr double PredictedSlow = 2.0;
     ErrorMsg.clear();
     ErrorCode = 0;
     std::optional<TGasBranch> gas;  // searched at most once

@@ -110,7 +110,7 @@ public:
     //   substitution heads for it (NewtonDensity, MonotoneSubstitution,
     //   NewtonFinish);
     // - taken from the gas branch where the substitution would contract
-    //   slowly (NewtonDensity ends Flat, or the passes predict X >= 3.45)
+    //   slowly (NewtonDensity ends Flat, or the passes predict X >= 2)
     //   and the gas branch shows that it can stop next to no other root
     //   (SubstitutionConfined);
     // - elsewhere from the substitution itself, finished by Newton steps
