@@ -172,6 +172,15 @@ struct TDensityPowers {
     }
 };
 
+using TPressure = TNG_ISO1_Isotherm::TPressure;
+
+constexpr double FineStep = 0.1;         // reduced density: finer than a loop of the isotherm
+constexpr double CoarseStep = 0.5;       // reduced density, where the isotherm is plainly regular
+constexpr double RootCloseness = 1e-12;  // relative pressure error of a root
+constexpr double RootTolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
+
+bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
+
 }  // namespace
 
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
@@ -317,6 +326,16 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // substitution's tolerance, its first pass stops next to the same root,
 // which the steps then reach to well within 1e-9 of the density, as they
 // do everywhere else.
+//
+// A step that passes the root (a convex stretch below it, or a turn of the
+// curvature just before it, as next to the critical region of the mixture)
+// brackets it.  The substitution's passes keep their order wherever
+// g' = 1/2 + (P / p) (1 - X) / 2 > 0, that is X < 1 + p / P: from the ideal
+// gas they then move monotonically to the first root without passing it.
+// Where that holds at every point the steps visited before, and the
+// pressure rises across the bracketing step, no wider than the gas-branch
+// walk's fine step (so that a loop cannot hide inside it), the bracket holds
+// that first root alone, and Newton steps inside it give it.
 TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal,
                                                                  const TPressure& AtIdeal) const
 {
@@ -341,23 +360,42 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
         if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return {};
         return {Root, false};
     };
+    // X < 1 + p / P, with p > 0.
+    const auto ordered = [&](double Rho, const TPressure& At) { return Rho * At.Slope * P < (P + At.P) * At.P; };
+    bool passesOrdered = true;
     for (int step = 0; step < 50; ++step) {
         if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return {};
+        passesOrdered = passesOrdered && ordered(rho, s);
         const double next = rho + (P - s.P) / s.Slope;
         if (!(next > 0.0)) return {};
         const TPressure n = Pressure(next);
         if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return {};
+        const auto none = [&] { return TNewtonRoot{0.0, n.Slope > 0.0 && flat(next, n)}; };
         // The isotherm keeps its curvature over the step: the slope does
         // not grow along the path and the secant lies between the two
         // tangents (up to the rounding of the secant).  A step across a
         // loop of the isotherm breaks this.
         const double secant = (n.P - s.P) / (next - rho);
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
-        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack))
-            return {0.0, n.Slope > 0.0 && flat(next, n)};
+        const bool keepsCurvature = n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack;
         const double error = P - n.P;
-        if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) return root(next, n, next + error / n.Slope);
-        if ((error > 0.0) != rising) return {0.0, n.Slope > 0.0 && flat(next, n)};  // passed the root
+        if (keepsCurvature && NewtonConverged(next, n.Slope, P - s.P, error, Tolerance))
+            return root(next, n, next + error / n.Slope);
+        if ((error > 0.0) != rising) {
+            // Passed the root.
+            if (!passesOrdered) return none();
+            const double lo = rising ? rho : next, hi = rising ? next : rho;
+            const TPressure& atLo = rising ? s : n;
+            const TPressure& atHi = rising ? n : s;
+            const double K3 = mix_.K3();
+            if (K3 * (hi - lo) > FineStep || !Rising(atLo) || !Rising(atHi) ||
+                FallsBetween(lo, atLo, hi, atHi, FineStep / 128.0 / K3))
+                return none();
+            TPressure atLast{};
+            const TRootResult r = RootInBracket(P, {lo, hi, atLo.P, atHi.P}, next + error / n.Slope, atLast);
+            return r.Converged() && Rising(atLast) ? root(r.Value, atLast, r.Value) : TNewtonRoot{};
+        }
+        if (!keepsCurvature) return none();
         rho = next;
         s = n;
     }
@@ -475,15 +513,6 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P) const
 }
 
 namespace {
-
-using TPressure = TNG_ISO1_Isotherm::TPressure;
-
-constexpr double FineStep = 0.1;         // reduced density: finer than a loop of the isotherm
-constexpr double CoarseStep = 0.5;       // reduced density, where the isotherm is plainly regular
-constexpr double RootCloseness = 1e-12;  // relative pressure error of a root
-constexpr double RootTolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
-
-bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
 
 // The cubic through two points A < B of the isotherm with their pressures
 // and slopes, over t = (x - A) / (B - A): its slope dp/dx is
