@@ -327,15 +327,16 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // which the steps then reach to well within 1e-9 of the density, as they
 // do everywhere else.
 //
-// A step that passes the root (a convex stretch below it, or a turn of the
-// curvature just before it, as next to the critical region of the mixture)
-// brackets it.  The substitution's passes keep their order wherever
+// Next to the critical region of the mixture, or where the isotherm turns
+// convex below the root, a step may turn the curvature or pass the root.
+// The substitution's passes keep their order wherever
 // g' = 1/2 + (P / p) (1 - X) / 2 > 0, that is X < 1 + p / P: from the ideal
 // gas they then move monotonically to the first root without passing it.
-// Where that holds at every point the steps visited before, and the
-// pressure rises across the bracketing step, no wider than the gas-branch
-// walk's fine step (so that a loop cannot hide inside it), the bracket holds
-// that first root alone, and Newton steps inside it give it.
+// Where that holds at every point the steps visited, and X <= 2 at the
+// step's end too, such a step still shows where that root lies if the
+// pressure rises across it (RisesAcross): a step that stops short of the
+// root passes no root, and one that passes it brackets it alone, and
+// Newton steps inside the bracket give it.
 TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal,
                                                                  const TPressure& AtIdeal) const
 {
@@ -381,21 +382,21 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
         const double error = P - n.P;
         if (keepsCurvature && NewtonConverged(next, n.Slope, P - s.P, error, Tolerance))
             return root(next, n, next + error / n.Slope);
-        if ((error > 0.0) != rising) {
-            // Passed the root.
-            if (!passesOrdered) return none();
+        const bool passed = (error > 0.0) != rising;
+        if (!keepsCurvature || passed) {
+            // The step's ends in the order of their densities.
             const double lo = rising ? rho : next, hi = rising ? next : rho;
             const TPressure& atLo = rising ? s : n;
             const TPressure& atHi = rising ? n : s;
-            const double K3 = mix_.K3();
-            if (K3 * (hi - lo) > FineStep || !Rising(atLo) || !Rising(atHi) ||
-                FallsBetween(lo, atLo, hi, atHi, FineStep / 128.0 / K3))
-                return none();
-            TPressure atLast{};
-            const TRootResult r = RootInBracket(P, {lo, hi, atLo.P, atHi.P}, next + error / n.Slope, atLast);
-            return r.Converged() && Rising(atLast) ? root(r.Value, atLast, r.Value) : TNewtonRoot{};
+            if (!(passesOrdered && next * n.Slope <= XMax * n.P && RisesAcross(lo, atLo, hi, atHi))) return none();
+            if (passed) {
+                TPressure atLast{};
+                const TRootResult r = RootInBracket(P, {lo, hi, atLo.P, atHi.P}, next + error / n.Slope, atLast);
+                return r.Converged() && Rising(atLast) ? root(r.Value, atLast, r.Value) : TNewtonRoot{};
+            }
+            if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance))
+                return root(next, n, next + error / n.Slope);
         }
-        if (!keepsCurvature) return none();
         rho = next;
         s = n;
     }
@@ -588,6 +589,32 @@ bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, c
     const TPressure atMid = Pressure(mid);
     if (!(atMid.Slope > 0.0) || !(atMid.P > AtA.P) || !(AtB.P > atMid.P)) return true;
     return FallsBetween(A, AtA, mid, atMid, Width) || FallsBetween(mid, atMid, B, AtB, Width);
+}
+
+// Whether the pressure rises from A to B, where it rises at both, judged
+// as the gas-branch walk judges its steps: whole where the span is plainly
+// regular and no wider than the walk's coarse step, else on pieces no wider
+// than its fine step, so that no loop of the isotherm hides inside one;
+// none may show a fall.  A span of more than MaxPieces such pieces is not
+// looked at.
+bool TNG_ISO1_Isotherm::RisesAcross(double A, const TPressure& AtA, double B, const TPressure& AtB) const
+{
+    constexpr int MaxPieces = 4;
+    const double K3 = mix_.K3();
+    const bool whole = K3 * (B - A) <= CoarseStep && RegularStep(A, AtA, B, AtB);
+    const double pieces = whole ? 1.0 : std::ceil(K3 * (B - A) / FineStep);
+    if (!Rising(AtA) || !Rising(AtB) || !(pieces >= 1.0 && pieces <= MaxPieces)) return false;
+    const int n = static_cast<int>(pieces);
+    double a = A;
+    TPressure atA = AtA;
+    for (int k = 1; k <= n; ++k) {
+        const double b = k == n ? B : A + (B - A) * k / n;
+        const TPressure atB = k == n ? AtB : Pressure(b);
+        if (!Rising(atB) || !(atB.P > atA.P) || FallsBetween(a, atA, b, atB, FineStep / 128.0 / K3)) return false;
+        a = b;
+        atA = atB;
+    }
+    return true;
 }
 
 // Newton steps inside B from Start, to within RootCloseness of P, or one

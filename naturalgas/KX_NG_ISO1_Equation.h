@@ -190,6 +190,9 @@ private:
     // Whether the pressure falls between the molar densities A < B, at
     // both of which it rises (see the definition).
     bool FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB, double Width) const;
+    // Whether the pressure rises all the way from A to B (see the
+    // definition).
+    bool RisesAcross(double A, const TPressure& AtA, double B, const TPressure& AtB) const;
 
     // B and t_n = C*_n tau^u_n term by term, for the substitution.
     struct TTermwise {
