@@ -391,11 +391,15 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
             if (!(passesOrdered && next * n.Slope <= XMax * n.P && RisesAcross(lo, atLo, hi, atHi))) return none();
             if (passed) {
                 TPressure atLast{};
-                const TRootResult r = RootInBracket(P, {lo, hi, atLo.P, atHi.P}, next + error / n.Slope, atLast);
+                // Closer than the gas branch's 1e-12 of P: X may be as low
+                // as 1/2 here.
+                const TRootResult r =
+                    RootInBracket(P, {lo, hi, atLo.P, atHi.P}, next + error / n.Slope, atLast, 1e-14);
                 return r.Converged() && Rising(atLast) ? root(r.Value, atLast, r.Value) : TNewtonRoot{};
             }
-            if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance))
-                return root(next, n, next + error / n.Slope);
+            // Across the turn the last two errors show no rate of
+            // convergence: only the tolerance ends the steps here.
+            if (std::fabs(error) < Tolerance) return root(next, n, next + error / n.Slope);
         }
         rho = next;
         s = n;
@@ -617,18 +621,19 @@ bool TNG_ISO1_Isotherm::RisesAcross(double A, const TPressure& AtA, double B, co
     return true;
 }
 
-// Newton steps inside B from Start, to within RootCloseness of P, or one
-// step more where that step is shorter than 1e-7 of the density: its error
-// is then of the order of its square, about 1e-14 of the density.  AtLast
+// Newton steps inside B from Start, to within Closeness of P, or one step
+// more where that step is shorter than 1e-7 of the density: its error is
+// then of the order of its square, about 1e-14 of the density.  AtLast
 // receives the last evaluation.
-TRootResult TNG_ISO1_Isotherm::RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast) const
+TRootResult TNG_ISO1_Isotherm::RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast,
+                                             double Closeness) const
 {
     const auto pressure = [&](double r) {
         AtLast = Pressure(r);
         return TValueSlope{AtLast.P, AtLast.Slope};
     };
     TBracketSolveSettings settings;
-    settings.ValueTolerance = RootCloseness * P;
+    settings.ValueTolerance = Closeness * P;
     settings.RelativeStep = 1e-7;
     settings.ResidualTolerance = Max2(1e-6 * P, RootTolerance);
     return SolveRisingInBracket(pressure, P, B, Start, settings);
@@ -648,7 +653,7 @@ double TNG_ISO1_Isotherm::RootNear(double P, double Rho) const
     const TBracket b = step > 0.0 ? TBracket{Rho, Rho + 2.0 * step, at.P}
                                   : TBracket{Rho + 2.0 * step, Rho, std::numeric_limits<double>::quiet_NaN(), at.P};
     TPressure atLast{};
-    const TRootResult r = RootInBracket(P, b, Rho + step, atLast);
+    const TRootResult r = RootInBracket(P, b, Rho + step, atLast, RootCloseness);
     return r.Converged() && Rising(atLast) ? r.Value : Rho;
 }
 
@@ -701,7 +706,7 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
             // Newton from where the cubic through the step's ends meets P.
             TPressure atLast{};
             const double start = TStepCubic(rho, s, next, n).Crossing(P);
-            const TRootResult r = RootInBracket(P, {rho, next, s.P, n.P}, start, atLast);
+            const TRootResult r = RootInBracket(P, {rho, next, s.P, n.P}, start, atLast, RootCloseness);
             // The last evaluation lies within a Newton step of the root.
             if (!r.Converged() || !Rising(atLast)) return {};
             gas.Rho = r.Value;

@@ -160,9 +160,10 @@ private:
     // The damped substitution (throws on an arithmetic fault), finished by
     // Newton steps close to its root; 0 where it finds no stable root.
     double SubstitutionDensity(double P) const;
-    // The root of p(rho) = P by Newton steps inside B from Start (see the
-    // definition); AtLast receives the last evaluation.
-    TRootResult RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast) const;
+    // The root of p(rho) = P by Newton steps inside B from Start, to within
+    // Closeness of P (see the definition); AtLast receives the last
+    // evaluation.
+    TRootResult RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast, double Closeness) const;
     // The root next to Rho, at which the pressure lies within the
     // substitution's tolerance of P; Rho where the steps find none.
     double RootNear(double P, double Rho) const;
