@@ -57,6 +57,14 @@ std::string WithLocaleSeparator(std::string text)
 
 }  // namespace
 
+std::string FormatFixed(double Value, int Decimals)
+{
+    char buffer[400];  // the longest double in fixed point with 17 decimals
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::fixed, Decimals);
+    if (ec != std::errc{}) throw std::runtime_error("number not representable");
+    return WithLocaleSeparator(std::string(buffer, end));
+}
+
 std::string FormatLimit(double Limit)
 {
     const double r = RoundToSixDigits(Limit);

@@ -38,6 +38,10 @@ std::string_view ToStringView(const KX_ShortString& Text) noexcept;
 // library's current locale.
 std::string FormatLimit(double Limit);
 
+// Value rounded once to Decimals decimals in fixed point, with the decimal
+// separator of the C library's current locale.
+std::string FormatFixed(double Value, int Decimals);
+
 // The comparison that makes an input fail against its limit: "<", "<=",
 // ">" and ">=" of the range messages.
 enum class TLimit : std::uint8_t { Below, BelowOrAt, Above, AboveOrAt };

@@ -172,6 +172,15 @@ struct TDensityPowers {
     }
 };
 
+using TPressure = TNG_ISO1_Isotherm::TPressure;
+
+constexpr double FineStep = 0.1;         // reduced density: finer than a loop of the isotherm
+constexpr double CoarseStep = 0.5;       // reduced density, where the isotherm is plainly regular
+constexpr double RootCloseness = 1e-12;  // relative pressure error of a root
+constexpr double RootTolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
+
+bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
+
 }  // namespace
 
 TNG_ISO1_Isotherm::TNG_ISO1_Isotherm(const TNG_ISO1_Mixture& Mix, double Tau) : mix_(Mix), tau_(Tau)
@@ -317,6 +326,17 @@ TNG_ISO1_Isotherm::TPressure TNG_ISO1_Isotherm::Pressure(double Rho) const
 // substitution's tolerance, its first pass stops next to the same root,
 // which the steps then reach to well within 1e-9 of the density, as they
 // do everywhere else.
+//
+// Next to the critical region of the mixture, or where the isotherm turns
+// convex below the root, a step may turn the curvature or pass the root.
+// The substitution's passes keep their order wherever
+// g' = 1/2 + (P / p) (1 - X) / 2 > 0, that is X < 1 + p / P: from the ideal
+// gas they then move monotonically to the first root without passing it.
+// Where that holds at every point the steps visited, and X <= 2 at the
+// step's end too, such a step still shows where that root lies if the
+// pressure rises across it (RisesAcross): a step that stops short of the
+// root passes no root, and one that passes it brackets it alone, and
+// Newton steps inside the bracket give it.
 TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double Ideal,
                                                                  const TPressure& AtIdeal) const
 {
@@ -341,23 +361,46 @@ TNG_ISO1_Isotherm::TNewtonRoot TNG_ISO1_Isotherm::NewtonDensity(double P, double
         if (std::fabs(error0) / Tolerance * PowInt(rate, MaxSubstitutionPasses) > 1.0) return {};
         return {Root, false};
     };
+    // X < 1 + p / P, with p > 0.
+    const auto ordered = [&](double Rho, const TPressure& At) { return Rho * At.Slope * P < (P + At.P) * At.P; };
+    bool passesOrdered = true;
     for (int step = 0; step < 50; ++step) {
         if (!(s.P > 0.0 && s.Slope > 0.0 && rho * s.Slope <= XMax * s.P)) return {};
+        passesOrdered = passesOrdered && ordered(rho, s);
         const double next = rho + (P - s.P) / s.Slope;
         if (!(next > 0.0)) return {};
         const TPressure n = Pressure(next);
         if (!std::isfinite(n.P) || !std::isfinite(n.Slope)) return {};
+        const auto none = [&] { return TNewtonRoot{0.0, n.Slope > 0.0 && flat(next, n)}; };
         // The isotherm keeps its curvature over the step: the slope does
         // not grow along the path and the secant lies between the two
         // tangents (up to the rounding of the secant).  A step across a
         // loop of the isotherm breaks this.
         const double secant = (n.P - s.P) / (next - rho);
         const double slack = 1e-15 * (std::fabs(n.P) + std::fabs(s.P)) / std::fabs(next - rho);
-        if (!(n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack))
-            return {0.0, n.Slope > 0.0 && flat(next, n)};
+        const bool keepsCurvature = n.Slope <= s.Slope + slack && secant <= s.Slope + slack && secant >= n.Slope - slack;
         const double error = P - n.P;
-        if (NewtonConverged(next, n.Slope, P - s.P, error, Tolerance)) return root(next, n, next + error / n.Slope);
-        if ((error > 0.0) != rising) return {0.0, n.Slope > 0.0 && flat(next, n)};  // passed the root
+        if (keepsCurvature && NewtonConverged(next, n.Slope, P - s.P, error, Tolerance))
+            return root(next, n, next + error / n.Slope);
+        const bool passed = (error > 0.0) != rising;
+        if (!keepsCurvature || passed) {
+            // The step's ends in the order of their densities.
+            const double lo = rising ? rho : next, hi = rising ? next : rho;
+            const TPressure& atLo = rising ? s : n;
+            const TPressure& atHi = rising ? n : s;
+            if (!(passesOrdered && next * n.Slope <= XMax * n.P && RisesAcross(lo, atLo, hi, atHi))) return none();
+            if (passed) {
+                TPressure atLast{};
+                // Closer than the gas branch's 1e-12 of P: X may be as low
+                // as 1/2 here.
+                const TRootResult r =
+                    RootInBracket(P, {lo, hi, atLo.P, atHi.P}, next + error / n.Slope, atLast, 1e-14);
+                return r.Converged() && Rising(atLast) ? root(r.Value, atLast, r.Value) : TNewtonRoot{};
+            }
+            // Across the turn the last two errors show no rate of
+            // convergence: only the tolerance ends the steps here.
+            if (std::fabs(error) < Tolerance) return root(next, n, next + error / n.Slope);
+        }
         rho = next;
         s = n;
     }
@@ -406,7 +449,8 @@ double TNG_ISO1_Isotherm::NewtonFinish(double P, double Rho, const TPressure& At
 // way; the root they close in on is then the first one on that side, and
 // rounding in the pressure moves each pass by a few units in the last
 // place without changing where they go.  Such passes run on the grouped
-// pressure until NewtonFinish can take over.  A pass that crosses the
+// pressure until NewtonFinish can take over, or until one stops within
+// the tolerance, where RootNear finishes it.  A pass that crosses the
 // root, a falling isotherm or a density that is not positive gives 0, and
 // the substitution then runs on its own from the start.
 double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPressure& AtIdeal,
@@ -420,10 +464,12 @@ double TNG_ISO1_Isotherm::MonotoneSubstitution(double P, double Ideal, const TPr
         const TPressure s = pass == 1 ? AtIdeal : Pressure(rho);
         if (!(std::isfinite(s.P) && std::isfinite(s.Slope) && s.P > 0.0 && s.Slope > 0.0)) return 0.0;
         if (pass == 1) below = s.P < P;
-        // Within the tolerance the substitution's own last pass decides.
-        const bool met = std::fabs(P - s.P) < 1e-6;
-        if (!(below ? s.P < P : s.P > P) || met) {
-            if (pass > 1 && !met) Crossing = below ? TCrossing{last, rho, atLast, s} : TCrossing{rho, last, s, atLast};
+        // A pass within the tolerance is where the substitution stops (its
+        // own sum of the terms may stop one pass later, next to the same
+        // root): Newton steps finish it there.
+        if (std::fabs(P - s.P) < 1e-6) return RootNear(P, rho);
+        if (!(below ? s.P < P : s.P > P)) {
+            if (pass > 1) Crossing = below ? TCrossing{last, rho, atLast, s} : TCrossing{rho, last, s, atLast};
             return 0.0;
         }
         // Newton steps from within 1 % of the pressure, again from within
@@ -472,15 +518,6 @@ double TNG_ISO1_Isotherm::SubstitutionDensity(double P) const
 }
 
 namespace {
-
-using TPressure = TNG_ISO1_Isotherm::TPressure;
-
-constexpr double FineStep = 0.1;         // reduced density: finer than a loop of the isotherm
-constexpr double CoarseStep = 0.5;       // reduced density, where the isotherm is plainly regular
-constexpr double RootCloseness = 1e-12;  // relative pressure error of a root
-constexpr double RootTolerance = 1e-6;   // bar, the substitution's, where rounding allows no less
-
-bool Rising(const TPressure& At) { return At.Slope > 0.0 && std::isfinite(At.Slope) && std::isfinite(At.P); }
 
 // The cubic through two points A < B of the isotherm with their pressures
 // and slopes, over t = (x - A) / (B - A): its slope dp/dx is
@@ -558,18 +595,45 @@ bool TNG_ISO1_Isotherm::FallsBetween(double A, const TPressure& AtA, double B, c
     return FallsBetween(A, AtA, mid, atMid, Width) || FallsBetween(mid, atMid, B, AtB, Width);
 }
 
-// Newton steps inside B from Start, to within RootCloseness of P, or one
-// step more where that step is shorter than 1e-7 of the density: its error
-// is then of the order of its square, about 1e-14 of the density.  AtLast
+// Whether the pressure rises from A to B, where it rises at both, judged
+// as the gas-branch walk judges its steps: whole where the span is plainly
+// regular and no wider than the walk's coarse step, else on pieces no wider
+// than its fine step, so that no loop of the isotherm hides inside one;
+// none may show a fall.  A span of more than MaxPieces such pieces is not
+// looked at.
+bool TNG_ISO1_Isotherm::RisesAcross(double A, const TPressure& AtA, double B, const TPressure& AtB) const
+{
+    constexpr int MaxPieces = 4;
+    const double K3 = mix_.K3();
+    const bool whole = K3 * (B - A) <= CoarseStep && RegularStep(A, AtA, B, AtB);
+    const double pieces = whole ? 1.0 : std::ceil(K3 * (B - A) / FineStep);
+    if (!Rising(AtA) || !Rising(AtB) || !(pieces >= 1.0 && pieces <= MaxPieces)) return false;
+    const int n = static_cast<int>(pieces);
+    double a = A;
+    TPressure atA = AtA;
+    for (int k = 1; k <= n; ++k) {
+        const double b = k == n ? B : A + (B - A) * k / n;
+        const TPressure atB = k == n ? AtB : Pressure(b);
+        if (!Rising(atB) || !(atB.P > atA.P) || FallsBetween(a, atA, b, atB, FineStep / 128.0 / K3)) return false;
+        a = b;
+        atA = atB;
+    }
+    return true;
+}
+
+// Newton steps inside B from Start, to within Closeness of P, or one step
+// more where that step is shorter than 1e-7 of the density: its error is
+// then of the order of its square, about 1e-14 of the density.  AtLast
 // receives the last evaluation.
-TRootResult TNG_ISO1_Isotherm::RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast) const
+TRootResult TNG_ISO1_Isotherm::RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast,
+                                             double Closeness) const
 {
     const auto pressure = [&](double r) {
         AtLast = Pressure(r);
         return TValueSlope{AtLast.P, AtLast.Slope};
     };
     TBracketSolveSettings settings;
-    settings.ValueTolerance = RootCloseness * P;
+    settings.ValueTolerance = Closeness * P;
     settings.RelativeStep = 1e-7;
     settings.ResidualTolerance = Max2(1e-6 * P, RootTolerance);
     return SolveRisingInBracket(pressure, P, B, Start, settings);
@@ -589,7 +653,7 @@ double TNG_ISO1_Isotherm::RootNear(double P, double Rho) const
     const TBracket b = step > 0.0 ? TBracket{Rho, Rho + 2.0 * step, at.P}
                                   : TBracket{Rho + 2.0 * step, Rho, std::numeric_limits<double>::quiet_NaN(), at.P};
     TPressure atLast{};
-    const TRootResult r = RootInBracket(P, b, Rho + step, atLast);
+    const TRootResult r = RootInBracket(P, b, Rho + step, atLast, RootCloseness);
     return r.Converged() && Rising(atLast) ? r.Value : Rho;
 }
 
@@ -642,7 +706,7 @@ TNG_ISO1_Isotherm::TGasBranch TNG_ISO1_Isotherm::GasBranch(double P) const
             // Newton from where the cubic through the step's ends meets P.
             TPressure atLast{};
             const double start = TStepCubic(rho, s, next, n).Crossing(P);
-            const TRootResult r = RootInBracket(P, {rho, next, s.P, n.P}, start, atLast);
+            const TRootResult r = RootInBracket(P, {rho, next, s.P, n.P}, start, atLast, RootCloseness);
             // The last evaluation lies within a Newton step of the root.
             if (!r.Converged() || !Rising(atLast)) return {};
             gas.Rho = r.Value;
@@ -699,11 +763,12 @@ bool TNG_ISO1_Isotherm::SubstitutionConfined(double P, double Ideal, const TGasB
 double TNG_ISO1_Isotherm::SolveDensity(double P, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     // Where the passes that cross P predict at least this X at the root,
-    // the substitution contracts at 3/4 or slower per pass (or not at all),
-    // and the gas branch is searched before it runs.  The prediction
-    // exceeds X by up to about 0.17 below X = 3.5 and falls short of it by
-    // less than 1e-4 above; an error costs time only.
-    constexpr double PredictedSlow = 3.45;
+    // they swing around it (g' = 1 - X / 2 < 0) and close in at |1 - X/2|
+    // per pass on the term-by-term sum: the gas branch is searched before
+    // they run, which costs less than their passes from X = 2 on.  The
+    // prediction exceeds X by up to about 0.17 below X = 3.5 and falls
+    // short of it by less than 1e-4 above; an error costs time only.
+    constexpr double PredictedSlow = 2.0;
     ErrorMsg.clear();
     ErrorCode = 0;
     std::optional<TGasBranch> gas;  // searched at most once

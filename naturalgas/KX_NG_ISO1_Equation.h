@@ -110,7 +110,7 @@ public:
     //   substitution heads for it (NewtonDensity, MonotoneSubstitution,
     //   NewtonFinish);
     // - taken from the gas branch where the substitution would contract
-    //   slowly (NewtonDensity ends Flat, or the passes predict X >= 3.45)
+    //   slowly (NewtonDensity ends Flat, or the passes predict X >= 2)
     //   and the gas branch shows that it can stop next to no other root
     //   (SubstitutionConfined);
     // - elsewhere from the substitution itself, finished by Newton steps
@@ -160,9 +160,10 @@ private:
     // The damped substitution (throws on an arithmetic fault), finished by
     // Newton steps close to its root; 0 where it finds no stable root.
     double SubstitutionDensity(double P) const;
-    // The root of p(rho) = P by Newton steps inside B from Start (see the
-    // definition); AtLast receives the last evaluation.
-    TRootResult RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast) const;
+    // The root of p(rho) = P by Newton steps inside B from Start, to within
+    // Closeness of P (see the definition); AtLast receives the last
+    // evaluation.
+    TRootResult RootInBracket(double P, const TBracket& B, double Start, TPressure& AtLast, double Closeness) const;
     // The root next to Rho, at which the pressure lies within the
     // substitution's tolerance of P; Rho where the steps find none.
     double RootNear(double P, double Rho) const;
@@ -190,6 +191,9 @@ private:
     // Whether the pressure falls between the molar densities A < B, at
     // both of which it rises (see the definition).
     bool FallsBetween(double A, const TPressure& AtA, double B, const TPressure& AtB, double Width) const;
+    // Whether the pressure rises all the way from A to B (see the
+    // definition).
+    bool RisesAcross(double A, const TPressure& AtA, double B, const TPressure& AtB) const;
 
     // B and t_n = C*_n tau^u_n term by term, for the substitution.
     struct TTermwise {

@@ -109,22 +109,19 @@ bool PressureFails(std::string_view Function, double P, std::string& Message, st
            RangeFails(kx::TLimit::Above, NG_ISO1_Library, Function, P, PMax, "Pressure", "bar(a)", ecPressureHigh, Message, Code);
 }
 
-// Heat capacities and the isentropic exponent of a state are positive.  Far
-// outside the gas phase the equation gives values that are not, for
-// instance cv < 0 for dense mixtures with several per cent of nonane:
-// those are no values of the state.
-double Positive(double x)
-{
-    if (!(x > 0.0)) RaiseArithmeticFault("heat capacity or exponent not positive");
-    return x;
-}
+// What a state refused as not stable reports under the function's name:
+// a failure of the state, not of the computation, worded as the Helmholtz
+// libraries word it.
+constexpr std::string_view NotStableText = "No stable state (cv or dP/dD not above zero).";
 
-// The property at the solved state.  Where Slope is given (enthalpy and
-// entropy), it receives the derivative of the property with respect to the
-// temperature at constant pressure, cp or cp / T, from the same evaluation;
-// it is left alone where that derivative is not positive.
-double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
-                         const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P, double* Slope = nullptr)
+// The property at the solved state, or none where the state is not stable.
+// Where Slope is given (enthalpy and entropy), it receives the derivative of
+// the property with respect to the temperature at constant pressure, cp or
+// cp / T, from the same evaluation; it is left alone where that derivative
+// is not positive.
+std::optional<double> PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
+                                        const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P,
+                                        double* Slope = nullptr)
 {
     const double R = NG_ISO1_GasConstant;
     const double T = 1.0 / Tau;
@@ -146,7 +143,7 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
     // does.
     const bool cvPositive = ideal != TNG_ISO1_IdealPart::None ? -A2 > 0.0
                             : -A2 >= 0.0 || Isotherm.IdealCvFloor() - A2 > 0.0 || Isotherm.IdealCv() - A2 > 0.0;
-    if (!(X > 0.0) || !cvPositive) RaiseArithmeticFault("no stable gas state");
+    if (!(X > 0.0) || !cvPositive) return std::nullopt;
     switch (Property) {
     case TNG_ISO1_Property::Z: return Divide(Mix.K3() * P * 100.0, Rhor * R * T);
     case TNG_ISO1_Property::D: return rho * M;
@@ -158,12 +155,16 @@ double PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Is
         const double slope = Property == TNG_ISO1_Property::S ? cp * Tau : cp;
         if (slope > 0.0 && std::isfinite(slope)) *Slope = slope;
     }
+    // cp, cv and the isentropic exponent of a stable state are positive;
+    // rounding alone could make them not so, and such a value is refused
+    // with the state.
+    const auto positive = [](double x) { return x > 0.0 ? std::optional<double>(x) : std::nullopt; };
     switch (Property) {
     case TNG_ISO1_Property::H: return Divide(R * T * (d.TauAlphaT + d.Z), M);
     case TNG_ISO1_Property::S: return Divide(R * (d.TauAlphaT - d.Alpha), M);
-    case TNG_ISO1_Property::Cv: return Positive(Divide(-R * A2, M));
-    case TNG_ISO1_Property::Cp: return Positive(Divide(R * (Divide(Y * Y, X) - A2), M));
-    case TNG_ISO1_Property::K: return Positive(Divide(X - Divide(Y * Y, A2), d.Z));
+    case TNG_ISO1_Property::Cv: return positive(Divide(-R * A2, M));
+    case TNG_ISO1_Property::Cp: return positive(Divide(R * (Divide(Y * Y, X) - A2), M));
+    case TNG_ISO1_Property::K: return positive(Divide(X - Divide(Y * Y, A2), d.Z));
     case TNG_ISO1_Property::W: return Sqrt(T * (X - Divide(Y * Y, A2)) * Divide(R, M) * 1000.0);
     case TNG_ISO1_Property::JTC:
         return Divide(Mix.K3() * (Y - X) * 100.0, (Y * Y - A2 * X) * R * Rhor);
@@ -202,7 +203,13 @@ double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, do
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;
         }
-        return PropertyFromState(Property, isotherm, *Mix, rhor, tau, P, Slope);
+        const std::optional<double> value = PropertyFromState(Property, isotherm, *Mix, rhor, tau, P, Slope);
+        if (!value) {
+            msg = NG_JoinMessage(f.Prefix, NotStableText);
+            code = ecUnknown;
+            return 0.0;
+        }
+        return *value;
     });
 }
 

@@ -7,7 +7,9 @@
 #include "MathUtils.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace kx::ng {
 
@@ -225,11 +227,28 @@ bool InputFails(double P, double T, double Hs, double d, double xCO2, double xH2
 
 // The hydrocarbon fraction needs no such test: Hs at least 20 MJ/m3 leaves
 // x1 above 0.26 everywhere in the ranges.
+// The derived nitrogen in mol% as the message shows it: rounded once, to
+// three decimals, or where those would show the cut itself (-2.000 for
+// -2.0000197), to as many more as show the figure below it.  A fraction
+// below NitrogenMin is below the cut also in per cent, so 17 decimals, more
+// than the double holds, always do.
+std::string NitrogenFigure(double PerCent)
+{
+    constexpr double Cut = 100.0 * NitrogenMin;
+    int decimals = 3;
+    for (char buffer[400]; decimals < 17; ++decimals) {
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, PerCent, std::chars_format::fixed, decimals);
+        double shown = 0.0;
+        if (ec == std::errc{} && std::from_chars(buffer, end, shown).ec == std::errc{} && shown < Cut) break;
+    }
+    return kx::FormatFixed(PerCent, decimals);
+}
+
 [[gnu::cold]] double InconsistentGas(const TFractions& x, std::string& Message, std::int32_t& Code)
 {
     Message.assign(SGERG88A_ZPT_Name)
         .append("; Inconsistent gas data: nitrogen ")
-        .append(kx::FormatLimit(100.0 * x.x2))
+        .append(NitrogenFigure(100.0 * x.x2))
         .append(" mol%.");
     Code = ecInconsistentGas;
     return 0.0;

@@ -8,11 +8,12 @@
 // dioxide at 300 bar(a) and -23.15 °C, where it diverges too, beside the
 // same functions at 100 bar(a) and 25 °C, where it converges.
 //
-// The densities where the substitution contracts slowly (rho dP/drho / P at
-// the root between 3.5 and 4 in cold dense rich gas, below 0.5 in the flat
-// pocket of carbon-dioxide-rich heavy gas) also report, as the counter
-// "ratio", their time over that of the same gas at 100 bar(a) and 25 °C,
-// measured in the same process.
+// The densities where the substitution contracts slowly or not at all
+// (X = rho dP/drho / P at the root from 2 to 4.9 in cold dense rich gas, a
+// band of states named by their X; below 0.5 in the flat pocket of
+// carbon-dioxide-rich heavy gas) also report, as the counter "ratio", their
+// time over that of the same gas at 100 bar(a) and 25 °C, measured in the
+// same process.
 #include "KX_NG_ISO1_400.h"
 
 #include <benchmark/benchmark.h>
@@ -141,14 +142,42 @@ void BM_TPH_CO2RichGas300barCold(benchmark::State& state)
     RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, 300.0, -23.15, CarbonDioxideRichGas.Comp);
 }
 
-void BM_DPT_PropaneMax273barCold(benchmark::State& state)
-{
-    RunWithRatio(state, KX_NG_ISO1_DPT_, 273.5, -21.15, PropaneMaxGas.Comp);
-}
-void BM_DPT_RichLng280barCold(benchmark::State& state)
-{
-    RunWithRatio(state, KX_NG_ISO1_DPT_, 280.0, -22.65, RichLngGas.Comp);
-}
+// The dense band: each gas from X = 2 up to its largest X in the range.
+struct TBandState {
+    const char* Name;
+    const TGas& Gas;
+    double P, T;  // bar(a), °C
+};
+const TBandState DenseBand[] = {
+    {"BM_DPT_RichLng/X:2.00", RichLngGas, 163.8, -23.15},
+    {"BM_DPT_RichLng/X:2.50", RichLngGas, 191.8, -23.15},
+    {"BM_DPT_RichLng/X:3.00", RichLngGas, 225.9, -23.15},
+    {"BM_DPT_RichLng/X:3.29", RichLngGas, 250.0, -23.15},
+    {"BM_DPT_RichLng/X:3.57", RichLngGas, 280.0, -22.65},
+    {"BM_DPT_RichLng/X:3.77", RichLngGas, 300.0, -23.15},
+    {"BM_DPT_PropaneMax/X:2.00", PropaneMaxGas, 189.9, -10.0},
+    {"BM_DPT_PropaneMax/X:2.50", PropaneMaxGas, 226.4, -10.0},
+    {"BM_DPT_PropaneMax/X:3.00", PropaneMaxGas, 271.1, -10.0},
+    {"BM_DPT_PropaneMax/X:3.27", PropaneMaxGas, 300.0, -10.0},
+    {"BM_DPT_PropaneMax/X:3.78", PropaneMaxGas, 273.5, -21.15},
+    {"BM_DPT_PropaneMax/X:3.99", PropaneMaxGas, 300.0, -23.15},
+    {"BM_DPT_DenseRich/X:2.00", DenseRichGas, 156.5, -20.0},
+    {"BM_DPT_DenseRich/X:3.00", DenseRichGas, 210.5, -20.0},
+    {"BM_DPT_DenseRich/X:4.00", DenseRichGas, 296.2, -20.0},
+    {"BM_DPT_HeavyCO2Gas/X:2.00", HeavyCarbonDioxideGas, 128.7, -23.15},
+    {"BM_DPT_HeavyCO2Gas/X:3.00", HeavyCarbonDioxideGas, 162.5, -23.15},
+    {"BM_DPT_HeavyCO2Gas/X:4.00", HeavyCarbonDioxideGas, 214.2, -23.15},
+    {"BM_DPT_HeavyCO2Gas/X:4.91", HeavyCarbonDioxideGas, 300.0, -23.15},
+};
+
+[[maybe_unused]] const bool DenseBandRegistered = [] {
+    for (const TBandState& s : DenseBand)
+        benchmark::RegisterBenchmark(s.Name, [&s](benchmark::State& state) {
+            RunWithRatio(state, KX_NG_ISO1_DPT_, s.P, s.T, s.Gas.Comp);
+        });
+    return true;
+}();
+
 void BM_HPT_RichLng280barCold(benchmark::State& state)
 {
     RunWithRatio(state, KX_NG_ISO1_HPT_, 280.0, -22.65, RichLngGas.Comp);
@@ -180,8 +209,6 @@ BENCHMARK(BM_TPH_CO2RichGas100bar);
 BENCHMARK(BM_DPT_CO2RichGas300barCold);
 BENCHMARK(BM_HPT_CO2RichGas300barCold);
 BENCHMARK(BM_TPH_CO2RichGas300barCold);
-BENCHMARK(BM_DPT_PropaneMax273barCold);
-BENCHMARK(BM_DPT_RichLng280barCold);
 BENCHMARK(BM_HPT_RichLng280barCold);
 BENCHMARK(BM_DPT_HeavyCO2Gas70barCold);
 BENCHMARK(BM_HPT_HeavyCO2Gas70barCold);

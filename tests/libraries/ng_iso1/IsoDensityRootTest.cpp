@@ -3,7 +3,8 @@
 // pressures, where the ideal gas already meets the pressure within 1e-6
 // bar; in the flat pocket of carbon-dioxide-rich heavy gas near 70 bar and
 // -23 °C (rho dP/drho / P below 0.5); and in cold dense rich gas, where
-// rho dP/drho / P lies between 3.5 and 4.  The inverse functions then answer
+// rho dP/drho / P lies between 2 and 4.9 and the substitution's passes swing
+// around the root.  The inverse functions then answer
 // the exact enthalpy and entropy of every such state.  Values against NIST's
 // AGA8 DETAIL code, and against the root found here by a scan of the
 // isotherm and bisection.
@@ -134,12 +135,17 @@ TEST(IsoDensityRoot, DensitiesOfNistsAga8Detail)
 
 // Every density of the three regions, for the four gases, within 1e-10 of
 // the root (the substitution's stop at 1e-6 bar left up to 3.5e-5 at the
-// lowest pressures, 2.2e-8 in the pocket and 8e-10 in the dense band).
+// lowest pressures, 2.2e-8 in the pocket and 8e-10 in the dense band).  The
+// dense band runs from X = 2 (about 130 to 190 bar at the cold end) to the
+// largest X of the range; between them, at 85 to 120 bar, the cold gases
+// pass their critical region, where the isotherm turns its curvature next
+// to the root.
 TEST(IsoDensityRoot, EveryDensityIsTheGasBranchRoot)
 {
-    const double pressures[] = {0.01, 0.014, 0.02, 0.03, 60.0, 64.0, 68.0, 70.0, 72.0, 74.0,
-                                260.0, 270.0, 273.5, 280.0, 290.0, 300.0};
-    const double temperatures[] = {-23.15, -22.65, -21.15, -20.0, 25.0};
+    const double pressures[] = {0.01,  0.014, 0.02,  0.03,  60.0,  64.0,  68.0,  70.0,  72.0,  74.0,
+                                85.0,  90.0,  95.0,  100.0, 105.0, 110.0, 120.0, 128.7, 150.0, 163.8,
+                                190.0, 210.0, 230.0, 250.0, 260.0, 270.0, 273.5, 280.0, 290.0, 300.0};
+    const double temperatures[] = {-23.15, -22.65, -21.15, -20.0, -10.0, 0.0, 25.0};
     ForEachState(temperatures, pressures, [](const TKX_NG_ISO1_Comp& comp, const TGasState& state, double t, double P) {
         const TCallResult d = Call(KX_NG_ISO1_DPT_, P, t, comp);
         ASSERT_EQ(d.Code, 0) << d.Message;

@@ -109,59 +109,87 @@ double GasBranchCrossing(const TNG_ISO1_Mixture& mix, const TNG_ISO1_Isotherm& i
     return 0.0;
 }
 
+// What the solver's density at P must be, by the reference substitution and
+// a scan of the isotherm; counts the outcome.
+struct TOutcomes {
+    int Compared = 0, GasBranch = 0, Failures = 0;
+};
+
+void ExpectSolverDensity(const TNG_ISO1_Mixture& mix, double t, double P, TOutcomes& n)
+{
+    const double K3 = mix.K3();
+    const double tau = 1.0 / (t + 273.15);
+    const TNG_ISO1_Isotherm iso(mix, tau);
+    auto pressure = [&](double r) { return r / K3 * R * iso.Z(r) / tau / 100.0; };
+    const TReference ref = Substitution(mix, iso, tau, P);
+    std::string msg;
+    std::int32_t code = -1;
+    const double rhor = iso.SolveDensity(P, msg, code);
+    ++n.Compared;
+    if (ref.Code == 0) {
+        // Both densities meet the substitution's own test: their pressures
+        // agree within 1e-6 bar.
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_NEAR(pressure(rhor), pressure(ref.Rhor), 1e-6);
+        EXPECT_NEAR(pressure(rhor), P, 1e-6);
+        return;
+    }
+    const double crossing = GasBranchCrossing(mix, iso, tau, P);
+    if (code != 0) {
+        ++n.Failures;
+        EXPECT_EQ(code, 68) << msg;
+        EXPECT_EQ(msg, "No convergence while resolving density.");
+        EXPECT_EQ(rhor, 0.0);
+        EXPECT_EQ(crossing, 0.0);
+        return;
+    }
+    // The pressure reached, rising there, and on the scan rising from zero
+    // density to the grid step that holds the root.
+    ++n.GasBranch;
+    EXPECT_NEAR(pressure(rhor), P, 1e-6 * std::fmax(1.0, 1e-3 * P));
+    EXPECT_GT(pressure(rhor * (1.0 + 1e-7)), pressure(rhor * (1.0 - 1e-7)));
+    EXPECT_GT(crossing, 0.0);
+    EXPECT_GT(rhor, crossing - 5e-3 - 1e-12);
+    EXPECT_LE(rhor, crossing + 1e-12);
+}
+
 TEST(IsoDensitySolver, SubstitutionRootWhereItConvergesElseTheGasBranch)
 {
     std::vector<double> pressures = {1e-300, 1e-9, 1e-3, 0.1, 1.0, 1.01325};
     for (double P = 5.0; P <= 300.0; P += 5.0) pressures.push_back(P);
-    int compared = 0, gasBranch = 0, failures = 0;
+    TOutcomes n;
     const std::vector<TKX_NG_ISO1L_Comp> gases = Gases();
     for (const TKX_NG_ISO1L_Comp& gas : gases) {
         const TNG_ISO1_Mixture mix(gas);
-        const double K3 = mix.K3();
         for (double t = -23.15; t <= 76.86; t += 2.5) {
-            const double tau = 1.0 / (t + 273.15);
-            const TNG_ISO1_Isotherm iso(mix, tau);
-            auto pressure = [&](double r) { return r / K3 * R * iso.Z(r) / tau / 100.0; };
             for (const double P : pressures) {
                 SCOPED_TRACE(::testing::Message() << "gas " << &gas - gases.data() << " at " << P << " bar, " << t);
-                const TReference ref = Substitution(mix, iso, tau, P);
-                std::string msg;
-                std::int32_t code = -1;
-                const double rhor = iso.SolveDensity(P, msg, code);
-                ++compared;
-                if (ref.Code == 0) {
-                    // Both densities meet the substitution's own test: their
-                    // pressures agree within 1e-6 bar.
-                    ASSERT_EQ(code, 0) << msg;
-                    EXPECT_NEAR(pressure(rhor), pressure(ref.Rhor), 1e-6);
-                    EXPECT_NEAR(pressure(rhor), P, 1e-6);
-                    continue;
-                }
-                const double crossing = GasBranchCrossing(mix, iso, tau, P);
-                if (code != 0) {
-                    ++failures;
-                    EXPECT_EQ(code, 68) << msg;
-                    EXPECT_EQ(msg, "No convergence while resolving density.");
-                    EXPECT_EQ(rhor, 0.0);
-                    EXPECT_EQ(crossing, 0.0);
-                    continue;
-                }
-                // The pressure reached, rising there, and on the scan rising
-                // from zero density to the grid step that holds the root.
-                ++gasBranch;
-                EXPECT_NEAR(pressure(rhor), P, 1e-6 * std::fmax(1.0, 1e-3 * P));
-                EXPECT_GT(pressure(rhor * (1.0 + 1e-7)), pressure(rhor * (1.0 - 1e-7)));
-                EXPECT_GT(crossing, 0.0);
-                EXPECT_GT(rhor, crossing - 5e-3 - 1e-12);
-                EXPECT_LE(rhor, crossing + 1e-12);
+                ExpectSolverDensity(mix, t, P, n);
             }
         }
     }
     // The grid reaches states where the substitution diverges, and states
     // with no gas branch up to the pressure.
-    EXPECT_GT(gasBranch, 1000);
-    EXPECT_GT(failures, 1000);
-    EXPECT_GT(compared, 50000);
+    EXPECT_GT(n.GasBranch, 1000);
+    EXPECT_GT(n.Failures, 1000);
+    EXPECT_GT(n.Compared, 50000);
+}
+
+// Methane with 40 % propane inside its two-phase region: the isotherm
+// flattens (rho dP/drho / P about 0.04) and loops just below 41 bar, and
+// rises again to a liquid-like branch.  A Newton step from the flat part
+// spans the loop; the gas branch still ends below the pressure (code 68).
+TEST(IsoDensitySolver, NewtonStepAcrossALoopFindsNoRoot)
+{
+    const TNG_ISO1_Mixture mix(Groups({{gMethane, 60.0}, {gPropane, 40.0}}));
+    TOutcomes n;
+    for (double t = -4.6; t <= -4.2; t += 0.002) {
+        for (const double P : {50.0, 50.833333333333336, 52.0}) {
+            SCOPED_TRACE(::testing::Message() << P << " bar, " << t);
+            ExpectSolverDensity(mix, t, P, n);
+        }
+    }
+    EXPECT_GT(n.Failures, 100);
 }
 
 }  // namespace

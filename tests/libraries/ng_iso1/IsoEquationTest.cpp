@@ -199,7 +199,7 @@ TEST(IsoEquation, InverseRangeStartsAtTheLowestGasState)
     // function quotes the failure at the lower end whole: n-decane at 2 bar.
     const TCallResult t = Call(KX_NG_ISO1_TPH_, 2.0, 0.0, Gas({{16, 100.0}}));
     EXPECT_EQ(t.Code, 1);
-    EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; Unknown Error.");
+    EXPECT_EQ(t.Message, "KX_NG_ISO1_TPH; KX_NG_ISO1_HPT; No stable state (cv or dP/dD not above zero).");
 }
 
 // A typical pipeline gas.
@@ -350,8 +350,9 @@ TEST(IsoEquation, DensityIsPositiveOrAFailure)
     }
     // 15 is n-nonane.
     const TKX_NG_ISO1_Comp nonane = Gas({{cMethane, 90.0}, {15, 10.0}});
-    const std::pair<TPTFunction, std::string> negative[] = {{KX_NG_ISO1_CvPT_, "KX_NG_ISO1_CvPT; Unknown Error."},
-                                                             {KX_NG_ISO1_KPT_, "KX_NG_ISO1_KPT; Unknown Error."}};
+    const std::pair<TPTFunction, std::string> negative[] = {
+        {KX_NG_ISO1_CvPT_, "KX_NG_ISO1_CvPT; No stable state (cv or dP/dD not above zero)."},
+        {KX_NG_ISO1_KPT_, "KX_NG_ISO1_KPT; No stable state (cv or dP/dD not above zero)."}};
     for (const auto& [f, message] : negative) {
         const TCallResult r = Call(f, 250.0, 0.0, nonane);
         EXPECT_EQ(r.Value, 0.0) << message;

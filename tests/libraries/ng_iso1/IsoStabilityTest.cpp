@@ -1,7 +1,8 @@
 // Far outside its composition range the gas-phase equation has densities
 // at which cp, cv or dP/drho is not positive: no state of a gas.  No
-// property function returns a value there, and the inversions return no
-// state that lies there.
+// property function returns a value there (each reports code 1 with the
+// stability text, as the Helmholtz libraries do), and the inversions return
+// no state that lies there.
 #include "NgIso1Calls.h"
 
 #include "KX_NG_ISO1_Equation.h"
@@ -57,8 +58,42 @@ void ExpectValuesOnlyForStableStates(const TKX_NG_ISO1_Comp& comp, double P, dou
             EXPECT_EQ(r.Value, 0.0);
             if (state.Found) {
                 EXPECT_EQ(r.Code, 1);
-                EXPECT_TRUE(r.Message.ends_with("PT; Unknown Error.")) << r.Message;
+                EXPECT_TRUE(r.Message.ends_with("PT; No stable state (cv or dP/dD not above zero).")) << r.Message;
             }
+        }
+    }
+}
+
+// Rich gases far outside the composition limits whose gas-branch density
+// has cv < 0 by the equation, as NIST's AGA8 DETAIL code flags such states:
+// every function of pressure and temperature refuses them under its own
+// name with the stability text.
+TEST(IsoStability, RichGasWithNegativeCvGetsTheStabilityText)
+{
+    struct Case {
+        TKX_NG_ISO1_Comp Comp;
+        double P, T;  // bar(a), °C
+    };
+    // CH4 68.8, N2 1.9, C2H6 17.1, C3H8 5.1, butanes 5.9, C6H14 0.92 and
+    // heavier traces.
+    const TKX_NG_ISO1_Comp rich = Gas({{cMethane, 68.807256}, {cNitrogen, 1.901215}, {cEthane, 17.069426},
+                                       {cPropane, 5.137996}, {4, 1.222822}, {3, 4.720185}, {6, 0.041993},
+                                       {5, 0.058965}, {8, 0.922722}, {13, 0.100427}, {14, 0.005965},
+                                       {15, 0.010527}, {16, 0.000501}});
+    const Case cases[] = {{rich, 243.1626, -23.15}, {rich, 300.0, -23.15}, {rich, 200.0, -23.15}};
+    const std::pair<TPTFunction, const char*> functions[] = {
+        {KX_NG_ISO1_ZPT_, "ZPT"},   {KX_NG_ISO1_DPT_, "DPT"},   {KX_NG_ISO1_VPT_, "VPT"}, {KX_NG_ISO1_HPT_, "HPT"},
+        {KX_NG_ISO1_SPT_, "SPT"},   {KX_NG_ISO1_CpPT_, "CpPT"}, {KX_NG_ISO1_CvPT_, "CvPT"}, {KX_NG_ISO1_KPT_, "KPT"},
+        {KX_NG_ISO1_WPT_, "WPT"},   {KX_NG_ISO1_JTCPT_, "JTCPT"}};
+    for (const Case& c : cases) {
+        const TState s = StateOf(c.Comp, c.P, c.T);
+        ASSERT_TRUE(s.Found);
+        EXPECT_LE(s.Cv, 0.0);
+        for (const auto& [f, name] : functions) {
+            const TCallResult r = Call(f, c.P, c.T, c.Comp);
+            EXPECT_EQ(r.Code, 1) << name;
+            EXPECT_EQ(r.Value, 0.0) << name;
+            EXPECT_EQ(r.Message, std::string("KX_NG_ISO1_") + name + "; No stable state (cv or dP/dD not above zero).");
         }
     }
 }

@@ -123,6 +123,31 @@ TEST(SgergZpt, RefusesInputsThatContradictEachOther)
     }
 }
 
+// The message shows the derived nitrogen rounded once, to three decimals
+// (-20.41353 mol% reads -20.414); where three decimals would show the cut
+// itself, as many more as show it below -2 (-2.0000197 reads -2.00002).
+TEST(SgergZpt, NitrogenFigureIsRoundedOnceAndShownBelowTheCut)
+{
+    struct Case {
+        SgergCall Input;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {{.P = 62.897658170479282, .T = 42.804048557658341, .Hs = 46.115339117022472, .d = 0.71695520464443285,
+          .xCO2 = 17.045648736583303, .xH2 = 2.5757174533308964},
+         "KX_NG_SGERG88A_ZPT; Inconsistent gas data: nitrogen -20.414 mol%."},
+        {{.P = 97.804022978184008, .T = 30.544285371210336, .Hs = 31.676139581027524, .d = 0.66547986794636038,
+          .xCO2 = 16.319682152384662, .xH2 = 1.8584636281328193},
+         "KX_NG_SGERG88A_ZPT; Inconsistent gas data: nitrogen -2.00002 mol%."},
+    };
+    for (const Case& c : cases) {
+        const auto r = CallSgerg(c.Input);
+        EXPECT_EQ(r.Code, 153);
+        EXPECT_EQ(r.Z, 0.0);
+        EXPECT_EQ(r.Message, c.Message);
+    }
+}
+
 TEST(SgergZpt, MessageIsCutToMaxLen)
 {
     const auto r = CallSgerg({.P = 0.0}, 18);
