@@ -186,14 +186,7 @@ TEST_F(Window, DropDownListsOpenAndChooseAfterModeChanges)
 TEST_F(Window, PickingTheShownEntryChangesNothing)
 {
     Open();
-    auto panel = [this] {
-        QStringList shown;
-        for (const QComboBox* list : window_->findChildren<QComboBox*>())
-            if (list->isVisibleTo(window_.get())) shown << list->objectName() + ": " + list->currentText();
-        for (const QLineEdit* box : window_->findChildren<QLineEdit*>())
-            if (box->isVisibleTo(window_.get())) shown << box->objectName() + ": " + box->text();
-        return shown << Error();
-    };
+    auto panel = [this] { return ShownPanel(); };
     Choose("LibraryList", "KX_R134a_FE");
     Choose("FunctionList", "KX_R134a_FE_HPT");
     Type("Argument1Edit", "10");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <clocale>
 #include <unistd.h>
@@ -128,6 +129,44 @@ QString Window::Error()
     return label->isVisibleTo(window_.get()) ? label->text() : QString();
 }
 
+QStringList Window::ShownPanel()
+{
+    QStringList shown;
+    for (const QComboBox* list : window_->findChildren<QComboBox*>())
+        if (list->isVisibleTo(window_.get())) shown << list->objectName() + ": " + list->currentText();
+    for (const QLineEdit* box : window_->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(window_.get())) shown << box->objectName() + ": " + box->text();
+    return shown << Error();
+}
+
+namespace {
+
+// The window the keys go to; null when it is none or hidden.
+QWindow* KeyboardWindow()
+{
+    QApplication::processEvents();
+    QWindow* window = QGuiApplication::focusWindow();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+}  // namespace
+
+void Window::TypeAtFocus(const QString& Keys)
+{
+    for (const QChar key : Keys) {
+        QWindow* window = KeyboardWindow();
+        ASSERT_NE(window, nullptr) << "no window takes the key " << key.toLatin1();
+        QTest::keyClick(window, key.toLatin1());
+    }
+}
+
+void Window::PressAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
+{
+    QWindow* window = KeyboardWindow();
+    ASSERT_NE(window, nullptr) << "no window takes the key " << Key;
+    QTest::keyClick(window, Key, Modifiers);
+}
+
 void Window::Store(std::initializer_list<std::pair<const char*, double>> Values)
 {
     for (const auto& [name, value] : Values)
@@ -156,15 +195,31 @@ QList<int> Window::HighlightedRows()
     return rows;
 }
 
-void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
+// Polls until a modal window of the type T is open, so that events handled
+// before it opens (by the keys sent to open it) do not use Act up.
+template <class T>
+void Window::OnModal(std::function<void(T&)> Act)
 {
-    QTimer::singleShot(0, [this, Act] {
-        if (auto* dialog = qobject_cast<TMemoryDialog*>(QApplication::activeModalWidget())) {
-            ++dialogs_;
-            Act(*dialog);
+    auto* poll = new QTimer(window_.get());
+    QObject::connect(poll, &QTimer::timeout, [poll, Act] {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            Act(*modal);
         }
     });
+    poll->start(0);
 }
+
+void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
+{
+    OnModal<TMemoryDialog>([this, Act](TMemoryDialog& Dialog) {
+        ++dialogs_;
+        Act(Dialog);
+    });
+}
+
+void Window::OnMessageBox(std::function<void(QMessageBox&)> Act) { OnModal(Act); }
 
 void Window::NameAndOk(TMemoryDialog& Dialog, const QString& Name)
 {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 #include <QTableWidget>
 
@@ -69,6 +70,15 @@ protected:
     void ClickAt(QWidget* Target, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
     // The error label's text while it shows; empty while hidden.
     QString Error();
+    // Every list and box the panel shows, with its text, and the error.
+    QStringList ShownPanel();
+
+    // Keys as the window system sends them: to its focus window, after the
+    // events waiting (a window activated) are handled.  No focus window, or
+    // a hidden one, takes no key: so it is under a window manager that
+    // activates no window when a modal one closes.
+    void TypeAtFocus(const QString& Keys);
+    void PressAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
 
     // Puts named values into the memory, as if stored before.
     static void Store(std::initializer_list<std::pair<const char*, double>> Values);
@@ -81,6 +91,10 @@ protected:
     // Runs Act on the memory dialog once it is open; counts the dialogs seen.
     void OnMemoryDialog(std::function<void(TMemoryDialog&)> Act);
     static void NameAndOk(TMemoryDialog& Dialog, const QString& Name);
+    // Runs Act on the next message box once it is open.
+    void OnMessageBox(std::function<void(QMessageBox&)> Act);
+    template <class T>
+    void OnModal(std::function<void(T&)> Act);
     QStringList GridRow(int Row);
 
     std::filesystem::path folder_;
