@@ -543,6 +543,55 @@ TEST_F(Window, StoringTheResult)
     EXPECT_EQ(CalculatorMemory().Items(0).Value, 115.33);  // as shown, 5 digits
 }
 
+// A number copied from a spreadsheet cell or a terminal ends in a line
+// break or a tab.  Every box that reads a number takes it, however it got
+// there (the paste key, Ctrl+V, typed): the argument boxes, the value to
+// convert, the memory dialog and the display's store key.  Water at 300 K
+// boils at 3.53658941 kPa (IAPWS-IF97 verification table).
+TEST_F(Window, WhiteSpaceAroundANumberIsNotRead)
+{
+    Open();
+    const char* texts[] = {"26.85\n", "26.85\t\n", "26.85\r\n", " \t26.85 \r\n", "\n26.85"};
+    auto* argument = W<QLineEdit>("Argument1Edit");
+    for (const char* text : texts) {
+        const std::string shown = QByteArray(text).toHex().toStdString();
+        QApplication::clipboard()->setText(text);
+        argument->clear();
+        Click("PasteArgument1Btn");
+        EXPECT_EQ(Text("ResultEdit"), "0.035366") << shown << " by the paste key";
+        EXPECT_EQ(Error(), "") << shown;
+        argument->clear();
+        argument->setFocus();
+        PressAtFocus(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text("ResultEdit"), "0.035366") << shown << " by Ctrl+V";
+    }
+    Type("Argument1Edit", "\r\n");  // white space only: nothing given yet
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+
+    Choose("ModeList", "Unit Conversion");
+    Choose("PropList", "Temperature");
+    Choose("UnitList", DegC);
+    Choose("ConvertToList", "K");
+    for (const char* text : texts) {
+        QApplication::clipboard()->setText(text);
+        W<QLineEdit>("ValueEdit")->clear();
+        Click("PasteValueBtn");
+        EXPECT_EQ(Text("ResultEdit"), "300") << QByteArray(text).toHex().toStdString();
+        EXPECT_EQ(Error(), "");
+    }
+
+    Type("Display", "44\r\n");
+    ASSERT_TRUE(W<QPushButton>("StoreBtn")->isEnabled());
+    OnMemoryDialog([](TMemoryDialog& d) {
+        d.ValueEdit->setText("2.5\t\r\n");
+        NameAndOk(d, "pasted");
+    });
+    Click("StoreBtn");
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 2.5);
+}
+
 std::string FileBytes(const fs::path& File)
 {
     std::ifstream in(File, std::ios::binary);
