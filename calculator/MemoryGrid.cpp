@@ -96,10 +96,7 @@ void TMemoryGrid::keyPressEvent(QKeyEvent* Event)
         emit ClearRequested();
     else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier)
         emit RestoreRequested();
-    else if ((key == Qt::Key_Down || key == Qt::Key_Up) && modifiers == Qt::NoModifier && HighlightedRow() < 0 &&
-             FramedRow() >= 0)
-        // Nothing highlighted (after Delete, or a click below the rows): the
-        // first arrow highlights the framed row rather than pass over it.
+    else if (FirstArrow(key, modifiers))
         selectionModel()->setCurrentIndex(currentIndex(),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else {
@@ -107,6 +104,14 @@ void TMemoryGrid::keyPressEvent(QKeyEvent* Event)
         return;
     }
     Event->accept();
+}
+
+// With nothing highlighted (after Delete, or a click below the rows) the
+// first Up or Down highlights the framed row rather than pass over it.
+bool TMemoryGrid::FirstArrow(int Key, Qt::KeyboardModifiers Modifiers) const
+{
+    return (Key == Qt::Key_Down || Key == Qt::Key_Up) && Modifiers == Qt::NoModifier && HighlightedRow() < 0 &&
+           FramedRow() >= 0;
 }
 
 int TMemoryGrid::FramedRow() const

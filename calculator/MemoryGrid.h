@@ -45,6 +45,7 @@ protected:
 private:
     QPoint KeyboardMenuPosition();
     int FramedRow() const;  // the current data row while the grid has the focus; -1 otherwise
+    bool FirstArrow(int Key, Qt::KeyboardModifiers Modifiers) const;
     void SetCellText(int Row, int Column, const QString& Text);
 
     int dataRows_ = 0;

@@ -34,6 +34,7 @@ TEST_F(Window, TheDisplayRefusesMoreThan255Characters)
 {
     Store({{"pi", 3.14159}});
     Open();
+    QToolTip::hideText();
     auto* display = W<QLineEdit>("Display");
     auto* grid = W<QTableWidget>("MemoryGrid");
     const QString term = "100.000001";

@@ -16,7 +16,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <clocale>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -646,25 +645,6 @@ TEST_F(Window, EngineeringUnitsKeptAndWrittenBack)
     window_->close();
     EXPECT_EQ(FileBytes(ConfigFile()), "7\r\n1\r\n");
 }
-
-// Sets LC_NUMERIC to a decimal-comma locale for one test.
-class DecimalCommaWindow : public Window {
-protected:
-    void SetUp() override
-    {
-        Window::SetUp();
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    }
-    void TearDown() override
-    {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        Window::TearDown();
-    }
-
-private:
-    std::string saved_;
-};
 
 // Under a decimal comma the keypad's decimal key types the comma, and every
 // result of "=" computes again.

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include <clocale>
 #include <fstream>
 #include <functional>
 
@@ -96,29 +95,10 @@ TEST_F(Window, KeyboardComesBackAfterAMessageBox)
     EXPECT_EQ(QApplication::focusWidget(), display);
 }
 
-// Sets LC_NUMERIC to a decimal-comma locale for one test.
-class DecimalCommaKeyboard : public Window {
-protected:
-    void SetUp() override
-    {
-        Window::SetUp();
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    }
-    void TearDown() override
-    {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        Window::TearDown();
-    }
-
-private:
-    std::string saved_;
-};
-
 // Under de_DE the memory dialog refuses "2.5" (the point may be a thousands
 // mark) and takes "2,5"; after Return closes the refusal the dialog takes
 // the keys that correct the value, and the window the keys after it.
-TEST_F(DecimalCommaKeyboard, TheMemoryDialogTakesKeysAfterItsMessage)
+TEST_F(DecimalCommaWindow, TheMemoryDialogTakesKeysAfterItsMessage)
 {
     Open();
     auto* display = W<QLineEdit>("Display");

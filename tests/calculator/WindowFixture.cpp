@@ -58,6 +58,19 @@ void Window::TearDown()
     fs::remove_all(folder_);
 }
 
+void DecimalCommaWindow::SetUp()
+{
+    Window::SetUp();
+    saved_ = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+}
+
+void DecimalCommaWindow::TearDown()
+{
+    std::setlocale(LC_NUMERIC, saved_.c_str());
+    Window::TearDown();
+}
+
 TKXCalculatorForm& Window::Open()
 {
     window_ = std::make_unique<TKXCalculatorForm>(ConfigFile());

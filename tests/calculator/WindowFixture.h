@@ -102,4 +102,15 @@ protected:
     int dialogs_ = 0;
 };
 
+// The window under LC_NUMERIC of a decimal-comma locale (de_DE), for one
+// test; skipped where the locale is missing.
+class DecimalCommaWindow : public Window {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string saved_;
+};
+
 }  // namespace kx::calc::test
