@@ -201,10 +201,7 @@ TEST_F(Window, PickingTheShownEntryChangesNothing)
         }
     }
 
-    Choose("ModeList", "Unit Conversion");
-    Choose("PropList", "Temperature");
-    Choose("UnitList", DegC);
-    Choose("ConvertToList", "K");
+    ConvertBetween("Temperature", DegC, "K");
     Type("ValueEdit", "25");
     ASSERT_EQ(Text("ResultEdit"), "298.15");
     const QStringList conversion = panel();
@@ -568,10 +565,7 @@ TEST_F(Window, WhiteSpaceAroundANumberIsNotRead)
     EXPECT_EQ(Text("ResultEdit"), "");
     EXPECT_EQ(Error(), "");
 
-    Choose("ModeList", "Unit Conversion");
-    Choose("PropList", "Temperature");
-    Choose("UnitList", DegC);
-    Choose("ConvertToList", "K");
+    ConvertBetween("Temperature", DegC, "K");
     for (const char* text : texts) {
         QApplication::clipboard()->setText(text);
         W<QLineEdit>("ValueEdit")->clear();
@@ -691,10 +685,7 @@ TEST_F(DecimalCommaWindow, ARefusedDecimalPointIsNamedWhereverAValueIsTyped)
     EXPECT_NE(Text("ResultEdit"), "");
     EXPECT_EQ(Error(), "");
 
-    Choose("ModeList", "Unit Conversion");
-    Choose("PropList", "Temperature");
-    Choose("UnitList", DegC);
-    Choose("ConvertToList", "K");
+    ConvertBetween("Temperature", DegC, "K");
     Type("ValueEdit", "10.5");
     EXPECT_EQ(Text("ResultEdit"), "");
     EXPECT_EQ(Error(), "Invalid value for Value");

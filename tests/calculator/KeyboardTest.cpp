@@ -61,38 +61,21 @@ TEST_F(Window, KeyboardComesBackAfterTheMemoryDialog)
     EXPECT_EQ(CalculatorMemory().Count(), 2);  // by Return and by OK
 }
 
-// A message box closed by a key gives the keyboard back too: to the panel
-// after the property panel's own message, and to the memory dialog after
-// its value was refused.
+// A message box closed by a key gives the keyboard back too: the memory
+// dialog takes the keys that correct a refused value, and the window the
+// keys after the dialog.
 TEST_F(Window, KeyboardComesBackAfterAMessageBox)
 {
     Open();
     auto* display = W<QLineEdit>("Display");
     display->setFocus();
     TypeAtFocus("7");
-    QString message;
-    OnMemoryDialog([&](TMemoryDialog& d) {
-        PressAtFocus(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), d.ValueEdit);
-        TypeAtFocus("x");
-        OnMessageBox([&](QMessageBox& box) {
-            message = box.text();
-            PressAtFocus(Qt::Key_Return);
-        });
-        PressAtFocus(Qt::Key_Return);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), d.ValueEdit);
-        PressAtFocus(Qt::Key_A, Qt::ControlModifier);
-        TypeAtFocus("8");
-        PressAtFocus(Qt::Key_Return);
-        if (d.isVisible()) d.reject();  // the keys went elsewhere
-    });
-    Click("StoreBtn");
-    EXPECT_EQ(message, "Value is not a valid Floating Point Number");
+    EXPECT_EQ(StoreByKeys("seven", {"x", "8"}), QStringList{"Value is not a valid Floating Point Number"});
     ASSERT_EQ(CalculatorMemory().Count(), 1);
     EXPECT_EQ(CalculatorMemory().Items(0).Value, 8);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), display);
+    TypeAtFocus("+1");
+    PressAtFocus(Qt::Key_Return);
+    EXPECT_EQ(display->text(), "8");
 }
 
 // Under de_DE the memory dialog refuses "2.5" (the point may be a thousands
@@ -104,24 +87,7 @@ TEST_F(DecimalCommaWindow, TheMemoryDialogTakesKeysAfterItsMessage)
     auto* display = W<QLineEdit>("Display");
     display->setFocus();
     TypeAtFocus("44");
-    QString message;
-    OnMemoryDialog([&](TMemoryDialog& d) {
-        TypeAtFocus("two");
-        PressAtFocus(Qt::Key_Tab);
-        TypeAtFocus("2.5");
-        OnMessageBox([&](QMessageBox& box) {
-            message = box.text();
-            PressAtFocus(Qt::Key_Return);
-        });
-        PressAtFocus(Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), d.ValueEdit);
-        PressAtFocus(Qt::Key_A, Qt::ControlModifier);
-        TypeAtFocus("2,5");
-        PressAtFocus(Qt::Key_Return);
-        if (d.isVisible()) d.reject();  // the keys went elsewhere
-    });
-    Click("StoreBtn");
-    EXPECT_EQ(message, "Value is not a valid Floating Point Number");
+    EXPECT_EQ(StoreByKeys("two", {"2.5", "2,5"}), QStringList{"Value is not a valid Floating Point Number"});
     ASSERT_EQ(CalculatorMemory().Count(), 1);
     EXPECT_EQ(CalculatorMemory().Items(0).Name, "two");
     EXPECT_EQ(CalculatorMemory().Items(0).Value, 2.5);

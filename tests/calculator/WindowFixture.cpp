@@ -88,6 +88,14 @@ void Window::Choose(const char* Name, const QString& Item)
     emit list->activated(index);
 }
 
+void Window::ConvertBetween(const char* Quantity, const QString& From, const QString& To)
+{
+    Choose("ModeList", "Unit Conversion");
+    Choose("PropList", Quantity);
+    Choose("UnitList", From);
+    Choose("ConvertToList", To);
+}
+
 void Window::PickFromPopup(const char* Name, const QString& Item)
 {
     auto* list = W<QComboBox>(Name);
@@ -233,6 +241,29 @@ void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
 }
 
 void Window::OnMessageBox(std::function<void(QMessageBox&)> Act) { OnModal(Act); }
+
+QStringList Window::StoreByKeys(const QString& Name, const QStringList& Values)
+{
+    QStringList messages;
+    OnMemoryDialog([&](TMemoryDialog& d) {
+        TypeAtFocus(Name);
+        PressAtFocus(Qt::Key_Tab);
+        for (const QString& value : Values) {
+            if (!d.isVisible()) break;
+            EXPECT_EQ(QApplication::focusWidget(), d.ValueEdit) << "before " << value.toStdString();
+            PressAtFocus(Qt::Key_A, Qt::ControlModifier);
+            TypeAtFocus(value);
+            OnMessageBox([&](QMessageBox& box) {
+                messages << box.text();
+                PressAtFocus(Qt::Key_Return);
+            });
+            PressAtFocus(Qt::Key_Return);
+        }
+        if (d.isVisible()) d.reject();
+    });
+    Click("StoreBtn");
+    return messages;
+}
 
 void Window::NameAndOk(TMemoryDialog& Dialog, const QString& Name)
 {

@@ -55,6 +55,8 @@ protected:
 
     // A user's choice in a drop-down list.
     void Choose(const char* Name, const QString& Item);
+    // Unit Conversion set up for Quantity, from one unit to another.
+    void ConvertBetween(const char* Quantity, const QString& From, const QString& To);
     // The same choice by mouse: opens the list's popup, expects it to show
     // every entry, and clicks Item, which must differ from the current one.
     void PickFromPopup(const char* Name, const QString& Item);
@@ -91,6 +93,12 @@ protected:
     // Runs Act on the memory dialog once it is open; counts the dialogs seen.
     void OnMemoryDialog(std::function<void(TMemoryDialog&)> Act);
     static void NameAndOk(TMemoryDialog& Dialog, const QString& Name);
+    // "store" clicked, then the dialog driven by keys alone: Name typed, Tab
+    // to the value, and each of Values typed over it and confirmed with
+    // Return.  A value refused shows a message, which Return closes; the
+    // dialog must then take the keys again in its value box.  Returns the
+    // messages shown; the dialog is cancelled if the keys leave it open.
+    QStringList StoreByKeys(const QString& Name, const QStringList& Values);
     // Runs Act on the next message box once it is open.
     void OnMessageBox(std::function<void(QMessageBox&)> Act);
     template <class T>
