@@ -1,11 +1,14 @@
 #include "KXCalculatorUnit.h"
 
 #include "ContentWidths.h"
+#include "DropDownList.h"
+#include "FormulaDisplay.h"
 #include "KX_Libraries_Object.h"
 #include "KX_PARSER.h"
 #include "MemoryDlg.h"
 #include "MemoryGrid.h"
 #include "MemoryObject.h"
+#include "ModalDialog.h"
 #include "NumberText.h"
 #include "ScreenPlacement.h"
 
@@ -18,9 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -150,18 +153,18 @@ TKXCalculatorForm::TKXCalculatorForm(std::filesystem::path ConfigurationFile, QW
     connect(copy, &QToolButton::clicked, this, &TKXCalculatorForm::CopyBtnClick);
     connect(paste, &QToolButton::clicked, this, &TKXCalculatorForm::PasteBtnClick);
 
-    display_ = Edit("Display", this);
+    display_ = new TFormulaDisplay(this);
     QFont bold = display_->font();
     bold.setBold(true);
     display_->setFont(bold);
     connect(display_, &QLineEdit::textChanged, this, &TKXCalculatorForm::UpdateStoreButton);
-    // Return and the keypad's Enter evaluate the display as "=" does.
-    connect(display_, &QLineEdit::returnPressed, this, &TKXCalculatorForm::ExecuteBtnClick);
+    connect(display_, &TFormulaDisplay::EvaluateRequested, this, &TKXCalculatorForm::ExecuteBtnClick);
 
     CreateKeys();
     CreateMemory();
     CreatePanel();
     SetTabOrder();
+    CreateShortcuts();
 }
 
 // --- Building the controls ------------------------------------------------------
@@ -187,7 +190,7 @@ QToolButton* TKXCalculatorForm::SmallKey(const char* Name, const QString& Glyph,
 
 QComboBox* TKXCalculatorForm::DropDown(const char* Name, QWidget* Parent)
 {
-    auto* list = new QComboBox(Parent);
+    auto* list = new TDropDownList(Parent);
     list->setObjectName(Name);
     list->setEditable(false);
     return list;
@@ -351,6 +354,51 @@ void TKXCalculatorForm::SetTabOrder()
                                convertToList_,
                                resultEdit_};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// The keys take no focus, so that the display keeps its selection; these
+// are their keyboard routes, named in their hints.  Ctrl+M stores the
+// display's number ("store"), Ctrl+Shift+M the result ("S"), Ctrl+Shift+C
+// copies the result ("C"); Ctrl+R restores the highlighted memory value into
+// the box with the focus (the display as "Restore" does, a panel box as its
+// "M" does), and in a panel box its own Ctrl+V pastes as "P" does.  Ctrl+Q
+// closes the window: not every window manager offers a key for it.
+void TKXCalculatorForm::CreateShortcuts()
+{
+    auto route = [this](const QKeySequence& Keys, auto Act) {
+        connect(new QShortcut(Keys, this), &QShortcut::activated, this, Act);
+    };
+    auto name = [](QAbstractButton* Key, const QKeySequence& Keys) {
+        Key->setToolTip(Key->toolTip() + " (" + Keys.toString(QKeySequence::NativeText) + ")");
+    };
+    const QKeySequence store(Qt::CTRL | Qt::Key_M);
+    const QKeySequence storeResult(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    const QKeySequence copyResult(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    const QKeySequence restore(Qt::CTRL | Qt::Key_R);
+    route(store, [this] { storeBtn_->click(); });
+    route(storeResult, [this] { storeResultBtn_->click(); });
+    route(copyResult, [this] { copyResultBtn_->click(); });
+    route(restore, [this] {
+        if (QLineEdit* box = FocusedBox()) RestoreInto(box);
+    });
+    route(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    name(storeBtn_, store);
+    name(storeResultBtn_, storeResult);
+    name(copyResultBtn_, copyResult);
+    for (int a = 0; a < 2; ++a) {
+        name(restoreArgumentBtn_[a], restore);
+        name(pasteArgumentBtn_[a], QKeySequence::Paste);
+    }
+    name(restoreValueBtn_, restore);
+    name(pasteValueBtn_, QKeySequence::Paste);
+}
+
+// The display or the panel box that has the focus; none for another control.
+QLineEdit* TKXCalculatorForm::FocusedBox() const
+{
+    for (QLineEdit* box : {static_cast<QLineEdit*>(display_), argumentEdit_[0], argumentEdit_[1], valueEdit_})
+        if (box->hasFocus()) return box;
+    return nullptr;
 }
 
 // --- Window --------------------------------------------------------------------
@@ -519,8 +567,14 @@ void TKXCalculatorForm::FitWindow()
                  std::max(memoryGrid_->geometry().bottom(), libraryPanel_->geometry().bottom()) + 1 + Gap);
 }
 
+// A text that would make the formula too long is refused before it reaches
+// the clipboard.
 void TKXCalculatorForm::InsertText(const QString& Text)
 {
+    if (!display_->Takes(Text)) {
+        display_->Refuse();
+        return;
+    }
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(Text);
@@ -529,7 +583,10 @@ void TKXCalculatorForm::InsertText(const QString& Text)
 
 void TKXCalculatorForm::ExecuteBtnClick()
 {
-    const TParseResult result = ParseExpression(S(display_->text()));
+    const std::string formula = display_->Formula();
+    // A longer formula than the evaluator reads is never computed in part
+    // (the display takes none; this guards what the program puts there).
+    const TParseResult result = formula.size() <= FormulaLengthLimit ? ParseExpression(formula) : TParseResult{};
     display_->setText(result.Status == ParseOk ? Q(FormatDisplay(result.Value)) : QString("Error"));
     display_->end(false);
 }
@@ -550,13 +607,15 @@ void TKXCalculatorForm::CopyBtnClick()
     QApplication::clipboard()->setText(target->hasSelectedText() ? target->selectedText() : target->text());
 }
 
-void TKXCalculatorForm::PasteBtnClick()
+void TKXCalculatorForm::PasteBtnClick() { BoxOfKey(sender())->paste(); }
+
+// The box a paste or restore key serves; the display for the others.
+QLineEdit* TKXCalculatorForm::BoxOfKey(const QObject* Key) const
 {
-    QLineEdit* target = display_;
-    if (sender() == pasteArgumentBtn_[0]) target = argumentEdit_[0];
-    if (sender() == pasteArgumentBtn_[1]) target = argumentEdit_[1];
-    if (sender() == pasteValueBtn_) target = valueEdit_;
-    target->paste();
+    for (int a = 0; a < 2; ++a)
+        if (Key == pasteArgumentBtn_[a] || Key == restoreArgumentBtn_[a]) return argumentEdit_[a];
+    if (Key == pasteValueBtn_ || Key == restoreValueBtn_) return valueEdit_;
+    return display_;
 }
 
 void TKXCalculatorForm::UpdateStoreButton()
@@ -594,21 +653,21 @@ void TKXCalculatorForm::StoreBtnClick()
     AddToMemory(*value);
 }
 
-void TKXCalculatorForm::RestoreItemClick()
+void TKXCalculatorForm::RestoreItemClick() { RestoreInto(BoxOfKey(sender())); }
+
+// The highlighted value: inserted into the display as the keys insert, or
+// put into a panel box in place of its text.
+void TKXCalculatorForm::RestoreInto(QLineEdit* Box)
 {
     const int row = SelectedMemoryRow();
     if (row < 0) return;
     const QString text = memoryGrid_->item(row, 2)->text();
-    QLineEdit* box = nullptr;
-    if (sender() == restoreArgumentBtn_[0]) box = argumentEdit_[0];
-    if (sender() == restoreArgumentBtn_[1]) box = argumentEdit_[1];
-    if (sender() == restoreValueBtn_) box = valueEdit_;
-    if (!box) {
+    if (Box == display_) {
         InsertText(text);
         return;
     }
-    box->setText(text);
-    box->home(false);
+    Box->setText(text);
+    Box->home(false);
 }
 
 void TKXCalculatorForm::AddItemClick() { AddToMemory(0); }
@@ -738,11 +797,11 @@ void TKXCalculatorForm::FunctionListChange()
     SetShown(ResultRow() + QWidgetList{resultUnitList_}, true);
     const int n = Libraries().GetNoOfArguments(lib, fn);
     if (n == -1) {
-        QMessageBox::critical(this, windowTitle(), "Non existent function.");
+        ShowErrorMessage(this, windowTitle(), "Non existent function.");
         return;
     }
     if (n < -1 || n > 3) {
-        QMessageBox::critical(this, windowTitle(), "Incorrect number of arguments.");
+        ShowErrorMessage(this, windowTitle(), "Incorrect number of arguments.");
         return;
     }
     if (n == 3) return;
@@ -833,7 +892,7 @@ void TKXCalculatorForm::Calculate()
 
     const TPanelOutcome outcome = kx::calc::Calculate(Libraries(), calculatorPropertyList_, input);
     if (!outcome.Dialog.empty()) {
-        QMessageBox::critical(this, windowTitle(), Q(outcome.Dialog));
+        ShowErrorMessage(this, windowTitle(), Q(outcome.Dialog));
         return;
     }
     resultEdit_->setText(Q(outcome.ResultText));

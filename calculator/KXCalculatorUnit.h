@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace kx::calc {
 
+class TFormulaDisplay;
 class TMemoryGrid;
 
 class TKXCalculatorForm : public QWidget {
@@ -47,6 +48,8 @@ private:
     void CutBtnClick();
     void CopyBtnClick();
     void PasteBtnClick();
+    QLineEdit* BoxOfKey(const QObject* Key) const;
+    QLineEdit* FocusedBox() const;
     void UpdateStoreButton();
 
     // Layout: the Part's rules over sizes measured from the content.
@@ -61,6 +64,7 @@ private:
     // Memory.
     void StoreBtnClick();
     void RestoreItemClick();
+    void RestoreInto(QLineEdit* Box);
     void AddItemClick();
     void ClearItemClick();
     void ClearAllItemClick();
@@ -94,6 +98,7 @@ private:
     void CreateMemory();
     void CreatePanel();
     void SetTabOrder();
+    void CreateShortcuts();
     QPushButton* Key(const char* Name, const QString& Caption, QWidget* Parent);
     QToolButton* SmallKey(const char* Name, const QString& Glyph, const char* Hint, QWidget* Parent);
     QComboBox* DropDown(const char* Name, QWidget* Parent);
@@ -134,7 +139,7 @@ private:
     TPropertyList calculatorPropertyList_;
 
     QFrame* topPanel_ = nullptr;
-    QLineEdit* display_ = nullptr;
+    TFormulaDisplay* display_ = nullptr;
     QFrame* functionPanel_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
     QFrame* libraryPanel_ = nullptr;

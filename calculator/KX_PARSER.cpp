@@ -166,7 +166,6 @@ constexpr TFunctionName FunctionNames[] = {
 
 constexpr double ExpLimit = 11356;       // beyond it EXP is a math error
 constexpr double IntegerLimit = 1E9;     // ROUND and TRUNC
-constexpr std::size_t InputLimit = 255;
 constexpr std::size_t NumberLimit = 80;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -199,7 +198,7 @@ TParseResult ParseExpression(std::string_view Text) { return TKXParser{}.ParseEx
 TParseResult TKXParser::ParseExpression(std::string_view Text)
 {
     syntaxError_ = mathError_ = cellsUsed_ = false;
-    input_.assign(Text.substr(0, InputLimit));
+    input_.assign(Text.substr(0, FormulaLengthLimit));
     for (char& c : input_)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     position_ = 0;

@@ -82,6 +82,10 @@ private:
     bool cellsUsed_ = false;
 };
 
+// The evaluator reads a formula's first 255 characters only; the display
+// takes no longer formula, so that nothing is computed that is not shown.
+inline constexpr std::size_t FormulaLengthLimit = 255;
+
 // One evaluation on a fresh parser.
 TParseResult ParseExpression(std::string_view Text);
 

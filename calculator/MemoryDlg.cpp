@@ -1,6 +1,7 @@
 #include "MemoryDlg.h"
 
 #include "ContentWidths.h"
+#include "ModalDialog.h"
 #include "NumberText.h"
 #include "ScreenPlacement.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace kx::calc {
@@ -47,7 +47,7 @@ TMemoryDialog::TMemoryDialog(QWidget* Parent)
 void TMemoryDialog::accept()
 {
     if (!TextToFloat(ValueEdit->text().toLatin1().toStdString())) {
-        QMessageBox::critical(this, windowTitle(), "Value is not a valid Floating Point Number");
+        ShowErrorMessage(this, windowTitle(), "Value is not a valid Floating Point Number");
         return;
     }
     QDialog::accept();
@@ -65,7 +65,7 @@ bool EditMemoryElement(QWidget* Parent, TMemoryElement& Element)
     TMemoryDialog dialog(Parent);
     dialog.NameEdit->setText(QString::fromLatin1(Element.Name.c_str()));
     dialog.ValueEdit->setText(QString::fromLatin1(FormatDisplay(Element.Value).c_str()));
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (ExecModal(dialog) != QDialog::Accepted) return false;
     Element.Name = dialog.NameEdit->text().toLatin1().toStdString();
     Element.Value = *TextToFloat(dialog.ValueEdit->text().toLatin1().toStdString());
     return true;

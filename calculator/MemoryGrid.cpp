@@ -4,10 +4,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
 namespace kx::calc {
+
+namespace {
+
+constexpr int FocusFrameWidth = 2;
+
+}  // namespace
 
 TMemoryGrid::TMemoryGrid(QWidget* Parent) : QTableWidget(1, 3, Parent)
 {
@@ -89,11 +96,63 @@ void TMemoryGrid::keyPressEvent(QKeyEvent* Event)
         emit ClearRequested();
     else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier)
         emit RestoreRequested();
+    else if (FirstArrow(key, modifiers))
+        selectionModel()->setCurrentIndex(currentIndex(),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else {
         QTableWidget::keyPressEvent(Event);
         return;
     }
     Event->accept();
+}
+
+// With nothing highlighted (after Delete, or a click below the rows) the
+// first Up or Down highlights the framed row rather than pass over it.
+bool TMemoryGrid::FirstArrow(int Key, Qt::KeyboardModifiers Modifiers) const
+{
+    return (Key == Qt::Key_Down || Key == Qt::Key_Up) && Modifiers == Qt::NoModifier && HighlightedRow() < 0 &&
+           FramedRow() >= 0;
+}
+
+int TMemoryGrid::FramedRow() const
+{
+    const int row = currentIndex().row();
+    return hasFocus() && row >= 0 && row < dataRows_ ? row : -1;
+}
+
+// The focus shows as a frame of two pixels round the whole current row, in
+// the highlight colour, or in the text colour over a highlighted row; the
+// style's own mark is a thin line round one cell.
+void TMemoryGrid::paintEvent(QPaintEvent* Event)
+{
+    QTableWidget::paintEvent(Event);
+    const int row = FramedRow();
+    if (row < 0) return;
+    const QRect frame = visualRect(model()->index(row, 0)).united(visualRect(model()->index(row, columnCount() - 1)));
+    const bool highlighted = HighlightedRow() == row;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(highlighted ? QPalette::Text : QPalette::Highlight), FocusFrameWidth,
+                        Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(frame).adjusted(1, 1, -1, -1));
+}
+
+void TMemoryGrid::focusInEvent(QFocusEvent* Event)
+{
+    QTableWidget::focusInEvent(Event);
+    viewport()->update();
+}
+
+void TMemoryGrid::focusOutEvent(QFocusEvent* Event)
+{
+    QTableWidget::focusOutEvent(Event);
+    viewport()->update();
+}
+
+void TMemoryGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous)
+{
+    QTableWidget::currentChanged(Current, Previous);
+    viewport()->update();
 }
 
 // Below the highlighted row's first cell, scrolled into view; the grid's

@@ -2,7 +2,8 @@
 // position from 1, its name and its value).  The user highlights a row by
 // mouse or by the arrow keys; the grid asks the window for its menu and for
 // the row actions, and keeps the highlight on its value when it is shown
-// again.
+// again.  While the grid has the keyboard focus its current row is framed,
+// and the arrow keys start from that row.
 #pragma once
 
 #include <QList>
@@ -36,9 +37,15 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
 
 private:
     QPoint KeyboardMenuPosition();
+    int FramedRow() const;  // the current data row while the grid has the focus; -1 otherwise
+    bool FirstArrow(int Key, Qt::KeyboardModifiers Modifiers) const;
     void SetCellText(int Row, int Column, const QString& Text);
 
     int dataRows_ = 0;

@@ -18,13 +18,6 @@ std::size_t Digits(std::string_view Text, std::size_t Position)
     return n;
 }
 
-std::string_view Trim(std::string_view Text)
-{
-    while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
-    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
-    return Text;
-}
-
 // True when Text has the shape of a number in the current locale; strtod
 // alone would also take hexadecimal, "inf", "nan" and a text's first part.
 bool IsNumberText(std::string_view Text, char Separator)
@@ -51,9 +44,17 @@ bool IsNumberText(std::string_view Text, char Separator)
 
 }  // namespace
 
+std::string_view TrimWhitespace(std::string_view Text)
+{
+    constexpr std::string_view whitespace = " \t\n\v\f\r";
+    const std::size_t first = Text.find_first_not_of(whitespace);
+    if (first == std::string_view::npos) return {};
+    return Text.substr(first, Text.find_last_not_of(whitespace) - first + 1);
+}
+
 std::optional<double> TextToFloat(std::string_view Text)
 {
-    Text = Trim(Text);
+    Text = TrimWhitespace(Text);
     if (!IsNumberText(Text, DecimalSeparator())) return std::nullopt;
     const std::string copy(Text);
     errno = 0;

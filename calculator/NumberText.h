@@ -10,7 +10,12 @@
 
 namespace kx::calc {
 
-// The text as a number: blanks at both ends, an optional sign, digits with
+// Text without the white space at both ends: blanks, tabs, line breaks (CR,
+// LF), vertical tabs and form feeds, as a copy from a spreadsheet cell or a
+// terminal brings them.
+std::string_view TrimWhitespace(std::string_view Text);
+
+// The text as a number: white space at both ends, an optional sign, digits with
 // at most one decimal separator (at least one digit in all), and an optional
 // exponent "E" or "e" with an optional sign and at least one digit.  Empty
 // for any other text and for a value beyond the Double range; a value below

@@ -41,7 +41,7 @@ const TUnitList& UnitsOf(const TPropertyList& Units, std::int32_t Quantity)
     return Units.Items(Units.GetIndexFromPropertyIndex(Quantity)).UnitList();
 }
 
-bool IsBlank(std::string_view Text) { return Text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view Text) { return TrimWhitespace(Text).empty(); }
 
 std::string InvalidValueText(std::string_view Name) { return "Invalid value for " + std::string(Name); }
 

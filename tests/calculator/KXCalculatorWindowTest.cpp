@@ -16,7 +16,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <clocale>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -186,14 +185,7 @@ TEST_F(Window, DropDownListsOpenAndChooseAfterModeChanges)
 TEST_F(Window, PickingTheShownEntryChangesNothing)
 {
     Open();
-    auto panel = [this] {
-        QStringList shown;
-        for (const QComboBox* list : window_->findChildren<QComboBox*>())
-            if (list->isVisibleTo(window_.get())) shown << list->objectName() + ": " + list->currentText();
-        for (const QLineEdit* box : window_->findChildren<QLineEdit*>())
-            if (box->isVisibleTo(window_.get())) shown << box->objectName() + ": " + box->text();
-        return shown << Error();
-    };
+    auto panel = [this] { return ShownPanel(); };
     Choose("LibraryList", "KX_R134a_FE");
     Choose("FunctionList", "KX_R134a_FE_HPT");
     Type("Argument1Edit", "10");
@@ -209,10 +201,7 @@ TEST_F(Window, PickingTheShownEntryChangesNothing)
         }
     }
 
-    Choose("ModeList", "Unit Conversion");
-    Choose("PropList", "Temperature");
-    Choose("UnitList", DegC);
-    Choose("ConvertToList", "K");
+    ConvertBetween("Temperature", DegC, "K");
     Type("ValueEdit", "25");
     ASSERT_EQ(Text("ResultEdit"), "298.15");
     const QStringList conversion = panel();
@@ -550,6 +539,52 @@ TEST_F(Window, StoringTheResult)
     EXPECT_EQ(CalculatorMemory().Items(0).Value, 115.33);  // as shown, 5 digits
 }
 
+// A number copied from a spreadsheet cell or a terminal ends in a line
+// break or a tab.  Every box that reads a number takes it, however it got
+// there (the paste key, Ctrl+V, typed): the argument boxes, the value to
+// convert, the memory dialog and the display's store key.  Water at 300 K
+// boils at 3.53658941 kPa (IAPWS-IF97 verification table).
+TEST_F(Window, WhiteSpaceAroundANumberIsNotRead)
+{
+    Open();
+    const char* texts[] = {"26.85\n", "26.85\t\n", "26.85\r\n", " \t26.85 \r\n", "\n26.85"};
+    auto* argument = W<QLineEdit>("Argument1Edit");
+    for (const char* text : texts) {
+        const std::string shown = QByteArray(text).toHex().toStdString();
+        QApplication::clipboard()->setText(text);
+        argument->clear();
+        Click("PasteArgument1Btn");
+        EXPECT_EQ(Text("ResultEdit"), "0.035366") << shown << " by the paste key";
+        EXPECT_EQ(Error(), "") << shown;
+        argument->clear();
+        argument->setFocus();
+        PressAtFocus(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text("ResultEdit"), "0.035366") << shown << " by Ctrl+V";
+    }
+    Type("Argument1Edit", "\r\n");  // white space only: nothing given yet
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+
+    ConvertBetween("Temperature", DegC, "K");
+    for (const char* text : texts) {
+        QApplication::clipboard()->setText(text);
+        W<QLineEdit>("ValueEdit")->clear();
+        Click("PasteValueBtn");
+        EXPECT_EQ(Text("ResultEdit"), "300") << QByteArray(text).toHex().toStdString();
+        EXPECT_EQ(Error(), "");
+    }
+
+    Type("Display", "44\r\n");
+    ASSERT_TRUE(W<QPushButton>("StoreBtn")->isEnabled());
+    OnMemoryDialog([](TMemoryDialog& d) {
+        d.ValueEdit->setText("2.5\t\r\n");
+        NameAndOk(d, "pasted");
+    });
+    Click("StoreBtn");
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 2.5);
+}
+
 std::string FileBytes(const fs::path& File)
 {
     std::ifstream in(File, std::ios::binary);
@@ -605,25 +640,6 @@ TEST_F(Window, EngineeringUnitsKeptAndWrittenBack)
     EXPECT_EQ(FileBytes(ConfigFile()), "7\r\n1\r\n");
 }
 
-// Sets LC_NUMERIC to a decimal-comma locale for one test.
-class DecimalCommaWindow : public Window {
-protected:
-    void SetUp() override
-    {
-        Window::SetUp();
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    }
-    void TearDown() override
-    {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        Window::TearDown();
-    }
-
-private:
-    std::string saved_;
-};
-
 // Under a decimal comma the keypad's decimal key types the comma, and every
 // result of "=" computes again.
 TEST_F(DecimalCommaWindow, KeypadAndEqualsKey)
@@ -669,10 +685,7 @@ TEST_F(DecimalCommaWindow, ARefusedDecimalPointIsNamedWhereverAValueIsTyped)
     EXPECT_NE(Text("ResultEdit"), "");
     EXPECT_EQ(Error(), "");
 
-    Choose("ModeList", "Unit Conversion");
-    Choose("PropList", "Temperature");
-    Choose("UnitList", DegC);
-    Choose("ConvertToList", "K");
+    ConvertBetween("Temperature", DegC, "K");
     Type("ValueEdit", "10.5");
     EXPECT_EQ(Text("ResultEdit"), "");
     EXPECT_EQ(Error(), "Invalid value for Value");

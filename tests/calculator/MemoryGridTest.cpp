@@ -149,6 +149,48 @@ TEST_F(Window, MemoryGridKeys)
     EXPECT_EQ(display->text(), "2*");
 }
 
+// While the grid has the keyboard focus its current row is framed, two
+// pixels wide round the whole row in the highlight colour.  After Delete
+// the frame stands on the row that moved up, with nothing highlighted, and
+// the first Down highlights that row rather than pass over it.
+TEST_F(Window, MemoryGridFocusFramedAndDownStartsThere)
+{
+    Store({{"first", 1.5}, {"second", 2.5}, {"third", 3.5}, {"fourth", 4.5}});
+    Open();
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    ClickAt(grid->viewport(), RowCentre(1));
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(GridRow(1), (QStringList{"2", "third", "3.5"}));
+    ASSERT_TRUE(HighlightedRows().isEmpty());
+    ASSERT_TRUE(grid->hasFocus());
+
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    const QRect row = grid->visualRect(grid->model()->index(1, 0)).united(grid->visualRect(grid->model()->index(1, 2)));
+    auto framed = [&] {
+        const QImage shown = grid->viewport()->grab().toImage();
+        for (const int x : {row.left(), row.left() + 1, row.right() - 1, row.right()})
+            if (shown.pixelColor(x, row.center().y()) != highlight) return false;
+        for (const int y : {row.top(), row.top() + 1, row.bottom() - 1, row.bottom()})
+            if (shown.pixelColor(row.center().x(), y) != highlight) return false;
+        return true;
+    };
+    EXPECT_TRUE(framed());
+    W<QLineEdit>("Display")->setFocus();
+    EXPECT_FALSE(framed()) << "framed without the focus";
+    grid->setFocus();
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(HighlightedRows(), QList<int>{1});
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(HighlightedRows(), QList<int>{2});
+
+    // The same after a click below the rows took the highlight away.
+    ClickAt(grid->viewport(), BelowTheRows());
+    ASSERT_TRUE(HighlightedRows().isEmpty());
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(HighlightedRows(), QList<int>{2});
+}
+
 // The empty memory: the grid is disabled, and a click of either button on
 // its empty row paints no row and opens no menu.  So it is at the start and
 // after "Clear All" took a highlighted row away.

@@ -53,6 +53,10 @@ TEST(NumberText, TextToFloat)
         {"5.", true, 5},      {"1e-3", true, 1e-3}, {"", false, 0},      {"Error", false, 0},
         {"2E", false, 0},     {"1E400", false, 0},  {"0x10", false, 0},  {"inf", false, 0},
         {"nan", false, 0},    {"1.5x", false, 0},   {"1,5", false, 0},   {".", false, 0},
+        // White space around a number, as a spreadsheet cell or a terminal
+        // gives it; inside a number it is no number.
+        {"300\n", true, 300}, {"300\t\n", true, 300}, {"10\r\n", true, 10}, {"\t-2\r", true, -2},
+        {"\v5\f", true, 5},  {"\r\n", false, 0},     {"1\n0", false, 0},  {"1 0", false, 0},
     };
     for (const auto& c : cases) {
         const auto value = TextToFloat(c.Text);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <clocale>
 #include <unistd.h>
@@ -57,6 +58,19 @@ void Window::TearDown()
     fs::remove_all(folder_);
 }
 
+void DecimalCommaWindow::SetUp()
+{
+    Window::SetUp();
+    saved_ = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+}
+
+void DecimalCommaWindow::TearDown()
+{
+    std::setlocale(LC_NUMERIC, saved_.c_str());
+    Window::TearDown();
+}
+
 TKXCalculatorForm& Window::Open()
 {
     window_ = std::make_unique<TKXCalculatorForm>(ConfigFile());
@@ -72,6 +86,14 @@ void Window::Choose(const char* Name, const QString& Item)
     ASSERT_GE(index, 0) << Name << " has no " << Item.toStdString();
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+void Window::ConvertBetween(const char* Quantity, const QString& From, const QString& To)
+{
+    Choose("ModeList", "Unit Conversion");
+    Choose("PropList", Quantity);
+    Choose("UnitList", From);
+    Choose("ConvertToList", To);
 }
 
 void Window::PickFromPopup(const char* Name, const QString& Item)
@@ -128,6 +150,44 @@ QString Window::Error()
     return label->isVisibleTo(window_.get()) ? label->text() : QString();
 }
 
+QStringList Window::ShownPanel()
+{
+    QStringList shown;
+    for (const QComboBox* list : window_->findChildren<QComboBox*>())
+        if (list->isVisibleTo(window_.get())) shown << list->objectName() + ": " + list->currentText();
+    for (const QLineEdit* box : window_->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(window_.get())) shown << box->objectName() + ": " + box->text();
+    return shown << Error();
+}
+
+namespace {
+
+// The window the keys go to; null when it is none or hidden.
+QWindow* KeyboardWindow()
+{
+    QApplication::processEvents();
+    QWindow* window = QGuiApplication::focusWindow();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+}  // namespace
+
+void Window::TypeAtFocus(const QString& Keys)
+{
+    for (const QChar key : Keys) {
+        QWindow* window = KeyboardWindow();
+        ASSERT_NE(window, nullptr) << "no window takes the key " << key.toLatin1();
+        QTest::keyClick(window, key.toLatin1());
+    }
+}
+
+void Window::PressAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
+{
+    QWindow* window = KeyboardWindow();
+    ASSERT_NE(window, nullptr) << "no window takes the key " << Key;
+    QTest::keyClick(window, Key, Modifiers);
+}
+
 void Window::Store(std::initializer_list<std::pair<const char*, double>> Values)
 {
     for (const auto& [name, value] : Values)
@@ -156,14 +216,53 @@ QList<int> Window::HighlightedRows()
     return rows;
 }
 
-void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
+// Polls until a modal window of the type T is open, so that events handled
+// before it opens (by the keys sent to open it) do not use Act up.
+template <class T>
+void Window::OnModal(std::function<void(T&)> Act)
 {
-    QTimer::singleShot(0, [this, Act] {
-        if (auto* dialog = qobject_cast<TMemoryDialog*>(QApplication::activeModalWidget())) {
-            ++dialogs_;
-            Act(*dialog);
+    auto* poll = new QTimer(window_.get());
+    QObject::connect(poll, &QTimer::timeout, [poll, Act] {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            Act(*modal);
         }
     });
+    poll->start(0);
+}
+
+void Window::OnMemoryDialog(std::function<void(TMemoryDialog&)> Act)
+{
+    OnModal<TMemoryDialog>([this, Act](TMemoryDialog& Dialog) {
+        ++dialogs_;
+        Act(Dialog);
+    });
+}
+
+void Window::OnMessageBox(std::function<void(QMessageBox&)> Act) { OnModal(Act); }
+
+QStringList Window::StoreByKeys(const QString& Name, const QStringList& Values)
+{
+    QStringList messages;
+    OnMemoryDialog([&](TMemoryDialog& d) {
+        TypeAtFocus(Name);
+        PressAtFocus(Qt::Key_Tab);
+        for (const QString& value : Values) {
+            if (!d.isVisible()) break;
+            EXPECT_EQ(QApplication::focusWidget(), d.ValueEdit) << "before " << value.toStdString();
+            PressAtFocus(Qt::Key_A, Qt::ControlModifier);
+            TypeAtFocus(value);
+            OnMessageBox([&](QMessageBox& box) {
+                messages << box.text();
+                PressAtFocus(Qt::Key_Return);
+            });
+            PressAtFocus(Qt::Key_Return);
+        }
+        if (d.isVisible()) d.reject();
+    });
+    Click("StoreBtn");
+    return messages;
 }
 
 void Window::NameAndOk(TMemoryDialog& Dialog, const QString& Name)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 #include <QTableWidget>
 
@@ -54,6 +55,8 @@ protected:
 
     // A user's choice in a drop-down list.
     void Choose(const char* Name, const QString& Item);
+    // Unit Conversion set up for Quantity, from one unit to another.
+    void ConvertBetween(const char* Quantity, const QString& From, const QString& To);
     // The same choice by mouse: opens the list's popup, expects it to show
     // every entry, and clicks Item, which must differ from the current one.
     void PickFromPopup(const char* Name, const QString& Item);
@@ -69,6 +72,15 @@ protected:
     void ClickAt(QWidget* Target, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
     // The error label's text while it shows; empty while hidden.
     QString Error();
+    // Every list and box the panel shows, with its text, and the error.
+    QStringList ShownPanel();
+
+    // Keys as the window system sends them: to its focus window, after the
+    // events waiting (a window activated) are handled.  No focus window, or
+    // a hidden one, takes no key: so it is under a window manager that
+    // activates no window when a modal one closes.
+    void TypeAtFocus(const QString& Keys);
+    void PressAtFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
 
     // Puts named values into the memory, as if stored before.
     static void Store(std::initializer_list<std::pair<const char*, double>> Values);
@@ -81,11 +93,32 @@ protected:
     // Runs Act on the memory dialog once it is open; counts the dialogs seen.
     void OnMemoryDialog(std::function<void(TMemoryDialog&)> Act);
     static void NameAndOk(TMemoryDialog& Dialog, const QString& Name);
+    // "store" clicked, then the dialog driven by keys alone: Name typed, Tab
+    // to the value, and each of Values typed over it and confirmed with
+    // Return.  A value refused shows a message, which Return closes; the
+    // dialog must then take the keys again in its value box.  Returns the
+    // messages shown; the dialog is cancelled if the keys leave it open.
+    QStringList StoreByKeys(const QString& Name, const QStringList& Values);
+    // Runs Act on the next message box once it is open.
+    void OnMessageBox(std::function<void(QMessageBox&)> Act);
+    template <class T>
+    void OnModal(std::function<void(T&)> Act);
     QStringList GridRow(int Row);
 
     std::filesystem::path folder_;
     std::unique_ptr<TKXCalculatorForm> window_;
     int dialogs_ = 0;
+};
+
+// The window under LC_NUMERIC of a decimal-comma locale (de_DE), for one
+// test; skipped where the locale is missing.
+class DecimalCommaWindow : public Window {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string saved_;
 };
 
 }  // namespace kx::calc::test

@@ -1,0 +1,199 @@
+// The keyboard as a desktop user drives the window: it comes back to the
+// control that had it after the memory dialog or a message box, however
+// they close; every key the mouse reaches has a route from the keyboard
+// that its hint names; Ctrl+Q closes the window; and a mouse wheel turns no
+// list that does not have the focus.
+#include "WindowFixture.h"
+
+#include "MemoryObject.h"
+
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace kx::calc;
+using namespace kx::calc::test;
+
+// The sequence: 44 in the display, "store", a name and a close of
+// the dialog, then "+1" and Return.  Whichever way the dialog closes, the
+// keys reach the display again (keys go where the window system sends them:
+// see TypeAtFocus).
+TEST_F(Window, KeyboardComesBackAfterTheMemoryDialog)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    const struct {
+        const char* Way;
+        std::function<void(TMemoryDialog&)> Close;
+    } ways[] = {
+        {"Return", [this](TMemoryDialog&) { PressAtFocus(Qt::Key_Return); }},
+        {"Escape", [this](TMemoryDialog&) { PressAtFocus(Qt::Key_Escape); }},
+        {"OK", [](TMemoryDialog& d) { d.OkBtn->click(); }},
+        {"Cancel", [](TMemoryDialog& d) { d.CaBtn->click(); }},
+        {"close box", [](TMemoryDialog& d) { d.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        Type("Display", "");
+        display->setFocus();
+        TypeAtFocus("44");
+        ASSERT_EQ(display->text(), "44");
+        OnMemoryDialog([&](TMemoryDialog& d) {
+            TypeAtFocus("forty-four");
+            EXPECT_EQ(d.NameEdit->text(), "forty-four");
+            way.Close(d);
+        });
+        Click("StoreBtn");
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), display);
+        TypeAtFocus("+1");
+        PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(display->text(), "45");
+    }
+    EXPECT_EQ(dialogs_, 5);
+    EXPECT_EQ(CalculatorMemory().Count(), 2);  // by Return and by OK
+}
+
+// A message box closed by a key gives the keyboard back too: the memory
+// dialog takes the keys that correct a refused value, and the window the
+// keys after the dialog.
+TEST_F(Window, KeyboardComesBackAfterAMessageBox)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    display->setFocus();
+    TypeAtFocus("7");
+    EXPECT_EQ(StoreByKeys("seven", {"x", "8"}), QStringList{"Value is not a valid Floating Point Number"});
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 8);
+    TypeAtFocus("+1");
+    PressAtFocus(Qt::Key_Return);
+    EXPECT_EQ(display->text(), "8");
+}
+
+// Under de_DE the memory dialog refuses "2.5" (the point may be a thousands
+// mark) and takes "2,5"; after Return closes the refusal the dialog takes
+// the keys that correct the value, and the window the keys after it.
+TEST_F(DecimalCommaWindow, TheMemoryDialogTakesKeysAfterItsMessage)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    display->setFocus();
+    TypeAtFocus("44");
+    EXPECT_EQ(StoreByKeys("two", {"2.5", "2,5"}), QStringList{"Value is not a valid Floating Point Number"});
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Name, "two");
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 2.5);
+    TypeAtFocus("+1");
+    PressAtFocus(Qt::Key_Return);
+    EXPECT_EQ(display->text(), "45");
+}
+
+// "store" and the panel's keys from the keyboard, each route named in the
+// key's hint: Ctrl+M stores the display, Ctrl+Shift+M the result ("S"),
+// Ctrl+Shift+C copies the result ("C"), Ctrl+R restores the highlighted
+// value into the box with the focus ("M", and "Restore" in the display),
+// Ctrl+V in a box pastes as its "P" does.
+TEST_F(Window, StoreAndThePanelKeysFromTheKeyboard)
+{
+    Open();
+    const std::pair<const char*, const char*> hints[] = {
+        {"StoreBtn", "Store Value in Display in Memory (Ctrl+M)"}, {"StoreResultBtn", "Store (Ctrl+Shift+M)"},
+        {"CopyResultBtn", "Copy (Ctrl+Shift+C)"},                  {"RestoreArgument1Btn", "Restore (Ctrl+R)"},
+        {"RestoreValueBtn", "Restore (Ctrl+R)"},                   {"PasteArgument2Btn", "Paste (Ctrl+V)"},
+        {"PasteValueBtn", "Paste (Ctrl+V)"},
+    };
+    for (const auto& [key, hint] : hints) EXPECT_EQ(W<QAbstractButton>(key)->toolTip(), hint);
+
+    auto* display = W<QLineEdit>("Display");
+    display->setFocus();
+    TypeAtFocus("44");
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "display"); });
+    PressAtFocus(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Value, 44);
+
+    // Water, region 1 at 300 K and 3 MPa: h = 115.331273 kJ/kg (IAPWS-IF97
+    // verification table).
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    Type("Argument1Edit", "30");
+    Type("Argument2Edit", "26.85");
+    ASSERT_EQ(Text("ResultEdit"), "115.33");
+    PressAtFocus(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "115.33");
+    OnMemoryDialog([](TMemoryDialog& d) { NameAndOk(d, "result"); });
+    PressAtFocus(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(CalculatorMemory().Count(), 2);
+    EXPECT_EQ(CalculatorMemory().Items(1).Value, 115.33);
+    EXPECT_EQ(dialogs_, 2);
+
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    ClickAt(grid->viewport(), RowCentre(0));
+    W<QLineEdit>("Argument2Edit")->setFocus();
+    PressAtFocus(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Text("Argument2Edit"), "44");
+    EXPECT_EQ(Text("Argument1Edit"), "30");
+    QApplication::clipboard()->setText("31");
+    W<QLineEdit>("Argument1Edit")->selectAll();
+    W<QLineEdit>("Argument1Edit")->setFocus();
+    PressAtFocus(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text("Argument1Edit"), "31");
+
+    display->setText("2*");
+    display->setFocus();
+    PressAtFocus(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(display->text(), "2*44");
+}
+
+// Ctrl+Q closes the window, which writes its configuration file.
+TEST_F(Window, CtrlQCloses)
+{
+    Open();
+    W<QLineEdit>("Argument1Edit")->setFocus();
+    PressAtFocus(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(std::ifstream(ConfigFile()).good());
+}
+
+// One notch of the wheel over a list.
+void Wheel(QWidget* List)
+{
+    const QPointF at = QRectF(List->rect()).center();
+    QWheelEvent notch(at, List->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(List, &notch);
+}
+
+// A wheel over a closed list changes nothing unless the list has the
+// keyboard focus: IF97 HPT at 10 bar(a) and 300 degrees C stays.  With the
+// focus the wheel picks the next entry, as the arrow keys do.
+TEST_F(Window, WheelTurnsOnlyTheListWithTheFocus)
+{
+    Open();
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    Type("Argument1Edit", "10");
+    Type("Argument2Edit", "300");
+    ASSERT_NE(Text("ResultEdit"), "");
+    const QStringList panel = ShownPanel();
+    for (const char* name : {"ModeList", "LibraryList", "FunctionList", "Argument1UnitList", "ResultUnitList"}) {
+        W<QLineEdit>("Argument1Edit")->setFocus();
+        Wheel(W<QComboBox>(name));
+        EXPECT_EQ(ShownPanel(), panel) << name;
+        EXPECT_FALSE(W<QComboBox>(name)->hasFocus()) << name;
+    }
+    auto* functions = W<QComboBox>("FunctionList");
+    const int shown = functions->currentIndex();
+    functions->setFocus();
+    Wheel(functions);
+    EXPECT_EQ(functions->currentIndex(), shown + 1);
+    EXPECT_NE(ShownPanel(), panel);
+}
+
+}  // namespace
