@@ -59,6 +59,12 @@ constexpr TBracketSolveSettings ResultSearch = [] {
 // from where the values cross it (five at most on the critical isobars of
 // every fluid).  The search looks this many steps to either side.
 constexpr int RoundingSteps = 16;
+// Next to the saturation temperature the density solve's root passes from
+// one branch of the isotherm to the other and back over some hundred
+// adjacent temperatures (its start, the saturated liquid, depends on the
+// saturation pressure at T to its rounding): a search that keeps to one
+// branch looks this many temperatures to either side for a state on it.
+constexpr int BranchSteps = 8;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
@@ -175,14 +181,39 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
                                                                             double P, double Y, double Tol,
                                                                             const TTemperatureSolve& Solve, double& T,
                                                                             std::string& ErrorMsg,
-                                                                            std::int32_t& ErrorCode) const
+                                                                            std::int32_t& ErrorCode,
+                                                                            TIsothermBranch Branch) const
 {
     std::optional<TPTState> state;
-    auto valueAt = [&](double t) -> TValueSlope {
+    auto stateAt = [&](double t) {
         std::string msg;
         std::int32_t code = 0;
         state = StablePTState(Name, P, t, msg, code);
         T = t;
+    };
+    auto onBranch = [&] { return !(Branch.Split > 0) || (state->D > Branch.Split) == Branch.Liquid; };
+    auto valueAt = [&](double t) -> TValueSlope {
+        stateAt(t);
+        if (state && !onBranch()) {
+            // Next to the saturation temperature the density solve takes
+            // the one root or the other from one temperature to the next:
+            // the nearest state on the branch searched stands for this one.
+            // Where there is none, the other root's value lies beyond the
+            // branch's (above a liquid's, below a vapour's) and tells the
+            // side as it is.
+            const TPTState other = *state;
+            double below = t, above = t;
+            for (int k = 1; k <= BranchSteps; ++k) {
+                below = NextDistinctTemperature(below, false);
+                above = NextDistinctTemperature(above, true);
+                for (const double u : {below, above}) {
+                    stateAt(u);
+                    if (state && onBranch()) return {ValueOf(ByEntropy, state->Terms)};
+                }
+            }
+            state = other;
+            T = t;
+        }
         return {state ? ValueOf(ByEntropy, state->Terms) : std::numeric_limits<double>::quiet_NaN()};
     };
     auto found = [&]() -> std::optional<TInversionState> {
@@ -193,11 +224,29 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
     // The values at the ends of the solve's last bracket as the functions
     // of pressure and temperature give them; where they bracket Y, the
     // search on those values to adjacent temperatures.
-    const TBracket& last = Solve.Last;
-    const double yLo = valueAt(last.Lo).Value;
+    TBracket last = Solve.Last;
+    double yLo = valueAt(last.Lo).Value;
     if (const auto s = found()) return s;
-    const double yHi = valueAt(last.Hi).Value;
+    double yHi = valueAt(last.Hi).Value;
     if (const auto s = found()) return s;
+    if (Branch.Split > 0) {
+        // The branch's states may reach beyond the end at the saturation
+        // temperature (a liquid's above it, a vapour's below): that end
+        // moves out, by steps growing fourfold from 16 distinct
+        // temperatures, until its value lies beyond Y or it meets the
+        // range's end.
+        const bool up = Branch.Liquid;
+        double& end = up ? last.Hi : last.Lo;
+        double& yEnd = up ? yHi : yLo;
+        const double from = end;
+        double step = 16 * (NextDistinctTemperature(from, true) - from);
+        while (std::isfinite(yEnd) && (up ? yEnd < Y : yEnd > Y) && end != (up ? Solve.Range.Hi : Solve.Range.Lo)) {
+            end = up ? Min2(from + step, Solve.Range.Hi) : Max2(from - step, Solve.Range.Lo);
+            step *= 4;
+            yEnd = valueAt(end).Value;
+            if (const auto s = found()) return s;
+        }
+    }
     if (std::isfinite(yLo) && std::isfinite(yHi)) {
         TBracket closed{last.Lo, last.Hi, yLo, yHi};
         if (yLo < Y && Y < yHi) {
@@ -211,7 +260,7 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
                     return v;
                 },
                 Y, closed, NoStart, search);
-            if (root.Converged() && T == root.Value)
+            if (root.Converged())
                 if (const auto s = found()) return s;
         } else {
             // Both on one side of Y: around the end nearer to it.
@@ -241,10 +290,11 @@ double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
 {
     const double toward = Up ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     const double tk = T + dta;
-    const bool belowTc = T < Tc_, belowTcMax = T < Tc_Max_;
+    // The density solve's start changes below Tc_ and above Tc_Max_.
+    const bool belowTc = T < Tc_, aboveTcMax = T > Tc_Max_;
     double t = T;
     do t = std::nextafter(t, toward);
-    while (t + dta == tk && (t < Tc_) == belowTc && (t < Tc_Max_) == belowTcMax);
+    while (t + dta == tk && (t < Tc_) == belowTc && (t > Tc_Max_) == aboveTcMax);
     return t;
 }
 
@@ -290,6 +340,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The ends of the range; each returns true when the call ends there
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
+        double lowest = Tl;  // the range's lowest temperature, as the lower end sets it
         bool loStable = true;  // the state at the lower end
         // The range is that of the values at the states HPT (SPT) answers,
         // widened by the tolerance of the solve: a value that close beyond
@@ -312,14 +363,14 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     return true;
                 }
             }
-            double lowest = 0;
+            double lowestValue = 0;
             // The lowest state lies on the density ceiling unless that is
             // colder than the lowest temperature (just above Pmax_Dmax).
             if (tCeiling && *tCeiling >= Tl) {
                 Tl = *tCeiling;
-                lowest = Yl = Checked(valueDT(Dmax, Tl));
+                lowestValue = Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                lowest = Yl = valuePT(Tl, &loStable);
+                lowestValue = Yl = valuePT(Tl, &loStable);
                 if (endFailed()) return true;
                 if (!loStable || MayHoldUnstableStates(P, Tl)) {
                     // Far above its range an equation's coldest states may
@@ -333,17 +384,18 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                         return true;
                     }
                     Tl = intervals.front().Lo;
-                    lowest = Yl = intervals.front().YLo;
-                    for (const TStableInterval& i : intervals) lowest = Min2(lowest, i.YLo);
+                    lowestValue = Yl = intervals.front().YLo;
+                    for (const TStableInterval& i : intervals) lowestValue = Min2(lowestValue, i.YLo);
                 }
                 if (triple <= P && P < 2 * triple) {
                     // Near the triple point the saturated liquid may lie below.
                     const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
                     if (endFailed()) return true;
-                    lowest = Min2(lowest, Yx);
+                    lowestValue = Min2(lowestValue, Yx);
                 }
             }
-            return RangeFailure(kx::TLimit::Below, Name, Y, lowest - tolerance(lowest), kind.Quantity, kind.Unit,
+            lowest = Tl;
+            return RangeFailure(kx::TLimit::Below, Name, Y, lowestValue - tolerance(lowestValue), kind.Quantity, kind.Unit,
                                 kind.LowCode, ErrorMsg, ErrorCode);
         };
 
@@ -379,7 +431,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     ErrorMsg = saturationMsg;
                     ErrorCode = saturationCode;
                 }
-                RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
+                ErrorMsg = Prefix(Name) + "; " + ErrorMsg;
                 return;
             }
             saturation = Ts;
@@ -478,8 +530,22 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // pressures the enthalpy tells an entropy's result liquid-like from
         // vapour-like.
         const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
-        const std::optional<TInversionState> state =
+        std::optional<TInversionState> state =
             ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, T, ErrorMsg, ErrorCode);
+        if (!state && decided) {
+            // Next to the critical point the density solve gives states of
+            // the phase found also beyond the saturation temperature (a
+            // liquid above it, a vapour below), and either root over some
+            // hundred temperatures about it: the whole isobar is searched
+            // on the values of the states of that phase's branch.
+            const TBracket whole{lowest, Tmax};
+            TBracket phase = X == 0 ? TBracket{solved.Last.Lo, *saturation} : TBracket{*saturation, solved.Last.Hi};
+            const TTemperatureSolve overIsobar{solved.Result, whole, phase, {}};
+            ErrorMsg.clear();
+            ErrorCode = 0;
+            state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, T, ErrorMsg, ErrorCode,
+                                 {X == 0, 0.5 * (Dl + Dv)});
+        }
         if (!state) {
             X = T = 0;
             return;
