@@ -198,9 +198,8 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
             // Next to the saturation temperature the density solve takes
             // the one root or the other from one temperature to the next:
             // the nearest state on the branch searched stands for this one.
-            // Where there is none, the other root's value lies beyond the
-            // branch's (above a liquid's, below a vapour's) and tells the
-            // side as it is.
+            // Where there is none, the branch's saturated value (beyond Y on
+            // the side of the other root) tells the side.
             const TPTState other = *state;
             double below = t, above = t;
             for (int k = 1; k <= BranchSteps; ++k) {
@@ -213,6 +212,7 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
             }
             state = other;
             T = t;
+            return {Branch.Saturated};
         }
         return {state ? ValueOf(ByEntropy, state->Terms) : std::numeric_limits<double>::quiet_NaN()};
     };
@@ -286,6 +286,11 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
     return std::nullopt;
 }
 
+double THelmholzFluid::InversionTolerance(bool ByEntropy, double Y) const
+{
+    return RelativeResidual * Max2(std::fabs(Y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
+}
+
 double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
 {
     const double toward = Up ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
@@ -315,9 +320,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
     // The tolerance of the temperature solve at a value y.
-    auto tolerance = [&](double y) {
-        return RelativeResidual * Max2(std::fabs(y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
-    };
+    auto tolerance = [&](double y) { return InversionTolerance(ByEntropy, y); };
     auto endFailed = [&] {
         if (ErrorCode == 0) return false;
         RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
@@ -544,7 +547,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             ErrorMsg.clear();
             ErrorCode = 0;
             state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, T, ErrorMsg, ErrorCode,
-                                 {X == 0, 0.5 * (Dl + Dv)});
+                                 {X == 0, 0.5 * (Dl + Dv), X == 0 ? bracket.YHi : bracket.YLo});
         }
         if (!state) {
             X = T = 0;
@@ -592,8 +595,16 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
         if ((X == 0 || X == 1) && D > 0) {
             // DPT's density at T.  The liquid is never less dense than the
             // saturated liquid, the vapour never denser than the saturated
-            // vapour.
-            if (Dl > 0 && Dv > 0) D = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
+            // vapour; but next to the critical point, where rounding places
+            // DPT's state a little beyond the saturated density at T, the
+            // state keeps its density where the saturated one would take
+            // the value beyond the tolerance.
+            if (Dl > 0 && Dv > 0) {
+                const double bounded = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
+                if (bounded != D
+                    && std::fabs((ByEntropy ? SDT(bounded, T) : HDT(bounded, T)) - Y) <= InversionTolerance(ByEntropy, Y))
+                    D = bounded;
+            }
             switch (What) {
             case TInversionResult::H: return HDT(D, T);
             case TInversionResult::S: return SDT(D, T);

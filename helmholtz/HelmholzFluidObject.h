@@ -112,10 +112,12 @@ struct TSolvePoint {
 
 // The root of the isotherm that a search of an inversion's result keeps
 // to: where Split is positive, the liquid's (Liquid) are the states denser
-// than Split, the vapour's the less dense ones; else any.
+// than Split, the vapour's the less dense ones; else any.  Saturated is the
+// branch's value at the saturation state.
 struct TIsothermBranch {
     bool Liquid = false;
     double Split = 0;
+    double Saturated = 0;
 };
 
 // The state at temperature T (°C) on an isobar as HPT and SPT find it: its
@@ -517,6 +519,9 @@ private:
                                                 double Tol, const TTemperatureSolve& Solve, double& T,
                                                 std::string& ErrorMsg, std::int32_t& ErrorCode,
                                                 TIsothermBranch Branch = {}) const;
+    // The tolerance of the inversions at the value Y: RelativeResidual of
+    // it, or of R Tcr for an enthalpy and R for an entropy where larger.
+    double InversionTolerance(bool ByEntropy, double Y) const;
     // The temperature next to T (above it where Up) at which the state DPT
     // gives may differ from T's: the model sees T through T + dta, the
     // density solve's start also by its side of Tc_ and Tc_Max_.
