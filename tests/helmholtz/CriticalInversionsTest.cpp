@@ -214,6 +214,38 @@ TEST_P(CriticalIsobars, EveryValueComesBack)
     }
 }
 
+// Every fluid: isobars from 1e-10 to 1e-5 below Pc, the temperatures
+// within 8 numbers of TsatP, enthalpy and entropy.  There the density solve
+// takes the liquid or the vapour root from one temperature to the next, and
+// the saturated densities differ from DPT's by more than rounding: each
+// value comes back as the single-phase state with it, or as the two-phase
+// state at TsatP.
+TEST_P(CriticalIsobars, ValuesNextToTheSaturationTemperatureComeBack)
+{
+    const THelmholzFluid& f = GetParam().Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    for (double e = 10; e >= 5; --e) {
+        const double P = f.Pc_ * (1 - std::pow(10.0, -e));
+        const double Ts = f.TsatP(P, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        double T = Ts;
+        for (int k = 0; k < 8; ++k) T = std::nextafter(T, -1e3);
+        for (int k = -8; k <= 8; ++k, T = std::nextafter(T, 1e3)) {
+            for (const bool byEntropy : {false, true}) {
+                const double Y = byEntropy ? f.SPT(P, T, msg, code) : f.HPT(P, T, msg, code);
+                ASSERT_EQ(code, 0) << msg;
+                const double X = byEntropy ? f.XPS(P, Y, msg, code) : f.XPH(P, Y, msg, code);
+                ASSERT_EQ(code, 0) << f.Code << std::setprecision(17) << " P=" << P << " Y=" << Y << ": " << msg;
+                if (X > 0 && X < 1)
+                    EXPECT_EQ(byEntropy ? f.TPS(P, Y, msg, code) : f.TPH(P, Y, msg, code), Ts);
+                else
+                    ExpectComesBack(f, byEntropy, P, Y, T);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFluid, CriticalIsobars, ::testing::ValuesIn(Fluids),
                          [](const auto& info) { return std::string(info.param.Name); });
 
