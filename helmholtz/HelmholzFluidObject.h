@@ -239,11 +239,11 @@ public:
     double Rdelta(double ps, const TTauFactors& Tau, double delta) const;
     double Rdeltad(double ps, const TTauFactors& Tau, double delta) const;
     // Reduced density with pressure ps at the temperature of Tau, by Newton
-    // from delta.  ErrorCode 1 "Unknown Error" on failure.
+    // from delta.  ErrorCode 1 "Unknown Error." on failure.
     double Newton_Raphson_Density(double ps, const TTauFactors& Tau, double delta,
                                   std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // Saturation pressure and densities at T (equal Gibbs energies).  No
-    // range check; code 26 "No Convergence" or 1 "Unknown Error".
+    // range check; code 26 "No Convergence." or 1 "Unknown Error."
     void Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, double& Dv,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The critical point of the equation of state (which may lie a little

@@ -566,7 +566,7 @@ void THelmholzFluid::IterateSaturation(double T, const TTauFactors& Tau, double&
             }
         }
         Ps = Dl = Dv = 0;
-        ErrorCode = 26;
+        ErrorCode = ecNoConvergence;
         ErrorMsg = NoConvergence;
     } catch (...) {
         ErrorCode = 1;
@@ -783,7 +783,7 @@ bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool W
         Ts = Min2(next, Ceiling);
     }
     Ts = Dl = Dv = 0;
-    ErrorCode = 26;
+    ErrorCode = ecNoConvergence;
     ErrorMsg = NoConvergence;
     return false;
 }
