@@ -240,8 +240,9 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
         double& yEnd = up ? yHi : yLo;
         const double from = end;
         double step = 16 * (NextDistinctTemperature(from, true) - from);
-        while (std::isfinite(yEnd) && (up ? yEnd < Y : yEnd > Y) && end != (up ? Solve.Range.Hi : Solve.Range.Lo)) {
-            end = up ? Min2(from + step, Solve.Range.Hi) : Max2(from - step, Solve.Range.Lo);
+        const double rangeEnd = up ? Solve.Range.Hi : Solve.Range.Lo;
+        while (std::isfinite(yEnd) && (up ? yEnd < Y : yEnd > Y) && end != rangeEnd) {
+            end = up ? Min2(from + step, rangeEnd) : Max2(from - step, rangeEnd);
             step *= 4;
             yEnd = valueAt(end).Value;
             if (const auto s = found()) return s;
@@ -398,8 +399,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 }
             }
             lowest = Tl;
-            return RangeFailure(kx::TLimit::Below, Name, Y, lowestValue - tolerance(lowestValue), kind.Quantity, kind.Unit,
-                                kind.LowCode, ErrorMsg, ErrorCode);
+            return RangeFailure(kx::TLimit::Below, Name, Y, lowestValue - tolerance(lowestValue), kind.Quantity,
+                                kind.Unit, kind.LowCode, ErrorMsg, ErrorCode);
         };
 
         // Between the triple and the critical pressure the saturation state
@@ -542,7 +543,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             // hundred temperatures about it: the whole isobar is searched
             // on the values of the states of that phase's branch.
             const TBracket whole{lowest, Tmax};
-            TBracket phase = X == 0 ? TBracket{solved.Last.Lo, *saturation} : TBracket{*saturation, solved.Last.Hi};
+            const TBracket phase =
+                X == 0 ? TBracket{solved.Last.Lo, *saturation} : TBracket{*saturation, solved.Last.Hi};
             const TTemperatureSolve overIsobar{solved.Result, whole, phase, {}};
             ErrorMsg.clear();
             ErrorCode = 0;
@@ -596,14 +598,13 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
             // DPT's density at T.  The liquid is never less dense than the
             // saturated liquid, the vapour never denser than the saturated
             // vapour; but next to the critical point, where rounding places
-            // DPT's state a little beyond the saturated density at T, the
-            // state keeps its density where the saturated one would take
-            // the value beyond the tolerance.
+            // DPT's state a little beyond the saturated density, the state
+            // keeps its own density where the saturated one would take the
+            // value beyond the tolerance.
             if (Dl > 0 && Dv > 0) {
                 const double bounded = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
-                if (bounded != D
-                    && std::fabs((ByEntropy ? SDT(bounded, T) : HDT(bounded, T)) - Y) <= InversionTolerance(ByEntropy, Y))
-                    D = bounded;
+                const auto valueAt = [&](double d) { return ByEntropy ? SDT(d, T) : HDT(d, T); };
+                if (bounded != D && std::fabs(valueAt(bounded) - Y) <= InversionTolerance(ByEntropy, Y)) D = bounded;
             }
             switch (What) {
             case TInversionResult::H: return HDT(D, T);
