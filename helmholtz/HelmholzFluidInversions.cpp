@@ -64,7 +64,7 @@ constexpr int RoundingSteps = 16;
 // adjacent temperatures (its start, the saturated liquid, depends on the
 // saturation pressure at T to its rounding): a search that keeps to one
 // branch looks this many temperatures to either side for a state on it.
-constexpr int BranchSteps = 4;
+constexpr int BranchSteps = 8;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
@@ -276,7 +276,7 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
             above = NextDistinctTemperature(above, true);
             for (const double t : {below, above}) {
                 if (t < Solve.Range.Lo || t > Solve.Range.Hi) continue;
-                stateAt(t);  // each temperature itself, whichever root it takes
+                valueAt(t);
                 if (const auto s = found()) return s;
             }
         }
