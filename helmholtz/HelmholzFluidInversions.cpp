@@ -65,6 +65,9 @@ constexpr int RoundingSteps = 16;
 // saturation pressure at T to its rounding): a search that keeps to one
 // branch looks this many temperatures to either side for a state on it.
 constexpr int BranchSteps = 8;
+// Where a branch's states lie more sparsely than that, the last search
+// walks this many temperatures.
+constexpr int GapSteps = 1024;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
@@ -278,6 +281,21 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
                 if (t < Solve.Range.Lo || t > Solve.Range.Hi) continue;
                 valueAt(t);
                 if (const auto s = found()) return s;
+            }
+        }
+        if (Branch.Split > 0) {
+            // The branch's states may lie scattered among the other root's
+            // over more temperatures than BranchSteps: each temperature
+            // from the bracket on, in the branch's direction, until one of
+            // the branch has a value beyond Y.
+            const bool up = Branch.Liquid;
+            double t = up ? closed.Lo : closed.Hi;
+            for (int k = 0; k < GapSteps; ++k) {
+                t = NextDistinctTemperature(t, up);
+                if (t < Solve.Range.Lo || t > Solve.Range.Hi) break;
+                stateAt(t);
+                if (const auto s = found()) return s;
+                if (state && onBranch() && (ValueOf(ByEntropy, state->Terms) > Y) == up) break;
             }
         }
     }
