@@ -105,6 +105,10 @@ const ValueCase Values[] = {
     // lies 2 numbers above the saturated vapour's.
     {"N2LiquidBelowTsat", Library<kx::TN2_FE>, false, 33.957986450587214, -146.95801123710774, 29.071752079468229},
     {"N2VapourAboveTsat", Library<kx::TN2_FE>, false, 33.957983943125988, -146.95801276241994, 29.404631139352844},
+    // A liquid some hundred numbers from the next liquid state, the
+    // temperatures between taking the vapour root.
+    {"N2LiquidAmongVapourStates", Library<kx::TN2_FE>, false, 33.957999767309879, -146.95800313639185,
+     29.147786146951255},
     // Liquid-like states of the density solve above the saturation
     // temperature, and an isobar inside the step of the saturation pressure
     // (3e-6 K below Tc) where TsatP found no temperature.
