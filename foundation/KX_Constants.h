@@ -25,6 +25,8 @@ enum ErrorCode : std::int32_t {
     ecEnthalpyHigh = 9,
     ecEntropyLow = 10,
     ecEntropyHigh = 11,
+    // Helmholtz library: the saturation iteration did not converge.
+    ecNoConvergence = 26,
     // Helmholtz library: density above a viscosity correlation's ceiling.
     ecDensityHigh = 107,
 };

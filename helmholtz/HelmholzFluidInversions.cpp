@@ -59,6 +59,15 @@ constexpr TBracketSolveSettings ResultSearch = [] {
 // from where the values cross it (five at most on the critical isobars of
 // every fluid).  The search looks this many steps to either side.
 constexpr int RoundingSteps = 16;
+// Next to the saturation temperature the density solve's root passes from
+// one branch of the isotherm to the other and back over some hundred
+// adjacent temperatures (its start, the saturated liquid, depends on the
+// saturation pressure at T to its rounding): a search that keeps to one
+// branch looks this many temperatures to either side for a state on it.
+constexpr int BranchSteps = 8;
+// Where a branch's states lie more sparsely than that, the last search
+// walks this many temperatures.
+constexpr int GapSteps = 1024;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
@@ -175,14 +184,39 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
                                                                             double P, double Y, double Tol,
                                                                             const TTemperatureSolve& Solve, double& T,
                                                                             std::string& ErrorMsg,
-                                                                            std::int32_t& ErrorCode) const
+                                                                            std::int32_t& ErrorCode,
+                                                                            TIsothermBranch Branch) const
 {
     std::optional<TPTState> state;
-    auto valueAt = [&](double t) -> TValueSlope {
+    auto stateAt = [&](double t) {
         std::string msg;
         std::int32_t code = 0;
         state = StablePTState(Name, P, t, msg, code);
         T = t;
+    };
+    auto onBranch = [&] { return !(Branch.Split > 0) || (state->D > Branch.Split) == Branch.Liquid; };
+    auto valueAt = [&](double t) -> TValueSlope {
+        stateAt(t);
+        if (state && !onBranch()) {
+            // Next to the saturation temperature the density solve takes
+            // the one root or the other from one temperature to the next:
+            // the nearest state on the branch searched stands for this one.
+            // Where there is none, the branch's saturated value (beyond Y on
+            // the side of the other root) tells the side.
+            const TPTState other = *state;
+            double below = t, above = t;
+            for (int k = 1; k <= BranchSteps; ++k) {
+                below = NextDistinctTemperature(below, false);
+                above = NextDistinctTemperature(above, true);
+                for (const double u : {below, above}) {
+                    stateAt(u);
+                    if (state && onBranch()) return {ValueOf(ByEntropy, state->Terms)};
+                }
+            }
+            state = other;
+            T = t;
+            return {Branch.Saturated};
+        }
         return {state ? ValueOf(ByEntropy, state->Terms) : std::numeric_limits<double>::quiet_NaN()};
     };
     auto found = [&]() -> std::optional<TInversionState> {
@@ -193,11 +227,30 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
     // The values at the ends of the solve's last bracket as the functions
     // of pressure and temperature give them; where they bracket Y, the
     // search on those values to adjacent temperatures.
-    const TBracket& last = Solve.Last;
-    const double yLo = valueAt(last.Lo).Value;
+    TBracket last = Solve.Last;
+    double yLo = valueAt(last.Lo).Value;
     if (const auto s = found()) return s;
-    const double yHi = valueAt(last.Hi).Value;
+    double yHi = valueAt(last.Hi).Value;
     if (const auto s = found()) return s;
+    if (Branch.Split > 0) {
+        // The branch's states may reach beyond the end at the saturation
+        // temperature (a liquid's above it, a vapour's below): that end
+        // moves out, by steps growing fourfold from 16 distinct
+        // temperatures, until its value lies beyond Y or it meets the
+        // range's end.
+        const bool up = Branch.Liquid;
+        double& end = up ? last.Hi : last.Lo;
+        double& yEnd = up ? yHi : yLo;
+        const double from = end;
+        double step = 16 * (NextDistinctTemperature(from, true) - from);
+        const double rangeEnd = up ? Solve.Range.Hi : Solve.Range.Lo;
+        while (std::isfinite(yEnd) && (up ? yEnd < Y : yEnd > Y) && end != rangeEnd) {
+            end = up ? Min2(from + step, rangeEnd) : Max2(from - step, rangeEnd);
+            step *= 4;
+            yEnd = valueAt(end).Value;
+            if (const auto s = found()) return s;
+        }
+    }
     if (std::isfinite(yLo) && std::isfinite(yHi)) {
         TBracket closed{last.Lo, last.Hi, yLo, yHi};
         if (yLo < Y && Y < yHi) {
@@ -211,7 +264,7 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
                     return v;
                 },
                 Y, closed, NoStart, search);
-            if (root.Converged() && T == root.Value)
+            if (root.Converged())
                 if (const auto s = found()) return s;
         } else {
             // Both on one side of Y: around the end nearer to it.
@@ -230,6 +283,21 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
                 if (const auto s = found()) return s;
             }
         }
+        if (Branch.Split > 0) {
+            // The branch's states may lie scattered among the other root's
+            // over more temperatures than BranchSteps: each temperature
+            // from the bracket on, in the branch's direction, until one of
+            // the branch has a value beyond Y.
+            const bool up = Branch.Liquid;
+            double t = up ? closed.Lo : closed.Hi;
+            for (int k = 0; k < GapSteps; ++k) {
+                t = NextDistinctTemperature(t, up);
+                if (t < Solve.Range.Lo || t > Solve.Range.Hi) break;
+                stateAt(t);
+                if (const auto s = found()) return s;
+                if (state && onBranch() && (ValueOf(ByEntropy, state->Terms) > Y) == up) break;
+            }
+        }
     }
     // No temperature near that of the input's value has it: the value
     // steps across it.
@@ -237,14 +305,20 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
     return std::nullopt;
 }
 
+double THelmholzFluid::InversionTolerance(bool ByEntropy, double Y) const
+{
+    return RelativeResidual * Max2(std::fabs(Y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
+}
+
 double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
 {
     const double toward = Up ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     const double tk = T + dta;
-    const bool belowTc = T < Tc_, belowTcMax = T < Tc_Max_;
+    // The density solve's start changes below Tc_ and above Tc_Max_.
+    const bool belowTc = T < Tc_, aboveTcMax = T > Tc_Max_;
     double t = T;
     do t = std::nextafter(t, toward);
-    while (t + dta == tk && (t < Tc_) == belowTc && (t < Tc_Max_) == belowTcMax);
+    while (t + dta == tk && (t < Tc_) == belowTc && (t > Tc_Max_) == aboveTcMax);
     return t;
 }
 
@@ -265,9 +339,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
     };
     auto valueDT = [&](double d, double t) { return ByEntropy ? SDT(d, t) : HDT(d, t); };
     // The tolerance of the temperature solve at a value y.
-    auto tolerance = [&](double y) {
-        return RelativeResidual * Max2(std::fabs(y), ByEntropy ? R_ : R_ * (Tcr_ + dta));
-    };
+    auto tolerance = [&](double y) { return InversionTolerance(ByEntropy, y); };
     auto endFailed = [&] {
         if (ErrorCode == 0) return false;
         RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
@@ -290,6 +362,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // The ends of the range; each returns true when the call ends there
         // (the end not computable, or Y beyond it).
         double Th = Tmax, Yh = 0, Tl = Tmin(P), Yl = 0;
+        double lowest = Tl;  // the range's lowest temperature, as the lower end sets it
         bool loStable = true;  // the state at the lower end
         // The range is that of the values at the states HPT (SPT) answers,
         // widened by the tolerance of the solve: a value that close beyond
@@ -312,14 +385,14 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     return true;
                 }
             }
-            double lowest = 0;
+            double lowestValue = 0;
             // The lowest state lies on the density ceiling unless that is
             // colder than the lowest temperature (just above Pmax_Dmax).
             if (tCeiling && *tCeiling >= Tl) {
                 Tl = *tCeiling;
-                lowest = Yl = Checked(valueDT(Dmax, Tl));
+                lowestValue = Yl = Checked(valueDT(Dmax, Tl));
             } else {
-                lowest = Yl = valuePT(Tl, &loStable);
+                lowestValue = Yl = valuePT(Tl, &loStable);
                 if (endFailed()) return true;
                 if (!loStable || MayHoldUnstableStates(P, Tl)) {
                     // Far above its range an equation's coldest states may
@@ -333,18 +406,19 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                         return true;
                     }
                     Tl = intervals.front().Lo;
-                    lowest = Yl = intervals.front().YLo;
-                    for (const TStableInterval& i : intervals) lowest = Min2(lowest, i.YLo);
+                    lowestValue = Yl = intervals.front().YLo;
+                    for (const TStableInterval& i : intervals) lowestValue = Min2(lowestValue, i.YLo);
                 }
                 if (triple <= P && P < 2 * triple) {
                     // Near the triple point the saturated liquid may lie below.
                     const double Yx = ByEntropy ? SPX(P, 0, ErrorMsg, ErrorCode) : HPX(P, 0, ErrorMsg, ErrorCode);
                     if (endFailed()) return true;
-                    lowest = Min2(lowest, Yx);
+                    lowestValue = Min2(lowestValue, Yx);
                 }
             }
-            return RangeFailure(kx::TLimit::Below, Name, Y, lowest - tolerance(lowest), kind.Quantity, kind.Unit,
-                                kind.LowCode, ErrorMsg, ErrorCode);
+            lowest = Tl;
+            return RangeFailure(kx::TLimit::Below, Name, Y, lowestValue - tolerance(lowestValue), kind.Quantity,
+                                kind.Unit, kind.LowCode, ErrorMsg, ErrorCode);
         };
 
         // Between the triple and the critical pressure the saturation state
@@ -379,7 +453,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     ErrorMsg = saturationMsg;
                     ErrorCode = saturationCode;
                 }
-                RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
+                ErrorMsg = Prefix(Name) + "; " + ErrorMsg;
                 return;
             }
             saturation = Ts;
@@ -478,8 +552,23 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // pressures the enthalpy tells an entropy's result liquid-like from
         // vapour-like.
         const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
-        const std::optional<TInversionState> state =
+        std::optional<TInversionState> state =
             ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, T, ErrorMsg, ErrorCode);
+        if (!state && decided) {
+            // Next to the critical point the density solve gives states of
+            // the phase found also beyond the saturation temperature (a
+            // liquid above it, a vapour below), and either root over some
+            // hundred temperatures about it: the whole isobar is searched
+            // on the values of the states of that phase's branch.
+            const TBracket whole{lowest, Tmax};
+            const TBracket phase =
+                X == 0 ? TBracket{solved.Last.Lo, *saturation} : TBracket{*saturation, solved.Last.Hi};
+            const TTemperatureSolve overIsobar{solved.Result, whole, phase, {}};
+            ErrorMsg.clear();
+            ErrorCode = 0;
+            state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, T, ErrorMsg, ErrorCode,
+                                 {X == 0, 0.5 * (Dl + Dv), X == 0 ? bracket.YHi : bracket.YLo});
+        }
         if (!state) {
             X = T = 0;
             return;
@@ -526,8 +615,15 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
         if ((X == 0 || X == 1) && D > 0) {
             // DPT's density at T.  The liquid is never less dense than the
             // saturated liquid, the vapour never denser than the saturated
-            // vapour.
-            if (Dl > 0 && Dv > 0) D = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
+            // vapour; but next to the critical point, where rounding places
+            // DPT's state a little beyond the saturated density, the state
+            // keeps its own density where the saturated one would take the
+            // value beyond the tolerance.
+            if (Dl > 0 && Dv > 0) {
+                const double bounded = X == 0 ? Max2(D, Dl) : Min2(D, Dv);
+                const auto valueAt = [&](double d) { return ByEntropy ? SDT(d, T) : HDT(d, T); };
+                if (bounded != D && std::fabs(valueAt(bounded) - Y) <= InversionTolerance(ByEntropy, Y)) D = bounded;
+            }
             switch (What) {
             case TInversionResult::H: return HDT(D, T);
             case TInversionResult::S: return SDT(D, T);

@@ -453,7 +453,7 @@ TRootResult THelmholzFluid::SolveDensityFrom(double P, double T, const TTauFacto
     std::int32_t code = 0;
     const double result = KX_D2Solver(TD2Function::FromCallable(pressure), T, P, Da, Db, Pa, Pb,
                                       DensityTolerance, msg, ShortStringCapacity, code);
-    if (code != 0) return TRootResult::Failure(code == 26 ? TRootStatus::NoConvergence : TRootStatus::Failed);
+    if (code != 0) return TRootResult::Failure(code == ecNoConvergence ? TRootStatus::NoConvergence : TRootStatus::Failed);
     return result > 0 ? TRootResult::Root(result) : TRootResult::Failure(TRootStatus::Failed);
 }
 

@@ -110,6 +110,16 @@ struct TSolvePoint {
     double D = 0, Value = 0, Slope = 0, Stiffness = 0, Coupling = 0;
 };
 
+// The root of the isotherm that a search of an inversion's result keeps
+// to: where Split is positive, the liquid's (Liquid) are the states denser
+// than Split, the vapour's the less dense ones; else any.  Saturated is the
+// branch's value at the saturation state.
+struct TIsothermBranch {
+    bool Liquid = false;
+    double Split = 0;
+    double Saturated = 0;
+};
+
 // The state at temperature T (°C) on an isobar as HPT and SPT find it: its
 // enthalpy or entropy Y, its stability margin (TStateTerms::Margin, NaN
 // where the density cannot be solved) and whether it is stable by it.
@@ -229,11 +239,11 @@ public:
     double Rdelta(double ps, const TTauFactors& Tau, double delta) const;
     double Rdeltad(double ps, const TTauFactors& Tau, double delta) const;
     // Reduced density with pressure ps at the temperature of Tau, by Newton
-    // from delta.  ErrorCode 1 "Unknown Error" on failure.
+    // from delta.  ErrorCode 1 "Unknown Error." on failure.
     double Newton_Raphson_Density(double ps, const TTauFactors& Tau, double delta,
                                   std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // Saturation pressure and densities at T (equal Gibbs energies).  No
-    // range check; code 26 "No Convergence" or 1 "Unknown Error".
+    // range check; code 26 "No Convergence." or 1 "Unknown Error."
     void Maxwell_Criterion_Ps(double T, double& Ps, double& Dl, double& Dv,
                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The critical point of the equation of state (which may lie a little
@@ -452,6 +462,10 @@ private:
     bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
                                       std::string& ErrorMsg, std::int32_t& ErrorCode,
                                       double Ceiling = std::numeric_limits<double>::infinity()) const;
+    // The state at the step of the saturation pressure next to the critical
+    // point, where P lies inside the step, searched from T0; false where
+    // there is none.
+    bool SaturationAtStep(double P, double T0, double& Ts, double& Dl, double& Dv) const;
     // Saturation temperature, densities and slope dPs/dT at P by Newton's
     // method on the conditions of phase equilibrium from T0; false when it
     // does not converge below Tc_Max_.
@@ -499,9 +513,15 @@ private:
     // went by), searched on their own values, or a few temperatures beyond
     // where those step across Y; none (the stability refusal) where no
     // temperature there has the value.
+    // Where Branch is given, a state on the other root of the isotherm
+    // stands back for the nearest temperatures whose state is on Branch's.
     std::optional<TInversionState> StateOfValue(bool ByEntropy, std::string_view Name, double P, double Y,
                                                 double Tol, const TTemperatureSolve& Solve, double& T,
-                                                std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                                                std::string& ErrorMsg, std::int32_t& ErrorCode,
+                                                TIsothermBranch Branch = {}) const;
+    // The tolerance of the inversions at the value Y: RelativeResidual of
+    // it, or of R Tcr for an enthalpy and R for an entropy where larger.
+    double InversionTolerance(bool ByEntropy, double Y) const;
     // The temperature next to T (above it where Up) at which the state DPT
     // gives may differ from T's: the model sees T through T + dta, the
     // density solve's start also by its side of Tc_ and Tc_Max_.

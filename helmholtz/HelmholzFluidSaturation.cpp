@@ -26,6 +26,12 @@ constexpr double SlopeStep = 0.1;  // K, for the slope of the auxiliary pressure
 constexpr int TemperaturePasses = 10;
 constexpr int AuxiliarySteps = 2;
 constexpr double PressureMatch = 1e-10;
+// The search across the step of the saturation pressure next to the
+// critical point: a bracket from 1e-9 of the absolute temperature about the
+// start, widened at most 16 times; the step's pressure within 1e-8 of P.
+constexpr double StepReach = 1e-9;
+constexpr int StepWidenings = 16;
+constexpr double StepMatch = 1e-8;
 // The inverse of the auxiliary pressure above Tc_Max_ (some 10 to 110 bar,
 // rising by 0.5 bar/K and more): secant steps within its bracket, to the
 // pressure within 1e-12 bar, a step or bracket below 1e-10 K.
@@ -55,8 +61,10 @@ constexpr double MaxStep = 0.5;
 constexpr double Widening = 0.25;
 constexpr int Widenings = 8;
 
-constexpr const char* NoConvergence = "No Convergence";
-constexpr const char* UnknownInner = "Unknown Error";
+// The texts of a failed saturation state; the property methods put their
+// name and "; " in front.
+constexpr const char* NoConvergence = "No Convergence.";
+constexpr const char* UnknownInner = "Unknown Error.";
 
 // Phase equilibrium in reduced form.  With delta_l > delta_v the reduced
 // densities of liquid and vapour, tau the inverse reduced temperature and
@@ -558,7 +566,7 @@ void THelmholzFluid::IterateSaturation(double T, const TTauFactors& Tau, double&
             }
         }
         Ps = Dl = Dv = 0;
-        ErrorCode = 26;
+        ErrorCode = ecNoConvergence;
         ErrorMsg = NoConvergence;
     } catch (...) {
         ErrorCode = 1;
@@ -619,9 +627,14 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
         const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
         Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
         if (!byNewton(Ts)) {
+            const double start = Ts;
             const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
-            IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts, Dl,
-                                         Dv, ErrorMsg, ErrorCode, ceiling);
+            if (!IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts,
+                                              Dl, Dv, ErrorMsg, ErrorCode, ceiling)
+                && SaturationAtStep(P, start, Ts, Dl, Dv)) {
+                ErrorMsg.clear();
+                ErrorCode = 0;
+            }
         }
         return;
     }
@@ -637,6 +650,48 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
     for (int step = 0; step < AuxiliarySteps; ++step) Ts = Checked(Ts + Divide(P - Pse(Ts), s));
     if (byNewton(Ts)) return;
     IterateSaturationTemperature(P, s, false, Ts, Dl, Dv, ErrorMsg, ErrorCode);
+}
+
+// Where the curve's state passes from the interpolated one to Newton's
+// (CriticalResolution, some 3e-6 K below the critical point) the saturation
+// pressure steps by up to about 1e-9 of itself, and a pressure inside the
+// step is that of no temperature: the state is the one at the step, where a
+// search on the pressure ends between adjacent temperatures.  False where
+// the pressure there differs from P by more than StepMatch of it, or the
+// search finds no bracket.
+bool THelmholzFluid::SaturationAtStep(double P, double T0, double& Ts, double& Dl, double& Dv) const
+{
+    auto state = [&](double t, double& dl, double& dv) {
+        double Ps = 0;
+        std::string msg;
+        std::int32_t code = 0;
+        Maxwell_Criterion_Ps(t, Ps, dl, dv, msg, code);
+        return code == 0 ? Ps : std::numeric_limits<double>::quiet_NaN();
+    };
+    double dl = 0, dv = 0;
+    auto pressure = [&](double t) { return TValueSlope{state(t, dl, dv)}; };
+    // A bracket about T0, widened fourfold at each step from StepReach.
+    TBracket b{T0, Min2(T0, Tc_Max_)};
+    double width = StepReach * (T0 + dta);
+    b.YLo = b.YHi = pressure(b.Lo).Value;
+    for (int k = 0; k < StepWidenings && !(b.YLo < P); ++k, width *= 4)
+        b.YLo = pressure(b.Lo = T0 - width).Value;
+    width = StepReach * (T0 + dta);
+    for (int k = 0; k < StepWidenings && !(b.YHi > P) && b.Hi < Tc_Max_; ++k, width *= 4)
+        b.YHi = pressure(b.Hi = Min2(T0 + width, Tc_Max_)).Value;
+    if (!(b.YLo < P && P < b.YHi)) return false;
+    TBracketSolveSettings search;
+    search.Rule = TStepRule::FalsePosition;
+    search.ValueTolerance = PressureMatch * P;
+    search.ResidualTolerance = StepMatch * P;
+    search.MaxSteps = 200;
+    const TRootResult t = SolveRisingInBracket(pressure, P, b, NoStart, search);
+    if (!t.Converged()) return false;
+    // The state at the temperature found (the last one evaluated).
+    Ts = t.Value;
+    Dl = dl;
+    Dv = dv;
+    return true;
 }
 
 // Up to the pressure at Tc_Max_ the state is the iterated one, also where
@@ -728,7 +783,7 @@ bool THelmholzFluid::IterateSaturationTemperature(double P, double Slope, bool W
         Ts = Min2(next, Ceiling);
     }
     Ts = Dl = Dv = 0;
-    ErrorCode = 26;
+    ErrorCode = ecNoConvergence;
     ErrorMsg = NoConvergence;
     return false;
 }

@@ -54,10 +54,16 @@ void ExpectComesBack(const THelmholzFluid& f, bool ByEntropy, double P, double Y
     const double y = ByEntropy ? f.SPT(P, t, msg, code) : f.HPT(P, t, msg, code);
     ASSERT_EQ(code, 0) << msg;
     EXPECT_LE(std::fabs(y - Y), Tolerance(f, ByEntropy, Y)) << "T=" << t;
+    // DPT's density, or the saturated density where that lies on the
+    // other side of it and takes the value within the tolerance too.
     const double D = f.DPT(P, t, msg, code);
-    const double other = ByEntropy ? f.HPT(P, t, msg, code) : f.SPT(P, t, msg, code);
-    EXPECT_EQ(ByEntropy ? f.DPS(P, Y, msg, code) : f.DPH(P, Y, msg, code), D);
-    EXPECT_EQ(ByEntropy ? f.HPS(P, Y, msg, code) : f.SPH(P, Y, msg, code), other);
+    const double d = ByEntropy ? f.DPS(P, Y, msg, code) : f.DPH(P, Y, msg, code);
+    EXPECT_EQ(code, 0) << msg;
+    if (d != D) {
+        EXPECT_NEAR(d, D, 1e-5 * D);
+        EXPECT_LE(std::fabs((ByEntropy ? f.SDT(d, t) : f.HDT(d, t)) - Y), Tolerance(f, ByEntropy, Y));
+    }
+    EXPECT_EQ(ByEntropy ? f.HPS(P, Y, msg, code) : f.SPH(P, Y, msg, code), ByEntropy ? f.HDT(d, t) : f.SDT(d, t));
     EXPECT_EQ(code, 0) << msg;
 }
 
@@ -86,6 +92,29 @@ const ValueCase Values[] = {
     // Just below Pc carbon dioxide's saturation state is the critical point
     // of its equation, which tells no phase.
     {"CO2BelowPc", Library<kx::TCO2_FE>, true, 73.772999999926228, 30.978199999968378, FromState},
+    // Within 1.7e-9 bar below Pc: the state at the saturation temperature
+    // (Tc_) is less dense than the one saturated density, and the values
+    // step between adjacent temperatures by several tolerances.
+    {"CO2JustBelowPc", Library<kx::TCO2_FE>, false, 73.772999999618051, 30.978200000000037, -174.40478504229432},
+    {"CO2EntropyJustBelowPc", Library<kx::TCO2_FE>, true, 73.772999999618051, 30.978200000000019,
+     -1.3049541007553846},
+    {"CO2CloserBelowPc", Library<kx::TCO2_FE>, false, 73.772999999864169, 30.978200000000026, -174.44126882053985},
+    // Next to the saturation temperature the density solve takes the
+    // liquid root at some temperatures and the vapour root at others: a
+    // liquid 7 numbers below TsatP, and a vapour just above it whose value
+    // lies 2 numbers above the saturated vapour's.
+    {"N2LiquidBelowTsat", Library<kx::TN2_FE>, false, 33.957986450587214, -146.95801123710774, 29.071752079468229},
+    {"N2VapourAboveTsat", Library<kx::TN2_FE>, false, 33.957983943125988, -146.95801276241994, 29.404631139352844},
+    // A liquid some hundred numbers from the next liquid state, the
+    // temperatures between taking the vapour root.
+    {"N2LiquidAmongVapourStates", Library<kx::TN2_FE>, false, 33.957999767309879, -146.95800313639185,
+     29.147786146951255},
+    // Liquid-like states of the density solve above the saturation
+    // temperature, and an isobar inside the step of the saturation pressure
+    // (3e-6 K below Tc) where TsatP found no temperature.
+    {"CO2LiquidAboveTsat", Library<kx::TCO2_FE>, false, 73.772999992622701, 30.978199995613267, -174.62141094006085},
+    {"CO2InsideTheSaturationStep", Library<kx::TCO2_FE>, false, 73.772994838075917, 30.978200000006979,
+     -172.4790912990575},
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.Name; }
@@ -128,6 +157,27 @@ TEST(CriticalValues, NoStateInsideTheStep)
     EXPECT_EQ(msg, "KX_R134a_FE_DPH; No stable state (cv or dP/dD not above zero).");
 }
 
+// Where the saturation pressure steps next to carbon dioxide's critical
+// point (the interpolated state meets Newton's), TsatP answers the
+// temperature at the step on every isobar inside it, whose saturation
+// pressure lies within 2e-9 of the isobar's.
+TEST(CriticalSaturation, CarbonDioxideAnswersInsideTheStep)
+{
+    const THelmholzFluid& f = Library<kx::TCO2_FE>();
+    for (const double P : {73.772994814146998, 73.772994838075917, 73.772994855, 73.772994893784997}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << "P=" << P);
+        std::string msg;
+        std::int32_t code = 0;
+        const double T = f.TsatP(P, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_LT(T, f.Tc_);
+        EXPECT_GT(T, f.Tc_ - 1e-5);
+        const double Ps = f.PsatT(T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        EXPECT_NEAR(Ps, P, 2e-9 * P);
+    }
+}
+
 // Every fluid: 38 isobars from Pc to 1.0001 Pc, nine temperatures within
 // 1e-3 K of Tc, enthalpy and entropy.
 struct FluidCase {
@@ -163,6 +213,38 @@ TEST_P(CriticalIsobars, EveryValueComesBack)
                 const double Y = byEntropy ? f.SPT(P, T, msg, code) : f.HPT(P, T, msg, code);
                 ASSERT_EQ(code, 0) << msg;
                 ExpectComesBack(f, byEntropy, P, Y, T);
+            }
+        }
+    }
+}
+
+// Every fluid: isobars from 1e-10 to 1e-5 below Pc, the temperatures
+// within 8 numbers of TsatP, enthalpy and entropy.  There the density solve
+// takes the liquid or the vapour root from one temperature to the next, and
+// the saturated densities differ from DPT's by more than rounding: each
+// value comes back as the single-phase state with it, or as the two-phase
+// state at TsatP.
+TEST_P(CriticalIsobars, ValuesNextToTheSaturationTemperatureComeBack)
+{
+    const THelmholzFluid& f = GetParam().Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    for (double e = 10; e >= 5; --e) {
+        const double P = f.Pc_ * (1 - std::pow(10.0, -e));
+        const double Ts = f.TsatP(P, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        double T = Ts;
+        for (int k = 0; k < 8; ++k) T = std::nextafter(T, -1e3);
+        for (int k = -8; k <= 8; ++k, T = std::nextafter(T, 1e3)) {
+            for (const bool byEntropy : {false, true}) {
+                const double Y = byEntropy ? f.SPT(P, T, msg, code) : f.HPT(P, T, msg, code);
+                ASSERT_EQ(code, 0) << msg;
+                const double X = byEntropy ? f.XPS(P, Y, msg, code) : f.XPH(P, Y, msg, code);
+                ASSERT_EQ(code, 0) << f.Code << std::setprecision(17) << " P=" << P << " Y=" << Y << ": " << msg;
+                if (X > 0 && X < 1)
+                    EXPECT_EQ(byEntropy ? f.TPS(P, Y, msg, code) : f.TPH(P, Y, msg, code), Ts);
+                else
+                    ExpectComesBack(f, byEntropy, P, Y, T);
             }
         }
     }

@@ -163,10 +163,10 @@ TEST(NH3Saturation, FailureIsReprefixedByTheCallingMethod)
     std::int32_t code = 0;
     EXPECT_EQ(f.TsatP(10, msg, code), 0);
     EXPECT_EQ(code, 26);
-    EXPECT_EQ(msg, "KX_NH3_FE_TsatP; No Convergence");
+    EXPECT_EQ(msg, "KX_NH3_FE_TsatP; No Convergence.");
     EXPECT_EQ(f.TPH(10, 300, msg, code), 0);
     EXPECT_EQ(code, 26);
-    EXPECT_EQ(msg, "KX_NH3_FE_TPH;No Convergence");
+    EXPECT_EQ(msg, "KX_NH3_FE_TPH; No Convergence.");
 }
 
 class NH3Inversions : public ::testing::TestWithParam<TBuildVariant> {
