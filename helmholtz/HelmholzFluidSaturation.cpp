@@ -668,8 +668,10 @@ bool THelmholzFluid::SaturationAtStep(double P, double T0, double& Ts, double& D
         Maxwell_Criterion_Ps(t, Ps, dl, dv, msg, code);
         return code == 0 ? Ps : std::numeric_limits<double>::quiet_NaN();
     };
-    double dl = 0, dv = 0;
-    auto pressure = [&](double t) { return TValueSlope{state(t, dl, dv)}; };
+    auto pressure = [&](double t) {
+        double dl = 0, dv = 0;
+        return TValueSlope{state(t, dl, dv)};
+    };
     // A bracket about T0, widened fourfold at each step from StepReach.
     TBracket b{T0, Min2(T0, Tc_Max_)};
     double width = StepReach * (T0 + dta);
@@ -687,7 +689,10 @@ bool THelmholzFluid::SaturationAtStep(double P, double T0, double& Ts, double& D
     search.MaxSteps = 200;
     const TRootResult t = SolveRisingInBracket(pressure, P, b, NoStart, search);
     if (!t.Converged()) return false;
-    // The state at the temperature found (the last one evaluated).
+    // The solver may answer a temperature one step past its last
+    // evaluation: the densities are those of the state at the answer.
+    double dl = 0, dv = 0;
+    if (!std::isfinite(state(t.Value, dl, dv))) return false;
     Ts = t.Value;
     Dl = dl;
     Dv = dv;

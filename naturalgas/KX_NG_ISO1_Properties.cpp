@@ -496,17 +496,25 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
     return result;
 }
 
+namespace {
+
+// The molar mass of a composition as read (NG_ReadComposition), kg/kmol.
+double MolarMassOf(const TKX_NG_ISO1_Comp& Comp)
+{
+    const double sum = Sum_ISO1_Comp(Comp);
+    double mm = 0.0;
+    for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * Comp[i] / sum;
+    return mm;
+}
+
+}  // namespace
+
 double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code);
-        if (read == nullptr) return 0.0;
-        const TKX_NG_ISO1_Comp& comp = *read;
-        const double sum = Sum_ISO1_Comp(comp);
-        double mm = 0.0;
-        for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * comp[i] / sum;
-        return mm;
+        return read == nullptr ? 0.0 : MolarMassOf(*read);
     });
 }
 
@@ -555,12 +563,7 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
             const TNG_ISO1_CalorificValues& cv = NG_ISO1_CalorificValues[i];
             molar += (gross ? cv.Gross : cv.Net)[column] * comp[i] / 100.0;
         }
-        const double mm = NG_ISO1_MM(comp, msg, code);
-        if (!msg.empty()) {
-            RewriteErrorMessage(msg, InternalMaxLen, name);
-            return 0.0;
-        }
-        return Divide(molar, mm) * 1000.0;
+        return Divide(molar, MolarMassOf(comp)) * 1000.0;
     });
 }
 
