@@ -5,6 +5,7 @@
 // its number from that text, so that the table and the test cannot part.
 // The same holds for the bounds that the pages on water and on the error
 // codes print.
+#include "DocsPage.h"
 #include "KX_Ar_FE_400.h"
 #include "KX_CO2_FE_400.h"
 #include "KX_FG_PTC_400.h"
@@ -27,9 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,29 +55,10 @@ struct RangeEnd {
     double Step = 0;
 };
 
-// The section of a page that begins with Heading, up to the next section,
-// with every run of blanks and line breaks made one blank, so that a text
-// may run across the lines of a paragraph.
-std::string Section(const std::string& Path, const std::string& Heading)
-{
-    std::ifstream file(Path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string page = text.str();
-    const std::size_t begin = page.find(Heading);
-    if (begin == std::string::npos) return {};
-    const std::size_t end = page.find("\n## ", begin + 1);
-    std::string section;
-    for (const char c : page.substr(begin, end - begin)) {
-        const bool blank = c == ' ' || c == '\n';
-        if (!blank) section += c;
-        else if (!section.empty() && section.back() != ' ') section += ' ';
-    }
-    return section;
-}
+using kx::test::PageSection;
 
 // The range table and the paragraphs below it.
-std::string ReadmeRanges() { return Section(KX_README_PATH, "## Libraries and their ranges"); }
+std::string ReadmeRanges() { return PageSection(KX_README_PATH, "## Libraries and their ranges"); }
 
 using F1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
 using F2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
@@ -430,12 +410,12 @@ TEST(ReadmeRangeEnds, EveryPrintedEndIsInItsRange) { ExpectEndsAsPrinted(ReadmeR
 
 TEST(DocsPageRangeEnds, WaterBoundsAreAcceptedAsPrinted)
 {
-    ExpectEndsAsPrinted(Section(KX_DOCS_DIR "/water.md", "## Ranges"), WaterPageEnds());
+    ExpectEndsAsPrinted(PageSection(KX_DOCS_DIR "/water.md", "## Ranges"), WaterPageEnds());
 }
 
 TEST(DocsPageRangeEnds, ErrorCodeBoundsAreAcceptedAsPrinted)
 {
-    ExpectEndsAsPrinted(Section(KX_DOCS_DIR "/error-codes.md", "## Every code"), ErrorCodesPageEnds());
+    ExpectEndsAsPrinted(PageSection(KX_DOCS_DIR "/error-codes.md", "## Every code"), ErrorCodesPageEnds());
 }
 
 }  // namespace
