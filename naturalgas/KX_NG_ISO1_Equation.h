@@ -124,7 +124,7 @@ public:
     // (DPDT - DPDRho) / rho in m3/kmol at Rhor, summed from the residual
     // terms alone.  Both groups are 1 + O(rho), so their difference loses
     // all its digits as the density goes to 0; this sum has no such 1 and
-    // tends to T dB/dT - B, where the Joule-Thomson coefficient has its
+    // tends to T dB/dT - B, which gives the Joule-Thomson coefficient its
     // zero-density limit (T dB/dT - B) / cp0.
     double SlopeDifferencePerRho(double Rhor) const;
 
