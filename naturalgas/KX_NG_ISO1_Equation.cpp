@@ -259,6 +259,26 @@ TNG_ISO1_Isotherm::TDensitySums TNG_ISO1_Isotherm::Sums(double Rhor) const
     return s;
 }
 
+// DPDT - DPDRho = -rho (B + sum u_n B_n tau^u_n) + rhor (sT + sTU) + the
+// density sums DT - DD, each term divided by rho = rhor / K^3 before it is
+// summed: D / rhor = rhor^(b - 1) exp(-c rhor^k), finite at rhor = 0 since
+// every density term has b >= 1.
+double TNG_ISO1_Isotherm::SlopeDifferencePerRho(double Rhor) const
+{
+    const TDensityPowers p(Rhor);
+    double sum = sT_ + sTU_;
+    ForEachIndex<NG_ISO1_DensityGroups.Count>([&](auto G) {
+        constexpr std::size_t g = decltype(G)::value;
+        constexpr TNG_ISO1_DensityGroup f = NG_ISO1_DensityGroups.Group[g];
+        static_assert(f.b >= 1, "a density term without a factor rhor");
+        const double ckr = f.CK * p.R[f.k];
+        const double DPerRhor = p.R[f.b - 1] * p.E[f.k];
+        const double e = f.B - ckr;
+        sum += (e * (g0_[g] - g1_[g]) - (e * e + f.B - ckr * f.KPlus1) * g0_[g]) * DPerRhor;
+    });
+    return mix_.K3() * sum - (B_ + BU_);
+}
+
 // The substitution's passes can wander over the isotherm before they
 // settle, and where they do the last bit of every pass decides where they
 // end.  They therefore evaluate Z term by term with the factors

@@ -121,6 +121,13 @@ public:
     // density functions.
     TNG_ISO1_Derivatives Evaluate(double Rhor, TNG_ISO1_IdealPart Ideal = TNG_ISO1_IdealPart::All) const;
 
+    // (DPDT - DPDRho) / rho in m3/kmol at Rhor, summed from the residual
+    // terms alone.  Both groups are 1 + O(rho), so their difference loses
+    // all its digits as the density goes to 0; this sum has no such 1 and
+    // tends to T dB/dT - B, which gives the Joule-Thomson coefficient its
+    // zero-density limit (T dB/dT - B) / cp0.
+    double SlopeDifferencePerRho(double Rhor) const;
+
     // cv0 / R of the ideal gas at this temperature, -tau^2 phi0_tautau.
     double IdealCv() const;
     // A lower bound of IdealCv at every temperature, without its

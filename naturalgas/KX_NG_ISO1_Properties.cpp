@@ -114,6 +114,14 @@ bool PressureFails(std::string_view Function, double P, std::string& Message, st
 // libraries word it.
 constexpr std::string_view NotStableText = "No stable state (cv or dP/dD not above zero).";
 
+// Below this pressure (bar) the Joule-Thomson coefficient's numerator
+// DPDT - DPDRho, a difference of two groups that are 1 + O(rho), is summed
+// from the residual terms instead: the difference's relative error, up to
+// about 7e-14 bar / P over gases of the normal range, reaches 1e-9 near
+// 1e-4 bar and all of the value near 1e-14 bar.  From 1 bar on it is below
+// 1e-13 and the difference stays.
+constexpr double JouleThomsonDirectBelow = 1.0;
+
 // The property at the solved state, or none where the state is not stable.
 // Where Slope is given (enthalpy and entropy), it receives the derivative of
 // the property with respect to the temperature at constant pressure, cp or
@@ -167,6 +175,8 @@ std::optional<double> PropertyFromState(TNG_ISO1_Property Property, const TNG_IS
     case TNG_ISO1_Property::K: return positive(Divide(X - Divide(Y * Y, A2), d.Z));
     case TNG_ISO1_Property::W: return Sqrt(T * (X - Divide(Y * Y, A2)) * Divide(R, M) * 1000.0);
     case TNG_ISO1_Property::JTC:
+        if (P < JouleThomsonDirectBelow)
+            return Divide(Isotherm.SlopeDifferencePerRho(Rhor) * 100.0, (Y * Y - A2 * X) * R);
         return Divide(Mix.K3() * (Y - X) * 100.0, (Y * Y - A2 * X) * R * Rhor);
     default: RaiseArithmeticFault("unknown property");
     }

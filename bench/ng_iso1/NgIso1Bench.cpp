@@ -107,6 +107,9 @@ void RunWithRatio(benchmark::State& state, TFunction f, double p, double t, cons
 void BM_ZPT(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, P, T); }
 void BM_HPT(benchmark::State& state) { Run(state, KX_NG_ISO1_HPT_, P, T); }
 void BM_DVPT(benchmark::State& state) { Run(state, KX_NG_ISO1_DVPT_, P, T); }
+void BM_JTCPT(benchmark::State& state) { Run(state, KX_NG_ISO1_JTCPT_, P, T); }
+// Below 1 bar the numerator is summed from the residual terms.
+void BM_JTCPT_HalfBar(benchmark::State& state) { Run(state, KX_NG_ISO1_JTCPT_, 0.5, T); }
 void BM_ZPT_200bar(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, 200.0, T); }
 void BM_ZPT_14Components(benchmark::State& state) { Run(state, KX_NG_ISO1_ZPT_, P, T, RichGas.Comp); }
 void BM_TPH(benchmark::State& state) { RunInverse(state, KX_NG_ISO1_TPH_, KX_NG_ISO1_HPT_, P, T); }
@@ -200,6 +203,8 @@ BENCHMARK(BM_ZPT_14Components);
 BENCHMARK(BM_TPH);
 BENCHMARK(BM_TPS);
 BENCHMARK(BM_DVPT);
+BENCHMARK(BM_JTCPT);
+BENCHMARK(BM_JTCPT_HalfBar);
 BENCHMARK(BM_DPT_RichGas250bar);
 BENCHMARK(BM_DPT_RichGas250barCold);
 BENCHMARK(BM_TPH_RichGas250bar);

@@ -3,6 +3,9 @@
 // printed, the function answers.  Each
 // case names the text it checks, which must stand in that table, and reads
 // its number from that text, so that the table and the test cannot part.
+// The same holds for the bounds that the pages on water and on the error
+// codes print.
+#include "DocsPage.h"
 #include "KX_Ar_FE_400.h"
 #include "KX_CO2_FE_400.h"
 #include "KX_FG_PTC_400.h"
@@ -25,9 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,17 +55,10 @@ struct RangeEnd {
     double Step = 0;
 };
 
-// The range table and the paragraphs below it, up to the next section.
-std::string ReadmeRanges()
-{
-    std::ifstream file(KX_README_PATH);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string readme = text.str();
-    const std::size_t begin = readme.find("## Libraries and their ranges");
-    const std::size_t end = readme.find("\n## ", begin + 1);
-    return readme.substr(begin, end - begin);
-}
+using kx::test::PageSection;
+
+// The range table and the paragraphs below it.
+std::string ReadmeRanges() { return PageSection(KX_README_PATH, "## Libraries and their ranges"); }
 
 using F1 = double (*)(double, KX_ShortString*, int32_t, int32_t*);
 using F2 = double (*)(double, double, KX_ShortString*, int32_t, int32_t*);
@@ -172,6 +166,13 @@ Call FgAtT(double P)
         return Run([&](KX_ShortString* m, int32_t* k) { KX_FG_PTC_HPT_(P, T, 25, c.data(), 1, m, 255, k); });
     };
 }
+Call FgAtP(double T)
+{
+    return [=](double P) {
+        const std::vector<double> c = FlueGas();
+        return Run([&](KX_ShortString* m, int32_t* k) { KX_FG_PTC_HPT_(P, T, 25, c.data(), 0, m, 255, k); });
+    };
+}
 Call FgRef()
 {
     return [=](double TRef) {
@@ -193,8 +194,9 @@ const std::vector<RangeEnd>& Ends()
         {"(T, X) from 0.01", "0.01", AtP(KX_WS_IF97_HTX_, 0.5)},
         {"`PsatT` 0.01 to 373.946", "373.946", Of1(KX_WS_IF97_PsatT_)},
         {"(P, X) from 0.00611213", "0.00611213", AtP(KX_WS_IF97_HPX_, 0.5)},
-        {"below it code 1) to 220.64", "220.64", Of1(KX_WS_IF97_TsatP_)},
-        {"`TsatP` 5.7069e-8", "5.7069e-8", Of1(KX_WS_IF97_TsatP_)},
+        {"and below code 1) to 220.64", "220.64", Of1(KX_WS_IF97_TsatP_)},
+        {"`TsatP` 5.7068606e-8", "5.7068606e-8", Of1(KX_WS_IF97_TsatP_)},
+        {"5.7068605e-8 and below code 1", "5.7068605e-8", Of1(KX_WS_IF97_TsatP_), false, 1e-15},
         {"transport to 800", "800", AtT(KX_WS_IF97_DVPT_, 1)},
         // Ammonia.
         {"| -77.65 to 446.85", "-77.65", AtT(KX_NH3_FE_DPT_, 1)},
@@ -337,6 +339,41 @@ const std::vector<RangeEnd>& Ends()
         {"| -73.15 to 5726.85", "5726.85", FgAtT(1)},
         {"reference temperature -0.1 to 50.1", "-0.1", FgRef()},
         {"reference temperature -0.1 to 50.1", "50.1", FgRef()},
+        {"| 0 (`HPT`, `TPH`", "0", FgAtP(100)},
+    };
+    return ends;
+}
+
+// docs/water.md, its ranges.
+const std::vector<RangeEnd>& WaterPageEnds()
+{
+    static const std::vector<RangeEnd> ends = {
+        {"pressure above 0 up to 1000 bar(a)", "1000", AtP(KX_WS_IF97_DPT_, 20)},
+        {"temperature 0 to 800 °C", "0", AtT(KX_WS_IF97_DPT_, 1)},
+        {"temperature 0 to 800 °C", "800", AtT(KX_WS_IF97_DPT_, 1)},
+        {"up to 2000 °C (region 5) below 100 bar", "2000", AtT(KX_WS_IF97_DPT_, 99.999)},
+        {"stop at 800 °C at every pressure", "800", AtT(KX_WS_IF97_TCPT_, 1)},
+        {"`PsatT` and `STT` take 0.01 °C", "0.01", Of1(KX_WS_IF97_PsatT_)},
+        {"`PsatT` and `STT` take 0.01 °C", "0.01", Of1(KX_WS_IF97_STT_)},
+        {"(the triple point as typed) to 373.946 °C", "373.946", Of1(KX_WS_IF97_PsatT_)},
+        {"(the triple point as typed) to 373.946 °C", "373.946", Of1(KX_WS_IF97_STT_)},
+        {"`XTH` and `XTS` take 0.01 °C", "0.01", AtP(KX_WS_IF97_HTX_, 0.5)},
+        {"take the pressure 0.00611213 bar(a)", "0.00611213", AtP(KX_WS_IF97_HPX_, 0.5)},
+        {"up to below 0.00611213 bar(a)", "0.00611213", AtP(KX_WS_IF97_DPX_, 1)},
+        {"above 0 up to 220.64 bar(a)", "220.64", Of1(KX_WS_IF97_TsatP_)},
+        {"5.7068606e-8 bar(a) is answered", "5.7068606e-8", Of1(KX_WS_IF97_TsatP_)},
+        {"5.7068605e-8 bar(a) and every pressure below", "5.7068605e-8", Of1(KX_WS_IF97_TsatP_), false, 1e-15},
+    };
+    return ends;
+}
+
+// docs/error-codes.md, the table of every code.
+const std::vector<RangeEnd>& ErrorCodesPageEnds()
+{
+    static const std::vector<RangeEnd> ends = {
+        {"up to below 0.00611213 bar(a)", "0.00611213", AtP(KX_WS_IF97_HPX_, 0)},
+        {"between 5.7068605e-8 bar(a) (refused)", "5.7068605e-8", Of1(KX_WS_IF97_TsatP_), false, 1e-15},
+        {"and 5.7068606e-8 bar(a) (answered", "5.7068606e-8", Of1(KX_WS_IF97_TsatP_)},
     };
     return ends;
 }
@@ -348,11 +385,10 @@ bool RangeCode(std::int32_t Code)
     return (Code >= 2 && Code <= 11) || (Code >= 140 && Code <= 150);
 }
 
-TEST(ReadmeRangeEnds, EveryPrintedEndIsInItsRange)
+void ExpectEndsAsPrinted(const std::string& ranges, const std::vector<RangeEnd>& ends)
 {
-    const std::string ranges = ReadmeRanges();
     ASSERT_FALSE(ranges.empty());
-    for (const RangeEnd& end : Ends()) {
+    for (const RangeEnd& end : ends) {
         SCOPED_TRACE(std::string(end.Text) + " [" + end.Number + "]");
         const std::string text = end.Text;
         EXPECT_NE(ranges.find(text), std::string::npos) << "the README's ranges no longer print this";
@@ -368,6 +404,18 @@ TEST(ReadmeRangeEnds, EveryPrintedEndIsInItsRange)
         if (end.OwnCodes) EXPECT_FALSE(RangeCode(answer.Code)) << answer.Code << " " << answer.Message;
         else EXPECT_EQ(answer.Code, 0) << answer.Message;
     }
+}
+
+TEST(ReadmeRangeEnds, EveryPrintedEndIsInItsRange) { ExpectEndsAsPrinted(ReadmeRanges(), Ends()); }
+
+TEST(DocsPageRangeEnds, WaterBoundsAreAcceptedAsPrinted)
+{
+    ExpectEndsAsPrinted(PageSection(KX_DOCS_DIR "/water.md", "## Ranges"), WaterPageEnds());
+}
+
+TEST(DocsPageRangeEnds, ErrorCodeBoundsAreAcceptedAsPrinted)
+{
+    ExpectEndsAsPrinted(PageSection(KX_DOCS_DIR "/error-codes.md", "## Every code"), ErrorCodesPageEnds());
 }
 
 }  // namespace

@@ -172,6 +172,28 @@ run(${CMAKE_COMMAND} -S consumer -B consumer/build ${generator} -DCMAKE_PREFIX_P
 run(${CMAKE_COMMAND} --build consumer/build)
 expect_example_output(${WORK_DIR}/consumer/build/example)
 
+# ---- After the prefix moves (README, "After moving the prefix"): the
+# programs built above name the old lib folder in their run path and stop
+# with 127 until LD_LIBRARY_PATH names the new one; a program in the
+# prefix's bin/ linked with the run path $ORIGIN/../lib moves with it.
+pkg_config_flags(KX_WS_IF97_400 flags)
+file(RELATIVE_PATH bin_to_lib ${prefix}/bin ${lib_dir})
+file(RELATIVE_PATH lib_folder ${prefix} ${lib_dir})
+run(${CC} ${CC_FLAGS} example.c ${flags} "-Wl,-rpath,$ORIGIN/${bin_to_lib}" -o ${prefix}/bin/example_origin)
+set(moved ${WORK_DIR}/moved)
+file(RENAME ${prefix} ${moved})
+foreach(program ${WORK_DIR}/example_installed ${WORK_DIR}/consumer/build/example)
+  execute_process(COMMAND ${program} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 127 OR NOT err MATCHES "libKX_WS_IF97_400\\.so: cannot open shared object file")
+    message(FATAL_ERROR "${program} after the move: ${rc}, \"${err}\"")
+  endif()
+  set(with_path ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${moved}/${lib_folder} ${program})
+  expect_example_output("${with_path}")
+endforeach()
+expect_example_output(${moved}/bin/example_origin)
+file(RENAME ${moved} ${prefix})
+file(REMOVE ${prefix}/bin/example_origin)
+
 # Every delivered library is a target Kelvara::<name> with its file and
 # header; none of the add-in's own libraries is.
 file(MAKE_DIRECTORY ${WORK_DIR}/targets)

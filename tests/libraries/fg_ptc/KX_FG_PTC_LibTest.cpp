@@ -222,6 +222,31 @@ TEST(FgPtc, ZeroPressure)
     }
 }
 
+// One rule at 0 bar(a) for every function that takes a pressure, with
+// either flag, for a wet flue gas: the enthalpy functions answer as at a
+// pressure at which no water condenses; the functions of volume and
+// entropy refuse with code 1.
+TEST(FgPtc, ZeroPressureOneRuleForEveryFunction)
+{
+    const double* gas = fgtest::FlueGas.data();
+    // The vapour's partial pressure, 1.5e-10 bar(a), lies far below the
+    // saturation pressure at -73.15 °C (1.6e-6 bar(a)).
+    const double low = 1e-9;
+    for (const std::int32_t flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        for (const double T : {-73.15, 20.0, 1000.0}) {
+            const Out h = Flat(KX_FG_PTC_HPT_, 0.0, T, 20.0, gas, flag);
+            ExpectValue(h, Flat(KX_FG_PTC_HPT_, low, T, 20.0, gas, flag).value, 0.0, "HPT");
+            ExpectValue(Flat(KX_FG_PTC_TPH_, 0.0, h.value, 20.0, gas, flag), T, 1e-4, "TPH");
+        }
+        ExpectFailure(Flat(KX_FG_PTC_VPT_, 0.0, 20.0, gas, flag), 1, "KX_FG_PTC_VPT; Unknown error.");
+        ExpectFailure(Flat(KX_FG_PTC_DPT_, 0.0, 20.0, gas, flag), 1, "KX_FG_PTC_DPT; Unknown error.");
+        ExpectFailure(Flat(KX_FG_PTC_SPT_, 0.0, 20.0, 20.0, gas, flag), 1, "KX_FG_PTC_SPT; Unknown error.");
+        ExpectFailure(Flat(KX_FG_PTC_TPS_, 0.0, 1.0, 20.0, gas, flag), 1, "KX_FG_PTC_TPS; KX_FG_PTC_SPT; Unknown error.");
+        ExpectFailure(Flat(KX_FG_PTC_HPS_, 0.0, 1.0, 20.0, gas, flag), 1, "KX_FG_PTC_HPS; Unknown error.");
+    }
+}
+
 TEST(FgPtc, CompositionWithoutAmounts)
 {
     const Comp zero{};
