@@ -458,11 +458,12 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             }
             saturation = Ts;
             // Above Tc_Max_ the calculator's saturated densities are the
-            // auxiliary equations': their enthalpies and entropies lie
-            // inside the equation's own gap between its stable liquid and
-            // vapour states, so a lever rule on them would answer only part
-            // of the wet states, with a vapour fraction the equation does
-            // not give.  No wet state is answered there (NearCriticalWet).
+            // auxiliary equations': their enthalpies and entropies do not
+            // bound the equation's stable liquid and vapour (they lie
+            // inside the gap between them, or reach beyond it), so a lever
+            // rule on them would answer only part of the wet states, with a
+            // vapour fraction the equation does not give.  No wet state is
+            // answered there (SetNearCriticalWet below).
             if (Ts > Tc_Max_) Dl = Dv = 0;
             // Two phases: above the equation's critical temperature (where
             // Tc_Max_ lies there) the state is its critical point, whose
