@@ -1,21 +1,17 @@
 #include "FormulaDisplay.h"
 
 #include "KX_PARSER.h"
-#include "NumberText.h"
+#include "Refusal.h"
+#include "TypedText.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QToolTip>
 #include <QValidator>
 
 namespace kx::calc {
 
 namespace {
 
-// Texts are single-byte (Windows-1252); the evaluator reads them so.
-std::string SingleByte(const QString& Text) { return Text.toLatin1().toStdString(); }
-
-bool WithinLimit(const QString& Text) { return TrimWhitespace(SingleByte(Text)).size() <= FormulaLengthLimit; }
+bool WithinLimit(const QString& Text) { return TypedNumber(Text).size() <= FormulaLengthLimit; }
 
 // Refuses every edit that leaves a formula over the limit; the line edit
 // then keeps the text it had.
@@ -34,7 +30,7 @@ TFormulaDisplay::TFormulaDisplay(QWidget* Parent) : QLineEdit(Parent)
     connect(this, &QLineEdit::inputRejected, this, &TFormulaDisplay::Refuse);
 }
 
-std::string TFormulaDisplay::Formula() const { return std::string(TrimWhitespace(SingleByte(text()))); }
+std::string TFormulaDisplay::Formula() const { return TypedNumber(text()); }
 
 bool TFormulaDisplay::Takes(const QString& Text) const
 {
@@ -46,12 +42,7 @@ bool TFormulaDisplay::Takes(const QString& Text) const
     return WithinLimit(after);
 }
 
-void TFormulaDisplay::Refuse()
-{
-    QApplication::beep();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       QString("A formula has at most %1 characters.").arg(FormulaLengthLimit), this);
-}
+void TFormulaDisplay::Refuse() { ShowRefusal(*this, QString("A formula has at most %1 characters.").arg(FormulaLengthLimit)); }
 
 // Return and Enter, with any modifier as the line edit takes them, and a
 // typed "=" evaluate; the "=" itself is not typed.

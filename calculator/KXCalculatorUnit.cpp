@@ -10,7 +10,9 @@
 #include "MemoryObject.h"
 #include "ModalDialog.h"
 #include "NumberText.h"
+#include "Refusal.h"
 #include "ScreenPlacement.h"
+#include "TypedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,7 +40,7 @@ namespace {
 // Texts are single-byte Windows-1252; the degree sign and the other bytes
 // from 0xA0 up are the same in Latin-1.
 QString Q(const std::string& Text) { return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())); }
-std::string S(const QString& Text) { return Text.toLatin1().toStdString(); }
+std::string S(const QString& Text) { return SingleByte(Text); }
 
 constexpr int Gap = 8;
 constexpr int TopPanelHeight = 33;
@@ -245,17 +248,24 @@ void TKXCalculatorForm::CreateMemory()
 
     memoryPopupMenu_ = new QMenu(this);
     memoryPopupMenu_->setObjectName("MemoryPopupMenu");
-    auto item = [this](const char* name, const char* text, void (TKXCalculatorForm::*handler)()) {
+    // An item shows its key beside it: Ctrl+R restores in the display,
+    // Delete clears in the grid (CreateShortcuts, TMemoryGrid).  In the
+    // menu the key acts only while the menu itself has the keyboard.
+    auto item = [this](const char* name, const char* text, void (TKXCalculatorForm::*handler)(),
+                       const QKeySequence& keys = {}) {
         QAction* action = memoryPopupMenu_->addAction(text);
         action->setObjectName(name);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    restoreItem_ = item("RestoreItem", "Restore", &TKXCalculatorForm::RestoreItemClick);
+    restoreItem_ = item("RestoreItem", "Restore", &TKXCalculatorForm::RestoreItemClick, Qt::CTRL | Qt::Key_R);
     memoryPopupMenu_->addSeparator();
     item("AddItem", "Add", &TKXCalculatorForm::AddItemClick);
     memoryPopupMenu_->addSeparator();
-    clearItem_ = item("ClearItem", "Clear", &TKXCalculatorForm::ClearItemClick);
+    clearItem_ = item("ClearItem", "Clear", &TKXCalculatorForm::ClearItemClick, Qt::Key_Delete);
     item("ClearAllItem", "Clear All", &TKXCalculatorForm::ClearAllItemClick);
     connect(memoryPopupMenu_, &QMenu::aboutToShow, this, &TKXCalculatorForm::UpdateMemoryItems);
     connect(memoryGrid_, &TMemoryGrid::MenuRequested, memoryPopupMenu_, [this](const QPoint& At) {
@@ -375,8 +385,21 @@ void TKXCalculatorForm::CreateShortcuts()
     const QKeySequence storeResult(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     const QKeySequence copyResult(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     const QKeySequence restore(Qt::CTRL | Qt::Key_R);
-    route(store, [this] { storeBtn_->click(); });
-    route(storeResult, [this] { storeResultBtn_->click(); });
+    // A refused store beeps and says why, as the greyed key cannot.
+    route(store, [this] {
+        if (storeBtn_->isEnabled())
+            storeBtn_->click();
+        else
+            ShowRefusal(*display_, display_->Formula().empty() || display_->Formula() == "Error"
+                                       ? "The display holds no number to store."
+                                       : "Only a number is stored: compute the formula with \"=\" first.");
+    });
+    route(storeResult, [this] {
+        if (TextToFloat(TypedNumber(resultEdit_->text())))
+            storeResultBtn_->click();
+        else
+            ShowRefusal(*resultEdit_, "There is no result to store.");
+    });
     route(copyResult, [this] { copyResultBtn_->click(); });
     route(restore, [this] {
         if (QLineEdit* box = FocusedBox()) RestoreInto(box);
@@ -403,10 +426,30 @@ QLineEdit* TKXCalculatorForm::FocusedBox() const
 
 // --- Window --------------------------------------------------------------------
 
+// The window takes the keyboard when it opens, into the display: without a
+// window manager nothing else gives a new window the focus.
 void TKXCalculatorForm::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
     FormActivate();
+    if (!Event->spontaneous()) {
+        activateWindow();
+        display_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+// Qt passes the focus of a control that is disabled or hidden (the emptied
+// memory grid, a row the mode or function hides) on along the Tab order,
+// where the next control may be the Mode list, which a typed letter would
+// turn.  Such a focus goes to the display instead; Tab itself moves on.
+bool TKXCalculatorForm::focusNextPrevChild(bool Next)
+{
+    const QWidget* focus = focusWidget();
+    if (focus && focus != display_ && (!focus->isEnabled() || !focus->isVisible())) {
+        display_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(Next);
 }
 
 void TKXCalculatorForm::changeEvent(QEvent* Event)
@@ -620,7 +663,7 @@ QLineEdit* TKXCalculatorForm::BoxOfKey(const QObject* Key) const
 
 void TKXCalculatorForm::UpdateStoreButton()
 {
-    storeBtn_->setEnabled(TextToFloat(S(display_->text())).has_value());
+    storeBtn_->setEnabled(TextToFloat(TypedNumber(display_->text())).has_value());
 }
 
 // --- Memory ----------------------------------------------------------------------
@@ -648,7 +691,7 @@ void TKXCalculatorForm::UpdateMemoryItems()
 void TKXCalculatorForm::StoreBtnClick()
 {
     const QLineEdit* source = sender() == storeResultBtn_ ? resultEdit_ : display_;
-    const auto value = TextToFloat(S(source->text()));
+    const auto value = TextToFloat(TypedNumber(source->text()));
     if (!value) return;  // an empty result box after a failure holds nothing to store
     AddToMemory(*value);
 }
@@ -880,12 +923,12 @@ void TKXCalculatorForm::Calculate()
     input.LibraryIndex = libraryList_->currentIndex();
     input.FunctionIndex = functionList_->currentIndex();
     for (int a = 0; a < 2; ++a) {
-        input.ArgumentText[static_cast<std::size_t>(a)] = S(argumentEdit_[a]->text());
+        input.ArgumentText[static_cast<std::size_t>(a)] = TypedNumber(argumentEdit_[a]->text());
         input.ArgumentUnit[static_cast<std::size_t>(a)] = S(argumentUnitList_[a]->currentText());
     }
     input.ResultUnit = S(resultUnitList_->currentText());
     input.Quantity = propList_->currentIndex();
-    input.Value = S(valueEdit_->text());
+    input.Value = TypedNumber(valueEdit_->text());
     input.ValueName = S(valueLbl_->text());
     input.UnitFrom = S(unitList_->currentText());
     input.UnitTo = S(convertToList_->currentText());

@@ -39,6 +39,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     // Window and display.

@@ -4,6 +4,7 @@
 #include "ModalDialog.h"
 #include "NumberText.h"
 #include "ScreenPlacement.h"
+#include "TypedText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ TMemoryDialog::TMemoryDialog(QWidget* Parent)
 
 void TMemoryDialog::accept()
 {
-    if (!TextToFloat(ValueEdit->text().toLatin1().toStdString())) {
+    if (!TextToFloat(TypedNumber(ValueEdit->text()))) {
         ShowErrorMessage(this, windowTitle(), "Value is not a valid Floating Point Number");
         return;
     }
@@ -66,8 +67,8 @@ bool EditMemoryElement(QWidget* Parent, TMemoryElement& Element)
     dialog.NameEdit->setText(QString::fromLatin1(Element.Name.c_str()));
     dialog.ValueEdit->setText(QString::fromLatin1(FormatDisplay(Element.Value).c_str()));
     if (ExecModal(dialog) != QDialog::Accepted) return false;
-    Element.Name = dialog.NameEdit->text().toLatin1().toStdString();
-    Element.Value = *TextToFloat(dialog.ValueEdit->text().toLatin1().toStdString());
+    Element.Name = SingleByte(dialog.NameEdit->text());
+    Element.Value = *TextToFloat(TypedNumber(dialog.ValueEdit->text()));
     return true;
 }
 

@@ -457,6 +457,14 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 return;
             }
             saturation = Ts;
+            // Above Tc_Max_ the calculator's saturated densities are the
+            // auxiliary equations': their enthalpies and entropies do not
+            // bound the equation's stable liquid and vapour (they lie
+            // inside the gap between them, or reach beyond it), so a lever
+            // rule on them would answer only part of the wet states, with a
+            // vapour fraction the equation does not give.  No wet state is
+            // answered there (SetNearCriticalWet below).
+            if (Ts > Tc_Max_) Dl = Dv = 0;
             // Two phases: above the equation's critical temperature (where
             // Tc_Max_ lies there) the state is its critical point, whose
             // one density tells no phase.
@@ -571,6 +579,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         }
         if (!state) {
             X = T = 0;
+            // Every state between the stable liquid and vapour next to the
+            // critical point is wet: the calculator says so with one text.
+            if (variant_ == TBuildVariant::Calculator && saturation && *saturation > Tc_Max_)
+                SetNearCriticalWet(Name, ErrorMsg, ErrorCode);
             return;
         }
         D = state->D;

@@ -41,6 +41,12 @@ constexpr double StepMarginThreshold = 1e-6;
 // What a (P, T) state refused as not stable reports, under the function's
 // name: a failure of the state, not of the computation.
 constexpr std::string_view NotStableText = "No stable state (cv or dP/dD not above zero).";
+// What the calculator reports for a wet state whose saturation temperature
+// lies above Tc_Max_: the equation's own saturation state is not iterated
+// there, and the auxiliary equations' saturated states do not bound the
+// equation's liquid and vapour.
+constexpr std::string_view NearCriticalWetText =
+    "Two-phase state next to the critical point: the equation's saturation state is not known there.";
 
 // The temperature on the density ceiling: Newton steps and the relative
 // pressure match that ends them; the relative margin above P at which the
@@ -272,6 +278,12 @@ void THelmholzFluid::SetUnknownError(std::string_view Name, std::string& ErrorMs
 void THelmholzFluid::SetNotStable(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     ErrorMsg = Prefix(Name).append("; ").append(NotStableText);
+    ErrorCode = ecUnknown;
+}
+
+void THelmholzFluid::SetNearCriticalWet(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    ErrorMsg = Prefix(Name).append("; ").append(NearCriticalWetText);
     ErrorCode = ecUnknown;
 }
 

@@ -337,6 +337,9 @@ protected:
     // Sets ErrorMsg := Code_Name; and the text of a state that is not
     // stable, and ErrorCode := 1.
     void SetNotStable(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // Sets ErrorMsg := Code_Name; and the text of a wet state next to the
+    // critical point that the calculator does not answer, and ErrorCode := 1.
+    void SetNearCriticalWet(std::string_view Name, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // A range check of the property methods: true (message and code set)
     // when Value fails against Limit.
     bool RangeFailure(TLimit Kind, std::string_view Name, double Value, double Limit,

@@ -27,6 +27,8 @@ const TState States[] = {
     {"NH3_HPT", 1, 12, "10", "50", "bar(a)", "\xB0" "C", "kJ/kg"},
     {"NH3_TPH", 1, 14, "10", "1600", "bar(a)", "kJ/kg", "\xB0" "C"},
     {"NH3_TPS", 1, 19, "10", "6", "bar(a)", "kJ/kgK", "\xB0" "C"},
+    {"R134a_TPH_wet", 5, 14, "10", "300", "bar(a)", "kJ/kg", "\xB0" "C"},
+    {"R134a_TPH_wet_near_critical", 5, 14, "40.5", "389", "bar(a)", "kJ/kg", "\xB0" "C"},
 };
 
 void PanelCalculate(benchmark::State& state)

@@ -585,6 +585,60 @@ TEST_F(Window, WhiteSpaceAroundANumberIsNotRead)
     EXPECT_EQ(CalculatorMemory().Items(0).Value, 2.5);
 }
 
+// Web pages and spreadsheets hand out numbers with other white space: the
+// no-break space U+00A0, the narrow no-break space U+202F, the thin space
+// U+2009, the ideographic space U+3000, the line separator U+2028.  Around a
+// number or a formula it is not read, wherever the calculator reads one.
+// Water at 300 K boils at 3.53658941 kPa (IAPWS-IF97 verification table).
+TEST_F(Window, UnicodeWhiteSpaceAroundANumberIsNotRead)
+{
+    Open();
+    const QString spaces[] = {QString(QChar(0x00A0)), QString(QChar(0x202F)), QString(QChar(0x2009)),
+                              QString(QChar(0x3000)), QString(QChar(0x2028)),
+                              QString(QChar(0x00A0)) + QChar(0x2009) + "\t"};
+    auto wrapped = [](const QString& Space, const QString& Number, int Where) {
+        return (Where != 1 ? Space : QString()) + Number + (Where != 0 ? Space : QString());
+    };
+    for (const QString& space : spaces) {
+        for (int where = 0; where < 3; ++where) {  // before, after, both
+            const QString text = wrapped(space, "26.85", where);
+            SCOPED_TRACE(QString::number(space.front().unicode(), 16).toStdString() + " at " + std::to_string(where));
+            Choose("ModeList", "Properties");
+            QApplication::clipboard()->setText(text);
+            W<QLineEdit>("Argument1Edit")->clear();
+            Click("PasteArgument1Btn");
+            EXPECT_EQ(Text("ResultEdit"), "0.035366");
+            EXPECT_EQ(Error(), "");
+
+            ConvertBetween("Temperature", DegC, "K");
+            Type("ValueEdit", text);
+            EXPECT_EQ(Text("ResultEdit"), "300");
+            EXPECT_EQ(Error(), "");
+
+            Type("Display", wrapped(space, "2*3", where));
+            Click("ExecuteBtn");
+            EXPECT_EQ(Text("Display"), "6");
+            Type("Display", wrapped(space, "44", where));
+            EXPECT_TRUE(W<QPushButton>("StoreBtn")->isEnabled());
+            OnMemoryDialog([&](TMemoryDialog& d) {
+                d.ValueEdit->setText(wrapped(space, "2.5", where));
+                NameAndOk(d, "pasted");
+            });
+            Click("StoreBtn");
+            ASSERT_EQ(CalculatorMemory().Count(), 1);
+            EXPECT_EQ(CalculatorMemory().Items(0).Value, 2.5);
+            CalculatorMemory().ClearMemory();
+        }
+    }
+    // White space alone is no number given yet; inside a number it is no number.
+    Choose("ModeList", "Properties");
+    Type("Argument1Edit", spaces[0]);
+    EXPECT_EQ(Text("ResultEdit"), "");
+    EXPECT_EQ(Error(), "");
+    Type("Argument1Edit", QString("26") + QChar(0x2009) + "85");
+    EXPECT_EQ(Error(), "Invalid value for Temperature");
+}
+
 std::string FileBytes(const fs::path& File)
 {
     std::ifstream in(File, std::ios::binary);

@@ -1,16 +1,20 @@
-// The keyboard as a desktop user drives the window: it comes back to the
-// control that had it after the memory dialog or a message box, however
-// they close; every key the mouse reaches has a route from the keyboard
-// that its hint names; Ctrl+Q closes the window; and a mouse wheel turns no
-// list that does not have the focus.
+// The keyboard as a desktop user drives the window: the new window takes
+// it; it comes back to the control that had it after the memory dialog or
+// a message box, however they close, and goes to the display when its
+// control is greyed out or hidden; every key the mouse reaches has a route
+// from the keyboard that its hint (or its menu item) names, and a refused
+// key beeps and says why; Ctrl+Q closes the window; and a mouse wheel turns
+// no list that does not have the focus.
 #include "WindowFixture.h"
 
 #include "MemoryObject.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <fstream>
@@ -150,6 +154,119 @@ TEST_F(Window, StoreAndThePanelKeysFromTheKeyboard)
     display->setFocus();
     PressAtFocus(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(display->text(), "2*44");
+}
+
+// The window opened takes the keyboard into the display, also where
+// another window of the program had it: with no window manager nothing
+// else gives it to the new window.  (The offscreen platform activates every
+// window it shows, so this holds there without the window's own request;
+// under X11 without a window manager only that request does it.)
+TEST_F(Window, TakesTheKeyboardWhenItOpens)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), other.windowHandle());
+    Open();
+    EXPECT_EQ(QGuiApplication::focusWindow(), window_->windowHandle());
+    TypeAtFocus("12");
+    PressAtFocus(Qt::Key_Return);
+    EXPECT_EQ(Text("Display"), "12");
+}
+
+// Where the control with the focus is greyed out or hidden, the display
+// takes the focus, never the next control (the Mode list after the memory
+// grid, which a typed "u" turns to Unit Conversion): after "Clear All" by
+// the keyboard, Delete of the last row, and a mode or function that hides
+// the box being typed in.  The keys typed next go into the display.
+TEST_F(Window, TheDisplayTakesTheFocusOfAControlThatGoes)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    auto* mode = W<QComboBox>("ModeList");
+    auto typeInto = [&](const char* After) {
+        EXPECT_EQ(QApplication::focusWidget(), display) << After;
+        display->setText("9");
+        TypeAtFocus("u12");
+        PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(display->text(), "Error") << After;  // "9u12" reached the display
+        EXPECT_EQ(mode->currentText(), "Properties") << After;
+    };
+
+    Store({{"a", 1}, {"b", 2}});
+    window_->UpdateMemoryGrid();
+    display->setFocus();
+    PressAtFocus(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    PressAtFocus(Qt::Key_Menu);
+    ASSERT_TRUE(W<QMenu>("MemoryPopupMenu")->isVisible());
+    PressAtFocus(Qt::Key_Up);  // from the top round to "Clear All"
+    PressAtFocus(Qt::Key_Return);
+    ASSERT_EQ(CalculatorMemory().Count(), 0);
+    typeInto("Clear All");
+
+    Store({{"a", 1}});
+    window_->UpdateMemoryGrid();
+    ClickAt(grid->viewport(), RowCentre(0));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    PressAtFocus(Qt::Key_Delete);
+    ASSERT_EQ(CalculatorMemory().Count(), 0);
+    typeInto("Delete of the last row");
+
+    Choose("FunctionList", "KX_WS_IF97_HPT");
+    W<QLineEdit>("Argument2Edit")->setFocus();
+    Choose("FunctionList", "KX_WS_IF97_PsatT");
+    typeInto("a function of one argument");
+    W<QLineEdit>("Argument1Edit")->setFocus();
+    Choose("ModeList", "Unit Conversion");
+    EXPECT_EQ(QApplication::focusWidget(), display) << "Unit Conversion";
+    W<QLineEdit>("ValueEdit")->setFocus();
+    Choose("ModeList", "Properties");
+    typeInto("Properties");
+}
+
+// Ctrl+M with a formula in the display, or with nothing to store, and
+// Ctrl+Shift+M without a result: a beep and a hint that says why, no
+// dialog.  The memory menu shows the keys of its items.
+TEST_F(Window, RefusedStoresSayWhyAndTheMenuShowsItsKeys)
+{
+    Open();
+    auto* display = W<QLineEdit>("Display");
+    const struct {
+        const char* Display;
+        Qt::KeyboardModifiers Keys;
+        const char* Hint;
+    } cases[] = {
+        {"2*3", Qt::ControlModifier, "Only a number is stored: compute the formula with \"=\" first."},
+        {"", Qt::ControlModifier, "The display holds no number to store."},
+        {"Error", Qt::ControlModifier, "The display holds no number to store."},
+        {"2*3", Qt::ControlModifier | Qt::ShiftModifier, "There is no result to store."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Display);
+        QToolTip::hideText();
+        display->setText(c.Display);
+        display->setFocus();
+        PressAtFocus(Qt::Key_M, c.Keys);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), c.Hint);
+    }
+    QToolTip::hideText();
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(CalculatorMemory().Count(), 0);
+
+    const std::pair<const char*, QKeySequence> items[] = {
+        {"RestoreItem", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"AddItem", QKeySequence()},
+        {"ClearItem", QKeySequence(Qt::Key_Delete)},
+        {"ClearAllItem", QKeySequence()},
+    };
+    for (const auto& [item, keys] : items) {
+        EXPECT_EQ(W<QAction>(item)->shortcut(), keys) << item;
+        EXPECT_TRUE(W<QAction>(item)->isShortcutVisibleInContextMenu()) << item;
+    }
 }
 
 // Ctrl+Q closes the window, which writes its configuration file.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -231,12 +232,15 @@ TYPED_TEST(HelmholzFluidModel, SaturationTemperatureInvertsTheSaturationPressure
 // The two-phase functions of pressure are those of temperature at the
 // saturation temperature, below and above Tc_Max_: numbers in the
 // calculator, code 1 in a library above Tc_Max_ (no saturated densities).
-// The (P, H) inversion takes a two-phase enthalpy back to that temperature
-// and its vapour fraction.  The (P, X) state comes from the last pass of
+// Up to Tc_Max_ the (P, H) inversion takes a two-phase enthalpy back to
+// that temperature and its vapour fraction; above it the calculator answers
+// no wet state.  The (P, X) state comes from the last pass of
 // the temperature iteration, the (T, X) state from the saturation pressure
 // iteration at its result: they agree to about 1e-9, the densities within
 // a millikelvin of the critical point (R1234yf at 33.822 bar) to 1e-7.
 constexpr double SameStateTol = 1e-8;     // relative
+constexpr std::string_view NearCriticalWetText =
+    "Two-phase state next to the critical point: the equation's saturation state is not known there.";
 constexpr double SameDensityTol = 1e-7;   // relative
 
 TYPED_TEST(HelmholzFluidModel, TwoPhaseStatesOfPressureAreThoseOfTheSaturationTemperature)
@@ -274,6 +278,21 @@ TYPED_TEST(HelmholzFluidModel, TwoPhaseStatesOfPressureAreThoseOfTheSaturationTe
                 // and carbon dioxide iterate up to).
                 if (X != 0.5 || !(f->Pt_ <= P && P < f->Pc_)) continue;
                 if (!(f->DPX(P, 0, msg, code) > 1.001 * f->DPX(P, 1, msg, code))) continue;
+                if (Ts > f->Tc_Max_) {
+                    // The calculator's auxiliary saturated states above
+                    // Tc_Max_ do not bound the equation's liquid and vapour:
+                    // a wet state there is refused, or the enthalpy is that
+                    // of a stable liquid or vapour state of the equation.
+                    const double T = f->TPH(P, H, msg, code);
+                    if (code != 0) {
+                        EXPECT_EQ(msg, std::string(f->Code) + "_TPH; " + std::string(NearCriticalWetText));
+                        continue;
+                    }
+                    EXPECT_NEAR(f->HPT(P, T, msg, code), H, SameStateTol * (std::fabs(H) + f->R_ * (Ts + f->dta)));
+                    const double X = f->XPH(P, H, msg, code);
+                    EXPECT_TRUE(X == 0 || X == 1) << X;
+                    continue;
+                }
                 EXPECT_NEAR(f->TPH(P, H, msg, code), Ts, 1e-9);
                 EXPECT_EQ(code, 0) << msg;
                 EXPECT_NEAR(f->XPH(P, H, msg, code), 0.5, 1e-9);

@@ -404,14 +404,17 @@ TEST_P(NH3Inversions, StatesNearTheCriticalPointTakeTheirPhase)
         EXPECT_EQ(code, 0) << msg;
     }
     // The critical enthalpy lies between the liquid and vapour enthalpies at
-    // the saturation temperature (113.41 bar is below Pc_): the calculator
-    // decides so from its saturated densities.  A library has none there;
-    // the enthalpy of its states steps across Hc_ at the saturation
-    // temperature, and no state has that enthalpy: refused as one.
+    // the saturation temperature (113.41 bar is below Pc_, its saturation
+    // temperature above Tc_Max_).  The enthalpy of the equation's states
+    // steps across Hc_ at the saturation temperature, and no state has that
+    // enthalpy: the calculator refuses it as a wet state next to the
+    // critical point, a library as no stable state.
     const double T = f.TPH(113.41, f.Hc_, msg, code);
     if (GetParam() == TBuildVariant::Calculator) {
-        ASSERT_EQ(code, 0) << msg;
-        EXPECT_NEAR(T, f.TsatP(113.41, msg, code), 1e-5);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(msg, "KX_NH3_FE_TPH; Two-phase state next to the critical point: the equation's saturation state "
+                       "is not known there.");
+        EXPECT_EQ(T, 0);
     } else {
         EXPECT_EQ(code, 1);
         EXPECT_EQ(msg, "KX_NH3_FE_TPH; No stable state (cv or dP/dD not above zero).");
