@@ -112,6 +112,9 @@ public:
     // One look-up for a check and a conversion.
     const TUnitObject* UnitOfProperty(std::string_view UnitName, std::int32_t PropertyIndex) const noexcept;
     bool UnitExists(std::string_view UnitName) const noexcept;
+    // The unit that the conversions use for UnitName (its first unit in the
+    // first quantity listing it); null when no quantity lists it.
+    const TUnitObject* FindUnit(std::string_view UnitName) const noexcept { return Resolve(UnitName); }
 
 private:
     // The quantity at GetIndexFromPropertyIndex(PropertyIndex).
