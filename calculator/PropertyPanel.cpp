@@ -119,8 +119,11 @@ void CalculateConversion(const TPropertyList& Units, const TPanelInput& Input, T
         return;
     }
     if (Input.Quantity < 0 || Input.Quantity >= Units.Count()) return;
-    if (const auto converted = Units.Items(Input.Quantity).UnitList().TryConvert(*value, Input.UnitFrom, Input.UnitTo))
-        Outcome.ResultText = FormatDisplay(*converted);
+    const TConversion converted = Units.Items(Input.Quantity).UnitList().Conversion(*value, Input.UnitFrom, Input.UnitTo);
+    if (converted.Value)
+        Outcome.ResultText = FormatDisplay(*converted.Value);
+    else if (converted.Refused != nullptr)
+        Outcome.ErrorText = RefusedValueText(*converted.Refused);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct UnitDefinition {
     std::int32_t BaseProperty;
     double Offset;
     double Factor;  // number of this unit that make one base unit
+    TUnitScale Scale = TUnitScale::Linear;
 };
 
 // The conversion constants as extended values: a computed factor is
@@ -44,6 +45,7 @@ constexpr long double kWPerHP = kx::kWPerHP;
 constexpr long double m3PerUKGallon = kx::m3PerUKGallon;
 constexpr long double m3PerUSGallon = kx::m3PerUSGallon;
 constexpr long double barPerPsi = kx::barPerPsi;
+constexpr long double m3PerUSGallonExact = 0.003785411784L;  // 231 in3
 }  // namespace ext
 
 constexpr double Rounded(long double Factor) { return static_cast<double>(Factor); }
@@ -193,7 +195,8 @@ constexpr UnitDefinition Units[] = {
     {"kJ/kWh", 10, 0, 1},
     {"BTU/kWh", 10, 0, Rounded(1 / ext::kJPerBTU)},
     {"BTU/HPh", 10, 0, Rounded(ext::kWPerHP / ext::kJPerBTU)},
-    {"eff%", 10, 0, 360000},
+    // Efficiency in per cent, 100 * 3600 kJ/kWh over the heat rate.
+    {"eff%", 10, 0, 360000, TUnitScale::Reciprocal},
     // 11 Heat Capacity
     {"kJ/kgK", 11, 0, 1},
     {"BTU/lbF", 11, 0, Rounded(ext::kgPerLb / 1.8L / ext::kJPerBTU)},
@@ -278,11 +281,13 @@ constexpr UnitDefinition Units[] = {
     {"UKgal", 26, 0, Rounded(1 / ext::m3PerUKGallon)},
     {"USgal", 26, 0, Rounded(1 / ext::m3PerUSGallon)},
     {"quart", 26, 0, Rounded(4 / ext::m3PerUSGallon)},
-    {"Imp Pint", 26, 0, 0.001759726890386612},
-    {"UK Barrel", 26, 0, 0.6110601894286587},
-    {"US Barrel", 26, 0, 0.8386447500838645},
-    {"PetrBarrel", 26, 0, 0.6298934850116845},
-    {"bbl", 26, 0, 0.6289822438312567},
+    // The pint and the barrels by their definitions, from the exact gallons
+    // (the table's own US gallon is rounded to 7 digits).
+    {"Imp Pint", 26, 0, Rounded(8 / ext::m3PerUKGallon)},                // UK gal / 8 = 0.56826125 L
+    {"UK Barrel", 26, 0, Rounded(1 / (36 * ext::m3PerUKGallon))},        // 36 UK gal = 0.16365924 m3
+    {"US Barrel", 26, 0, Rounded(1 / (31.5L * ext::m3PerUSGallonExact))},  // 31.5 US gal = 0.119240471196 m3
+    {"PetrBarrel", 26, 0, Rounded(1 / (42 * ext::m3PerUSGallonExact))},  // 42 US gal = 0.158987294928 m3
+    {"bbl", 26, 0, Rounded(1 / (42 * ext::m3PerUSGallonExact))},         // the same oil barrel
     // 27 Velocity
     {"m/s", 27, 0, 1},
     {"inch/s", 27, 0, Rounded(1 / ext::mPerInch)},
@@ -290,7 +295,9 @@ constexpr UnitDefinition Units[] = {
     {"yard/s", 27, 0, 1.0936},
     {"mile/h", 27, 0, 2.2369362920544025},
     {"knots", 27, 0, 1.9440124416796267},
-    {"Mach(0\xB0" "C)", 27, 0, 0.002998824460811362},
+    // 1 / the speed of sound in dry air at 0 C by ISO 2533,
+    // sqrt(1.4 * 287.05287 J/(kg K) * 273.15 K) = 331.31841 m/s.
+    {"Mach(0\xB0" "C)", 27, 0, 0.0030182446052131554},
     {"km/h", 27, 0, 3.6},
     // 28 Volume Flow
     {"m3/s", 28, 0, 1},
@@ -307,7 +314,8 @@ constexpr UnitDefinition Units[] = {
     // 29 Normalized Volume
     {"Nm3", 29, 0, 1},
     {"scf", 29, 0, 37.32579},
-    {"Sm3", 29, 0, 10.6871201928},
+    // m3 of ideal gas at 15 C against 0 C, both at 1.01325 bar (ISO 13443).
+    {"Sm3", 29, 0, Rounded(288.15L / 273.15L)},
     // 30 Gas Constant
     {"kJ/kgK", 30, 0, 1},
     {"BTU/lbR", 30, 0, Rounded(ext::kgPerLb / 1.8L / ext::kJPerBTU)},
@@ -385,7 +393,7 @@ TPropertyList::TPropertyList()
     properties_.reserve(std::size(Properties));
     for (const PropertyDefinition& p : Properties)
         AddProperty(p.PropertyName, p.PropertyIndex, p.StandardUnit, p.SIUnit, p.EngUnit);
-    for (const UnitDefinition& u : Units) AddUnit(u.Name, u.BaseProperty, u.Offset, u.Factor);
+    for (const UnitDefinition& u : Units) AddUnit(u.Name, u.BaseProperty, u.Offset, u.Factor, u.Scale);
 }
 
 void TPropertyList::AddProperty(std::string_view PropertyName, std::int32_t PropertyIndex,
@@ -400,12 +408,13 @@ void TPropertyList::AddProperty(std::string_view PropertyName, std::int32_t Prop
     if (positions_[i] < 0) positions_[i] = position;
 }
 
-void TPropertyList::AddUnit(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor)
+void TPropertyList::AddUnit(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor,
+                            TUnitScale Scale)
 {
     // An index without a quantity resolves to "Undefined", which takes the unit.
     const std::int32_t position = GetIndexFromPropertyIndex(BaseProperty);
     TUnitList& list = properties_[static_cast<std::size_t>(position)].UnitList();
-    list.Add(TUnitObject(Name, BaseProperty, Offset, Factor));
+    list.Add(TUnitObject(Name, BaseProperty, Offset, Factor, Scale));
     const std::int32_t unit = list.Count() - 1;
     unitIndex_.Add(list.Items(unit).Name(), {position, unit});
 }
@@ -497,19 +506,23 @@ const TUnitObject* TPropertyList::Resolve(std::string_view UnitName) const noexc
     return places.empty() ? nullptr : UnitAt(places.front());
 }
 
-std::optional<double> TPropertyList::TryConvert(double Value, std::string_view UnitName,
-                                                std::string_view ConvertTo) const noexcept
+TConversion TPropertyList::Conversion(double Value, std::string_view UnitName,
+                                      std::string_view ConvertTo) const noexcept
 {
     const std::span<const TUnitPlace> from = unitIndex_.Find(UnitName);
-    if (from.empty()) return std::nullopt;
+    if (from.empty()) return {};
     // The target must be a unit of the quantity that owns UnitName.
     const std::span<const TUnitPlace> to = unitIndex_.Find(ConvertTo);
     const auto target = std::find_if(to.begin(), to.end(),
                                      [&](const TUnitPlace& p) { return p.Property == from.front().Property; });
-    if (target == to.end()) return std::nullopt;
-    const std::optional<double> base = UnitAt(from.front())->TryConvertToBaseUnit(Value);
-    if (!base) return std::nullopt;
-    return UnitAt(*target)->TryConvertFromBaseUnit(*base);
+    if (target == to.end()) return {};
+    return ConvertBetween(*UnitAt(from.front()), *UnitAt(*target), Value);
+}
+
+std::optional<double> TPropertyList::TryConvert(double Value, std::string_view UnitName,
+                                                std::string_view ConvertTo) const noexcept
+{
+    return Conversion(Value, UnitName, ConvertTo).Value;
 }
 
 std::optional<double> TPropertyList::TryConvertToStandard(double Value, std::string_view UnitName) const noexcept

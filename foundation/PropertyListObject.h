@@ -53,7 +53,8 @@ public:
     void AddProperty(std::string_view PropertyName, std::int32_t PropertyIndex, std::string_view StandardUnit,
                      std::string_view SIUnit, std::string_view EngUnit);
     // Appends the unit to the quantity at GetIndexFromPropertyIndex(BaseProperty).
-    void AddUnit(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor);
+    void AddUnit(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor,
+                 TUnitScale Scale = TUnitScale::Linear);
 
     std::int32_t Count() const noexcept { return static_cast<std::int32_t>(properties_.size()); }
     const TPropertyObject& Items(std::int32_t Position) const
@@ -92,6 +93,8 @@ public:
                                      std::string_view ConvertTo) const noexcept;
     std::optional<double> TryConvertToStandard(double Value, std::string_view UnitName) const noexcept;
     std::optional<double> TryConvertFromStandard(double Value, std::string_view UnitName) const noexcept;
+    // TryConvert with the unit that refused the value, if one did.
+    TConversion Conversion(double Value, std::string_view UnitName, std::string_view ConvertTo) const noexcept;
 
     // As above, with 0 for every failure: a result of 0 may be a failure, so
     // a caller checks the unit first (UnitExists, IsValidUnitForBaseProperty)
@@ -109,6 +112,9 @@ public:
     // One look-up for a check and a conversion.
     const TUnitObject* UnitOfProperty(std::string_view UnitName, std::int32_t PropertyIndex) const noexcept;
     bool UnitExists(std::string_view UnitName) const noexcept;
+    // The unit that the conversions use for UnitName (its first unit in the
+    // first quantity listing it); null when no quantity lists it.
+    const TUnitObject* FindUnit(std::string_view UnitName) const noexcept { return Resolve(UnitName); }
 
 private:
     // The quantity at GetIndexFromPropertyIndex(PropertyIndex).

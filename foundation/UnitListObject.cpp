@@ -19,14 +19,20 @@ std::optional<double> Finite(long double Value) noexcept
 
 }  // namespace
 
-TUnitObject::TUnitObject(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor)
-    : name_(Name.substr(0, ShortStringCapacity)), baseProperty_(BaseProperty), offset_(Offset), factor_(Factor)
+TUnitObject::TUnitObject(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor,
+                         TUnitScale Scale)
+    : name_(Name.substr(0, ShortStringCapacity)),
+      baseProperty_(BaseProperty),
+      offset_(Offset),
+      factor_(Factor),
+      scale_(Scale)
 {
 }
 
 std::optional<double> TUnitObject::TryConvertToBaseUnit(double Value) const noexcept
 {
-    if (factor_ == 0.0) return std::nullopt;
+    if (factor_ == 0.0 || !Accepts(Value)) return std::nullopt;
+    if (scale_ == TUnitScale::Reciprocal) return Finite(factor_ / static_cast<long double>(Value));
     // The base unit: (v - 0) / 1 is v exactly, -0 included.
     if (IsBase()) return std::isfinite(Value) ? std::optional<double>(Value) : std::nullopt;
     return Finite((static_cast<long double>(Value) - offset_) / factor_);
@@ -34,6 +40,8 @@ std::optional<double> TUnitObject::TryConvertToBaseUnit(double Value) const noex
 
 std::optional<double> TUnitObject::TryConvertFromBaseUnit(double Value) const noexcept
 {
+    if (!Accepts(Value)) return std::nullopt;
+    if (scale_ == TUnitScale::Reciprocal) return Finite(factor_ / static_cast<long double>(Value));
     // The base unit: 1 v + 0 is v exactly, but for -0, which becomes +0.
     if (IsBase()) return std::isfinite(Value) ? std::optional<double>(Value + 0.0) : std::nullopt;
     return Finite(static_cast<long double>(factor_) * Value + offset_);
@@ -49,6 +57,20 @@ double TUnitObject::ConvertFromBaseUnit(double Value) const noexcept
     return TryConvertFromBaseUnit(Value).value_or(0.0);
 }
 
+TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, double Value) noexcept
+{
+    if (!From.Accepts(Value)) return {std::nullopt, &From};
+    const std::optional<double> base = From.TryConvertToBaseUnit(Value);
+    if (!base) return {};
+    if (!To.Accepts(*base)) return {std::nullopt, &To};
+    return {To.TryConvertFromBaseUnit(*base)};
+}
+
+std::string RefusedValueText(const TUnitObject& Unit)
+{
+    return Unit.Name() + " is a reciprocal unit: 0 and negative values have no conversion.";
+}
+
 std::int32_t TUnitList::GetUnitIndex(std::string_view UnitName) const noexcept
 {
     for (std::size_t i = 0; i < units_.size(); ++i)
@@ -62,15 +84,18 @@ const TUnitObject* TUnitList::Find(std::string_view UnitName) const noexcept
     return i < 0 ? nullptr : &units_[static_cast<std::size_t>(i)];
 }
 
-std::optional<double> TUnitList::TryConvert(double Value, std::string_view UnitName,
-                                            std::string_view ConvertTo) const noexcept
+TConversion TUnitList::Conversion(double Value, std::string_view UnitName, std::string_view ConvertTo) const noexcept
 {
     const TUnitObject* from = Find(UnitName);
     const TUnitObject* to = Find(ConvertTo);
-    if (from == nullptr || to == nullptr) return std::nullopt;
-    const std::optional<double> base = from->TryConvertToBaseUnit(Value);
-    if (!base) return std::nullopt;
-    return to->TryConvertFromBaseUnit(*base);
+    if (from == nullptr || to == nullptr) return {};
+    return ConvertBetween(*from, *to, Value);
+}
+
+std::optional<double> TUnitList::TryConvert(double Value, std::string_view UnitName,
+                                            std::string_view ConvertTo) const noexcept
+{
+    return Conversion(Value, UnitName, ConvertTo).Value;
 }
 
 std::optional<double> TUnitList::TryConvertToStandard(double Value, std::string_view UnitName) const noexcept

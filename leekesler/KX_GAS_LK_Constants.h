@@ -65,7 +65,9 @@ inline constexpr std::array<TComponent, CompCount> Components = {{
     {39.948, 0.999, 150.8, 4865, -0.004},  // Ar
     {4.0026, 1.0005, 5.37, 229, -0.387},  // He
     {44.01, 0.9932, 304.15, 7382, 0.231},  // CO2
-    {28.01, 0.9993, 133.15, 3499, 0.093},  // CO
+    // CO's acentric factor 0.0497: Lemmon and Span, J. Chem. Eng. Data 51
+    // (2006) 785, the value of its reference equation of state.
+    {28.01, 0.9993, 133.15, 3499, 0.0497},  // CO
     {2.0159, 1.0006, 33.15, 1298, 0},  // H2
     {28.0135, 0.9995, 126.25, 3399, 0.045},  // N2
     {31.9988, 0.999, 154.09, 5081, 0.019},  // O2
@@ -137,7 +139,14 @@ inline constexpr std::array<THeatingValueRow, CompCount> HigherHeatingValues = {
     {{0, 0, 0}},  // H2O
     {{384.57, 383.51, 382.81}},  // NH3
     {{671.9, 671.7, 671.5}},  // HCN
-    {{1258.22, 1257.14, 1256.43}},  // C2H3N
+    // Acetonitrile burnt as a gas, CH3CN + 2.75 O2 -> 2 CO2 + 1.5 H2O(l) +
+    // 0.5 N2, from the enthalpies of formation at 25 C (kJ/mol): CH3CN(g)
+    // 74.04 (NIST Chemistry WebBook; 40.56 as a liquid), CO2 -393.51 and
+    // H2O(l) -285.83 (CODATA): 2 x 393.51 + 1.5 x 285.83 + 74.04 = 1289.80.
+    // At 0 and 15 C it adds the reaction's heat capacity (the ideal-gas cp
+    // of this file, liquid water 75.5 J/(mol K)), +1.75 and +0.70, which
+    // reproduces the CH4, C2H6 and H2 rows to 0.01.
+    {{1291.55, 1290.50, 1289.80}},  // C2H3N
     {{1795.88, 1794.87, 1794.19}},  // C3H3N
     {{1301.86, 1301.37, 1301.05}},  // C2H2
 }};
@@ -196,7 +205,9 @@ inline constexpr std::array<THeatingValueRow, CompCount> LowerHeatingValues = {{
     {{0, 0, 0}},  // H2O
     {{316.96, 316.86, 316.79}},  // NH3
     {{649.4, 649.5, 649.5}},  // HCN
-    {{1190.58, 1190.48, 1190.42}},  // C2H3N
+    // The gross values less 1.5 mol of water's enthalpy of vaporization,
+    // 45.075, 44.435 and 44.015 kJ/mol as in the other rows.
+    {{1223.94, 1223.85, 1223.78}},  // C2H3N
     {{1728.25, 1728.21, 1728.18}},  // C3H3N
     {{1256.79, 1256.94, 1257.03}},  // C2H2
 }};

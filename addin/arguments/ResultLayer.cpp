@@ -84,14 +84,33 @@ bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::strin
     return UnitText.empty() || CheckedUnit(UnitText, PropertyIndex, FunctionName, Msg, MaxLen) != nullptr;
 }
 
-double ToStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept
+namespace {
+
+double Accepted(const kx::TUnitObject& Unit, double Value)
 {
-    return Unit == nullptr ? Value : Unit->ConvertToBaseUnit(Value);
+    if (!Unit.Accepts(Value)) throw TRefusedValue(kx::RefusedValueText(Unit));
+    return Value;
 }
 
-double FromStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept
+}  // namespace
+
+double ToStandardUnit(const kx::TUnitObject* Unit, double Value)
 {
-    return Unit == nullptr ? Value : Unit->ConvertFromBaseUnit(Value);
+    return Unit == nullptr ? Value : Unit->ConvertToBaseUnit(Accepted(*Unit, Value));
+}
+
+double FromStandardUnit(const kx::TUnitObject* Unit, double Value)
+{
+    return Unit == nullptr ? Value : Unit->ConvertFromBaseUnit(Accepted(*Unit, Value));
+}
+
+void SetRefusal(std::string& Msg, std::string_view Name, const TRefusedValue& Refusal) noexcept
+{
+    try {
+        SetMessage(Msg, Name, Refusal.what());
+    } catch (...) {
+        SetUnknownError(Msg, Name);
+    }
 }
 
 bool CheckFractionType(std::string_view Default, std::string& FractionType, std::int32_t FractionTypeMaxLen,
@@ -113,14 +132,18 @@ bool CheckFractionType(std::string_view Default, std::string& FractionType, std:
     return false;
 }
 
-double ConvertToStandardUnit(std::string_view UnitText, double Value) noexcept
+double ConvertToStandardUnit(std::string_view UnitText, double Value)
 {
-    return UnitText.empty() ? Value : PropertyList().ConvertToStandard(Value, UnitText);
+    if (UnitText.empty()) return Value;
+    const kx::TUnitObject* unit = PropertyList().FindUnit(UnitText);
+    return unit == nullptr ? 0.0 : ToStandardUnit(unit, Value);
 }
 
-double ConvertFromStandardUnit(std::string_view UnitText, double Value) noexcept
+double ConvertFromStandardUnit(std::string_view UnitText, double Value)
 {
-    return UnitText.empty() ? Value : PropertyList().ConvertFromStandard(Value, UnitText);
+    if (UnitText.empty()) return Value;
+    const kx::TUnitObject* unit = PropertyList().FindUnit(UnitText);
+    return unit == nullptr ? 0.0 : FromStandardUnit(unit, Value);
 }
 
 bool IsValidFloat(std::string_view Text)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -43,17 +44,26 @@ bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::strin
 // sets the message, or Msg already set).
 const kx::TUnitObject* CheckedUnit(std::string_view UnitText, std::int32_t PropertyIndex,
                                    std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen);
+// A value that a reciprocal unit refuses (0 or below); what() is the text
+// of the message, which the frames below put behind the function's name.
+class TRefusedValue : public std::domain_error {
+public:
+    using std::domain_error::domain_error;
+};
+
 // Value to and from the standard unit of CheckedUnit's answer; unchanged
-// for null.
-double ToStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept;
-double FromStandardUnit(const kx::TUnitObject* Unit, double Value) noexcept;
+// for null.  A failed conversion gives 0; a refused value throws
+// TRefusedValue.
+double ToStandardUnit(const kx::TUnitObject* Unit, double Value);
+double FromStandardUnit(const kx::TUnitObject* Unit, double Value);
 // Fraction type upper-cased and trimmed (Default when empty), written back;
 // anything but MOL% or MASS% sets the message and code 17.
 bool CheckFractionType(std::string_view Default, std::string& FractionType, std::int32_t FractionTypeMaxLen,
                        std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen, std::int32_t& Code);
 
-double ConvertToStandardUnit(std::string_view UnitText, double Value) noexcept;
-double ConvertFromStandardUnit(std::string_view UnitText, double Value) noexcept;
+// As above for a unit text (empty: the standard unit; unknown: 0).
+double ConvertToStandardUnit(std::string_view UnitText, double Value);
+double ConvertFromStandardUnit(std::string_view UnitText, double Value);
 
 // True when the whole text reads as a number in the current locale.
 bool IsValidFloat(std::string_view Text);
@@ -70,9 +80,13 @@ void SetMessage(std::string& Msg, std::string_view Name, std::string_view Text);
 // worksheet function's frame.
 void SetUnknownError(std::string& Msg, std::string_view Name) noexcept;
 
-// Runs Body(Msg) -> double in the frame of the worksheet function Name: an
-// exception, or a non-finite number without a message, becomes
-// Name + "; Unknown error." and 0.  Returns the address of ResultOper.
+// Msg := Name + "; " + the refusal's text.
+void SetRefusal(std::string& Msg, std::string_view Name, const TRefusedValue& Refusal) noexcept;
+
+// Runs Body(Msg) -> double in the frame of the worksheet function Name: a
+// refused unit value becomes its message and 0; any other exception, or a
+// non-finite number without a message, becomes Name + "; Unknown error."
+// and 0.  Returns the address of ResultOper.
 template <class Body>
 xlOper12* NumberResult(std::string_view Name, Body&& body) noexcept
 {
@@ -81,6 +95,9 @@ xlOper12* NumberResult(std::string_view Name, Body&& body) noexcept
     try {
         Result = body(Msg);
         if (Msg.empty() && !std::isfinite(Result)) throw std::exception();
+    } catch (const TRefusedValue& refusal) {
+        Result = 0.0;
+        SetRefusal(Msg, Name, refusal);
     } catch (...) {
         Result = 0.0;
         SetUnknownError(Msg, Name);

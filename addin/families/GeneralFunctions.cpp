@@ -132,8 +132,10 @@ KX_EXPORT xlOper12* KX_Unit_Conversion(double Value, const unsigned char* Origin
             SetMessage(Msg, Name, "Target Unit " + target + " is not a valid unit.");
         } else if (table.BasePropertyForUnit(original) != table.BasePropertyForUnit(target)) {
             SetMessage(Msg, Name, target + " and " + original + " are not compatible.");
-        } else if (const auto v = table.TryConvert(Value, original, target)) {
-            return *v;
+        } else if (const kx::TConversion c = table.Conversion(Value, original, target); c.Value) {
+            return *c.Value;
+        } else if (c.Refused != nullptr) {
+            SetMessage(Msg, Name, kx::RefusedValueText(*c.Refused));
         } else {
             throw std::range_error("unit conversion failed");
         }

@@ -82,6 +82,8 @@ void Guarded(std::string_view Name, std::string& Msg, Body&& body) noexcept
 {
     try {
         body();
+    } catch (const TRefusedValue& refusal) {
+        SetRefusal(Msg, Name, refusal);
     } catch (...) {
         try {
             SetMessage(Msg, Name, "Unknown error.");

@@ -34,6 +34,15 @@ const std::vector<FormulaCase> Cases = {
     {R"~(KX_Unit_Conversion(1, "bar(a)", "bar(g)"))~", Text("KX_Unit_Conversion; bar(g) and bar(a) are not compatible.")},
     {R"~(KX_Unit_Conversion(1, "kJ/kmolK", "C"))~", Text("KX_Unit_Conversion; C and kJ/kmolK are not compatible.")},
     {R"~(KX_Unit_Conversion(1e308, "bar(a)", "Pa(a)"))~", Text("KX_Unit_Conversion; Unknown error.")},
+    // Units by their definitions: 42 US gallons to the oil barrel; efficiency
+    // = 3600 kJ/kWh / heat rate, with no value for a heat rate of 0 or below.
+    {R"~(KX_Unit_Conversion(1, "bbl", "USgal"))~", Number(42, 5e-6)},
+    {R"~(KX_Unit_Conversion(10000, "kJ/kWh", "eff%"))~", Number(36, 1e-13)},
+    {R"~(KX_Unit_Conversion(36, "eff%", "kJ/kWh"))~", Number(10000, 1e-10)},
+    {R"~(KX_Unit_Conversion(0, "kJ/kWh", "eff%"))~",
+     Text("KX_Unit_Conversion; eff% is a reciprocal unit: 0 and negative values have no conversion.")},
+    {R"~(KX_Unit_Conversion(-40, "eff%", "BTU/kWh"))~",
+     Text("KX_Unit_Conversion; eff% is a reciprocal unit: 0 and negative values have no conversion.")},
     // Version and count
     {"KX_Version_Number()", Number(400, 0)},
     {"KX_Version()", Text("Kelvara 4.00 Build 20.")},

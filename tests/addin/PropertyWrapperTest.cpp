@@ -26,9 +26,17 @@ double StandIn_HPT_(double P, double T, KX_ShortString* Msg, std::int32_t MaxLen
     return 1000 * P + T;
 }
 
+// A heat rate passed through unchanged, in kJ/kWh.
+double StandIn_HR_(double HeatRate, KX_ShortString* Msg, std::int32_t MaxLen, std::int32_t*)
+{
+    kx::CopyToShortString(Msg, "", MaxLen);
+    return HeatRate;
+}
+
 }  // namespace
 
 KX_UNIT_FUNCTION_2(StandIn_HPT, StandIn_HPT_, 2, 31, 4)
+KX_UNIT_FUNCTION_1(StandIn_HR, StandIn_HR_, 10, 10)
 
 namespace kx::test {
 namespace {
@@ -71,6 +79,35 @@ TEST(PropertyWrapper, ChecksConvertsCallsAndConvertsBack)
             EXPECT_NEAR(answer.number, *v, 2e-7 * std::fabs(*v)) << c.pUnit << c.tUnit << c.hUnit;
         } else {
             EXPECT_EQ(answer.text, std::get<std::string>(c.expected));
+        }
+    }
+}
+
+// A worksheet argument or result in the reciprocal unit eff% (efficiency
+// = 3600 kJ/kWh / heat rate) converts both ways, and 0 or a negative value
+// is refused by name rather than passed on as 0.
+TEST(PropertyWrapper, ReciprocalUnitRefusesZeroAndBelow)
+{
+    const std::string refused = "StandIn_HR; eff% is a reciprocal unit: 0 and negative values have no conversion.";
+    struct Case {
+        double value;
+        std::string unit, resultUnit;
+        std::variant<double, std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {36, "eff%", "", 10000.0},      {10000, "", "eff%", 36.0},    {40, "eff%", "eff%", 40.0},
+        {0, "eff%", "", refused},       {-36, "eff%", "", refused},   {0, "kJ/kWh", "eff%", refused},
+        {-10000, "", "eff%", refused},  {-3600, "", "BTU/kWh", -3600 / 1.05505585262},
+    };
+    sheet::SheetHost host;
+    for (const Case& c : cases) {
+        const auto u = Counted(c.unit), r = Counted(c.resultUnit);
+        const sheet::Cell answer = host.Read(StandIn_HR(c.value, u.data(), r.data()));
+        if (const double* v = std::get_if<double>(&c.expected)) {
+            ASSERT_TRUE(answer.IsNumber()) << answer.text;
+            EXPECT_NEAR(answer.number, *v, 2e-7 * std::fabs(*v)) << c.value << " " << c.unit << " " << c.resultUnit;
+        } else {
+            EXPECT_EQ(answer.text, std::get<std::string>(c.expected)) << c.value << " " << c.unit;
         }
     }
 }

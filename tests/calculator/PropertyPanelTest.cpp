@@ -146,6 +146,14 @@ TEST(PropertyPanel, UnitConversion)
         {Conversion("Absolute Pressure", "", "bar(a)", "kPa(a)"), ""},
         {Conversion("Absolute Pressure", "  ", "bar(a)", "kPa(a)"), ""},
         {Conversion("Absolute Pressure", "1E308", "bar(a)", "Pa(a)"), ""},  // beyond the Double range
+        // Efficiency = 3600 kJ/kWh / heat rate: a heat rate of 0 or below has none.
+        {Conversion("Heat Rate", "10000", "kJ/kWh", "eff%"), "36"},
+        {Conversion("Heat Rate", "0", "kJ/kWh", "eff%"), "",
+         "eff% is a reciprocal unit: 0 and negative values have no conversion."},
+        {Conversion("Heat Rate", "-36", "eff%", "kJ/kWh"), "",
+         "eff% is a reciprocal unit: 0 and negative values have no conversion."},
+        // 1 UK barrel is 36 UK gallons.
+        {Conversion("Volume", "1", "UK Barrel", "UKgal"), "36"},
     };
     for (const auto& c : cases) {
         const TPanelOutcome outcome = Calculate(Libraries(), Units(), c.Input);

@@ -15,6 +15,10 @@ using kx::PropertyList;
 using Strings = std::vector<std::string>;
 
 constexpr double kOwnChoice = -1;  // factor chosen by this table, checked on its own
+// A unit whose printed factor no definition gives (barrels per hectolitre,
+// pints per cm3, the wrong speed of sound, a normal-to-standard ratio off by
+// ten): its factor is its definition's, checked in UnitDefinitionsTest.cpp.
+constexpr double kByDefinition = -2;
 
 struct QuantityRow {
     const char* name;
@@ -234,18 +238,18 @@ const UnitRow Units[] = {
     {26, "UKgal", 26, 0, 219.96924829908778},
     {26, "USgal", 26, 0, 264.1720372841846},
     {26, "quart", 26, 0, 1056.6881491367385},
-    {26, "Imp Pint", 26, 0, 0.001759726890386612},
-    {26, "UK Barrel", 26, 0, 0.6110601894286587},
-    {26, "US Barrel", 26, 0, 0.8386447500838645},
-    {26, "PetrBarrel", 26, 0, 0.6298934850116845},
-    {26, "bbl", 26, 0, 0.6289822438312567},
+    {26, "Imp Pint", 26, 0, kByDefinition},
+    {26, "UK Barrel", 26, 0, kByDefinition},
+    {26, "US Barrel", 26, 0, kByDefinition},
+    {26, "PetrBarrel", 26, 0, kByDefinition},
+    {26, "bbl", 26, 0, kByDefinition},
     {27, "m/s", 27, 0, 1},
     {27, "inch/s", 27, 0, 39.37007874015748},
     {27, "ft/s", 27, 0, 3.280839895013123},
     {27, "yard/s", 27, 0, 1.0936},
     {27, "mile/h", 27, 0, 2.2369362920544025},
     {27, "knots", 27, 0, 1.9440124416796267},
-    {27, "Mach(0\xB0" "C)", 27, 0, 0.002998824460811362},
+    {27, "Mach(0\xB0" "C)", 27, 0, kByDefinition},
     {27, "km/h", 27, 0, 3.6},
     {28, "m3/s", 28, 0, 1},
     {28, "m3/h", 28, 0, 3600},
@@ -260,7 +264,7 @@ const UnitRow Units[] = {
     {28, "MIGD", 28, 0, 19.005343053041184},
     {29, "Nm3", 29, 0, 1},
     {29, "scf", 29, 0, 37.32579},
-    {29, "Sm3", 29, 0, 10.6871201928},
+    {29, "Sm3", 29, 0, kByDefinition},
     {30, "kJ/kgK", 30, 0, 1},
     {30, "BTU/lbR", 30, 0, 0.23884587906023735},
     {30, "psi.ft3/lbR", 30, 0, kOwnChoice},
@@ -337,7 +341,7 @@ TEST(PropertyList, UnitsStandAsDefined)
             EXPECT_EQ(u.Name(), e.name) << row;
             EXPECT_EQ(u.BaseProperty(), e.baseProperty) << e.name;
             EXPECT_EQ(u.Offset(), e.offset) << e.name;
-            if (e.factor != kOwnChoice) {
+            if (e.factor != kOwnChoice && e.factor != kByDefinition) {
                 EXPECT_EQ(u.Factor(), e.factor) << e.name;
             }
         }
@@ -396,7 +400,8 @@ TEST(PropertyList, Convert)
 
 // Every unit to its quantity's base unit and back, within its own list, to
 // 1e-12 of the larger of the value and the unit's offset (a temperature
-// offset cancels digits of a small value).
+// offset cancels digits of a small value).  A reciprocal unit refuses the
+// negative values instead.
 TEST(PropertyList, EveryUnitRoundTripsThroughItsBase)
 {
     const double values[] = {1.0, -7.5, 1234.5678, 3.0e-4};
@@ -407,6 +412,10 @@ TEST(PropertyList, EveryUnitRoundTripsThroughItsBase)
         EXPECT_EQ(list.Items(0).Offset(), 0.0);
         for (const kx::TUnitObject& u : list) {
             for (double v : values) {
+                if (!u.Accepts(v)) {
+                    EXPECT_FALSE(list.TryConvertToStandard(v, u.Name())) << u.Name() << " " << v;
+                    continue;
+                }
                 const double b = list.ConvertToStandard(v, u.Name());
                 EXPECT_EQ(list.Convert(v, u.Name(), base), b) << u.Name();
                 const double tolerance = 1e-12 * std::max(std::fabs(v), std::fabs(u.Offset()));

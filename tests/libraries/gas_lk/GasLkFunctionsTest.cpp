@@ -74,6 +74,21 @@ TEST(GasLkProperties, MethaneCompressibility)
     }
 }
 
+// Pure carbon monoxide against NIST's AGA8 (DETAIL) code: Z = 0.976711 at
+// 50 bar and 0 degC, 0.883576 at 100 bar and -50 degC.  Lee-Kesler with
+// CO's acentric factor 0.0497 comes within 0.25 %; the critical volume
+// 0.093 in its place put Z 0.5 to 1.3 % high.
+TEST(GasLkProperties, CarbonMonoxideCompressibility)
+{
+    struct Case { double P, t, Z; };
+    const Case cases[] = {{50, 0, 0.976711}, {100, -50, 0.883576}};
+    for (const auto& c : cases) {
+        const TAnswer a = Call(KX_GAS_LK_ZPT_, c.P, c.t, Gas({{CO, 100}}));
+        EXPECT_EQ(a.Code, 0) << a.Message;
+        EXPECT_NEAR(a.Value, c.Z, 0.0025 * c.Z) << c.P << " bar " << c.t << " degC";
+    }
+}
+
 TEST(GasLkProperties, MethaneCaloricAndTransportValues)
 {
     // Methane at 20 degC and 1.01325 bar, nearly ideal: cp 2.226 kJ/(kg K),
@@ -413,6 +428,28 @@ TEST(GasLkComposition, CheckSum)
         EXPECT_EQ(KX_GAS_LK_CheckSum_(comp.data(), c.tolerance, &msg, 255, &code), c.ok) << c.sum << " " << c.tolerance;
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(Text(msg), c.message);
+    }
+}
+
+// Acetonitrile burnt as a gas, CH3CN(g) + 2.75 O2 -> 2 CO2 + 1.5 H2O(l) +
+// 0.5 N2, from the enthalpies of formation at 25 degC: CH3CN(g) 74.04 kJ/mol
+// (NIST Chemistry WebBook), CO2 -393.51 and H2O(l) -285.83 (CODATA):
+//   HHV = 2 x 393.51 + 1.5 x 285.83 + 74.04 = 1289.805 kJ/mol,
+//   / 41.053 kg/kmol = 31418.0 kJ/kg;
+//   LHV = 1289.805 - 1.5 x 43.99 (water's enthalpy of vaporization at
+//   25 degC, 2441.7 kJ/kg x 18.015) = 1223.82 kJ/mol = 29810.7 kJ/kg.
+// The tolerance, 0.05 %, covers the +-0.37 kJ/mol of the enthalpy of
+// formation.  The liquid's values (1256.4 kJ/mol) are 2.6 % lower.
+TEST(GasLkHeatingValues, AcetonitrileAsAGas)
+{
+    const KX_ShortString unit = Short(DegC);
+    struct Case { double (*f)(double, const KX_ShortString*, const double*, KX_ShortString*, std::int32_t, std::int32_t*);
+                  double perKg; };
+    for (const Case& c : {Case{KX_GAS_LK_HHV_, 31418.0}, Case{KX_GAS_LK_LHV_, 29810.7}}) {
+        KX_ShortString msg = DirtyBuffer();
+        std::int32_t code = -1;
+        EXPECT_NEAR(c.f(25, &unit, Gas({{C2H3N, 100}}).data(), &msg, 255, &code), c.perKg, 5e-4 * c.perKg);
+        EXPECT_EQ(code, 0);
     }
 }
 

@@ -24,7 +24,7 @@ inline TComposition Gas(std::initializer_list<std::pair<int, double>> amounts)
 // Component indices used by the tests.
 enum : int {
     CH4 = 0, C2H6 = 1, C3H8 = 2, C10H22 = 17, He = 42, CO2 = 43, CO = 44, H2 = 45, N2 = 46, O2 = 47, H2O = 50,
-    C2H2 = 55
+    C2H3N = 53, C2H2 = 55
 };
 
 inline TComposition Methane() { return Gas({{CH4, 100}}); }
