@@ -203,6 +203,13 @@ double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, do
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;
         }
+        if (Property == TNG_ISO1_Property::V && std::isinf(1.0 / (rhor / Mix->K3() * Mix->MolarMass()))) {
+            // A density below the reciprocal of the largest double (some
+            // 1e-309 bar) has a volume that no double holds.
+            msg = NG_JoinMessage(f.Prefix, "Specific volume not representable: pressure too low.");
+            code = ecPressureLow;
+            return 0.0;
+        }
         const std::optional<double> value = PropertyFromState(Property, isotherm, *Mix, rhor, tau, P, Slope);
         if (!value) {
             msg = NG_JoinMessage(f.Prefix, NotStableText);

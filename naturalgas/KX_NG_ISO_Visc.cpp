@@ -125,6 +125,11 @@ double NG_ISO1_KVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
             code = ecDensityNotPositive;
             return 0.0;
         }
+        if (std::isinf(eta / rho)) {
+            msg = "KX_NG_ISO1_KVPT; Kinematic viscosity not representable: pressure too low.";
+            code = ecPressureLow;
+            return 0.0;
+        }
         return eta / rho;
     });
 }
