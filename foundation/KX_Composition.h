@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -111,6 +112,27 @@ template <bool Ordered, std::size_t N>
 {
     const detail::TAmountPass pass = detail::PassOver<Ordered>(Amounts.data(), N);
     return {detail::MayFail(pass) && detail::RefuseComposition(Name, Amounts, Names, Message, Code), pass.Sum};
+}
+
+// Whether the sign bit of some amount is set: an amount below 0, -0 or a
+// NaN with its sign.  Integer ORs, which the compiler vectorizes: a small
+// part of the cost of a sum.
+inline bool AnySignSet(std::span<const double> Amounts) noexcept
+{
+    std::uint64_t bits = 0;
+    for (const double x : Amounts) bits |= std::bit_cast<std::uint64_t>(x);
+    return (bits >> 63) != 0;
+}
+
+// The test of a composition by a function that formed the amounts' sum (in
+// any order; NaN, infinite or overflowed as they make it) in a pass of its
+// own: true where it fails, as TestComposition says.
+inline bool CompositionFailsWithSum(TCallName Name, std::span<const double> Amounts,
+                                    std::span<const std::string_view> Names, double Sum, std::string& Message,
+                                    std::int32_t& Code)
+{
+    return (AnySignSet(Amounts) || !std::isfinite(Sum) || Sum == 0.0) &&
+           detail::RefuseComposition(Name, Amounts, Names, Message, Code);
 }
 
 // Reads the composition of the function Name: the amounts the function

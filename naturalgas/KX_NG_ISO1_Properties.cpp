@@ -392,9 +392,23 @@ const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_I
 const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
                                       TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code)
 {
-    const TKX_NG_ISO1_Comp* read = NG_ReadComposition(Name, Comp, Scaled, Message, Code);
-    if (read != nullptr) Convert_ISO1_to_ISO1L(*read, Comp21, Message, Code);
-    return read;
+    // The lumping is the pass over the amounts; their sum is that of the
+    // 21 groups, in four lanes.  Lumped into a local, which the compiler
+    // knows to alias nothing.
+    TKX_NG_ISO1L_Comp lumped;
+    Convert_ISO1_to_ISO1L(Comp, lumped, Message, Code);
+    Comp21 = lumped;
+    std::array<double, 4> lanes{};
+    for (std::size_t g = 0; g < lumped.size(); ++g) lanes[g % 4] += lumped[g];
+    const double sum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+    if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) [[unlikely]]
+        return nullptr;
+    if (AddsUpTo100(sum)) [[likely]]
+        return &Comp;
+    Scaled = Comp;
+    ScaleTo100(Scaled);
+    Convert_ISO1_to_ISO1L(Scaled, Comp21, Message, Code);
+    return &Scaled;
 }
 
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,

@@ -41,7 +41,9 @@ const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_I
                                            TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code);
 
 // Reads the composition of the function Name as NG_ReadComposition and
-// lumps the amounts read into Comp21 (Convert_ISO1_to_ISO1L).
+// lumps the amounts read into Comp21 (Convert_ISO1_to_ISO1L), the lumping
+// being the pass over the amounts.  Whether the amounts add up to 100 is
+// judged on the groups' sum.
 const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
                                       TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code);
 
