@@ -60,8 +60,10 @@ double ScaleTo100(std::span<double> Amounts);
 // amounts, meet the same limits.  A share that is not a number is below
 // every limit.
 inline constexpr double ShareAllowance = 1e-12;
-inline bool ShareAbove(double Share, double Limit) noexcept { return Share > Limit + ShareAllowance * Limit; }
-inline bool ShareBelow(double Share, double Limit) noexcept { return !(Share >= Limit - ShareAllowance * Limit); }
+constexpr double ShareCeiling(double Limit) noexcept { return Limit + ShareAllowance * Limit; }
+constexpr double ShareFloor(double Limit) noexcept { return Limit - ShareAllowance * Limit; }
+constexpr bool ShareAbove(double Share, double Limit) noexcept { return Share > ShareCeiling(Limit); }
+constexpr bool ShareBelow(double Share, double Limit) noexcept { return !(Share >= ShareFloor(Limit)); }
 
 namespace detail {
 

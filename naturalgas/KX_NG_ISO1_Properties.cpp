@@ -427,13 +427,16 @@ void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& 
                                   std::string& /*Message*/, std::int32_t& /*Code*/)
 {
     Result.clear();
-    for (const TLimit& limit : Limits) {
+    // Unrolled, so that the bounds with their allowance are constants.
+    ForEachIndex<std::size(Limits)>([&](auto I) {
+        constexpr TLimit limit = Limits[decltype(I)::value];
+        constexpr double floor = ShareFloor(limit.Low), ceiling = ShareCeiling(limit.High);
         double value = 0.0;
         for (const std::size_t g : limit.Groups)
             if (g != NoGroup) value += Comp21[g];
-        if (ShareBelow(value, limit.Low)) Result.append(limit.LowText).append(",");
-        if (ShareAbove(value, limit.High)) Result.append(limit.HighText).append(",");
-    }
+        if (!(value >= floor)) Result.append(limit.LowText).append(",");
+        if (value > ceiling) Result.append(limit.HighText).append(",");
+    });
     if (Result.empty())
         Result = "VALID";
     else
