@@ -398,9 +398,16 @@ const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_C
     TKX_NG_ISO1L_Comp lumped;
     Convert_ISO1_to_ISO1L(Comp, lumped, Message, Code);
     Comp21 = lumped;
-    std::array<double, 4> lanes{};
-    for (std::size_t g = 0; g < lumped.size(); ++g) lanes[g % 4] += lumped[g];
-    const double sum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+    double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
+    std::size_t g = 0;
+    for (; g + 4 <= lumped.size(); g += 4) {
+        sum0 += lumped[g];
+        sum1 += lumped[g + 1];
+        sum2 += lumped[g + 2];
+        sum3 += lumped[g + 3];
+    }
+    for (; g < lumped.size(); ++g) sum0 += lumped[g];
+    const double sum = (sum0 + sum1) + (sum2 + sum3);
     if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) [[unlikely]]
         return nullptr;
     if (AddsUpTo100(sum)) [[likely]]
