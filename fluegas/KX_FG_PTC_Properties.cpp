@@ -245,11 +245,10 @@ double WithComposition(const FunctionId& fn, const TKX_FG_VDI_Comp Comp, std::st
                        Body&& body)
 {
     return GuardedCall(fn.Name, fn.UnknownText, Message, Code, [&](std::string& msg, std::int32_t& code) {
-        const std::array<double, KX_FG_VDI_COMP_COUNT> given = CopyAmounts(Comp);
-        std::array<double, KX_FG_VDI_COMP_COUNT> scaled;
-        const auto* read = ReadComposition(fn.Name, given, FG_VDI_Comp_Names, scaled, msg, code);
-        if (read == nullptr) return 0.0;
-        return body(Composition(*read), msg, code);
+        // Read in place: the copy is scaled where it must be.
+        Composition c(CopyAmounts(Comp), 0.0);
+        if (ReadComposition(fn.Name, c.x, FG_VDI_Comp_Names, c.x, msg, code, c.sum) == nullptr) return 0.0;
+        return body(c, msg, code);
     });
 }
 

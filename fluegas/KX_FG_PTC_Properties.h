@@ -33,6 +33,8 @@ inline constexpr std::array<double, KX_FG_VDI_COMP_COUNT> ComponentMolarMass = {
 struct Composition {
     explicit Composition(const double* Amounts);  // a null address is a fault
     explicit Composition(const std::array<double, KX_FG_VDI_COMP_COUNT>& Amounts);
+    // Amounts whose sum in index order, CompSum, is Sum.
+    Composition(const std::array<double, KX_FG_VDI_COMP_COUNT>& Amounts, double Sum) : x(Amounts), sum(Sum) {}
 
     std::array<double, KX_FG_VDI_COMP_COUNT> x;
     double sum;

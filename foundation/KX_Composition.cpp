@@ -1,12 +1,24 @@
 #include "KX_Composition.h"
 
-#include "MathUtils.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace kx {
+
+namespace {
+
+// The text of an amount that is no amount of a gas, null for one that is.
+const char* AmountFault(double x, double High) noexcept
+{
+    if (x < 0.0) return " smaller than 0.";
+    if (x > High) return " larger than 100.";
+    if (std::isnan(x)) return " is not a number.";
+    if (std::isinf(x)) return " is infinite.";
+    return nullptr;
+}
+
+}  // namespace
 
 double CompositionSum(std::span<const double> Amounts) noexcept
 {
@@ -18,53 +30,72 @@ double CompositionSum(std::span<const double> Amounts) noexcept
 std::int32_t CompositionFault(std::span<const double> Amounts, std::span<const std::string_view> Names, bool Convert,
                               std::string& Text, double& Sum)
 {
-    // One pass over the amounts for their least, greatest and sum, each in
-    // four independent lanes (a quarter of the time of one chain); a NaN
-    // makes the sum NaN.  The failing amount is looked for only where one
-    // fails.
     const double high = Convert ? 100.0 : HUGE_VAL;
-    const std::size_t n = Amounts.size();
-    const double* a = Amounts.data();
-    std::array<double, 4> sum4{}, low4{}, high4{};
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-        for (std::size_t k = 0; k < 4; ++k) {
-            sum4[k] += a[i + k];
-            low4[k] = std::min(low4[k], a[i + k]);
-            high4[k] = std::max(high4[k], a[i + k]);
-        }
-    for (; i < n; ++i) {
-        sum4[0] += a[i];
-        low4[0] = std::min(low4[0], a[i]);
-        high4[0] = std::max(high4[0], a[i]);
-    }
-    const double sum = (sum4[0] + sum4[1]) + (sum4[2] + sum4[3]);
-    const double lowest = std::min(std::min(low4[0], low4[1]), std::min(low4[2], low4[3]));
-    const double highest = std::max(std::max(high4[0], high4[1]), std::max(high4[2], high4[3]));
-    const bool fails = lowest < 0.0 || highest > high || std::isnan(sum);
-    Sum = sum;
-    if (fails) [[unlikely]] {
-        for (std::size_t i = 0; i < Amounts.size(); ++i) {
-            const double x = Amounts[i];
-            const char* fault = x < 0.0 ? " smaller than 0." : x > high ? " larger than 100." : std::isnan(x) ? " is not a number." : nullptr;
-            if (fault != nullptr) {
+    const detail::TAmountPass pass = detail::PassOver<true>(Amounts.data(), Amounts.size());
+    Sum = pass.Sum;
+    // The failing amount is looked for only where one may fail (in a
+    // conversion's input always); a sum that overflowed from finite
+    // amounts finds none.
+    if (Convert || detail::MayFail(pass)) {
+        for (std::size_t i = 0; i < Amounts.size(); ++i)
+            if (const char* fault = AmountFault(Amounts[i], high); fault != nullptr) {
                 Text.assign("Fraction ").append(Names[i]).append(fault);
                 return ecFractionRange;
             }
-        }
     }
-    if (sum == 0.0) [[unlikely]] {
+    if (pass.Sum == 0.0) [[unlikely]] {
         Text = "Sum of Fractions is 0.";
         return ecSumOfFractionsZero;
     }
     return 0;
 }
 
-bool CompositionFails(TCallName Name, std::span<const double> Amounts, std::span<const std::string_view> Names,
-                      std::string& Message, std::int32_t& Code, double& Sum)
+namespace detail {
+
+template <bool Ordered>
+TAmountPass PassOver(const double* a, std::size_t n) noexcept
+{
+    double ordered = 0.0;
+    double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
+    double low0 = 0.0, low1 = 0.0, low2 = 0.0, low3 = 0.0;
+    const auto lower = [](double x, double low) { return x < low ? x : low; };
+    const std::size_t whole = n - n % 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        if constexpr (Ordered) {
+            ordered = ordered + a[i] + a[i + 1] + a[i + 2] + a[i + 3];
+        } else {
+            sum0 += a[i];
+            sum1 += a[i + 1];
+            sum2 += a[i + 2];
+            sum3 += a[i + 3];
+        }
+        low0 = lower(a[i], low0);
+        low1 = lower(a[i + 1], low1);
+        low2 = lower(a[i + 2], low2);
+        low3 = lower(a[i + 3], low3);
+    }
+    for (std::size_t i = whole; i < n; ++i) {
+        if constexpr (Ordered)
+            ordered += a[i];
+        else
+            sum0 += a[i];
+        low0 = lower(a[i], low0);
+    }
+    TAmountPass pass;
+    pass.Sum = Ordered ? ordered : (sum0 + sum1) + (sum2 + sum3);
+    pass.Lowest = std::min(std::min(low0, low1), std::min(low2, low3));
+    return pass;
+}
+
+template TAmountPass PassOver<true>(const double*, std::size_t) noexcept;
+template TAmountPass PassOver<false>(const double*, std::size_t) noexcept;
+
+bool RefuseComposition(TCallName Name, std::span<const double> Amounts, std::span<const std::string_view> Names,
+                       std::string& Message, std::int32_t& Code)
 {
     std::string text;
-    const std::int32_t code = CompositionFault(Amounts, Names, false, text, Sum);
+    double sum = 0.0;
+    const std::int32_t code = CompositionFault(Amounts, Names, false, text, sum);
     if (code == 0) return false;
     Message.clear();
     Name.AppendTo(Message).append("; ").append(text);
@@ -72,10 +103,27 @@ bool CompositionFails(TCallName Name, std::span<const double> Amounts, std::span
     return true;
 }
 
-void ScaleTo100(std::span<double> Amounts, double Sum)
+}  // namespace detail
+
+double ScaleTo100(std::span<double> Amounts)
 {
-    if (!std::isfinite(Sum)) RaiseArithmeticFault("sum of the amounts not finite");
-    for (double& x : Amounts) x = Checked(x * 100.0 / Sum);
+    // Divided by the sum in four lanes.  Within these bounds x * 100 / sum,
+    // with 0 <= x <= sum, neither overflows nor loses digits to underflow.
+    // Beyond them the amounts are first brought next to 1 by a power of
+    // two, which changes no digit of any amount whose share a double holds,
+    // and so scales every multiple of a gas to the same amounts.
+    double sum = detail::PassOver<false>(Amounts.data(), Amounts.size()).Sum;
+    if (!(sum >= 0x1p-900 && sum <= 0x1p1000)) [[unlikely]] {
+        const int exponent = std::ilogb(*std::max_element(Amounts.begin(), Amounts.end()));
+        for (double& x : Amounts) x = std::ldexp(x, -exponent);
+        sum = detail::PassOver<false>(Amounts.data(), Amounts.size()).Sum;
+    }
+    double ordered = 0.0;
+    for (double& x : Amounts) {
+        x = x * 100.0 / sum;
+        ordered += x;
+    }
+    return ordered;
 }
 
 }  // namespace kx

@@ -64,11 +64,12 @@ std::string Upper(std::string_view Text)
 
 // Reads the composition of Function (KX_Composition.h): the amounts the
 // function uses, Comp itself or Scaled; null where the function fails with
-// code 18 or 139.
+// code 18 or 139.  Sum receives the sum of the amounts used, LK_CompSum of
+// them.
 const TComposition* ReadGas(std::string_view Function, const TComposition& Comp, TComposition& Scaled,
-                            TMessage& Message, TCode& Code)
+                            double& Sum, TMessage& Message, TCode& Code)
 {
-    return ReadComposition(TCallName(Library, Function), Comp, CompNames, Scaled, Message, Code);
+    return ReadComposition(TCallName(Library, Function), Comp, CompNames, Scaled, Message, Code, Sum);
 }
 
 double Positive(double x)
@@ -109,10 +110,11 @@ double PTFunction(std::string_view Function, bool NeedsIdealGas, double P, doubl
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
         TComposition scaled;
-        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        double sum = 0;
+        const TComposition* read = ReadGas(Function, Comp, scaled, sum, Message, Code);
         if (read == nullptr) return 0;
         const TComposition& comp = *read;
-        const TLKMixture mix = LK_Mixture(comp);
+        const TLKMixture mix = LK_Mixture(comp, sum);
         if (PTRangeFails(Function, mix, P, t, NeedsIdealGas, Message, Code)) return 0;
         return eval(mix);
     });
@@ -132,10 +134,11 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
 {
     return Guarded(Inv.Function, UnknownError, Message, Code, [&]() -> double {
         TComposition scaled;
-        const TComposition* read = ReadGas(Inv.Function, Comp, scaled, Message, Code);
+        double sum = 0;
+        const TComposition* read = ReadGas(Inv.Function, Comp, scaled, sum, Message, Code);
         if (read == nullptr) return 0;
         const TComposition& comp = *read;
-        const TLKMixture mix = LK_Mixture(comp);
+        const TLKMixture mix = LK_Mixture(comp, sum);
         if (PressureFails(Inv.Function, P, 20 * mix.Pc, Message, Code)) return 0;
 
         // Bracket 0.1 K inside the temperatures where the forward function
@@ -199,7 +202,8 @@ double HeatingValue(std::string_view Function, const std::array<THeatingValueRow
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
         TComposition scaled;
-        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        double sum = 0;
+        const TComposition* read = ReadGas(Function, Comp, scaled, sum, Message, Code);
         if (read == nullptr) return 0;
         const TComposition& comp = *read;
         int column = -1;
@@ -215,9 +219,7 @@ double HeatingValue(std::string_view Function, const std::array<THeatingValueRow
         // Molar heating value of the amounts as read, kJ/mol.
         double q = 0;
         for (int i = 0; i < CompCount; ++i) q += Table[i][column] * comp[i] / 100;
-        const double M = MM(comp, Message, Code);
-        if (InnerFails(FullName(Function), Message, Code)) return 0;
-        return Divide(q, M) * 1000;
+        return Divide(q, Positive(LK_Mixture(comp, sum).M)) * 1000;
     });
 }
 
@@ -239,10 +241,9 @@ void Convert_Comp(TComposition& Comp, std::string_view FractionType, std::string
         const bool volume = type == "VOL%";
         if (!mass && !volume && type != "MOL%") return fail(type + " is not a valid fraction type.", 17);
         std::string fault;
-        double anyOrder = 0;
-        if (const TCode code = CompositionFault(Comp, CompNames, true, fault, anyOrder); code != 0)
+        double S = 0;  // LK_CompSum, finite: every amount is at most 100
+        if (const TCode code = CompositionFault(Comp, CompNames, true, fault, S); code != 0)
             return fail(fault, code);
-        const double S = Checked(LK_CompSum(Comp));
 
         // Converted on a copy: the caller's array changes only on success.
         TComposition c{};
@@ -267,9 +268,8 @@ bool CheckSum(const TComposition& Comp, double Tolerance, TMessage& Message, TCo
     constexpr std::string_view Function = "CHECK_SUM";
     return Guarded(Function, UnknownError, Message, Code, [&]() -> bool {
         // The sum is the answer here: the amounts are tested, not scaled.
-        double anyOrder = 0;
-        if (kx::CompositionFails(TCallName(Library, Function), Comp, CompNames, Message, Code, anyOrder))
-            return false;
+        const TCompositionTest test = TestComposition<true>(TCallName(Library, Function), Comp, CompNames, Message, Code);
+        if (test.Fails) return false;
         if (Tolerance > 10) {
             Fail(Function, "Tolerance>10%.", 138, Message, Code);
             return false;
@@ -279,7 +279,7 @@ bool CheckSum(const TComposition& Comp, double Tolerance, TMessage& Message, TCo
             return false;
         }
         if (std::isnan(Tolerance)) RaiseArithmeticFault("tolerance not a number");
-        return std::fabs(100 - LK_CompSum(Comp)) < Max2(Tolerance, 1e-10);
+        return std::fabs(100 - test.Sum) < Max2(Tolerance, 1e-10);
     });
 }
 
@@ -292,10 +292,11 @@ double MixtureConstant(std::string_view Function, const TComposition& Comp, TMes
 {
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
         TComposition scaled;
-        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        double sum = 0;
+        const TComposition* read = ReadGas(Function, Comp, scaled, sum, Message, Code);
         if (read == nullptr) return 0;
         const TComposition& comp = *read;
-        return value(LK_Mixture(comp));
+        return value(LK_Mixture(comp, sum));
     });
 }
 
@@ -429,15 +430,16 @@ double DVPT(double P, double t, const TComposition& Comp, TMessage& Message, TCo
     constexpr std::string_view Function = "DVPT";
     return Guarded(Function, UnknownError, Message, Code, [&]() -> double {
         TComposition scaled;
-        const TComposition* read = ReadGas(Function, Comp, scaled, Message, Code);
+        double sum = 0;
+        const TComposition* read = ReadGas(Function, Comp, scaled, sum, Message, Code);
         if (read == nullptr) return 0;
         const TComposition& comp = *read;
         // The dilute-gas method does not hold for much hydrogen.
-        if (comp[iH2] > 25) {
+        if (ShareAbove(comp[iH2], 25)) {
             Fail(Function, "H2 larger than 25 mol%.", 148, Message, Code);
             return 0;
         }
-        const TLKMixture mix = LK_Mixture(comp);
+        const TLKMixture mix = LK_Mixture(comp, sum);
         // The range of the dense-gas chart: 1 to 3 Tc_m, up to 7 Pc_m.
         if (TemperatureFails(Function, t, mix.Tc - T0, 3 * mix.Tc - T0, Message, Code)
             || PressureFails(Function, P, 7 * mix.Pc, Message, Code))

@@ -89,10 +89,12 @@ double LK_CriticalVolume(int Component)
     return CriticalCompressibility(c.omega) * RGasCritical * c.Tc / c.PcKPa;
 }
 
-TLKMixture LK_Mixture(const TComposition& Comp)
+TLKMixture LK_Mixture(const TComposition& Comp) { return LK_Mixture(Comp, LK_CompSum(Comp)); }
+
+TLKMixture LK_Mixture(const TComposition& Comp, double Sum)
 {
     TLKMixture mix;
-    mix.Sum = LK_CompSum(Comp);
+    mix.Sum = Sum;
     if (!(mix.Sum > 0) || !std::isfinite(mix.Sum)) return mix;
 
     const auto& derived = Derived();

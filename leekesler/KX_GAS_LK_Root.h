@@ -38,6 +38,8 @@ struct TLKMixture {
 // and a floating-point fault leave the mixture values 0.
 double LK_CompSum(const TComposition& Comp);
 TLKMixture LK_Mixture(const TComposition& Comp);
+// The same for amounts whose sum in index order, LK_CompSum, is Sum.
+TLKMixture LK_Mixture(const TComposition& Comp, double Sum);
 double LK_MolarMass(const TComposition& Comp);
 double LK_GasConstant(const TComposition& Comp);
 double LK_AcentricFactor(const TComposition& Comp);

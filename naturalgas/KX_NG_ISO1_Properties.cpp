@@ -213,6 +213,13 @@ double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, do
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;
         }
+        if (Property == TNG_ISO1_Property::V && std::isinf(1.0 / (rhor / Mix->K3() * Mix->MolarMass()))) {
+            // A density below the reciprocal of the largest double (some
+            // 1e-309 bar) has a volume that no double holds.
+            msg = NG_JoinMessage(f.Prefix, "Specific volume not representable: pressure too low.");
+            code = ecPressureLow;
+            return 0.0;
+        }
         const std::optional<double> value = PropertyFromState(Property, isotherm, *Mix, rhor, tau, P, Slope);
         if (!value) {
             msg = NG_JoinMessage(f.Prefix, NotStableText);
@@ -326,16 +333,9 @@ double SolveInverse(const TInverse& f, double P, double Target, const TKX_NG_ISO
                     std::string& Message, std::int32_t& Code)
 {
     TKX_NG_ISO1_Comp scaled;
-    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
-    const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, Message, Code);
-    if (read == nullptr) return 0.0;
-    const TKX_NG_ISO1_Comp& comp = *read;
     TKX_NG_ISO1L_Comp comp21;
-    Convert_ISO1_to_ISO1L(comp, comp21, Message, Code);
-    if (!Message.empty()) {
-        Message = NG_JoinMessage(f.Prefix, Message);
-        return 0.0;
-    }
+    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    if (NG_ReadLumped(name, Comp, scaled, comp21, Message, Code) == nullptr) return 0.0;
     if (PressureFails(f.Name, P, Message, Code)) return 0.0;
     std::optional<TNG_ISO1_Mixture> mix;
     try {
@@ -387,9 +387,45 @@ std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner)
 double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp) { return CompositionSum(Comp); }
 
 const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                           TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code,
+                                           double& Sum)
+{
+    return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code, Sum);
+}
+
+const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
                                            TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code)
 {
     return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code);
+}
+
+const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
+                                      TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code)
+{
+    // The lumping is the pass over the amounts; their sum is that of the
+    // 21 groups, in four lanes.  Lumped into a local, which the compiler
+    // knows to alias nothing.
+    TKX_NG_ISO1L_Comp lumped;
+    Convert_ISO1_to_ISO1L(Comp, lumped, Message, Code);
+    Comp21 = lumped;
+    double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
+    std::size_t g = 0;
+    for (; g + 4 <= lumped.size(); g += 4) {
+        sum0 += lumped[g];
+        sum1 += lumped[g + 1];
+        sum2 += lumped[g + 2];
+        sum3 += lumped[g + 3];
+    }
+    for (; g < lumped.size(); ++g) sum0 += lumped[g];
+    const double sum = (sum0 + sum1) + (sum2 + sum3);
+    if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) [[unlikely]]
+        return nullptr;
+    if (AddsUpTo100(sum)) [[likely]]
+        return &Comp;
+    Scaled = Comp;
+    ScaleTo100(Scaled);
+    Convert_ISO1_to_ISO1L(Scaled, Comp21, Message, Code);
+    return &Scaled;
 }
 
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
@@ -408,14 +444,16 @@ void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& 
                                   std::string& /*Message*/, std::int32_t& /*Code*/)
 {
     Result.clear();
-    for (const TLimit& limit : Limits) {
+    // Unrolled, so that the bounds with their allowance are constants.
+    ForEachIndex<std::size(Limits)>([&](auto I) {
+        constexpr TLimit limit = Limits[decltype(I)::value];
+        constexpr double floor = ShareFloor(limit.Low), ceiling = ShareCeiling(limit.High);
         double value = 0.0;
         for (const std::size_t g : limit.Groups)
             if (g != NoGroup) value += Comp21[g];
-        // A value that is not a number is outside every range.
-        if (!(value >= limit.Low)) Result.append(limit.LowText).append(",");
-        if (value > limit.High) Result.append(limit.HighText).append(",");
-    }
+        if (!(value >= floor)) Result.append(limit.LowText).append(",");
+        if (value > ceiling) Result.append(limit.HighText).append(",");
+    });
     if (Result.empty())
         Result = "VALID";
     else
@@ -440,10 +478,9 @@ void NG_ISO1_ConvertComp(TKX_NG_ISO1_Comp& Comp, std::string_view FractionType,
             return;
         }
         std::string fault;
-        double anyOrder = 0.0;
-        if (const std::int32_t code = CompositionFault(Comp, NG_ISO1_Comp_Names, true, fault, anyOrder); code != 0)
+        double sum = 0.0;
+        if (const std::int32_t code = CompositionFault(Comp, NG_ISO1_Comp_Names, true, fault, sum); code != 0)
             return fail(code, fault);
-        const double sum = Sum_ISO1_Comp(Comp);
 
         TKX_NG_ISO1_Comp result = Comp;
         for (double& c : result) c = c * 100.0 / sum;
@@ -469,8 +506,8 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
     Message.clear();
     Code = 0;
     // The sum is the answer here: the amounts are tested, not scaled.
-    double anyOrder = 0.0;
-    if (CompositionFails("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, Message, Code, anyOrder)) return false;
+    const TCompositionTest test = TestComposition<true>("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, Message, Code);
+    if (test.Fails) return false;
     if (Tolerance > 10.0) {
         Message = "KX_NG_ISO1_CHECK_SUM; Tolerance>10%.";
         Code = ecToleranceHigh;
@@ -482,20 +519,17 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
         return false;
     }
     if (Tolerance < 1e-10) Tolerance = 1e-10;
-    return std::fabs(100.0 - Sum_ISO1_Comp(Comp)) < Tolerance;
+    return std::fabs(100.0 - test.Sum) < Tolerance;
 }
 
 std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     std::string result;
-    GuardedCall("KX_NG_ISO1_Check", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+    GuardedCall("KX_NG_ISO1_CHECK", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_CHECK", Comp, scaled, msg, code);
-        if (read == nullptr) return 0.0;
-        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
-        Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
-        if (msg.empty()) KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
+        if (NG_ReadLumped("KX_NG_ISO1_CHECK", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
+        KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage("KX_NG_ISO1_CHECK; ", msg);
             result.clear();
@@ -508,10 +542,11 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
 
 namespace {
 
-// The molar mass of a composition as read (NG_ReadComposition), kg/kmol.
-double MolarMassOf(const TKX_NG_ISO1_Comp& Comp)
+// The molar mass of a composition as read (NG_ReadComposition) whose
+// amounts add up to Sum, kg/kmol.
+double MolarMassOf(const TKX_NG_ISO1_Comp& Comp, double Sum)
 {
-    const double sum = Sum_ISO1_Comp(Comp);
+    const double sum = Sum;
     double mm = 0.0;
     for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) mm += NG_ISO1_Components[i].MolarMass * Comp[i] / sum;
     return mm;
@@ -523,8 +558,9 @@ double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32
 {
     return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code);
-        return read == nullptr ? 0.0 : MolarMassOf(*read);
+        double sum = 0.0;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code, sum);
+        return read == nullptr ? 0.0 : MolarMassOf(*read, sum);
     });
 }
 
@@ -547,7 +583,8 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
     const std::string_view name = gross ? "KX_NG_ISO1_HHV" : "KX_NG_ISO1_LHV";
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        double sum = 0.0;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code, sum);
         if (read == nullptr) return 0.0;
         const TKX_NG_ISO1_Comp& comp = *read;
         // The reference temperature selects a column only inside a window of
@@ -573,7 +610,7 @@ double NG_ISO1_HeatingValue(TNG_HeatingValue Kind, double TRef, std::string_view
             const TNG_ISO1_CalorificValues& cv = NG_ISO1_CalorificValues[i];
             molar += (gross ? cv.Gross : cv.Net)[column] * comp[i] / 100.0;
         }
-        return Divide(molar, MolarMassOf(comp)) * 1000.0;
+        return Divide(molar, MolarMassOf(comp, sum)) * 1000.0;
     });
 }
 
@@ -585,7 +622,8 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
     const std::string_view name = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
+        double sum = 0.0;
+        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code, sum);
         if (read == nullptr) {
             if (code != ecSumOfFractionsZero) return 0.0;
             // The atom ratios keep their own code for a gas of nothing.
@@ -594,7 +632,6 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
             return 0.0;
         }
         const TKX_NG_ISO1_Comp& comp = *read;
-        const double sum = Sum_ISO1_Comp(comp);
         double nC = 0.0, nH = 0.0;
         for (std::size_t i = 0; i < NG_ISO1_CompCount; ++i) {
             const double x = comp[i] / sum;
@@ -622,15 +659,8 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
     const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition(name, Comp, scaled, msg, code);
-        if (read == nullptr) return 0.0;
-        const TKX_NG_ISO1_Comp& comp = *read;
         TKX_NG_ISO1L_Comp comp21;
-        Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
-        if (!msg.empty()) {
-            msg = NG_JoinMessage(f.Prefix, msg);
-            return 0.0;
-        }
+        if (NG_ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
         if (TemperatureFails(f.Name, T, msg, code) || PressureFails(f.Name, P, msg, code)) return 0.0;
         const TNG_ISO1_Mixture mix(comp21);
         return PropertyOfGas(Property, &mix, P, T, msg, code, nullptr);

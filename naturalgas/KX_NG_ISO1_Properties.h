@@ -32,9 +32,20 @@ double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp);
 
 // Reads the composition of the function Name (KX_Composition.h): the
 // amounts the function uses, Comp itself or Scaled; null where the function
-// fails with code 18 or 139.
+// fails with code 18 or 139.  Sum receives the sum of the amounts used,
+// added in index order (Sum_ISO1_Comp of them).
+const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                           TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code,
+                                           double& Sum);
 const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
                                            TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code);
+
+// Reads the composition of the function Name as NG_ReadComposition and
+// lumps the amounts read into Comp21 (Convert_ISO1_to_ISO1L), the lumping
+// being the pass over the amounts.  Whether the amounts add up to 100 is
+// judged on the groups' sum.
+const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
+                                      TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code);
 
 // Adds every component to its lumped group; nothing is normalised.
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,

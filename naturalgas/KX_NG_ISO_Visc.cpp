@@ -92,15 +92,10 @@ double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
 {
     return GuardedCall("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_DVPT", Comp, scaled, msg, code);
+        TKX_NG_ISO1L_Comp comp21;
+        const TKX_NG_ISO1_Comp* read = NG_ReadLumped("KX_NG_ISO1_DVPT", Comp, scaled, comp21, msg, code);
         if (read == nullptr) return 0.0;
         const TKX_NG_ISO1_Comp& comp = *read;
-        TKX_NG_ISO1L_Comp comp21;
-        Convert_ISO1_to_ISO1L(comp, comp21, msg, code);
-        if (!msg.empty()) {
-            msg = NG_JoinMessage("KX_NG_ISO1_DVPT; ", msg);
-            return 0.0;
-        }
         const std::string_view lib = NG_ISO1_Library;
         if (RangeFails(kx::TLimit::Below, lib, "DVPT", T, -20.0, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
             RangeFails(kx::TLimit::Above, lib, "DVPT", T, 40.0, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
@@ -128,6 +123,11 @@ double NG_ISO1_KVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
         if (!(rho > 0.0)) {
             msg = "KX_NG_ISO1_KVPT; Density not >0.";
             code = ecDensityNotPositive;
+            return 0.0;
+        }
+        if (std::isinf(eta / rho)) {
+            msg = "KX_NG_ISO1_KVPT; Kinematic viscosity not representable: pressure too low.";
+            code = ecPressureLow;
             return 0.0;
         }
         return eta / rho;

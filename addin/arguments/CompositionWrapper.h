@@ -7,6 +7,7 @@
 // worksheet name with "; " as prefix.
 #pragma once
 
+#include "KX_Composition.h"
 #include "PropertyWrapper.h"
 #include "RangeConversion.h"
 
@@ -91,6 +92,24 @@ xlOper12* HeatingValueCall(std::string_view Name, const CompositionSource<C>& So
 using CheckSumImport = std::uint8_t (*)(const double*, double, KX_ShortString*, std::int32_t, std::int32_t*);
 using CheckImport = void (*)(KX_ShortString*, const double*, KX_ShortString*, std::int32_t, std::int32_t*);
 
+// The library's sum test on the fractions as entered, for the worksheet
+// check whose messages begin with Prefix ("KX_NG_ISO1_CHECK; "): false when
+// they miss 100 by more than the tolerance.  A composition that is no gas
+// is the check's own finding and is reported under its prefix; the
+// tolerance's messages are the sum test's.
+template <class SumImport>
+bool SumWithinTolerance(SumImport CheckSum, std::string_view Prefix, const double* Comp, double SumTolerance,
+                        std::string& Msg)
+{
+    KX_ShortString libMsg{};
+    std::int32_t code = 0;
+    const bool within = CheckSum(Comp, SumTolerance, &libMsg, MaxMsgLen, &code);
+    Msg.assign(ToStringView(libMsg));
+    if (code == kx::ecFractionRange || code == kx::ecSumOfFractionsZero)
+        kx::RewriteErrorMessage(Msg, MaxMsgLen, Prefix.substr(0, Prefix.find(';')));
+    return within;
+}
+
 // The natural-gas check: "SUM" when the fractions as entered miss 100 by
 // more than the tolerance, before or in place of the library's verdict on
 // the converted composition ("VALID" or the list of what is not).
@@ -104,15 +123,11 @@ xlOper12* GasCheckCall(std::string_view Name, std::string_view Prefix, const Com
         std::string sumFlag;
         std::array<double, C> comp{};
         Source.FromRanges(Components, Composition, comp, Prefix, msg, MaxMsgLen);
-        KX_ShortString libMsg{};
-        std::int32_t code = 0;
-        if (msg.empty()) {
-            if (!CheckSum(comp.data(), SumTolerance, &libMsg, MaxMsgLen, &code)) sumFlag = "SUM";
-            msg.assign(ToStringView(libMsg));
-        }
+        if (msg.empty() && !SumWithinTolerance(CheckSum, Prefix, comp.data(), SumTolerance, msg)) sumFlag = "SUM";
         if (msg.empty()) PrepareComposition(Source, Prefix, Components, Composition, FractionType, comp, msg);
         if (msg.empty()) {
-            KX_ShortString result{};
+            KX_ShortString result{}, libMsg{};
+            std::int32_t code = 0;
             Check(&result, comp.data(), &libMsg, MaxMsgLen, &code);
             msg.assign(ToStringView(libMsg));
             text.assign(ToStringView(result));

@@ -99,12 +99,8 @@ KX_EXPORT xlOper12* KX_GAS_LK_Check(xlOper12* Components, xlOper12* Composition,
     try {
         std::array<double, 56> comp{};
         ConvertExcelRangeTo_KX_NG_LK_Comp(Components, Composition, comp, "KX_GAS_LK_CHECK; ", msg, MaxMsgLen);
-        if (msg.empty()) {
-            KX_ShortString libMsg{};
-            std::int32_t code = 0;
-            if (!KX_GAS_LK_CheckSum_(comp.data(), SumTolerance, &libMsg, MaxMsgLen, &code)) text = "SUM";
-            msg.assign(kx::ToStringView(libMsg));
-        }
+        if (msg.empty() && !SumWithinTolerance(KX_GAS_LK_CheckSum_, "KX_GAS_LK_CHECK; ", comp.data(), SumTolerance, msg))
+            text = "SUM";
     } catch (...) {
         text.clear();
         msg = "KX_GAS_LK_Check; Unknown error.";

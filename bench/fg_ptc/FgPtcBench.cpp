@@ -1,6 +1,10 @@
 // Time per call of the flue-gas exports for a typical flue gas of natural-gas
-// combustion (15 % water) at 1.01325 bar(a).
+// combustion (15 % water) at 1.01325 bar(a), and of every listed function
+// at 150 °C with the reference 25 °C and condensation (Flag 0): the cost of
+// each function that reads a composition, named after its export.
 #include "KX_FG_PTC_400.h"
+#include "KX_FG_PTC_Functions.h"
+#include "ListedGasBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,5 +46,21 @@ void BM_CpT(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(KX_FG_PTC_CpT_(150.0, FlueGas, &msg, 255, &code));
 }
 BENCHMARK(BM_CpT);
+
+kx::bench::TGasInputs ListedInputs()
+{
+    kx::bench::TGasInputs in;
+    in.Comp = FlueGas;
+    in.P = 1.01325;
+    in.T = 150;
+    in.TRef = 25;
+    KX_ShortString m{};
+    std::int32_t c = 0;
+    in.H = KX_FG_PTC_HPT_(in.P, in.T, in.TRef, FlueGas, 0, &m, 255, &c);
+    in.S = KX_FG_PTC_SPT_(in.P, in.T, in.TRef, FlueGas, 0, &m, 255, &c);
+    return in;
+}
+const kx::bench::TGasInputs Inputs = ListedInputs();
+const bool Listed = kx::bench::Register([] { KX_FG_PTC_FUNCTIONS(FG_PTC, KX_BENCH_LISTED) });
 
 }  // namespace

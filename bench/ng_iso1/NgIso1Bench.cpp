@@ -14,7 +14,12 @@
 // carbon-dioxide-rich heavy gas) also report, as the counter "ratio", their
 // time over that of the same gas at 100 bar(a) and 25 °C, measured in the
 // same process.
+//
+// Every listed function, named after its export, for the pipeline gas at
+// 50 bar(a) and 10 °C: the cost of each function that reads a composition.
 #include "KX_NG_ISO1_400.h"
+#include "KX_NG_ISO1_Functions.h"
+#include "ListedGasBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -193,6 +198,45 @@ void BM_HPT_HeavyCO2Gas70barCold(benchmark::State& state)
 {
     RunWithRatio(state, KX_NG_ISO1_HPT_, 70.0, -23.15, HeavyCarbonDioxideGas.Comp);
 }
+
+// The listed functions at (P, T), the inverse ones at the h and s there.
+kx::bench::TGasInputs ListedInputs()
+{
+    kx::bench::TGasInputs in;
+    in.Comp = Gas.Comp;
+    in.P = P;
+    in.T = T;
+    KX_ShortString m{};
+    std::int32_t c = 0;
+    in.H = KX_NG_ISO1_HPT_(P, T, Gas.Comp, &m, 255, &c);
+    in.S = KX_NG_ISO1_SPT_(P, T, Gas.Comp, &m, 255, &c);
+    return in;
+}
+const kx::bench::TGasInputs Inputs = ListedInputs();
+const bool Listed = kx::bench::Register([] { KX_NG_ISO1_FUNCTIONS(NG, KX_BENCH_LISTED) });
+
+// The composition functions written out in the library.
+void KX_NG_EN_MN(benchmark::State& state)
+{
+    KX_ShortString m{};
+    std::int32_t c = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(KX_NG_EN_MN_(Gas.Comp, &m, 255, &c));
+}
+BENCHMARK(KX_NG_EN_MN)->Name("KX_NG_EN_MN_");
+
+// Mole per cent converted in place, from a fresh copy each time.
+void KX_NG_ISO1_Convert_Comp(benchmark::State& state)
+{
+    KX_ShortString m{}, type{}, prefix{};
+    std::int32_t c = 0;
+    for (auto _ : state) {
+        KX_NG_ISO1_Comp comp;
+        for (int i = 0; i < KX_NG_ISO1_COMP_COUNT; ++i) comp[i] = Gas.Comp[i];
+        KX_NG_ISO1_Convert_Comp_(comp, &type, &prefix, &m, 255, &c);
+        benchmark::DoNotOptimize(comp);
+    }
+}
+BENCHMARK(KX_NG_ISO1_Convert_Comp)->Name("KX_NG_ISO1_Convert_Comp_");
 
 }  // namespace
 

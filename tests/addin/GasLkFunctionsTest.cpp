@@ -55,6 +55,10 @@ TEST_F(GasLkFamily, MembersAnswerAsTheLibrary)
         {R"~(KX_GAS_LK_Check({"N2","O2"}, {79,20}, "", 0.5))~", Text("SUM")},
         {R"~(KX_GAS_LK_Check({"N2","O2"}, {79,20}, "xyz", 0.5))~", Text("SUM")},
         {R"~(KX_GAS_LK_Check({"N2","O2"}, {79,20}, "", 20))~", Text("KX_GAS_LK_CHECK_SUM; Tolerance>10%.")},
+        // A composition that is no gas is the check's own finding.
+        {R"~(KX_GAS_LK_Check({"CH4";"C2H6";"N2"}, {90;-5;15}, "mol%", 1))~",
+         Text("KX_GAS_LK_CHECK; Fraction C2H6 smaller than 0.")},
+        {R"~(KX_GAS_LK_Check({"N2","O2"}, {0,0}, "", 1))~", Text("KX_GAS_LK_CHECK; Sum of Fractions is 0.")},
     };
     for (const FormulaCase& c : cases) ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
 }

@@ -69,6 +69,10 @@ TEST_F(NgIso1Family, CompositionMembersAnswerAsTheLibrary)
         {R"~(KX_NG_ISO1_Check({"co2","CH4"}, {2,98}, "", 0.5))~", Text("VALID")},
         {R"~(KX_NG_ISO1_Check({"co2","CH4"}, {2,97}, "", 0.5))~", Text("SUM")},
         {R"~(KX_NG_ISO1_Check({"co2","CH4"}, {2,97}, "", 20))~", Text("KX_NG_ISO1_CHECK_SUM; Tolerance>10%.")},
+        // A composition that is no gas is the check's own finding.
+        {R"~(KX_NG_ISO1_Check({"CH4";"C2H6";"N2"}, {90;-5;15}, "mol%", 1))~",
+         Text("KX_NG_ISO1_CHECK; Fraction C2H6 smaller than 0.")},
+        {R"~(KX_NG_ISO1_Check({"CH4";"N2"}, {0;0}, "mol%", 1))~", Text("KX_NG_ISO1_CHECK; Sum of Fractions is 0.")},
         // Scalar members: B, C and D answer -1 with valid units.
         {R"~(KX_NG_SGERG88C_ZPT(50, 20, 0.6, 1, 1, 0, "bar(a)", "°C"))~", Number(-1, 0)},
         {R"~(KX_NG_SGERG88C_ZPT(50, 20, 0.6, 1, 1, 0, "bar(g)", "°C"))~",

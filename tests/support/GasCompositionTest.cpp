@@ -17,7 +17,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -267,6 +270,184 @@ TEST(GasComposition, AmountsAreScaledToAddUpTo100)
             if (f.Name == "KX_NG_ISO1_CHECK_SUM") continue;  // the sum is its answer
             EXPECT_EQ(a.Value, b.Value);
             EXPECT_EQ(a.Code, b.Code);
+        }
+    }
+}
+
+
+// Every library's gas in amounts of any size is that gas: amounts whose sum
+// overflows, or that overflow once multiplied by 100, are scaled like any
+// other (these calls answered code 1 "Unknown Error.").  Each function
+// answers the multiple as it answers the gas itself, within the scaling's
+// rounding as the models carry it (1e-10: Lee-Kesler's KPT takes 1e-12 up
+// to 1.1e-12).
+TEST(GasComposition, AmountsOfAnySizeAreTheScaledGas)
+{
+    struct TLibrary {
+        const std::vector<TListed>& Functions;
+        std::vector<double> Gas;
+    };
+    const auto flue = std::array<double, 8>{72, 4, 1, 0, 10, 13, 0, 0};
+    const std::vector<TLibrary> libraries = {
+        {NaturalGas(), {NgBase.begin(), NgBase.end()}},
+        {LeeKesler(), {LkBase.begin(), LkBase.end()}},
+        {FlueGas(), {flue.begin(), flue.end()}},
+    };
+    const double largest = std::numeric_limits<double>::max();
+    // Factors for which x * 100 or the sum overflows, and two tiny ones.
+    for (const double factor : {2e304, 1e306, largest / 100, 0x1p-1000, 1e-305}) {
+        SCOPED_TRACE(factor);
+        for (const TLibrary& lib : libraries) {
+            std::vector<double> multiple = lib.Gas;
+            for (double& x : multiple) x *= factor;
+            for (const TListed& f : lib.Functions) {
+                if (f.Name.find("CHECK_SUM") != std::string::npos) continue;  // the sum is its answer
+                SCOPED_TRACE(f.Name);
+                const TAnswer a = f.Call(multiple.data()), b = f.Call(lib.Gas.data());
+                EXPECT_EQ(a.Code, b.Code);
+                EXPECT_EQ(a.Message, b.Message);
+                EXPECT_NEAR(a.Value, b.Value, 1e-10 * std::fabs(b.Value));
+            }
+        }
+    }
+
+    // The reproductions.
+    auto methaneLed = Gas<58>({{KX_NG_ISO1_CH4, 2e306}, {KX_NG_ISO1_C2H6, 5}, {KX_NG_ISO1_C3H8, 1.5},
+                               {KX_NG_ISO1_N2, 3}, {KX_NG_ISO1_CO2, 1.5}});
+    KX_ShortString m = DirtyBuffer();
+    std::int32_t c = -1;
+    EXPECT_NEAR(KX_NG_ISO1_MM_(methaneLed.data(), &m, 255, &c), 16.043, 1e-12);  // methane's molar mass
+    EXPECT_EQ(c, 0);
+    const auto overflowing = Gas<58>({{KX_NG_ISO1_CH4, 1e308}, {KX_NG_ISO1_N2, 1e308}});
+    const auto halves = Gas<58>({{KX_NG_ISO1_CH4, 50}, {KX_NG_ISO1_N2, 50}});
+    const double d = KX_NG_ISO1_DPT_(50, 10, overflowing.data(), &m, 255, &c);
+    EXPECT_EQ(c, 0);
+    EXPECT_NEAR(d, KX_NG_ISO1_DPT_(50, 10, halves.data(), &m, 255, &c), 1e-12 * d);
+    KX_ShortString r = DirtyBuffer();
+    KX_NG_ISO1_Check_(&r, overflowing.data(), &m, 255, &c);
+    EXPECT_EQ(Text(r), "N2>20,CH4<70");
+    EXPECT_EQ(c, 0);
+}
+
+// An infinite amount is no amount of a gas: refused by every function of
+// the three libraries like a NaN, naming the component (these calls
+// answered code 1 "Unknown Error.", the natural-gas check under another
+// prefix than its other texts).
+TEST(GasComposition, InfiniteAmountsAreRefusedNamingTheComponent)
+{
+    struct TLibrary {
+        const std::vector<TListed>& Functions;
+        std::vector<double> Gas;
+        std::string Name;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<TLibrary> libraries = {
+        {NaturalGas(), [&] { auto g = Gas<58>({{KX_NG_ISO1_CH4, 90}}); g[KX_NG_ISO1_N2] = inf; return std::vector<double>(g.begin(), g.end()); }(), "N2"},
+        {LeeKesler(), [&] { auto g = Gas<56>({{KX_GAS_LK_CH4, 90}}); g[KX_GAS_LK_N2] = inf; return std::vector<double>(g.begin(), g.end()); }(), "N2"},
+        {FlueGas(), {inf, 21, 0, 0, 0, 0, 0, 0}, "N2"},
+    };
+    for (const TLibrary& lib : libraries) {
+        for (const TListed& f : lib.Functions) {
+            SCOPED_TRACE(f.Name);
+            const TAnswer a = f.Call(lib.Gas.data());
+            EXPECT_EQ(a.Code, 18);
+            EXPECT_EQ(a.Message, f.Name + "; Fraction " + lib.Name + " is infinite.");
+            EXPECT_EQ(a.Value, 0.0);
+        }
+    }
+}
+
+// KX_NG_ISO1_Check_ on a gas and on multiples of it: the limits are met
+// alike whatever the amounts (the scaled amounts carry rounding; at a limit
+// they read "C3H8>3.5" or "CH4>100" for some multiples).
+TEST(GasComposition, CheckReportsEveryMultipleOfAGasAlike)
+{
+    struct TCase {
+        std::array<double, 58> Gas;  // in mole per cent
+        std::string Report;
+    };
+    const std::vector<TCase> cases = {
+        {Gas<58>({{KX_NG_ISO1_CH4, 96.5}, {KX_NG_ISO1_C3H8, 3.5}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 70}, {KX_NG_ISO1_CO2, 20}, {KX_NG_ISO1_N2, 10}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 100}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 80}, {KX_NG_ISO1_N2, 20}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 90}, {KX_NG_ISO1_C2H6, 10}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 99.98}, {KX_NG_ISO1_O2, 0.02}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 99.95}, {KX_NG_ISO1_C7H16, 0.05}}), "VALID"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 69.9}, {KX_NG_ISO1_N2, 20.1}, {KX_NG_ISO1_CO2, 10}}), "N2>20,CH4<70"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 96.4}, {KX_NG_ISO1_C3H8, 3.6}}), "C3H8>3.5"},
+        {Gas<58>({{KX_NG_ISO1_CH4, 65}, {KX_NG_ISO1_N2, 25}, {KX_NG_ISO1_He, 10}}), "N2>20,CH4<70,He>0.5"},
+    };
+    const auto check = [](const double* comp) {
+        KX_ShortString r = DirtyBuffer(), m = DirtyBuffer();
+        std::int32_t c = -1;
+        KX_NG_ISO1_Check_(&r, comp, &m, 255, &c);
+        EXPECT_EQ(c, 0);
+        EXPECT_EQ(Text(m), "");
+        return Text(r);
+    };
+    std::mt19937_64 random(46);
+    std::uniform_real_distribution<double> exponent(-300.0, 300.0);
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Report);
+        EXPECT_EQ(check(t.Gas.data()), t.Report);
+        std::array<double, 58> fractions = t.Gas;  // mole fractions, as written in decimals
+        for (double& x : fractions) x /= 100.0;
+        EXPECT_EQ(check(fractions.data()), t.Report);
+        for (int k = 0; k < 200; ++k) {
+            const double factor = std::pow(10.0, exponent(random));
+            std::array<double, 58> multiple = t.Gas;
+            for (double& x : multiple) x *= factor;
+            ASSERT_EQ(check(multiple.data()), t.Report) << "factor " << factor;
+        }
+    }
+    // Pure methane in any amount.
+    std::uniform_real_distribution<double> decades(-6.0, 6.0);
+    std::array<double, 58> methane{};
+    for (const double amount : {0.39184659219535523, 5e-324, 1e-310, std::numeric_limits<double>::max()}) {
+        methane[KX_NG_ISO1_CH4] = amount;
+        EXPECT_EQ(check(methane.data()), "VALID") << amount;
+    }
+    for (int k = 0; k < 10000; ++k) {
+        methane[KX_NG_ISO1_CH4] = std::pow(10.0, decades(random));
+        ASSERT_EQ(check(methane.data()), "VALID") << methane[KX_NG_ISO1_CH4];
+    }
+}
+
+// A volume or kinematic viscosity beyond the largest double, at a pressure
+// of some 1e-309 bar, is refused as such with the code of a pressure below
+// the range; the density there is answered (VPT said "Unknown Error.").
+TEST(GasComposition, NaturalGasVolumeBeyondTheLargestDoubleIsRefused)
+{
+    struct TCase {
+        double (*Function)(double, double, const double*, KX_ShortString*, std::int32_t, std::int32_t*);
+        double P;
+        std::int32_t Code;
+        std::string Message;
+    };
+    const std::vector<TCase> cases = {
+        {KX_NG_ISO1_VPT_, 1e-309, 4, "KX_NG_ISO1_VPT; Specific volume not representable: pressure too low."},
+        {KX_NG_ISO1_VPT_, 1e-320, 4, "KX_NG_ISO1_VPT; Specific volume not representable: pressure too low."},
+        {KX_NG_ISO1_KVPT_, 1e-316, 4, "KX_NG_ISO1_KVPT; Kinematic viscosity not representable: pressure too low."},
+        {KX_NG_ISO1_DPT_, 1e-309, 0, ""},
+        {KX_NG_ISO1_VPT_, 1e-300, 0, ""},
+        {KX_NG_ISO1_KVPT_, 1e-300, 0, ""},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Message + " at " + std::to_string(t.P));
+        KX_ShortString m = DirtyBuffer();
+        std::int32_t c = -1;
+        const double v = t.Function(t.P, 20, NgBase.data(), &m, 255, &c);
+        EXPECT_EQ(c, t.Code);
+        EXPECT_EQ(Text(m), t.Message);
+        if (t.Code == 0) {
+            // The ideal gas at that pressure: rho = P M / (R T), with the
+            // gas's molar mass from the component table, 17.94378 kg/kmol.
+            const double rho = t.P * 1e5 * 17.94378 / (8314.51 * 293.15);
+            const double expected = t.Function == KX_NG_ISO1_DPT_ ? rho : t.Function == KX_NG_ISO1_VPT_ ? 1 / rho : v;
+            EXPECT_NEAR(v, expected, 1e-6 * expected);
+        } else {
+            EXPECT_EQ(v, 0.0);
         }
     }
 }
