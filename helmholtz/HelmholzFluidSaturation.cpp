@@ -314,10 +314,15 @@ namespace {
 constexpr double CurveStep = 0.004;
 // Below this s (T within 1e-8 of Tc) double precision hardly separates the
 // phases' pressures and Gibbs energies: the state is that of the curve
-// between its critical point and its first state, and it is so up to
-// CriticalBand where Newton's method ends in rounding noise.
+// between its critical point and its first state.
 constexpr double CriticalResolution = 1e-4;
+// Up to CriticalBand Newton's steps can stall in rounding noise above
+// DirectTolerance: there they end at RoundedTolerance, and the pressure is
+// taken from the densities by the equal-area rule, whose error is of
+// second order in theirs (Newton's own pressure carries a first-order
+// error, which scattered the curve by 1e-9 of itself).
 constexpr double CriticalBand = 2e-3;
+constexpr double RoundedTolerance = 1e-4;
 
 // Finite-difference steps of the critical-point search.
 constexpr double CriticalDeltaStep = 1e-3;
@@ -483,19 +488,52 @@ TSaturationTable THelmholzFluid::BuildSaturationCurve() const
     }
 }
 
+namespace {
+
+TEquilibrium Interpolated(const TSaturationTable& Curve, double S, double Tau)
+{
+    const TSaturationNode n = Curve.At(S);
+    return {.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau, .pi = std::exp(n.LnPi)};
+}
+
+// The reduced pressure at which the two phases' Helmholtz energies have
+// equal chords (pi tau = (phi_l - phi_v + ln(delta_l / delta_v)) delta_l
+// delta_v / (delta_l - delta_v)): stationary in the densities at the
+// saturation state.
+double EqualAreaPi(const THelmholzFluid& Fluid, const TTauFactors& Tau, const TEquilibrium& X)
+{
+    const double phiL = Fluid.ResidualAtTau(Tau, X.deltaL).phi, phiV = Fluid.ResidualAtTau(Tau, X.deltaV).phi;
+    return (phiL - phiV + Ln(X.deltaL / X.deltaV)) * X.deltaL * X.deltaV / (X.deltaL - X.deltaV) / Tau.Tau;
+}
+
+// The state at S by Newton's method from the curve's state Start; where
+// that stalls in rounding noise within CriticalBand, the state of the
+// looser tolerance with its equal-area pressure (should that fail too,
+// Start); false beyond CriticalBand where Newton fails.
+bool ResolvedState(const THelmholzFluid& Fluid, const TEquilibrium& Start, double S, const TTauFactors& Tau,
+                   TEquilibrium& X)
+{
+    X = Start;
+    if (SolveEquilibrium(Fluid, &Tau, X, DirectTolerance)) return true;
+    if (!(S < CriticalBand)) return false;
+    X = Start;
+    if (SolveEquilibrium(Fluid, &Tau, X, RoundedTolerance))
+        X.pi = EqualAreaPi(Fluid, Tau, X);
+    else
+        X = Start;
+    return true;
+}
+
+}  // namespace
+
 bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TTauFactors& Tau, double& Ps, double& Dl,
                                          double& Dv) const
 {
     if (curve.Empty()) return false;
     const double s = curve.S(Tau.Tau);
-    const TSaturationNode n = curve.At(s);
-    const TEquilibrium interpolated{.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau,
-                                    .pi = std::exp(n.LnPi)};
+    const TEquilibrium interpolated = Interpolated(curve, s, Tau.Tau);
     TEquilibrium x = interpolated;
-    if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
-        if (!(s < CriticalBand)) return false;
-        x = interpolated;
-    }
+    if (s >= CriticalResolution && !ResolvedState(*this, interpolated, s, Tau, x)) return false;
     Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
     Dl = x.deltaL * Dcr_;
     Dv = x.deltaV * Dcr_;
