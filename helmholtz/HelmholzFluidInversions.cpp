@@ -70,11 +70,11 @@ constexpr int BranchSteps = 8;
 // Where a branch's states lie more sparsely than that, the last search
 // walks this many temperatures.
 constexpr int GapSteps = 1024;
-// The most temperatures one search evaluates: a value that no state has is
-// refused after at most this many density solves (some 20 microseconds
-// each next to a critical point), where the searches above would take
-// thousands.
-constexpr std::size_t SearchStates = 256;
+// The most temperatures one inversion's searches evaluate: a value that no
+// state has is refused after at most this many density solves (some 15
+// microseconds each next to a critical point), where the searches above
+// would take thousands.
+constexpr std::size_t SearchStates = 384;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
@@ -145,7 +145,8 @@ double THelmholzFluid::SPTFunction(double P, double T) const
 std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool ByEntropy, std::string_view Name,
                                                                            double P, double Y, double Tol,
                                                                            const TTemperatureSolve& Solve,
-                                                                           bool WithEnthalpy, double& T,
+                                                                           bool WithEnthalpy,
+                                                                           TSearchedStates& Searched, double& T,
                                                                            std::string& ErrorMsg,
                                                                            std::int32_t& ErrorCode) const
 {
@@ -156,12 +157,12 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool 
             const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
             if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol)
                 return TInversionState{state->D, state->Terms.Enthalpy()};
-            if (state) return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+            if (state) return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, Searched, T, ErrorMsg, ErrorCode);
         } else if (const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode)) {
             if (ValueCertain(ByEntropy, Solve.Point, R_, Y, Tol, T, *D)
                 || std::fabs((ByEntropy ? SDT(*D, T) : HDT(*D, T)) - Y) <= Tol)
                 return TInversionState{*D, None};
-            return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+            return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, Searched, T, ErrorMsg, ErrorCode);
         }
         // At an edge of the stable states cv (or dP/dD) is zero within its
         // rounding, and over a few numbers of T states that are and are not
@@ -184,34 +185,34 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool 
         ErrorCode = refusalCode;
         return std::nullopt;
     }
-    return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+    return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, Searched, T, ErrorMsg, ErrorCode);
 }
 
 std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool ByEntropy, std::string_view Name,
                                                                             double P, double Y, double Tol,
-                                                                            const TTemperatureSolve& Solve, double& T,
+                                                                            const TTemperatureSolve& Solve,
+                                                                            TSearchedStates& Searched, double& T,
                                                                             std::string& ErrorMsg,
                                                                             std::int32_t& ErrorCode,
                                                                             TIsothermBranch Branch) const
 {
     std::optional<TPTState> state;
-    // Each temperature's state, evaluated once: the searches below look at
-    // many temperatures more than once, and at no more than SearchStates.
-    std::vector<std::pair<double, std::optional<TPTState>>> seen;
-    seen.reserve(SearchStates);
+    // Each temperature's state is evaluated once: the searches below, and
+    // the inversion's two searches, look at many temperatures more than once.
     auto stateAt = [&](double t) {
         T = t;
-        const auto known = std::find_if(seen.begin(), seen.end(), [t](const auto& e) { return e.first == t; });
-        if (known != seen.end()) {
+        const auto known =
+            std::find_if(Searched.begin(), Searched.end(), [t](const auto& e) { return e.first == t; });
+        if (known != Searched.end()) {
             state = known->second;
             return;
         }
         state.reset();
-        if (seen.size() == SearchStates) return;
+        if (Searched.size() == SearchStates) return;
         std::string msg;
         std::int32_t code = 0;
         state = StablePTState(Name, P, t, msg, code);
-        seen.emplace_back(t, state);
+        Searched.emplace_back(t, state);
     };
     auto onBranch = [&] { return !(Branch.Split > 0) || (state->D > Branch.Split) == Branch.Liquid; };
     auto valueAt = [&](double t) -> TValueSlope {
@@ -579,8 +580,9 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // pressures the enthalpy tells an entropy's result liquid-like from
         // vapour-like.
         const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
+        TSearchedStates searched;
         std::optional<TInversionState> state =
-            ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, T, ErrorMsg, ErrorCode);
+            ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, searched, T, ErrorMsg, ErrorCode);
         if (!state && decided) {
             // Next to the critical point the density solve gives states of
             // the phase found also beyond the saturation temperature (a
@@ -593,7 +595,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             const TTemperatureSolve overIsobar{solved.Result, whole, phase, {}};
             ErrorMsg.clear();
             ErrorCode = 0;
-            state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, T, ErrorMsg, ErrorCode,
+            state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, searched, T, ErrorMsg, ErrorCode,
                                  {X == 0, 0.5 * (Dl + Dv), X == 0 ? bracket.YHi : bracket.YLo});
         }
         if (!state && critical > 0 && Y == valueDT(critical, *saturation)) {
