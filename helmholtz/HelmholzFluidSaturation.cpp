@@ -506,22 +506,15 @@ double EqualAreaPi(const THelmholzFluid& Fluid, const TTauFactors& Tau, const TE
     return (phiL - phiV + Ln(X.deltaL / X.deltaV)) * X.deltaL * X.deltaV / (X.deltaL - X.deltaV) / Tau.Tau;
 }
 
-// The state at S by Newton's method from the curve's state Start; where
-// that stalls in rounding noise within CriticalBand, the state of the
-// looser tolerance with its equal-area pressure (should that fail too,
-// Start); false beyond CriticalBand where Newton fails.
-bool ResolvedState(const THelmholzFluid& Fluid, const TEquilibrium& Start, double S, const TTauFactors& Tau,
-                   TEquilibrium& X)
+// Within CriticalBand, where Newton's steps from the curve's state Start
+// stalled in rounding noise above DirectTolerance: the state of the looser
+// tolerance with its equal-area pressure, or should that fail too, Start.
+TEquilibrium RoundedState(const THelmholzFluid& Fluid, const TEquilibrium& Start, const TTauFactors& Tau)
 {
-    X = Start;
-    if (SolveEquilibrium(Fluid, &Tau, X, DirectTolerance)) return true;
-    if (!(S < CriticalBand)) return false;
-    X = Start;
-    if (SolveEquilibrium(Fluid, &Tau, X, RoundedTolerance))
-        X.pi = EqualAreaPi(Fluid, Tau, X);
-    else
-        X = Start;
-    return true;
+    TEquilibrium x = Start;
+    if (!SolveEquilibrium(Fluid, &Tau, x, RoundedTolerance)) return Start;
+    x.pi = EqualAreaPi(Fluid, Tau, x);
+    return x;
 }
 
 }  // namespace
@@ -533,7 +526,10 @@ bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TT
     const double s = curve.S(Tau.Tau);
     const TEquilibrium interpolated = Interpolated(curve, s, Tau.Tau);
     TEquilibrium x = interpolated;
-    if (s >= CriticalResolution && !ResolvedState(*this, interpolated, s, Tau, x)) return false;
+    if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
+        if (!(s < CriticalBand)) return false;
+        x = RoundedState(*this, interpolated, Tau);
+    }
     Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
     Dl = x.deltaL * Dcr_;
     Dv = x.deltaV * Dcr_;
