@@ -8,9 +8,7 @@
 // next to TsatP, and for carbon dioxide the refusals measured before.  Each
 // candidate is timed once; the slowest refused one of each fluid is then
 // run as a benchmark, its inputs in its name.
-#include "HelmholzFluidObjects.h"
-
-#include <benchmark/benchmark.h>
+#include "EveryFluidBench.h"
 
 #include <cmath>
 #include <ctime>
@@ -107,13 +105,4 @@ struct TRegister {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    kx::CreateHelmholzFluids(kx::TBuildVariant::Library);
-    kx::THelmholzFluids::Apply<TRegister>::All();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    kx::FreeHelmholzFluids();
-    return 0;
-}
+int main(int argc, char** argv) { return kx::bench::RunForEveryFluid<TRegister>(argc, argv); }

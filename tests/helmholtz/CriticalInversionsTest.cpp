@@ -8,7 +8,7 @@
 // equations), and on a nearly flat critical isotherm rounding scatters the
 // density (carbon dioxide, argon): the value steps by more than the
 // inversions' tolerance between adjacent temperatures.
-#include "HelmholzFluidObjects.h"
+#include "LibraryFluid.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,9 @@
 
 namespace {
 
-using kx::TBuildVariant;
 using kx::THelmholzFluid;
 
-template <class Fluid>
-const THelmholzFluid& Library()
-{
-    static const Fluid fluid(TBuildVariant::Library);
-    return fluid;
-}
+using kx::test::Library;
 
 // The tolerance the inversions solve to: 1e-8 of the value, or where that
 // is larger of R Tr for an enthalpy (Tr the reducing temperature) and of R

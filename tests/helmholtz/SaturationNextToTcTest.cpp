@@ -3,25 +3,20 @@
 // method on the phase equilibrium ends in rounding noise there, and a state
 // whose steps stalled above the tolerance once fell back on the tabulated
 // curve, 1e-9 of the pressure above the iterated ones about it.
-#include "HelmholzFluidObjects.h"
+#include "LibraryFluid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <string>
 
 namespace {
 
-using kx::TBuildVariant;
 using kx::THelmholzFluid;
 
-template <class Fluid>
-const THelmholzFluid& Library()
-{
-    static const Fluid fluid(TBuildVariant::Library);
-    return fluid;
-}
+using kx::test::Library;
 
 struct CurveCase {
     const char* Name;
