@@ -71,10 +71,11 @@ constexpr int BranchSteps = 8;
 // walks this many temperatures.
 constexpr int GapSteps = 1024;
 // The most temperatures one inversion's searches evaluate: a value that no
-// state has is refused after at most this many density solves (some 15
+// state has is refused after at most this many density solves (some 20
 // microseconds each next to a critical point), where the searches above
-// would take thousands.
-constexpr std::size_t SearchStates = 384;
+// would take thousands.  The slowest answer found just below carbon
+// dioxide's Pc takes some 340.
+constexpr std::size_t SearchStates = 352;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
