@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kx {
 
@@ -68,6 +70,12 @@ constexpr int BranchSteps = 8;
 // Where a branch's states lie more sparsely than that, the last search
 // walks this many temperatures.
 constexpr int GapSteps = 1024;
+// The most temperatures one inversion's searches evaluate: a value that no
+// state has is refused after at most this many density solves (some 20
+// microseconds each next to a critical point), where the searches above
+// would take thousands.  The slowest answer found just below carbon
+// dioxide's Pc takes some 340.
+constexpr std::size_t SearchStates = 352;
 
 double ValueOf(bool ByEntropy, const TStateTerms& State) { return ByEntropy ? State.Entropy() : State.Enthalpy(); }
 
@@ -138,7 +146,8 @@ double THelmholzFluid::SPTFunction(double P, double T) const
 std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool ByEntropy, std::string_view Name,
                                                                            double P, double Y, double Tol,
                                                                            const TTemperatureSolve& Solve,
-                                                                           bool WithEnthalpy, double& T,
+                                                                           bool WithEnthalpy,
+                                                                           TSearchedStates& Searched, double& T,
                                                                            std::string& ErrorMsg,
                                                                            std::int32_t& ErrorCode) const
 {
@@ -149,12 +158,12 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool 
             const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
             if (state && std::fabs(ValueOf(ByEntropy, state->Terms) - Y) <= Tol)
                 return TInversionState{state->D, state->Terms.Enthalpy()};
-            if (state) return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+            if (state) return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, Searched, T, ErrorMsg, ErrorCode);
         } else if (const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode)) {
             if (ValueCertain(ByEntropy, Solve.Point, R_, Y, Tol, T, *D)
                 || std::fabs((ByEntropy ? SDT(*D, T) : HDT(*D, T)) - Y) <= Tol)
                 return TInversionState{*D, None};
-            return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+            return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, Searched, T, ErrorMsg, ErrorCode);
         }
         // At an edge of the stable states cv (or dP/dD) is zero within its
         // rounding, and over a few numbers of T states that are and are not
@@ -177,22 +186,34 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::ResultState(bool 
         ErrorCode = refusalCode;
         return std::nullopt;
     }
-    return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, T, ErrorMsg, ErrorCode);
+    return StateOfValue(ByEntropy, Name, P, Y, Tol, Solve, Searched, T, ErrorMsg, ErrorCode);
 }
 
 std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool ByEntropy, std::string_view Name,
                                                                             double P, double Y, double Tol,
-                                                                            const TTemperatureSolve& Solve, double& T,
+                                                                            const TTemperatureSolve& Solve,
+                                                                            TSearchedStates& Searched, double& T,
                                                                             std::string& ErrorMsg,
                                                                             std::int32_t& ErrorCode,
                                                                             TIsothermBranch Branch) const
 {
     std::optional<TPTState> state;
+    // Each temperature's state is evaluated once: the searches below, and
+    // the inversion's two searches, look at many temperatures more than once.
     auto stateAt = [&](double t) {
+        T = t;
+        const auto known =
+            std::find_if(Searched.begin(), Searched.end(), [t](const auto& e) { return e.first == t; });
+        if (known != Searched.end()) {
+            state = known->second;
+            return;
+        }
+        state.reset();
+        if (Searched.size() == SearchStates) return;
         std::string msg;
         std::int32_t code = 0;
         state = StablePTState(Name, P, t, msg, code);
-        T = t;
+        Searched.emplace_back(t, state);
     };
     auto onBranch = [&] { return !(Branch.Split > 0) || (state->D > Branch.Split) == Branch.Liquid; };
     auto valueAt = [&](double t) -> TValueSlope {
@@ -251,8 +272,13 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
             if (const auto s = found()) return s;
         }
     }
-    if (std::isfinite(yLo) && std::isfinite(yHi)) {
-        TBracket closed{last.Lo, last.Hi, yLo, yHi};
+    // Next to an equation's critical point the state at an end may be none
+    // that is stable (dP/dD zero within its rounding) while one a few
+    // numbers of T away has the value: the search around the ends below
+    // then starts from the bracket itself.
+    const bool valued = std::isfinite(yLo) && std::isfinite(yHi);
+    TBracket closed{last.Lo, last.Hi, yLo, yHi};
+    if (valued) {
         if (yLo < Y && Y < yHi) {
             TBracketSolveSettings search = ResultSearch;
             search.ValueTolerance = Tol;
@@ -270,33 +296,33 @@ std::optional<THelmholzFluid::TInversionState> THelmholzFluid::StateOfValue(bool
             // Both on one side of Y: around the end nearer to it.
             closed.Lo = closed.Hi = std::fabs(yLo - Y) < std::fabs(yHi - Y) ? last.Lo : last.Hi;
         }
-        // Where the values step across Y between adjacent temperatures, or
-        // rounding scatters them about it, a temperature a few steps to
-        // either side may have it.
-        double below = closed.Lo, above = closed.Hi;
-        for (int k = 1; k <= RoundingSteps; ++k) {
-            below = NextDistinctTemperature(below, false);
-            above = NextDistinctTemperature(above, true);
-            for (const double t : {below, above}) {
-                if (t < Solve.Range.Lo || t > Solve.Range.Hi) continue;
-                valueAt(t);
-                if (const auto s = found()) return s;
-            }
+    }
+    // Where the values step across Y between adjacent temperatures, or
+    // rounding scatters them about it, a temperature a few steps to either
+    // side may have it.
+    double below = closed.Lo, above = closed.Hi;
+    for (int k = 1; k <= RoundingSteps; ++k) {
+        below = NextDistinctTemperature(below, false);
+        above = NextDistinctTemperature(above, true);
+        for (const double t : {below, above}) {
+            if (t < Solve.Range.Lo || t > Solve.Range.Hi) continue;
+            valueAt(t);
+            if (const auto s = found()) return s;
         }
-        if (Branch.Split > 0) {
-            // The branch's states may lie scattered among the other root's
-            // over more temperatures than BranchSteps: each temperature
-            // from the bracket on, in the branch's direction, until one of
-            // the branch has a value beyond Y.
-            const bool up = Branch.Liquid;
-            double t = up ? closed.Lo : closed.Hi;
-            for (int k = 0; k < GapSteps; ++k) {
-                t = NextDistinctTemperature(t, up);
-                if (t < Solve.Range.Lo || t > Solve.Range.Hi) break;
-                stateAt(t);
-                if (const auto s = found()) return s;
-                if (state && onBranch() && (ValueOf(ByEntropy, state->Terms) > Y) == up) break;
-            }
+    }
+    if (valued && Branch.Split > 0) {
+        // The branch's states may lie scattered among the other root's
+        // over more temperatures than BranchSteps: each temperature
+        // from the bracket on, in the branch's direction, until one of
+        // the branch has a value beyond Y.
+        const bool up = Branch.Liquid;
+        double t = up ? closed.Lo : closed.Hi;
+        for (int k = 0; k < GapSteps; ++k) {
+            t = NextDistinctTemperature(t, up);
+            if (t < Solve.Range.Lo || t > Solve.Range.Hi) break;
+            stateAt(t);
+            if (const auto s = found()) return s;
+            if (state && onBranch() && (ValueOf(ByEntropy, state->Terms) > Y) == up) break;
         }
     }
     // No temperature near that of the input's value has it: the value
@@ -437,8 +463,10 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
 
         bool decided = false;
-        // The saturation temperature where the phase decision found one.
+        // The saturation temperature where the phase decision found one,
+        // and the density there where that state is a critical point.
         std::optional<double> saturation;
+        double critical = 0;
         if (twoPhasePressures) {
             double Ts = 0;
             Maxwell_Criterion_Ts(P, Ts, Dl, Dv, ErrorMsg, ErrorCode);
@@ -474,13 +502,13 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                     X = Divide(Y - YL, YV - YL);
                     if (X == 0 || X == 1) {
                         // A saturated state: the one the functions of
-                        // pressure and temperature give at Ts.
-                        const std::optional<double> density = StableDensity(Name, P, Ts, ErrorMsg, ErrorCode);
-                        if (!density) {
-                            X = 0;
-                            return;
-                        }
-                        D = *density;
+                        // pressure and temperature give at Ts; next to the
+                        // critical point, where that one is not stable (dP/dD
+                        // zero within its rounding), the saturated state
+                        // itself.
+                        std::string msg;
+                        std::int32_t code = 0;
+                        D = StableDensity(Name, P, Ts, msg, code).value_or(X == 0 ? Dl : Dv);
                     }
                     T = Ts;
                     return;
@@ -502,6 +530,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 decided = true;
             } else {
                 // No saturated densities (a library above Tc_Max_), or one.
+                if (Dl == Dv) critical = Dl;
                 Dl = Dv = 0;
                 if (endsOnDemand && (upperEnd() || lowerEnd())) return;
             }
@@ -560,8 +589,9 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         // pressures the enthalpy tells an entropy's result liquid-like from
         // vapour-like.
         const bool byEnthalpy = !decided && !saturation && ByEntropy && !belowCurveEnd;
+        TSearchedStates searched;
         std::optional<TInversionState> state =
-            ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, T, ErrorMsg, ErrorCode);
+            ResultState(ByEntropy, Name, P, Y, tol, solved, byEnthalpy, searched, T, ErrorMsg, ErrorCode);
         if (!state && decided) {
             // Next to the critical point the density solve gives states of
             // the phase found also beyond the saturation temperature (a
@@ -574,8 +604,17 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             const TTemperatureSolve overIsobar{solved.Result, whole, phase, {}};
             ErrorMsg.clear();
             ErrorCode = 0;
-            state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, T, ErrorMsg, ErrorCode,
+            state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, searched, T, ErrorMsg, ErrorCode,
                                  {X == 0, 0.5 * (Dl + Dv), X == 0 ? bracket.YHi : bracket.YLo});
+        }
+        if (!state && critical > 0 && Y == valueDT(critical, *saturation)) {
+            // Just below Pc a saturation state may be the equation's
+            // critical point, whose value (that of HPX and SPX there) lies
+            // where the density solve's states step across it: that state.
+            ErrorMsg.clear();
+            ErrorCode = 0;
+            T = *saturation;
+            state = TInversionState{critical, HDT(critical, T)};
         }
         if (!state) {
             X = T = 0;

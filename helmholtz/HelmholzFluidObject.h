@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -501,6 +502,11 @@ private:
     struct TInversionState {
         double D, H;
     };
+    // The states that one inversion's searches have evaluated, by
+    // temperature (none where not stable): each is solved once, and no more
+    // than a fixed number of them, so that a value that no state has is
+    // refused in bounded time.
+    using TSearchedStates = std::vector<std::pair<double, std::optional<TPTState>>>;
     // The state that an inversion of the value Y (within Tol) on the
     // isobar P answers after the temperature solve Solve: the one DPT gives
     // at the temperature found where it is stable and its value is Y's
@@ -509,8 +515,9 @@ private:
     // finds.  T becomes its temperature; none (the refusal's message and
     // code set) where there is no such state.
     std::optional<TInversionState> ResultState(bool ByEntropy, std::string_view Name, double P, double Y, double Tol,
-                                               const TTemperatureSolve& Solve, bool WithEnthalpy, double& T,
-                                               std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                                               const TTemperatureSolve& Solve, bool WithEnthalpy,
+                                               TSearchedStates& Searched, double& T, std::string& ErrorMsg,
+                                               std::int32_t& ErrorCode) const;
     // A stable state with Y's value that the functions of pressure and
     // temperature give in Solve.Last (a bracket of Y by the values the solve
     // went by), searched on their own values, or a few temperatures beyond
@@ -519,9 +526,9 @@ private:
     // Where Branch is given, a state on the other root of the isotherm
     // stands back for the nearest temperatures whose state is on Branch's.
     std::optional<TInversionState> StateOfValue(bool ByEntropy, std::string_view Name, double P, double Y,
-                                                double Tol, const TTemperatureSolve& Solve, double& T,
-                                                std::string& ErrorMsg, std::int32_t& ErrorCode,
-                                                TIsothermBranch Branch = {}) const;
+                                                double Tol, const TTemperatureSolve& Solve,
+                                                TSearchedStates& Searched, double& T, std::string& ErrorMsg,
+                                                std::int32_t& ErrorCode, TIsothermBranch Branch = {}) const;
     // The tolerance of the inversions at the value Y: RelativeResidual of
     // it, or of R Tcr for an enthalpy and R for an entropy where larger.
     double InversionTolerance(bool ByEntropy, double Y) const;

@@ -314,10 +314,15 @@ namespace {
 constexpr double CurveStep = 0.004;
 // Below this s (T within 1e-8 of Tc) double precision hardly separates the
 // phases' pressures and Gibbs energies: the state is that of the curve
-// between its critical point and its first state, and it is so up to
-// CriticalBand where Newton's method ends in rounding noise.
+// between its critical point and its first state.
 constexpr double CriticalResolution = 1e-4;
+// Up to CriticalBand Newton's steps can stall in rounding noise above
+// DirectTolerance: there they end at RoundedTolerance, and the pressure is
+// taken from the densities by the equal-area rule, whose error is of
+// second order in theirs (Newton's own pressure carries a first-order
+// error, which scattered the curve by 1e-9 of itself).
 constexpr double CriticalBand = 2e-3;
+constexpr double RoundedTolerance = 1e-4;
 
 // Finite-difference steps of the critical-point search.
 constexpr double CriticalDeltaStep = 1e-3;
@@ -483,18 +488,47 @@ TSaturationTable THelmholzFluid::BuildSaturationCurve() const
     }
 }
 
+namespace {
+
+TEquilibrium Interpolated(const TSaturationTable& Curve, double S, double Tau)
+{
+    const TSaturationNode n = Curve.At(S);
+    return {.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau, .pi = std::exp(n.LnPi)};
+}
+
+// The reduced pressure at which the two phases' Helmholtz energies have
+// equal chords (pi tau = (phi_l - phi_v + ln(delta_l / delta_v)) delta_l
+// delta_v / (delta_l - delta_v)): stationary in the densities at the
+// saturation state.
+double EqualAreaPi(const THelmholzFluid& Fluid, const TTauFactors& Tau, const TEquilibrium& X)
+{
+    const double phiL = Fluid.ResidualAtTau(Tau, X.deltaL).phi, phiV = Fluid.ResidualAtTau(Tau, X.deltaV).phi;
+    return (phiL - phiV + Ln(X.deltaL / X.deltaV)) * X.deltaL * X.deltaV / (X.deltaL - X.deltaV) / Tau.Tau;
+}
+
+// Within CriticalBand, where Newton's steps from the curve's state Start
+// stalled in rounding noise above DirectTolerance: the state of the looser
+// tolerance with its equal-area pressure, or should that fail too, Start.
+TEquilibrium RoundedState(const THelmholzFluid& Fluid, const TEquilibrium& Start, const TTauFactors& Tau)
+{
+    TEquilibrium x = Start;
+    if (!SolveEquilibrium(Fluid, &Tau, x, RoundedTolerance)) return Start;
+    x.pi = EqualAreaPi(Fluid, Tau, x);
+    return x;
+}
+
+}  // namespace
+
 bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TTauFactors& Tau, double& Ps, double& Dl,
                                          double& Dv) const
 {
     if (curve.Empty()) return false;
     const double s = curve.S(Tau.Tau);
-    const TSaturationNode n = curve.At(s);
-    const TEquilibrium interpolated{.deltaL = std::exp(n.LnDeltaL), .deltaV = std::exp(n.LnDeltaV), .tau = Tau.Tau,
-                                    .pi = std::exp(n.LnPi)};
+    const TEquilibrium interpolated = Interpolated(curve, s, Tau.Tau);
     TEquilibrium x = interpolated;
     if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
         if (!(s < CriticalBand)) return false;
-        x = interpolated;
+        x = RoundedState(*this, interpolated, Tau);
     }
     Ps = x.pi * Dcr_ * R_ * (Tcr_ + dta) / 100;
     Dl = x.deltaL * Dcr_;

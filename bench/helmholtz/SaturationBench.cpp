@@ -4,9 +4,7 @@
 // the highest iterated temperature, where the phases are least distinct,
 // and in the middle of the band above it, where the auxiliary pressure
 // stands for the state (where the fluid has that band).
-#include "HelmholzFluidObjects.h"
-
-#include <benchmark/benchmark.h>
+#include "EveryFluidBench.h"
 
 #include <string>
 #include <vector>
@@ -51,13 +49,4 @@ struct TRegister {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    kx::CreateHelmholzFluids(kx::TBuildVariant::Library);
-    kx::THelmholzFluids::Apply<TRegister>::All();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    kx::FreeHelmholzFluids();
-    return 0;
-}
+int main(int argc, char** argv) { return kx::bench::RunForEveryFluid<TRegister>(argc, argv); }

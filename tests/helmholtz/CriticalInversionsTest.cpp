@@ -8,7 +8,7 @@
 // equations), and on a nearly flat critical isotherm rounding scatters the
 // density (carbon dioxide, argon): the value steps by more than the
 // inversions' tolerance between adjacent temperatures.
-#include "HelmholzFluidObjects.h"
+#include "LibraryFluid.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,9 @@
 
 namespace {
 
-using kx::TBuildVariant;
 using kx::THelmholzFluid;
 
-template <class Fluid>
-const THelmholzFluid& Library()
-{
-    static const Fluid fluid(TBuildVariant::Library);
-    return fluid;
-}
+using kx::test::Library;
 
 // The tolerance the inversions solve to: 1e-8 of the value, or where that
 // is larger of R Tr for an enthalpy (Tr the reducing temperature) and of R
@@ -115,6 +109,16 @@ const ValueCase Values[] = {
     {"CO2LiquidAboveTsat", Library<kx::TCO2_FE>, false, 73.772999992622701, 30.978199995613267, -174.62141094006085},
     {"CO2InsideTheSaturationStep", Library<kx::TCO2_FE>, false, 73.772994838075917, 30.978200000006979,
      -172.4790912990575},
+    // Up to 3.8e-10 bar below the equation's own critical pressure (1.47e-9
+    // bar below Pc), where the density solve's state at some temperatures
+    // next to TsatP is not stable: the state one number below TsatP, and
+    // one 24 numbers below on the denser side.
+    {"CO2BelowTheEquationsCriticalPressure", Library<kx::TCO2_FE>, false, 73.772999998432923, 30.978199999080147,
+     -174.525889218944},
+    {"CO2EntropyBelowTheEquationsCriticalPressure", Library<kx::TCO2_FE>, true, 73.772999998486398,
+     30.978199999111474, -1.305346265432372},
+    {"CO2DenserBelowTheEquationsCriticalPressure", Library<kx::TCO2_FE>, false, 73.772999998189292,
+     30.978199998937211, -174.54606632806599},
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.Name; }
@@ -155,6 +159,58 @@ TEST(CriticalValues, NoStateInsideTheStep)
     EXPECT_EQ(msg, "KX_R134a_FE_TPH; No stable state (cv or dP/dD not above zero).");
     EXPECT_EQ(f.DPH(P, 0.5 * (below + at), msg, code), 0);
     EXPECT_EQ(msg, "KX_R134a_FE_DPH; No stable state (cv or dP/dD not above zero).");
+}
+
+// The saturated liquid's and vapour's own values (HPX, SPX at X 0 and 1)
+// on isobars up to 1.82e-9 bar below carbon dioxide's Pc: the saturated
+// state at TsatP, also where the density solve's state there is not stable
+// and, above the equation's critical pressure, where the saturation state
+// is its critical point.
+TEST(CriticalValues, CarbonDioxideSaturatedValuesJustBelowPc)
+{
+    const THelmholzFluid& f = Library<kx::TCO2_FE>();
+    for (const double P : {73.772999999998277, 73.7729999992, 73.7729999985, 73.77299999840, 73.77299999830,
+                           73.77299999820}) {
+        std::string msg;
+        std::int32_t code = 0;
+        const double Ts = f.TsatP(P, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        for (const double X : {0.0, 1.0}) {
+            for (const bool byEntropy : {false, true}) {
+                SCOPED_TRACE(testing::Message() << std::setprecision(17) << "P=" << P << " X=" << X
+                                                << (byEntropy ? " s" : " h"));
+                const double Y = byEntropy ? f.SPX(P, X, msg, code) : f.HPX(P, X, msg, code);
+                ASSERT_EQ(code, 0) << msg;
+                EXPECT_EQ(byEntropy ? f.TPS(P, Y, msg, code) : f.TPH(P, Y, msg, code), Ts);
+                EXPECT_EQ(code, 0) << msg;
+                const double D = byEntropy ? f.DPS(P, Y, msg, code) : f.DPH(P, Y, msg, code);
+                EXPECT_EQ(code, 0) << msg;
+                EXPECT_NEAR(D / f.Dcr_, 1, 2e-3);
+            }
+        }
+    }
+}
+
+// Values that no state has next to carbon dioxide's critical point, just
+// beyond the saturated values, stay refused as such (the searches behind
+// such a refusal are bounded; the benchmark times them).
+TEST(CriticalValues, CarbonDioxideValuesNoStateHasAreRefused)
+{
+    const THelmholzFluid& f = Library<kx::TCO2_FE>();
+    const struct {
+        double P, Y;
+        bool ByEntropy;
+    } cases[] = {{73.772999089559448, -174.46715835317099, false},
+                 {73.772999089559448, -1.3051591584164737, true},
+                 {73.772999824737255, -174.5062021300223, false}};
+    for (const auto& c : cases) {
+        std::string msg;
+        std::int32_t code = 0;
+        EXPECT_EQ(c.ByEntropy ? f.TPS(c.P, c.Y, msg, code) : f.TPH(c.P, c.Y, msg, code), 0);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(msg, std::string("KX_CO2_FE_") + (c.ByEntropy ? "TPS" : "TPH")
+                           + "; No stable state (cv or dP/dD not above zero).");
+    }
 }
 
 // Where the saturation pressure steps next to carbon dioxide's critical
