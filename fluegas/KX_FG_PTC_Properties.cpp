@@ -361,7 +361,7 @@ double VolumeBody(double P, double T, const Composition& c, bool dry, std::strin
     const VolumeParts w = Volume(P, T, c, dry, msg, code);
     if (!msg.empty()) return 0.0;
     if (P == 0.0) return Refuse(fnVPT, "Specific volume not representable: pressure 0.", ecUnknown, msg, code);
-    const double v = w.Gas / P / 100.0 + w.Liquid;
+    const double v = DivideInTurn(w.Gas, P, 100.0) + w.Liquid;
     if (!std::isfinite(v))
         return Refuse(fnVPT, "Specific volume not representable: pressure too low.", ecPressureLow, msg, code);
     return v;
@@ -377,7 +377,8 @@ double DensityBody(double P, double T, const Composition& c, bool dry, std::stri
     });
     if (!msg.empty()) return 0.0;
     if (P == 0.0) return Refuse(fnDPT, "Density 0 at pressure 0: no gas.", ecUnknown, msg, code);
-    // Where the volume overflows no water condenses: the ideal gas's density.
+    // Where the volume overflows the condensate's is nothing beside it: the
+    // ideal gas's density.
     const double v = w.Gas / P / 100.0 + w.Liquid;
     const double rho = std::isfinite(v) ? 1.0 / v : 100.0 * P / w.Gas;
     if (!(rho >= std::numeric_limits<double>::min()))

@@ -70,6 +70,15 @@ inline double Exp(double x)
     return e;
 }
 
+// a / b / c, or a / c / b where a / b alone overflows (a volume over a
+// tiny pressure, then a unit factor): the quotient whenever a double holds
+// it.  Not checked: an infinite result is the caller's to refuse.
+inline double DivideInTurn(double a, double b, double c)
+{
+    const double q = a / b / c;
+    return std::isfinite(q) ? q : a / c / b;
+}
+
 // x^n for an integral n by repeated multiplication (x^0 = 1, a negative n
 // gives the reciprocal, a negative x is allowed).
 double IntPower(double x, std::int64_t n);

@@ -362,7 +362,7 @@ double DPT(double P, double t, const TComposition& Comp, TMessage& Message, TCod
 double VPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
 {
     return PTFunction("VPT", false, P, t, Comp, Message, Code, [&](const TLKMixture& m) {
-        return Representable("VPT", "Specific volume", m.R * LK_Compressibility(m, t, P) * (t + T0) / P / 100,
+        return Representable("VPT", "Specific volume", DivideInTurn(m.R * LK_Compressibility(m, t, P) * (t + T0), P, 100),
                              Message, Code);
     });
 }
