@@ -155,7 +155,7 @@ double MixtureEntropy(double P, double T, const Composition& c)
 {
     double sm = 0.0;
     if (c.sum > 0.0) {
-        const double pressureTerm = GasConstant * Ln(Divide(P, EntropyReferencePressure));
+        const double pressureTerm = GasConstant * LnRatio(P, EntropyReferencePressure);
         const RankinePowers p(T);
         const CoefficientSet& set = p.Set();
         for (int i = 0; i < ComponentCount; ++i) {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace kx {
@@ -53,6 +54,14 @@ inline double Ln(double x)
 {
     if (!(x > 0.0) || !std::isfinite(x)) RaiseArithmeticFault("logarithm of a non-positive number");
     return std::log(x);
+}
+
+// ln(a/b); where a/b would be subnormal, and so short of digits (a
+// pressure over a reference near the smallest double), ln a - ln b.
+inline double LnRatio(double a, double b)
+{
+    const double r = a / b;
+    return r >= std::numeric_limits<double>::min() ? Ln(r) : Ln(a) - Ln(b);
 }
 
 inline double Log10(double x) { return Ln(x) / 2.302585092994045684; }

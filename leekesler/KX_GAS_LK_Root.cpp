@@ -175,7 +175,7 @@ double LK_IdealEntropy(const TLKMixture& Mix, double t, double P)
             Tk *= T;
             T0k *= TRef;
         }
-        return Checked(Divide(s, Mix.M) - Mix.R * Ln(P / PRef));
+        return Checked(Divide(s, Mix.M) - Mix.R * LnRatio(P, PRef));
     } catch (const ArithmeticFault&) {
         return 0;
     }
