@@ -479,7 +479,7 @@ double KVPT(double P, double t, const TComposition& Comp, TMessage& Message, TCo
             Fail(Function, "Density not >0.", 70, Message, Code);
             return 0;
         }
-        return Representable(Function, "Kinematic viscosity", mu / rho, Message, Code);
+        return mu / rho;
     });
 }
 
