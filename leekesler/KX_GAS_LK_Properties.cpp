@@ -80,7 +80,8 @@ double Positive(double x)
 
 // A result of a tiny pressure that no double holds to full precision: a
 // volume past the largest double, or a density below the smallest normal
-// one.  Refused with the code of a pressure too low, as natural gas does.
+// one.  Refused with the code of a pressure too low, as natural gas
+// refuses such a volume.
 double Representable(std::string_view Function, std::string_view Quantity, double x, TMessage& Message,
                      TCode& Code)
 {

@@ -223,14 +223,11 @@ public:
         return Checked(Z - Z * RelativeStep * fZ / (Residual((1 + RelativeStep) * Z) - fZ));
     }
 
-    // The iteration from one start.  The simple fluid tests before each
-    // step, the reference fluid after it.  A loop that runs out of steps, or
-    // that settles on a root of negative volume, which the residual also
-    // has, finds no volume.
+    // The iteration from one start.  A step that overflows (far from the
+    // root, as a liquid-like start at a tiny pressure) finds no volume from
+    // there, like a loop that does not converge: the other start follows.
     TRootResult Iterate(double Z) const
     {
-        // A step that overflows (far from the root a liquid-like start can
-        // throw Z out of range) ends this start; the other one follows.
         try {
             return IterateFrom(Z);
         } catch (const ArithmeticFault&) {
@@ -255,6 +252,9 @@ public:
     double TrPr() const { return TrPr_; }
 
 private:
+    // The simple fluid tests before each step, the reference fluid after
+    // it.  A loop that runs out of steps, or that settles on a root of
+    // negative volume, which the residual also has, finds no volume.
     TRootResult IterateFrom(double Z) const
     {
         double fZ = Residual(Z);
