@@ -155,7 +155,7 @@ double MixtureEntropy(double P, double T, const Composition& c)
 {
     double sm = 0.0;
     if (c.sum > 0.0) {
-        const double pressureTerm = GasConstant * Ln(Divide(P, EntropyReferencePressure));
+        const double pressureTerm = GasConstant * LnRatio(P, EntropyReferencePressure);
         const RankinePowers p(T);
         const CoefficientSet& set = p.Set();
         for (int i = 0; i < ComponentCount; ++i) {
@@ -321,12 +321,27 @@ Condensate Condensation(const FunctionId& caller, double P, double T, const Comp
     return w;
 }
 
-double VolumeBody(double P, double T, const Composition& c, bool dry, std::string& msg,
-                  std::int32_t& code)
+// A refusal of fn: Text behind its name.
+double Refuse(const FunctionId& fn, std::string_view Text, std::int32_t Code, std::string& msg, std::int32_t& code)
 {
-    if (TemperatureFails(fnVPT, T, msg, code) || PressureFails(fnVPT, P, msg, code)) return 0.0;
+    msg.assign(fn.Name).append("; ").append(Text);
+    code = Code;
+    return 0.0;
+}
+
+// The volume of a kilogram of the mixture at (P, T), after the checks of
+// VPT: Gas / P / 100 for the gas left after condensation as an ideal gas
+// (kJ/bar / 100 = m3) plus the volume of the condensate.
+struct VolumeParts {
+    double Gas = 0.0;
+    double Liquid = 0.0;
+};
+
+VolumeParts Volume(double P, double T, const Composition& c, bool dry, std::string& msg, std::int32_t& code)
+{
+    if (TemperatureFails(fnVPT, T, msg, code) || PressureFails(fnVPT, P, msg, code)) return {};
     const double mm = MolarMassFor(fnVPT, c, msg, code);
-    if (!msg.empty()) return 0.0;
+    if (!msg.empty()) return {};
     double xl = 0.0;
     double vl = 0.0;
     if (!dry) {
@@ -334,23 +349,41 @@ double VolumeBody(double P, double T, const Composition& c, bool dry, std::strin
         if (msg.empty() && xl > 0.0) vl = VslH2O(T, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, 255, fnVPT.Name);
-            return 0.0;
+            return {};
         }
     }
-    // The gas left after condensation as an ideal gas (kJ/bar / 100 = m3)
-    // and the volume of the condensate.
-    return Divide((1.0 - xl / 100.0) * GasConstant * (T + T0) / mm, P) / 100.0 +
-           (xl / 100.0) * ComponentMolarMass[H2O] / mm * vl;
+    return {(1.0 - xl / 100.0) * GasConstant * (T + T0) / mm, (xl / 100.0) * ComponentMolarMass[H2O] / mm * vl};
+}
+
+double VolumeBody(double P, double T, const Composition& c, bool dry, std::string& msg,
+                  std::int32_t& code)
+{
+    const VolumeParts w = Volume(P, T, c, dry, msg, code);
+    if (!msg.empty()) return 0.0;
+    if (P == 0.0) return Refuse(fnVPT, "Specific volume not representable: pressure 0.", ecUnknown, msg, code);
+    const double v = DivideInTurn(w.Gas, P, 100.0) + w.Liquid;
+    if (!std::isfinite(v))
+        return Refuse(fnVPT, "Specific volume not representable: pressure too low.", ecPressureLow, msg, code);
+    return v;
 }
 
 double DensityBody(double P, double T, const Composition& c, bool dry, std::string& msg,
                    std::int32_t& code)
 {
-    const double v = Nested(fnVPT, fnDPT, msg, code, [&](std::string& m, std::int32_t& k) {
-        return VolumeBody(P, T, c, dry, m, k);
+    VolumeParts w;
+    Nested(fnVPT, fnDPT, msg, code, [&](std::string& m, std::int32_t& k) {
+        w = Volume(P, T, c, dry, m, k);
+        return 0.0;
     });
     if (!msg.empty()) return 0.0;
-    return Divide(1.0, v);
+    if (P == 0.0) return Refuse(fnDPT, "Density 0 at pressure 0: no gas.", ecUnknown, msg, code);
+    // Where the volume overflows the condensate's is nothing beside it: the
+    // ideal gas's density.
+    const double v = w.Gas / P / 100.0 + w.Liquid;
+    const double rho = std::isfinite(v) ? 1.0 / v : 100.0 * P / w.Gas;
+    if (!(rho >= std::numeric_limits<double>::min()))
+        return Refuse(fnDPT, "Density not representable: pressure too low.", ecPressureLow, msg, code);
+    return rho;
 }
 
 double EnthalpyBody(double P, double T, double TRef, const Composition& c, bool relative,
@@ -378,6 +411,8 @@ double EntropyBody(double P, double T, double TRef, const Composition& c, bool r
     if (TemperatureFails(fnSPT, T, msg, code) ||
         (relative && RefTemperatureFails(fnSPT, TRef, msg, code)) || PressureFails(fnSPT, P, msg, code))
         return 0.0;
+    // ln P: the entropy of a gas rises without bound as P goes to 0.
+    if (P == 0.0) return Refuse(fnSPT, "Entropy infinite at pressure 0.", ecUnknown, msg, code);
     double s = MixtureEntropy(P, T, c);
     if (relative) {
         s -= MixtureEntropy(P, TRef, c);  // pressure and mixing terms cancel

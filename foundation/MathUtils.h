@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace kx {
@@ -55,6 +56,14 @@ inline double Ln(double x)
     return std::log(x);
 }
 
+// ln(a/b); where a/b would be subnormal, and so short of digits (a
+// pressure over a reference near the smallest double), ln a - ln b.
+inline double LnRatio(double a, double b)
+{
+    const double r = a / b;
+    return r >= std::numeric_limits<double>::min() ? Ln(r) : Ln(a) - Ln(b);
+}
+
 inline double Log10(double x) { return Ln(x) / 2.302585092994045684; }
 
 inline double Sqrt(double x)
@@ -68,6 +77,15 @@ inline double Exp(double x)
     const double e = std::exp(x);
     if (!std::isfinite(e)) RaiseArithmeticFault("exponential overflow");
     return e;
+}
+
+// a / b / c, or a / c / b where a / b alone overflows (a volume over a
+// tiny pressure, then a unit factor): the quotient whenever a double holds
+// it.  Not checked: an infinite result is the caller's to refuse.
+inline double DivideInTurn(double a, double b, double c)
+{
+    const double q = a / b / c;
+    return std::isfinite(q) ? q : a / c / b;
 }
 
 // x^n for an integral n by repeated multiplication (x^0 = 1, a negative n

@@ -78,6 +78,19 @@ double Positive(double x)
     return x;
 }
 
+// A result of a tiny pressure that no double holds to full precision: a
+// volume past the largest double, or a density below the smallest normal
+// one.  Refused with the code of a pressure too low, as natural gas
+// refuses such a volume.
+double Representable(std::string_view Function, std::string_view Quantity, double x, TMessage& Message,
+                     TCode& Code)
+{
+    if (std::isfinite(x) && x >= std::numeric_limits<double>::min()) return x;
+    Fail(Function, std::string(Quantity).append(" not representable: pressure too low."), ecPressureLow, Message,
+         Code);
+    return 0;
+}
+
 bool TemperatureFails(std::string_view Function, double t, double Low, double High, TMessage& Message,
                       TCode& Code)
 {
@@ -342,14 +355,16 @@ double DPT(double P, double t, const TComposition& Comp, TMessage& Message, TCod
 {
     // The factor 100 turns bar m3 into kJ.
     return PTFunction("DPT", false, P, t, Comp, Message, Code, [&](const TLKMixture& m) {
-        return Divide(100 * P, LK_Compressibility(m, t, P) * m.R * (t + T0));
+        return Representable("DPT", "Density", 100 * P / (LK_Compressibility(m, t, P) * m.R * (t + T0)), Message,
+                             Code);
     });
 }
 
 double VPT(double P, double t, const TComposition& Comp, TMessage& Message, TCode& Code)
 {
     return PTFunction("VPT", false, P, t, Comp, Message, Code, [&](const TLKMixture& m) {
-        return Divide(m.R * LK_Compressibility(m, t, P) * (t + T0), P) / 100;
+        return Representable("VPT", "Specific volume", DivideInTurn(m.R * LK_Compressibility(m, t, P) * (t + T0), P, 100),
+                             Message, Code);
     });
 }
 

@@ -175,7 +175,7 @@ double LK_IdealEntropy(const TLKMixture& Mix, double t, double P)
             Tk *= T;
             T0k *= TRef;
         }
-        return Checked(Divide(s, Mix.M) - Mix.R * Ln(P / PRef));
+        return Checked(Divide(s, Mix.M) - Mix.R * LnRatio(P, PRef));
     } catch (const ArithmeticFault&) {
         return 0;
     }
@@ -223,11 +223,39 @@ public:
         return Checked(Z - Z * RelativeStep * fZ / (Residual((1 + RelativeStep) * Z) - fZ));
     }
 
-    // The iteration from one start.  The simple fluid tests before each
-    // step, the reference fluid after it.  A loop that runs out of steps, or
-    // that settles on a root of negative volume, which the residual also
-    // has, finds no volume.
+    // The iteration from one start.  A step that overflows (far from the
+    // root, as a liquid-like start at a tiny pressure) finds no volume from
+    // there, like a loop that does not converge: the other start follows.
     TRootResult Iterate(double Z) const
+    {
+        try {
+            return IterateFrom(Z);
+        } catch (const ArithmeticFault&) {
+            return TRootResult::Failure(TRootStatus::Failed);
+        }
+    }
+
+    // Liquid-like start where the state lies above the estimated vapour
+    // pressure or in the compressed liquid, else the ideal gas; the start
+    // near Tr = 1 at low pressure keeps the iteration off the steep part of
+    // the isotherm.
+    bool LiquidStart() const
+    {
+        return (Pr_ < 1 && LK_SaturationEstimate(fluid_, Tr_) < Pr_) || (Pr_ >= 1 && Tr_ < 1);
+    }
+    double Start(bool Liquid) const
+    {
+        if (Pr_ < 0.6 && Tr_ > 1 && Tr_ < 1.05) return 0.5;
+        return Liquid ? fluid_.Vl * Pr_ / Tr_ : 1.0;
+    }
+
+    double TrPr() const { return TrPr_; }
+
+private:
+    // The simple fluid tests before each step, the reference fluid after
+    // it.  A loop that runs out of steps, or that settles on a root of
+    // negative volume, which the residual also has, finds no volume.
+    TRootResult IterateFrom(double Z) const
     {
         double fZ = Residual(Z);
         if (&fluid_ == &SimpleFluid) {
@@ -259,23 +287,6 @@ public:
         return TRootResult::Root(Z);
     }
 
-    // Liquid-like start where the state lies above the estimated vapour
-    // pressure or in the compressed liquid, else the ideal gas; the start
-    // near Tr = 1 at low pressure keeps the iteration off the steep part of
-    // the isotherm.
-    bool LiquidStart() const
-    {
-        return (Pr_ < 1 && LK_SaturationEstimate(fluid_, Tr_) < Pr_) || (Pr_ >= 1 && Tr_ < 1);
-    }
-    double Start(bool Liquid) const
-    {
-        if (Pr_ < 0.6 && Tr_ > 1 && Tr_ < 1.05) return 0.5;
-        return Liquid ? fluid_.Vl * Pr_ / Tr_ : 1.0;
-    }
-
-    double TrPr() const { return TrPr_; }
-
-private:
     static constexpr double Tolerance = 0.00001;
     static constexpr double RelativeStep = 1e-7;
     const TLKFluid& fluid_;
@@ -303,6 +314,13 @@ double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
 
 TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
 {
+    // Beyond a reduced volume of 1e150 every term in 1/Vr lies some 130
+    // orders below the resolution of a double next to 1: the fluid is the
+    // ideal gas to the last bit.  The equations are not evaluated there,
+    // since 1/Vr^2 underflows and Vr itself overflows at the tiniest
+    // pressures.
+    constexpr double IdealGasVolume = 1e150;
+    if (Pr * IdealGasVolume < Tr) return {1, 0, 0, 0, 0};
     const TLKFluid& F = Fluid;
     const double Vr = LK_ReducedVolume(F, Tr, Pr);
     const TIsotherm iso(F, Tr);
@@ -439,11 +457,15 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     const double T = Kelvin(t);
     // Z, cp and cv at the state from one evaluation of the departures.
     const TLKDepartures d = LK_Departures(Mix, t, P);
-    const double dZdP = Divide(LK_Compressibility(Mix, t, 1.0001 * P) - d.Z, 0.0001 * P);
+    // An ideal gas has dZ = 0 exactly, also where 0.0001 P underflows.
+    const double dZ = LK_Compressibility(Mix, t, 1.0001 * P) - d.Z;
+    const double dZdP = dZ == 0 ? 0 : Divide(dZ, 0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
     const double cp = Positive(cp0 - Mix.R * d.dCp);
     const double cv = Positive(cp0 - Mix.R * (d.dCv + 1));
-    // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg.
+    // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg;
+    // the factor of v is 1 for an ideal gas, whose v may overflow.
+    if (dZdP == 0) return Positive(Divide(cp, cv));
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
     return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP));
 }

@@ -216,9 +216,9 @@ TEST(FgPtc, ZeroPressure)
     const double* air = fgtest::Air.data();
     ExpectValue(Flat(KX_FG_PTC_HPT_, 0.0, 100.0, 0.0, air, 0), 85.5859, 1e-4, "HPT");
     for (const std::int32_t flag : {0, 1}) {
-        ExpectFailure(Flat(KX_FG_PTC_VPT_, 0.0, 100.0, air, flag), 1, "KX_FG_PTC_VPT; Unknown error.");
-        ExpectFailure(Flat(KX_FG_PTC_DPT_, 0.0, 100.0, air, flag), 1, "KX_FG_PTC_DPT; Unknown error.");
-        ExpectFailure(Flat(KX_FG_PTC_SPT_, 0.0, 100.0, 10.0, air, flag), 1, "KX_FG_PTC_SPT; Unknown error.");
+        ExpectFailure(Flat(KX_FG_PTC_VPT_, 0.0, 100.0, air, flag), 1, "KX_FG_PTC_VPT; Specific volume not representable: pressure 0.");
+        ExpectFailure(Flat(KX_FG_PTC_DPT_, 0.0, 100.0, air, flag), 1, "KX_FG_PTC_DPT; Density 0 at pressure 0: no gas.");
+        ExpectFailure(Flat(KX_FG_PTC_SPT_, 0.0, 100.0, 10.0, air, flag), 1, "KX_FG_PTC_SPT; Entropy infinite at pressure 0.");
     }
 }
 
@@ -239,11 +239,11 @@ TEST(FgPtc, ZeroPressureOneRuleForEveryFunction)
             ExpectValue(h, Flat(KX_FG_PTC_HPT_, low, T, 20.0, gas, flag).value, 0.0, "HPT");
             ExpectValue(Flat(KX_FG_PTC_TPH_, 0.0, h.value, 20.0, gas, flag), T, 1e-4, "TPH");
         }
-        ExpectFailure(Flat(KX_FG_PTC_VPT_, 0.0, 20.0, gas, flag), 1, "KX_FG_PTC_VPT; Unknown error.");
-        ExpectFailure(Flat(KX_FG_PTC_DPT_, 0.0, 20.0, gas, flag), 1, "KX_FG_PTC_DPT; Unknown error.");
-        ExpectFailure(Flat(KX_FG_PTC_SPT_, 0.0, 20.0, 20.0, gas, flag), 1, "KX_FG_PTC_SPT; Unknown error.");
-        ExpectFailure(Flat(KX_FG_PTC_TPS_, 0.0, 1.0, 20.0, gas, flag), 1, "KX_FG_PTC_TPS; KX_FG_PTC_SPT; Unknown error.");
-        ExpectFailure(Flat(KX_FG_PTC_HPS_, 0.0, 1.0, 20.0, gas, flag), 1, "KX_FG_PTC_HPS; Unknown error.");
+        ExpectFailure(Flat(KX_FG_PTC_VPT_, 0.0, 20.0, gas, flag), 1, "KX_FG_PTC_VPT; Specific volume not representable: pressure 0.");
+        ExpectFailure(Flat(KX_FG_PTC_DPT_, 0.0, 20.0, gas, flag), 1, "KX_FG_PTC_DPT; Density 0 at pressure 0: no gas.");
+        ExpectFailure(Flat(KX_FG_PTC_SPT_, 0.0, 20.0, 20.0, gas, flag), 1, "KX_FG_PTC_SPT; Entropy infinite at pressure 0.");
+        ExpectFailure(Flat(KX_FG_PTC_TPS_, 0.0, 1.0, 20.0, gas, flag), 1, "KX_FG_PTC_TPS; KX_FG_PTC_SPT; Entropy infinite at pressure 0.");
+        ExpectFailure(Flat(KX_FG_PTC_HPS_, 0.0, 1.0, 20.0, gas, flag), 1, "KX_FG_PTC_HPS; Entropy infinite at pressure 0.");
     }
 }
 
