@@ -36,7 +36,12 @@ inline constexpr std::int32_t ecSumOfFractionsZero = 139;
 inline constexpr double SumTolerance = 1e-10;
 
 // The sum of the amounts, added in index order.
-double CompositionSum(std::span<const double> Amounts) noexcept;
+inline double CompositionSum(std::span<const double> Amounts) noexcept
+{
+    double sum = 0.0;
+    for (const double x : Amounts) sum += x;
+    return sum;
+}
 
 // The first amount, in index order, that is below 0, not a number or
 // infinite, or (where Convert, the test of a conversion's input) above 100,

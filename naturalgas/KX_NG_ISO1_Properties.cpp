@@ -386,11 +386,33 @@ std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner)
 
 double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp) { return CompositionSum(Comp); }
 
+namespace {
+
+// NG_ReadComposition in the frame of its caller, so that the sum stays in a
+// register.  The index-order sum, a chain of additions, is the read's
+// latency; the sign test beside it is integer ORs run in its shadow.
+[[gnu::always_inline]] inline const TKX_NG_ISO1_Comp* ReadWithSum(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                                                  TKX_NG_ISO1_Comp& Scaled, std::string& Message,
+                                                                  std::int32_t& Code, double& Sum)
+{
+    const double sum = CompositionSum(Comp);
+    if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) [[unlikely]]
+        return nullptr;
+    Sum = sum;
+    if (AddsUpTo100(sum)) [[likely]]
+        return &Comp;
+    Scaled = Comp;
+    Sum = ScaleTo100(Scaled);
+    return &Scaled;
+}
+
+}  // namespace
+
 const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
                                            TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code,
                                            double& Sum)
 {
-    return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code, Sum);
+    return ReadWithSum(Name, Comp, Scaled, Message, Code, Sum);
 }
 
 const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
@@ -559,7 +581,7 @@ double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32
     return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         double sum = 0.0;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code, sum);
+        const TKX_NG_ISO1_Comp* read = ReadWithSum("KX_NG_ISO1_MM", Comp, scaled, msg, code, sum);
         return read == nullptr ? 0.0 : MolarMassOf(*read, sum);
     });
 }
