@@ -528,8 +528,8 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
     Message.clear();
     Code = 0;
     // The sum is the answer here: the amounts are tested, not scaled.
-    const TCompositionTest test = TestComposition<true>("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, Message, Code);
-    if (test.Fails) return false;
+    const double sum = CompositionSum(Comp);
+    if (CompositionFailsWithSum("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, sum, Message, Code)) return false;
     if (Tolerance > 10.0) {
         Message = "KX_NG_ISO1_CHECK_SUM; Tolerance>10%.";
         Code = ecToleranceHigh;
@@ -541,7 +541,7 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
         return false;
     }
     if (Tolerance < 1e-10) Tolerance = 1e-10;
-    return std::fabs(100.0 - test.Sum) < Tolerance;
+    return std::fabs(100.0 - sum) < Tolerance;
 }
 
 std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
