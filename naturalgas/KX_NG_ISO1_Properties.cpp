@@ -674,18 +674,43 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
     });
 }
 
+namespace {
+
+// The property at (P, T) of a gas whose composition is read and lumped.
+double PropertyOfLumped(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1L_Comp& Comp21,
+                        std::string& Message, std::int32_t& Code)
+{
+    const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
+    if (TemperatureFails(f.Name, T, Message, Code) || PressureFails(f.Name, P, Message, Code)) return 0.0;
+    const TNG_ISO1_Mixture mix(Comp21);
+    return PropertyOfGas(Property, &mix, P, T, Message, Code, nullptr);
+}
+
+std::string_view NameOf(TNG_ISO1_Property Property)
+{
+    const std::string_view prefix = PTFunctions[static_cast<std::size_t>(Property)].Prefix;
+    return prefix.substr(0, prefix.size() - 2);
+}
+
+}  // namespace
+
 double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1_Comp& Comp,
                           std::string& Message, std::int32_t& Code)
 {
-    const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
-    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    const std::string_view name = NameOf(Property);
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
         if (NG_ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
-        if (TemperatureFails(f.Name, T, msg, code) || PressureFails(f.Name, P, msg, code)) return 0.0;
-        const TNG_ISO1_Mixture mix(comp21);
-        return PropertyOfGas(Property, &mix, P, T, msg, code, nullptr);
+        return PropertyOfLumped(Property, P, T, comp21, msg, code);
+    });
+}
+
+double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1L_Comp& Comp21,
+                          std::string& Message, std::int32_t& Code)
+{
+    return GuardedCall(NameOf(Property), "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        return PropertyOfLumped(Property, P, T, Comp21, msg, code);
     });
 }
 

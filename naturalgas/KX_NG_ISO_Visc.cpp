@@ -93,16 +93,14 @@ double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
     return GuardedCall("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
-        const TKX_NG_ISO1_Comp* read = NG_ReadLumped("KX_NG_ISO1_DVPT", Comp, scaled, comp21, msg, code);
-        if (read == nullptr) return 0.0;
-        const TKX_NG_ISO1_Comp& comp = *read;
+        if (NG_ReadLumped("KX_NG_ISO1_DVPT", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
         const std::string_view lib = NG_ISO1_Library;
         if (RangeFails(kx::TLimit::Below, lib, "DVPT", T, -20.0, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
             RangeFails(kx::TLimit::Above, lib, "DVPT", T, 40.0, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
             RangeFails(kx::TLimit::BelowOrAt, lib, "DVPT", P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code) ||
             RangeFails(kx::TLimit::Above, lib, "DVPT", P, 100.0, "Pressure", "bar(a)", ecPressureHigh, msg, code))
             return 0.0;
-        const double rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, comp, msg, code);
+        const double rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, comp21, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_DVPT");
             return 0.0;
