@@ -676,9 +676,12 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
 
 namespace {
 
-// The property at (P, T) of a gas whose composition is read and lumped.
-double PropertyOfLumped(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1L_Comp& Comp21,
-                        std::string& Message, std::int32_t& Code)
+// The property at (P, T) of a gas whose composition is read and lumped;
+// in its callers' frames, as the one body it was (split out of line, it
+// costs PropertyPT about 1 % in time).
+[[gnu::always_inline]] inline double PropertyOfLumped(TNG_ISO1_Property Property, double P, double T,
+                                                     const TKX_NG_ISO1L_Comp& Comp21, std::string& Message,
+                                                     std::int32_t& Code)
 {
     const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
     if (TemperatureFails(f.Name, T, Message, Code) || PressureFails(f.Name, P, Message, Code)) return 0.0;
