@@ -20,13 +20,6 @@ const char* AmountFault(double x, double High) noexcept
 
 }  // namespace
 
-double CompositionSum(std::span<const double> Amounts) noexcept
-{
-    double sum = 0.0;
-    for (const double x : Amounts) sum += x;
-    return sum;
-}
-
 std::int32_t CompositionFault(std::span<const double> Amounts, std::span<const std::string_view> Names, bool Convert,
                               std::string& Text, double& Sum)
 {

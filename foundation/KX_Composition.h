@@ -36,7 +36,15 @@ inline constexpr std::int32_t ecSumOfFractionsZero = 139;
 inline constexpr double SumTolerance = 1e-10;
 
 // The sum of the amounts, added in index order.
-double CompositionSum(std::span<const double> Amounts) noexcept;
+inline double CompositionSum(std::span<const double> Amounts) noexcept
+{
+    double sum = 0.0;
+    // Unrolled for a gas's 8 to 58 amounts: as a loop, counting costs as
+    // many instructions as the additions.
+#pragma GCC unroll 64
+    for (const double x : Amounts) sum += x;
+    return sum;
+}
 
 // The first amount, in index order, that is below 0, not a number or
 // infinite, or (where Convert, the test of a conversion's input) above 100,
@@ -122,6 +130,8 @@ template <bool Ordered, std::size_t N>
 inline bool AnySignSet(std::span<const double> Amounts) noexcept
 {
     std::uint64_t bits = 0;
+    // Unrolled for the same reason as CompositionSum.
+#pragma GCC unroll 64
     for (const double x : Amounts) bits |= std::bit_cast<std::uint64_t>(x);
     return (bits >> 63) != 0;
 }

@@ -386,11 +386,33 @@ std::string NG_JoinMessage(std::string_view Prefix, std::string_view Inner)
 
 double Sum_ISO1_Comp(const TKX_NG_ISO1_Comp& Comp) { return CompositionSum(Comp); }
 
+namespace {
+
+// NG_ReadComposition in the frame of its caller, so that the sum stays in a
+// register.  The index-order sum, a chain of additions, is the read's
+// latency; the sign test beside it is integer ORs run in its shadow.
+[[gnu::always_inline]] inline const TKX_NG_ISO1_Comp* ReadWithSum(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                                                  TKX_NG_ISO1_Comp& Scaled, std::string& Message,
+                                                                  std::int32_t& Code, double& Sum)
+{
+    const double sum = CompositionSum(Comp);
+    if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) [[unlikely]]
+        return nullptr;
+    Sum = sum;
+    if (AddsUpTo100(sum)) [[likely]]
+        return &Comp;
+    Scaled = Comp;
+    Sum = ScaleTo100(Scaled);
+    return &Scaled;
+}
+
+}  // namespace
+
 const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
                                            TKX_NG_ISO1_Comp& Scaled, std::string& Message, std::int32_t& Code,
                                            double& Sum)
 {
-    return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code, Sum);
+    return ReadWithSum(Name, Comp, Scaled, Message, Code, Sum);
 }
 
 const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
@@ -506,8 +528,8 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
     Message.clear();
     Code = 0;
     // The sum is the answer here: the amounts are tested, not scaled.
-    const TCompositionTest test = TestComposition<true>("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, Message, Code);
-    if (test.Fails) return false;
+    const double sum = CompositionSum(Comp);
+    if (CompositionFailsWithSum("KX_NG_ISO1_CHECK_SUM", Comp, NG_ISO1_Comp_Names, sum, Message, Code)) return false;
     if (Tolerance > 10.0) {
         Message = "KX_NG_ISO1_CHECK_SUM; Tolerance>10%.";
         Code = ecToleranceHigh;
@@ -519,7 +541,7 @@ bool NG_ISO1_CheckSum(const TKX_NG_ISO1_Comp& Comp, double Tolerance, std::strin
         return false;
     }
     if (Tolerance < 1e-10) Tolerance = 1e-10;
-    return std::fabs(100.0 - test.Sum) < Tolerance;
+    return std::fabs(100.0 - sum) < Tolerance;
 }
 
 std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
@@ -559,7 +581,7 @@ double NG_ISO1_MM(const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32
     return GuardedCall("KX_NG_ISO1_MM", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         double sum = 0.0;
-        const TKX_NG_ISO1_Comp* read = NG_ReadComposition("KX_NG_ISO1_MM", Comp, scaled, msg, code, sum);
+        const TKX_NG_ISO1_Comp* read = ReadWithSum("KX_NG_ISO1_MM", Comp, scaled, msg, code, sum);
         return read == nullptr ? 0.0 : MolarMassOf(*read, sum);
     });
 }
@@ -652,18 +674,46 @@ double NG_ISO1_AtomRatio(TNG_AtomRatio Kind, const TKX_NG_ISO1_Comp& Comp, bool 
     });
 }
 
+namespace {
+
+// The property at (P, T) of a gas whose composition is read and lumped;
+// in its callers' frames, as the one body it was (split out of line, it
+// costs PropertyPT about 1 % in time).
+[[gnu::always_inline]] inline double PropertyOfLumped(TNG_ISO1_Property Property, double P, double T,
+                                                     const TKX_NG_ISO1L_Comp& Comp21, std::string& Message,
+                                                     std::int32_t& Code)
+{
+    const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
+    if (TemperatureFails(f.Name, T, Message, Code) || PressureFails(f.Name, P, Message, Code)) return 0.0;
+    const TNG_ISO1_Mixture mix(Comp21);
+    return PropertyOfGas(Property, &mix, P, T, Message, Code, nullptr);
+}
+
+std::string_view NameOf(TNG_ISO1_Property Property)
+{
+    const std::string_view prefix = PTFunctions[static_cast<std::size_t>(Property)].Prefix;
+    return prefix.substr(0, prefix.size() - 2);
+}
+
+}  // namespace
+
 double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1_Comp& Comp,
                           std::string& Message, std::int32_t& Code)
 {
-    const TPTFunction& f = PTFunctions[static_cast<std::size_t>(Property)];
-    const std::string_view name = f.Prefix.substr(0, f.Prefix.size() - 2);
+    const std::string_view name = NameOf(Property);
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
         if (NG_ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
-        if (TemperatureFails(f.Name, T, msg, code) || PressureFails(f.Name, P, msg, code)) return 0.0;
-        const TNG_ISO1_Mixture mix(comp21);
-        return PropertyOfGas(Property, &mix, P, T, msg, code, nullptr);
+        return PropertyOfLumped(Property, P, T, comp21, msg, code);
+    });
+}
+
+double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1L_Comp& Comp21,
+                          std::string& Message, std::int32_t& Code)
+{
+    return GuardedCall(NameOf(Property), "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
+        return PropertyOfLumped(Property, P, T, Comp21, msg, code);
     });
 }
 

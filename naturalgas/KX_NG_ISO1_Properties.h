@@ -92,6 +92,10 @@ enum class TNG_ISO1_Property { Z, D, V, H, S, Cp, Cv, K, W, JTC };
 // A property from P (bar(a)) and T (°C).
 double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T,
                           const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code);
+// The same for a composition read and lumped (NG_ReadLumped): the
+// function's answer, its texts under its own name, without a second read.
+double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const TKX_NG_ISO1L_Comp& Comp21,
+                          std::string& Message, std::int32_t& Code);
 
 // Temperature (°C) from P and enthalpy (kJ/kg) or entropy (kJ/(kg K)), and
 // enthalpy from P and entropy.

@@ -88,34 +88,46 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
     return (eta0 + (A2 * A2 - 1.0) * xi) / 1000.0;
 }
 
-double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+namespace {
+
+// The dynamic viscosity as DVPT answers it, and the density it is
+// evaluated at, which is DPT's.
+double ViscosityAndDensity(double P, double T, const TKX_NG_ISO1_Comp& Comp, double& Rho, std::string& Message,
+                           std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_DVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
-        const TKX_NG_ISO1_Comp* read = NG_ReadLumped("KX_NG_ISO1_DVPT", Comp, scaled, comp21, msg, code);
-        if (read == nullptr) return 0.0;
-        const TKX_NG_ISO1_Comp& comp = *read;
+        if (NG_ReadLumped("KX_NG_ISO1_DVPT", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
         const std::string_view lib = NG_ISO1_Library;
         if (RangeFails(kx::TLimit::Below, lib, "DVPT", T, -20.0, "Temperature", DegreeCelsius, ecTemperatureLow, msg, code) ||
             RangeFails(kx::TLimit::Above, lib, "DVPT", T, 40.0, "Temperature", DegreeCelsius, ecTemperatureHigh, msg, code) ||
             RangeFails(kx::TLimit::BelowOrAt, lib, "DVPT", P, 0.0, "Pressure", "bar(a)", ecPressureLow, msg, code) ||
             RangeFails(kx::TLimit::Above, lib, "DVPT", P, 100.0, "Pressure", "bar(a)", ecPressureHigh, msg, code))
             return 0.0;
-        const double rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, comp, msg, code);
+        Rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, comp21, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_DVPT");
             return 0.0;
         }
-        return NG_DynamicViscosity(comp21, T, rho);
+        return NG_DynamicViscosity(comp21, T, Rho);
     });
+}
+
+}  // namespace
+
+double NG_ISO1_DVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
+{
+    double rho = 0.0;
+    return ViscosityAndDensity(P, T, Comp, rho, Message, Code);
 }
 
 double NG_ISO1_KVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::string& Message, std::int32_t& Code)
 {
     return GuardedCall("KX_NG_ISO1_KVPT", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
-        const double eta = NG_ISO1_DVPT(P, T, Comp, msg, code);
-        const double rho = msg.empty() ? NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, Comp, msg, code) : 0.0;
+        // Where the viscosity is answered, its density is DPT's at (P, T).
+        double rho = 0.0;
+        const double eta = ViscosityAndDensity(P, T, Comp, rho, msg, code);
         if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_KVPT");
             return 0.0;
