@@ -92,16 +92,28 @@ double Accepted(const kx::TUnitObject& Unit, double Value)
     return Value;
 }
 
+// A conversion past the largest double is refused: read as 0, it would
+// hand the function a state or the cell a number that nobody asked for.
+double Representable(std::optional<double> Value, const std::string& Text)
+{
+    if (!Value) throw TRefusedValue(Text);
+    return *Value;
+}
+
 }  // namespace
 
 double ToStandardUnit(const kx::TUnitObject* Unit, double Value)
 {
-    return Unit == nullptr ? Value : Unit->ConvertToBaseUnit(Accepted(*Unit, Value));
+    if (Unit == nullptr) return Value;
+    return Representable(Unit->TryConvertToBaseUnit(Accepted(*Unit, Value)),
+                         "Value in " + Unit->Name() + " beyond the range of a double in the standard unit.");
 }
 
 double FromStandardUnit(const kx::TUnitObject* Unit, double Value)
 {
-    return Unit == nullptr ? Value : Unit->ConvertFromBaseUnit(Accepted(*Unit, Value));
+    if (Unit == nullptr) return Value;
+    return Representable(Unit->TryConvertFromBaseUnit(Accepted(*Unit, Value)),
+                         "Result beyond the range of a double in " + Unit->Name() + ".");
 }
 
 void SetRefusal(std::string& Msg, std::string_view Name, const TRefusedValue& Refusal) noexcept

@@ -44,16 +44,17 @@ bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::strin
 // sets the message, or Msg already set).
 const kx::TUnitObject* CheckedUnit(std::string_view UnitText, std::int32_t PropertyIndex,
                                    std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen);
-// A value that a reciprocal unit refuses (0 or below); what() is the text
-// of the message, which the frames below put behind the function's name.
+// A value that a unit conversion refuses: 0 or below in a reciprocal unit,
+// or one whose conversion passes the largest double; what() is the text of
+// the message, which the frames below put behind the function's name.
 class TRefusedValue : public std::domain_error {
 public:
     using std::domain_error::domain_error;
 };
 
 // Value to and from the standard unit of CheckedUnit's answer; unchanged
-// for null.  A failed conversion gives 0; a refused value throws
-// TRefusedValue.
+// for null.  A refused value or a conversion beyond the range of a double
+// throws TRefusedValue.
 double ToStandardUnit(const kx::TUnitObject* Unit, double Value);
 double FromStandardUnit(const kx::TUnitObject* Unit, double Value);
 // Fraction type upper-cased and trimmed (Default when empty), written back;

@@ -69,6 +69,11 @@ TEST(PropertyWrapper, ChecksConvertsCallsAndConvertsBack)
         {2, -1, "", "", "", std::string("StandIn_HPT; Temperature lower than minimum value of 0.000 \xB0" "C.")},
         {NAN, 30, "", "", "", std::string("StandIn_HPT; Unknown error.")},
         {1e308, 1e308, "", "", "", std::string("StandIn_HPT; Unknown error.")},
+        // A conversion past the largest double is refused, not read as 0
+        // (1e308 MPa is 1e309 bar; 1.7e308 kJ/kg is 5.7e310 ft of head).
+        {1e308, 30, "MPa(a)", "", "",
+         std::string("StandIn_HPT; Value in MPa(a) beyond the range of a double in the standard unit.")},
+        {1.7e305, 30, "", "", "ft (Head)", std::string("StandIn_HPT; Result beyond the range of a double in ft (Head).")},
     };
     sheet::SheetHost host;
     for (const Case& c : cases) {
