@@ -316,6 +316,28 @@ TEST_P(CriticalIsobars, ValuesNextToTheSaturationTemperatureComeBack)
     }
 }
 
+// At Pc itself the saturated and wet values the functions of pressure and
+// vapour fraction give (nitrogen's two phases, carbon dioxide's critical
+// point) come back at TsatP(Pc); other fluids' libraries have no saturated
+// densities there and refuse them.
+TEST_P(CriticalIsobars, SaturatedValuesAtPcComeBack)
+{
+    const THelmholzFluid& f = GetParam().Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    const double Ts = f.TsatP(f.Pc_, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    for (const double X : {0.0, 0.5, 1.0}) {
+        for (const bool byEntropy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "X=" << X << (byEntropy ? " s" : " h"));
+            const double Y = byEntropy ? f.SPX(f.Pc_, X, msg, code) : f.HPX(f.Pc_, X, msg, code);
+            if (code != 0) continue;
+            EXPECT_EQ(byEntropy ? f.TPS(f.Pc_, Y, msg, code) : f.TPH(f.Pc_, Y, msg, code), Ts);
+            EXPECT_EQ(code, 0) << msg;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFluid, CriticalIsobars, ::testing::ValuesIn(Fluids),
                          [](const auto& info) { return std::string(info.param.Name); });
 
