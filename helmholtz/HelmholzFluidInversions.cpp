@@ -462,6 +462,47 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         const bool belowCurveEnd = Pt_ <= P && P < triple;
         if (!endsOnDemand && (upperEnd() || lowerEnd())) return;
 
+        // The wet or saturated state at Ts where Y lies between the values
+        // of the saturated densities Dl > Dv (true), else false.
+        const auto wet = [&](double Ts, double YL, double YV) {
+            if (!(YL <= Y && Y <= YV)) return false;
+            X = Divide(Y - YL, YV - YL);
+            if (X == 0 || X == 1) {
+                // A saturated state: the one the functions of pressure and
+                // temperature give at Ts; next to the critical point, where
+                // that one is not stable (dP/dD zero within its rounding),
+                // the saturated state itself.
+                std::string msg;
+                std::int32_t code = 0;
+                D = StableDensity(Name, P, Ts, msg, code).value_or(X == 0 ? Dl : Dv);
+            }
+            T = Ts;
+            return true;
+        };
+        // At Pc itself the saturation state of TsatP(Pc) takes only its own
+        // values, those the functions of pressure and vapour fraction give
+        // (two phases, or the equation's critical point where Pc lies above
+        // its critical pressure); every other value is decided as above Pc.
+        if (P == Pc_) {
+            double Ts = 0, dl = 0, dv = 0;
+            std::string msg;
+            std::int32_t code = 0;
+            Maxwell_Criterion_Ts(P, Ts, dl, dv, msg, code);
+            if (code == 0 && dv > 0 && dl > dv) {
+                const double savedL = Dl, savedV = Dv;
+                Dl = dl;
+                Dv = dv;
+                if (wet(Ts, valueDT(dl, Ts), valueDT(dv, Ts))) return;
+                Dl = savedL;
+                Dv = savedV;
+            } else if (code == 0 && dv > 0 && dl == dv && Y == valueDT(dl, Ts)) {
+                X = 0;
+                T = Ts;
+                D = dl;
+                return;
+            }
+        }
+
         bool decided = false;
         // The saturation temperature where the phase decision found one,
         // and the density there where that state is a critical point.
@@ -498,21 +539,7 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             // one density tells no phase.
             if (Dl > Dv && Dv > 0) {
                 const double YL = valueDT(Dl, Ts), YV = valueDT(Dv, Ts);
-                if (YL <= Y && Y <= YV) {
-                    X = Divide(Y - YL, YV - YL);
-                    if (X == 0 || X == 1) {
-                        // A saturated state: the one the functions of
-                        // pressure and temperature give at Ts; next to the
-                        // critical point, where that one is not stable (dP/dD
-                        // zero within its rounding), the saturated state
-                        // itself.
-                        std::string msg;
-                        std::int32_t code = 0;
-                        D = StableDensity(Name, P, Ts, msg, code).value_or(X == 0 ? Dl : Dv);
-                    }
-                    T = Ts;
-                    return;
-                }
+                if (wet(Ts, YL, YV)) return;
                 const bool liquid = Y < YL;
                 if (endsOnDemand && (liquid ? lowerEnd() : upperEnd())) {
                     Dl = Dv = 0;
@@ -682,7 +709,7 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
             default: return D;
             }
         }
-        if (P < Pc_ && 0 < X && X < 1) {
+        if (P <= Pc_ && 0 < X && X < 1) {
             // The two-phase state of the phase decision, as the (P, X)
             // functions give it.
             switch (What) {

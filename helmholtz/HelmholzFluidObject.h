@@ -428,6 +428,9 @@ private:
     // curve or the iteration fails.
     bool SaturationFromCurve(const TSaturationTable& Curve, const TTauFactors& Tau, double& Ps, double& Dl,
                              double& Dv) const;
+    // Sets the curve's critical band, from its state solved at the band's
+    // end (see TSaturationTable::SetCriticalBand).
+    void AddCriticalBand(TSaturationTable& Curve) const;
     // Maxwell_Criterion_Ts at a pressure up to that at Tc_Max_, where the
     // state is the iterated one (from the tabulated curve when there is one).
     void IteratedSaturationTemperature(double P, double& Ts, double& Dl, double& Dv, std::string& ErrorMsg,
@@ -466,9 +469,9 @@ private:
     bool IterateSaturationTemperature(double P, double Slope, bool Warm, double& Ts, double& Dl, double& Dv,
                                       std::string& ErrorMsg, std::int32_t& ErrorCode,
                                       double Ceiling = std::numeric_limits<double>::infinity()) const;
-    // The state at the step of the saturation pressure next to the critical
-    // point, where P lies inside the step, searched from T0; false where
-    // there is none.
+    // The state searched on the curve's pressures about T0, where the
+    // iterations fail next to the critical band (see the definition); false
+    // where there is none.
     bool SaturationAtStep(double P, double T0, double& Ts, double& Dl, double& Dv) const;
     // Saturation temperature, densities and slope dPs/dT at P by Newton's
     // method on the conditions of phase equilibrium from T0; false when it

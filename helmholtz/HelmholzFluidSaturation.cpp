@@ -313,8 +313,8 @@ namespace {
 // ends the iteration from there.
 constexpr double CurveStep = 0.004;
 // Below this s (T within 1e-8 of Tc) double precision hardly separates the
-// phases' pressures and Gibbs energies: the state is that of the curve
-// between its critical point and its first state.
+// phases' pressures and Gibbs energies: the state is that of the curve's
+// critical band, which ends here (TSaturationTable::SetCriticalBand).
 constexpr double CriticalResolution = 1e-4;
 // Up to CriticalBand Newton's steps can stall in rounding noise above
 // DirectTolerance: there they end at RoundedTolerance, and the pressure is
@@ -439,6 +439,22 @@ THelmholzFluid::TPressureRange THelmholzFluid::SaturationPressureRange() const
     return {e.Triple * (1 - PressureMatch), Max3(Pc_, e.Iterated, e.Critical)};
 }
 
+// The band's end is the first temperature below the critical one whose s
+// reaches CriticalResolution, solved as every state beyond it; without it
+// the band is the cubic through the first nodes.
+void THelmholzFluid::AddCriticalBand(TSaturationTable& Curve) const
+{
+    const double tauC = Curve.Critical().Tau;
+    double tau = tauC / (1 - CriticalResolution * CriticalResolution);
+    while (Curve.S(tau) < CriticalResolution) tau = std::nextafter(tau, 2 * tau);
+    TTauFactors f;
+    ResidualTauFactors(tau, f);
+    double Ps = 0, Dl = 0, Dv = 0;
+    if (!SaturationFromCurve(Curve, f, Ps, Dl, Dv)) return;
+    const double pi = 100 * Ps / (Dcr_ * R_ * (Tcr_ + dta));
+    Curve.SetCriticalBand(Curve.S(tau), {std::log(Dl / Dcr_), std::log(Dv / Dcr_), std::log(pi)});
+}
+
 // From the triple point towards the critical point: the coldest state from
 // the auxiliary densities, each further one from the extrapolation of the
 // three before it (or, while there are fewer, from the auxiliary
@@ -478,6 +494,7 @@ TSaturationTable THelmholzFluid::BuildSaturationCurve() const
             nodes[i] = {std::log(x.deltaL), std::log(x.deltaV), std::log(x.pi)};
         }
         TSaturationTable curve(c, h, std::move(nodes));
+        AddCriticalBand(curve);
         double Ps = 0, Dl = 0, Dv = 0;
         TTauFactors top;
         ResidualTauFactors((Tcr_ + dta) / (Tc_Max_ + dta), top);
@@ -526,7 +543,8 @@ bool THelmholzFluid::SaturationFromCurve(const TSaturationTable& curve, const TT
     const double s = curve.S(Tau.Tau);
     const TEquilibrium interpolated = Interpolated(curve, s, Tau.Tau);
     TEquilibrium x = interpolated;
-    if (s >= CriticalResolution && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
+    const bool unresolved = s < CriticalResolution || curve.InCriticalBand(s);
+    if (!unresolved && !SolveEquilibrium(*this, &Tau, x, DirectTolerance)) {
         if (!(s < CriticalBand)) return false;
         x = RoundedState(*this, interpolated, Tau);
     }
@@ -634,6 +652,12 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
     // pass beyond it would meet the auxiliary pressure instead (and at
     // P beyond Pc_, that pressure extrapolated beyond Tc_).
     double ceiling = std::numeric_limits<double>::infinity();
+    // Within the critical band Newton's method on the equation cannot
+    // tell the phases apart, and a state it ends on there is none.
+    const auto inBand = [&](double T) {
+        const TSaturationTable& c = SaturationCurve();
+        return c.InCriticalBand(c.S((Tcr_ + dta) / (T + dta)));
+    };
     // Newton's method from T0, then the temperature iteration with the slope
     // it found; the outputs change only on success.
     const auto byNewton = [&](double T0) {
@@ -641,7 +665,7 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
             double t = 0, dl = 0, dv = 0, slope = 0;
             if (SaturationTemperatureByNewton(P, T0, t, dl, dv, slope)
                 && IterateSaturationTemperature(P, slope, true, t, dl, dv, ErrorMsg, ErrorCode, ceiling)
-                && ErrorCode == 0) {
+                && ErrorCode == 0 && !inBand(t)) {
                 Ts = t;
                 Dl = dl;
                 Dv = dv;
@@ -659,7 +683,15 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
         // The tabulated curve's temperature at P lies within about 1e-7
         // of the state's; its slope steps the iteration from there.
         const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
-        Ts = Min2((Tcr_ + dta) / curve.TauAtLnPi(std::log(pi)) - dta, Tc_Max_);
+        const double tau = curve.TauAtLnPi(std::log(pi));
+        Ts = Min2((Tcr_ + dta) / tau - dta, Tc_Max_);
+        if (curve.InCriticalBand(curve.S(tau))) {
+            // The band's pressure is inverted exactly; no iteration
+            // resolves the phases there.
+            double Ps = 0;
+            Maxwell_Criterion_Ps(Ts, Ps, Dl, Dv, ErrorMsg, ErrorCode);
+            return;
+        }
         if (!byNewton(Ts)) {
             const double start = Ts;
             const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
@@ -686,13 +718,12 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
     IterateSaturationTemperature(P, s, false, Ts, Dl, Dv, ErrorMsg, ErrorCode);
 }
 
-// Where the curve's state passes from the interpolated one to Newton's
-// (CriticalResolution, some 3e-6 K below the critical point) the saturation
-// pressure steps by up to about 1e-9 of itself, and a pressure inside the
-// step is that of no temperature: the state is the one at the step, where a
-// search on the pressure ends between adjacent temperatures.  False where
-// the pressure there differs from P by more than StepMatch of it, or the
-// search finds no bracket.
+// Next to the critical band (CriticalResolution, some 3e-6 K below the
+// critical point) the iterations on the equation can fail, or end inside
+// the band, where they tell no phases: the state is then searched on the
+// curve's own pressures, which rise with T through the band's end.  False
+// where the pressure found differs from P by more than StepMatch of it, or
+// the search finds no bracket.
 bool THelmholzFluid::SaturationAtStep(double P, double T0, double& Ts, double& Dl, double& Dv) const
 {
     auto state = [&](double t, double& dl, double& dv) {

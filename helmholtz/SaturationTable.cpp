@@ -25,8 +25,27 @@ double TSaturationTable::S(double Tau) const
     return x > 0 ? std::sqrt(x) : 0;
 }
 
+void TSaturationTable::SetCriticalBand(double S, const TSaturationNode& End)
+{
+    // A band needs a pressure that falls from the critical point.
+    if (!(End.LnPi < nodes_[0].LnPi)) return;
+    bandS_ = S;
+    bandEnd_ = End;
+}
+
+TSaturationNode TSaturationTable::InBand(double s) const
+{
+    const TSaturationNode& c = nodes_[0];
+    const double u = s / bandS_;
+    return {.LnDeltaL = c.LnDeltaL + (bandEnd_.LnDeltaL - c.LnDeltaL) * u,
+            .LnDeltaV = c.LnDeltaV + (bandEnd_.LnDeltaV - c.LnDeltaV) * u,
+            .LnPi = c.LnPi + (bandEnd_.LnPi - c.LnPi) * (u * u)};
+}
+
+TSaturationNode TSaturationTable::At(double s) const { return InCriticalBand(s) ? InBand(s) : Cubic(s); }
+
 // Lagrange weights on the nodes 0..3 at t (in steps from the first).
-TSaturationNode TSaturationTable::At(double s) const
+TSaturationNode TSaturationTable::Cubic(double s) const
 {
     const int last = static_cast<int>(nodes_.size()) - 1;
     const int i0 = std::clamp(static_cast<int>(s / step_) - 1, 0, last - 3);
@@ -43,15 +62,39 @@ TSaturationNode TSaturationTable::At(double s) const
     return r;
 }
 
+// Regula falsi on the cubic between s = A and B, where ln pi - LnPi is FA
+// and FB; A where FA is not above 0.
+double TSaturationTable::CubicRoot(double LnPi, double A, double FA, double B, double FB) const
+{
+    double s = A;
+    for (int i = 0; i < InverseSteps && FA > 0 && FA != FB; ++i) {
+        s = A - FA * (B - A) / (FB - FA);
+        const double f = Cubic(s).LnPi - LnPi;
+        if (std::fabs(f) < InverseTolerance) break;
+        if ((f > 0) == (FA > 0)) {
+            A = s;
+            FA = f;
+        } else {
+            B = s;
+            FB = f;
+        }
+    }
+    return s;
+}
+
 // ln pi falls from the critical point (node 0) to the triple point: the
-// interval by bisection over the nodes, then regula falsi on the cubic,
-// which is monotonic between nodes.
+// interval by bisection over the nodes, then regula falsi on the cubic
+// (monotonic between nodes, but next to the critical point, where the
+// band stands for it).
 double TSaturationTable::TauAtLnPi(double LnPi) const
 {
     const int last = static_cast<int>(nodes_.size()) - 1;
     double s = 0;
     if (!(LnPi < nodes_[0].LnPi)) {
         s = 0;
+    } else if (bandS_ > 0 && !(LnPi < bandEnd_.LnPi)) {
+        const double c = nodes_[0].LnPi;
+        s = bandS_ * std::sqrt(std::min(1.0, (c - LnPi) / (c - bandEnd_.LnPi)));
     } else if (!(LnPi > nodes_[last].LnPi)) {
         s = last * step_;
     } else {
@@ -60,20 +103,11 @@ double TSaturationTable::TauAtLnPi(double LnPi) const
             const int mid = (lo + hi) / 2;
             (nodes_[mid].LnPi > LnPi ? lo : hi) = mid;
         }
-        double a = lo * step_, b = hi * step_, fa = nodes_[lo].LnPi - LnPi, fb = nodes_[hi].LnPi - LnPi;
-        s = a;
-        for (int i = 0; i < InverseSteps && fa != fb; ++i) {
-            s = a - fa * (b - a) / (fb - fa);
-            const double f = At(s).LnPi - LnPi;
-            if (std::fabs(f) < InverseTolerance) break;
-            if ((f > 0) == (fa > 0)) {
-                a = s;
-                fa = f;
-            } else {
-                b = s;
-                fb = f;
-            }
-        }
+        const double a = lo * step_, b = hi * step_, fb = nodes_[hi].LnPi - LnPi;
+        s = CubicRoot(LnPi, a, nodes_[lo].LnPi - LnPi, b, fb);
+        // Below the band's pressure the state lies beyond the band; the
+        // cubic need not meet the band's end, nor rise with T next to it.
+        if (s < bandS_ && bandS_ < b) s = CubicRoot(LnPi, bandS_, Cubic(bandS_).LnPi - LnPi, b, fb);
     }
     return critical_.Tau / (1 - s * s);
 }

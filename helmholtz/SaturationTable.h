@@ -34,19 +34,36 @@ public:
     bool Empty() const { return nodes_.size() < 4; }
     const TCriticalPoint& Critical() const { return critical_; }
 
+    // The band next to the critical point where double precision no longer
+    // separates the phases: below s = S the state is taken between the
+    // critical point and End, the state solved at S.  The pressure is
+    // analytic in T through the critical point, so ln pi is linear in
+    // s^2 = 1 - T/Tc there; the densities depart like s, so ln delta is
+    // linear in s.  The curve is then continuous at S and rises with T.
+    void SetCriticalBand(double S, const TSaturationNode& End);
+    bool InCriticalBand(double s) const { return s < bandS_; }
+
     // s at the inverse reduced temperature Tau; 0 at and above the critical
     // temperature.
     double S(double Tau) const;
-    // The state interpolated at s (cubic through the four nearest nodes).
+    // The state interpolated at s (cubic through the four nearest nodes,
+    // or within the critical band as said there).
     TSaturationNode At(double s) const;
     // The inverse reduced temperature at which the interpolated ln pi is
-    // LnPi (clamped to the table's ends).
+    // LnPi (clamped to the table's ends); within the critical band the
+    // band's own inverse.
     double TauAtLnPi(double LnPi) const;
 
 private:
     TCriticalPoint critical_;
     double step_ = 0;
     std::vector<TSaturationNode> nodes_;
+    double bandS_ = 0;
+    TSaturationNode bandEnd_;
+
+    TSaturationNode InBand(double s) const;
+    TSaturationNode Cubic(double s) const;
+    double CubicRoot(double LnPi, double A, double FA, double B, double FB) const;
 };
 
 }  // namespace kx

@@ -103,11 +103,12 @@ const ValueCase Values[] = {
     // temperatures between taking the vapour root.
     {"N2LiquidAmongVapourStates", Library<kx::TN2_FE>, false, 33.957999767309879, -146.95800313639185,
      29.147786146951255},
-    // Liquid-like states of the density solve above the saturation
-    // temperature, and an isobar inside the step of the saturation pressure
-    // (3e-6 K below Tc) where TsatP found no temperature.
-    {"CO2LiquidAboveTsat", Library<kx::TCO2_FE>, false, 73.772999992622701, 30.978199995613267, -174.62141094006085},
-    {"CO2InsideTheSaturationStep", Library<kx::TCO2_FE>, false, 73.772994838075917, 30.978200000006979,
+    // Liquid-like states of the density solve next to the saturation
+    // temperature, 3.5e-9 K below the critical point, and an isobar at the
+    // end of the critical band (3e-6 K below Tc), where TsatP once found no
+    // temperature.
+    {"CO2LiquidNextToTsat", Library<kx::TCO2_FE>, false, 73.772999992622701, 30.978199995613267, FromState},
+    {"CO2AtTheBandsEnd", Library<kx::TCO2_FE>, false, 73.772994838075917, 30.978200000006979,
      -172.4790912990575},
     // Up to 3.8e-10 bar below the equation's own critical pressure (1.47e-9
     // bar below Pc), where the density solve's state at some temperatures
@@ -193,31 +194,40 @@ TEST(CriticalValues, CarbonDioxideSaturatedValuesJustBelowPc)
 
 // Values that no state has next to carbon dioxide's critical point, just
 // beyond the saturated values, stay refused as such (the searches behind
-// such a refusal are bounded; the benchmark times them).
+// such a refusal are bounded; the benchmark times them); values between the
+// saturated ones are the two-phase state at TsatP.
 TEST(CriticalValues, CarbonDioxideValuesNoStateHasAreRefused)
 {
     const THelmholzFluid& f = Library<kx::TCO2_FE>();
-    const struct {
-        double P, Y;
-        bool ByEntropy;
-    } cases[] = {{73.772999089559448, -174.46715835317099, false},
-                 {73.772999089559448, -1.3051591584164737, true},
-                 {73.772999824737255, -174.5062021300223, false}};
-    for (const auto& c : cases) {
+    for (const double P : {73.772999089559448, 73.772999824737255}) {
         std::string msg;
         std::int32_t code = 0;
-        EXPECT_EQ(c.ByEntropy ? f.TPS(c.P, c.Y, msg, code) : f.TPH(c.P, c.Y, msg, code), 0);
-        EXPECT_EQ(code, 1);
-        EXPECT_EQ(msg, std::string("KX_CO2_FE_") + (c.ByEntropy ? "TPS" : "TPH")
-                           + "; No stable state (cv or dP/dD not above zero).");
+        const double Ts = f.TsatP(P, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        for (const bool byEntropy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::setprecision(17) << "P=" << P << (byEntropy ? " s" : " h"));
+            const auto value = [&](double X) { return byEntropy ? f.SPX(P, X, msg, code) : f.HPX(P, X, msg, code); };
+            const auto inverse = [&](double Y) { return byEntropy ? f.TPS(P, Y, msg, code) : f.TPH(P, Y, msg, code); };
+            const double liquid = value(0), vapour = value(1);
+            ASSERT_EQ(code, 0) << msg;
+            const double beyond = 2 * Tolerance(f, byEntropy, liquid);
+            for (const double Y : {liquid - beyond, vapour + beyond}) {
+                EXPECT_EQ(inverse(Y), 0);
+                EXPECT_EQ(code, 1);
+                EXPECT_EQ(msg, std::string("KX_CO2_FE_") + (byEntropy ? "TPS" : "TPH")
+                                   + "; No stable state (cv or dP/dD not above zero).");
+            }
+            EXPECT_EQ(inverse((liquid + vapour) / 2), Ts);
+            EXPECT_EQ(code, 0) << msg;
+        }
     }
 }
 
-// Where the saturation pressure steps next to carbon dioxide's critical
-// point (the interpolated state meets Newton's), TsatP answers the
-// temperature at the step on every isobar inside it, whose saturation
-// pressure lies within 2e-9 of the isobar's.
-TEST(CriticalSaturation, CarbonDioxideAnswersInsideTheStep)
+// Where the critical band meets the solved saturation states (3e-6 K
+// below carbon dioxide's critical point; the pressure once stepped there by
+// 1e-9 of itself), TsatP answers each isobar with a temperature whose
+// saturation pressure is the isobar's within 2e-12 of it.
+TEST(CriticalSaturation, CarbonDioxideAnswersWhereTheBandMeetsTheSolvedStates)
 {
     const THelmholzFluid& f = Library<kx::TCO2_FE>();
     for (const double P : {73.772994814146998, 73.772994838075917, 73.772994855, 73.772994893784997}) {
@@ -230,7 +240,7 @@ TEST(CriticalSaturation, CarbonDioxideAnswersInsideTheStep)
         EXPECT_GT(T, f.Tc_ - 1e-5);
         const double Ps = f.PsatT(T, msg, code);
         ASSERT_EQ(code, 0) << msg;
-        EXPECT_NEAR(Ps, P, 2e-9 * P);
+        EXPECT_NEAR(Ps, P, 2e-12 * P);
     }
 }
 
@@ -302,6 +312,28 @@ TEST_P(CriticalIsobars, ValuesNextToTheSaturationTemperatureComeBack)
                 else
                     ExpectComesBack(f, byEntropy, P, Y, T);
             }
+        }
+    }
+}
+
+// At Pc itself the saturated and wet values the functions of pressure and
+// vapour fraction give (nitrogen's two phases, carbon dioxide's critical
+// point) come back at TsatP(Pc); other fluids' libraries have no saturated
+// densities there and refuse them.
+TEST_P(CriticalIsobars, SaturatedValuesAtPcComeBack)
+{
+    const THelmholzFluid& f = GetParam().Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    const double Ts = f.TsatP(f.Pc_, msg, code);
+    ASSERT_EQ(code, 0) << msg;
+    for (const double X : {0.0, 0.5, 1.0}) {
+        for (const bool byEntropy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "X=" << X << (byEntropy ? " s" : " h"));
+            const double Y = byEntropy ? f.SPX(f.Pc_, X, msg, code) : f.HPX(f.Pc_, X, msg, code);
+            if (code != 0) continue;
+            EXPECT_EQ(byEntropy ? f.TPS(f.Pc_, Y, msg, code) : f.TPH(f.Pc_, Y, msg, code), Ts);
+            EXPECT_EQ(code, 0) << msg;
         }
     }
 }

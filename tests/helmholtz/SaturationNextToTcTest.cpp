@@ -2,7 +2,12 @@
 // critical temperature, where the state is iterated up to Tc: Newton's
 // method on the phase equilibrium ends in rounding noise there, and a state
 // whose steps stalled above the tolerance once fell back on the tabulated
-// curve, 1e-9 of the pressure above the iterated ones about it.
+// curve, 1e-9 of the pressure above the iterated ones about it.  Within
+// some 3e-6 K of the equation's critical point double precision no longer
+// separates the phases; there the pressure is linear in T from the last
+// solved state to the critical point, and it once followed a cubic in
+// sqrt(1 - T/Tc) that fell by up to 3.6e-10 bar towards Tc and stepped by
+// 1e-9 of the pressure where it met the solved states.
 #include "LibraryFluid.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +34,50 @@ const CurveCase Curves[] = {{"N2", Library<kx::TN2_FE>}, {"CO2", Library<kx::TCO
 
 class SaturationNextToTc : public ::testing::TestWithParam<CurveCase> {};
 
-// 20,000 even steps over the last 1e-5 K below Tc: the pressure never
-// falls.  Within 1e-9 K of Tc double precision no longer resolves the two
-// phases, and the interpolated curve there is not checked here (see
-// docs/helmholtz.md).
+// 20,000 even steps over each of the last 1e-5, 1e-7, 1e-9 and 1e-11 K
+// below Tc: the pressure never falls.
 TEST_P(SaturationNextToTc, PressureRisesWithTemperature)
 {
     const THelmholzFluid& f = GetParam().Fluid();
     constexpr int Steps = 20000;
-    constexpr double Span = 1e-5, Unresolved = 1e-9;
     std::string msg;
     std::int32_t code = 0;
-    double last = 0;
-    for (int i = 0; i <= Steps; ++i) {
-        const double T = f.Tc_ - Span + Span * i / Steps;
-        if (T > f.Tc_ - Unresolved) break;
-        const double Ps = f.PsatT(T, msg, code);
+    for (const double span : {1e-5, 1e-7, 1e-9, 1e-11}) {
+        double last = 0;
+        for (int i = 0; i <= Steps; ++i) {
+            const double T = f.Tc_ - span + span * i / Steps;
+            const double Ps = f.PsatT(T, msg, code);
+            ASSERT_EQ(code, 0) << msg;
+            ASSERT_GE(Ps, last) << std::setprecision(17) << "T=" << T;
+            last = Ps;
+        }
+    }
+}
+
+// Isobars from 1e-5 to 1e-10 below Pc, through the band's end (some 7e-8
+// of Pc below it) and the band: the saturation temperature gives the
+// pressure back within 2e-12 of it, and the pressure of a temperature in
+// the last 1e-5 K gives the temperature back within 1e-9 K.  (Between the
+// equation's critical temperature and Tc, the last 0.4 nK for nitrogen and
+// 0.9 nK for carbon dioxide, the state is the critical point.)
+TEST_P(SaturationNextToTc, RoundTripsThroughTheCriticalBand)
+{
+    const THelmholzFluid& f = GetParam().Fluid();
+    std::string msg;
+    std::int32_t code = 0;
+    for (int i = 0; i <= 500; ++i) {
+        const double P = f.Pc_ * (1 - std::pow(10.0, -(5 + 5.0 * i / 500)));
+        const double T = f.TsatP(P, msg, code);
         ASSERT_EQ(code, 0) << msg;
-        ASSERT_GE(Ps, last) << std::setprecision(17) << "T=" << T;
-        last = Ps;
+        EXPECT_NEAR(f.PsatT(T, msg, code), P, 2e-12 * P) << std::setprecision(17) << "P=" << P;
+    }
+    const double critical = f.PsatT(f.Tc_, msg, code);
+    for (int i = 0; i <= 500; ++i) {
+        const double T = f.Tc_ - 1e-5 * i / 500;
+        const double P = f.PsatT(T, msg, code);
+        ASSERT_EQ(code, 0) << msg;
+        if (P == critical) continue;  // at or beyond the equation's critical point
+        EXPECT_NEAR(f.TsatP(P, msg, code), T, 1e-9) << std::setprecision(17) << "T=" << T;
     }
 }
 
