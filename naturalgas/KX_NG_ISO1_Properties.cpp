@@ -496,21 +496,26 @@ const TKX_NG_ISO1_Comp* ScaledWhereNeeded(const TKX_NG_ISO1_Comp& Comp, double S
     return ScaledWhereNeeded(Comp, sum, Scaled, Comp21, Message, Code);
 }
 
+// NG_ReadLumped in the frame of its caller, whose Comp21 is a local that
+// the compiler knows to alias nothing: the lumping is the pass over the
+// amounts, straight into it; the sum is that of the groups.
+[[gnu::always_inline]] inline const TKX_NG_ISO1_Comp* ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                                                TKX_NG_ISO1_Comp& Scaled, TKX_NG_ISO1L_Comp& Comp21,
+                                                                std::string& Message, std::int32_t& Code)
+{
+    const bool signSet = LumpWithSigns(Comp, Comp21);
+    const double sum = GroupSum(Comp21);
+    if (signSet || !std::isfinite(sum) || sum == 0.0) [[unlikely]]
+        return ReadLumpedInFull(Name, Comp, Scaled, Comp21, Message, Code);
+    return ScaledWhereNeeded(Comp, sum, Scaled, Comp21, Message, Code);
+}
+
 }  // namespace
 
 const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
                                       TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code)
 {
-    // The lumping is the pass over the amounts; the sum is that of the
-    // groups.  Lumped into a local, which the compiler knows to alias
-    // nothing.
-    TKX_NG_ISO1L_Comp lumped;
-    const bool signSet = LumpWithSigns(Comp, lumped);
-    const double sum = GroupSum(lumped);
-    if (signSet || !std::isfinite(sum) || sum == 0.0) [[unlikely]]
-        return ReadLumpedInFull(Name, Comp, Scaled, Comp21, Message, Code);
-    Comp21 = lumped;
-    return ScaledWhereNeeded(Comp, sum, Scaled, Comp21, Message, Code);
+    return ReadLumped(Name, Comp, Scaled, Comp21, Message, Code);
 }
 
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
@@ -767,7 +772,7 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
-        if (NG_ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
+        if (ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
         return PropertyOfLumped(Property, P, T, comp21, msg, code);
     });
 }
