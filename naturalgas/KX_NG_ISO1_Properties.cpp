@@ -10,8 +10,11 @@
 #include "KX_Utils.h"
 #include "MathUtils.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -421,33 +424,98 @@ const TKX_NG_ISO1_Comp* NG_ReadComposition(std::string_view Name, const TKX_NG_I
     return ReadComposition(Name, Comp, NG_ISO1_Comp_Names, Scaled, Message, Code);
 }
 
-const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
-                                      TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code)
+namespace {
+
+// The first component, in index order, of each lumped group.
+constexpr std::array<std::size_t, NG_ISO1L_CompCount> FirstOfGroup = [] {
+    std::array<std::size_t, NG_ISO1L_CompCount> first{};
+    first.fill(NG_ISO1_CompCount);
+    for (std::size_t j = NG_ISO1_CompCount; j-- > 0;) first[NG_ISO1_Components[j].Group] = j;
+    return first;
+}();
+static_assert(std::ranges::none_of(FirstOfGroup, [](std::size_t j) { return j == NG_ISO1_CompCount; }),
+              "every lumped group has a component");
+
+// The lumping as one pass over the amounts, each group started by its
+// first component instead of added to 0, which gives the same bits for
+// every amount without a sign bit; beside it, whether some amount has its
+// sign bit set (AnySignSet).
+[[gnu::always_inline]] inline bool LumpWithSigns(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21)
 {
-    // The lumping is the pass over the amounts; their sum is that of the
-    // 21 groups, in four lanes.  Lumped into a local, which the compiler
-    // knows to alias nothing.
-    TKX_NG_ISO1L_Comp lumped;
-    Convert_ISO1_to_ISO1L(Comp, lumped, Message, Code);
-    Comp21 = lumped;
+    ForEachIndex<NG_ISO1_CompCount>([&](auto J) {
+        constexpr std::size_t j = decltype(J)::value;
+        constexpr std::size_t g = NG_ISO1_Components[j].Group;
+        if constexpr (FirstOfGroup[g] == j)
+            Comp21[g] = Comp[j];
+        else
+            Comp21[g] += Comp[j];
+    });
+    return AnySignSet(Comp);
+}
+
+// The sum of the 21 groups, in four lanes.
+double GroupSum(const TKX_NG_ISO1L_Comp& Comp21)
+{
     double sum0 = 0.0, sum1 = 0.0, sum2 = 0.0, sum3 = 0.0;
     std::size_t g = 0;
-    for (; g + 4 <= lumped.size(); g += 4) {
-        sum0 += lumped[g];
-        sum1 += lumped[g + 1];
-        sum2 += lumped[g + 2];
-        sum3 += lumped[g + 3];
+    for (; g + 4 <= Comp21.size(); g += 4) {
+        sum0 += Comp21[g];
+        sum1 += Comp21[g + 1];
+        sum2 += Comp21[g + 2];
+        sum3 += Comp21[g + 3];
     }
-    for (; g < lumped.size(); ++g) sum0 += lumped[g];
-    const double sum = (sum0 + sum1) + (sum2 + sum3);
-    if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) [[unlikely]]
-        return nullptr;
-    if (AddsUpTo100(sum)) [[likely]]
+    for (; g < Comp21.size(); ++g) sum0 += Comp21[g];
+    return (sum0 + sum1) + (sum2 + sum3);
+}
+
+// The amounts used once they passed the test: Comp where its groups add
+// up to Sum = 100, else Scaled, lumped anew.
+const TKX_NG_ISO1_Comp* ScaledWhereNeeded(const TKX_NG_ISO1_Comp& Comp, double Sum, TKX_NG_ISO1_Comp& Scaled,
+                                          TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code)
+{
+    if (AddsUpTo100(Sum)) [[likely]]
         return &Comp;
     Scaled = Comp;
     ScaleTo100(Scaled);
     Convert_ISO1_to_ISO1L(Scaled, Comp21, Message, Code);
     return &Scaled;
+}
+
+// Amounts with a sign bit set (a refusal, or a -0 that is none), a sum that
+// is not finite or 0: the test in full, the groups lumped from 0 (so that a
+// -0 gives a group of +0).
+[[gnu::cold, gnu::noinline]] const TKX_NG_ISO1_Comp* ReadLumpedInFull(std::string_view Name,
+                                                                      const TKX_NG_ISO1_Comp& Comp,
+                                                                      TKX_NG_ISO1_Comp& Scaled,
+                                                                      TKX_NG_ISO1L_Comp& Comp21,
+                                                                      std::string& Message, std::int32_t& Code)
+{
+    Convert_ISO1_to_ISO1L(Comp, Comp21, Message, Code);
+    const double sum = GroupSum(Comp21);
+    if (CompositionFailsWithSum(Name, Comp, NG_ISO1_Comp_Names, sum, Message, Code)) return nullptr;
+    return ScaledWhereNeeded(Comp, sum, Scaled, Comp21, Message, Code);
+}
+
+// NG_ReadLumped in the frame of its caller, whose Comp21 is a local that
+// the compiler knows to alias nothing: the lumping is the pass over the
+// amounts, straight into it; the sum is that of the groups.
+[[gnu::always_inline]] inline const TKX_NG_ISO1_Comp* ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp,
+                                                                TKX_NG_ISO1_Comp& Scaled, TKX_NG_ISO1L_Comp& Comp21,
+                                                                std::string& Message, std::int32_t& Code)
+{
+    const bool signSet = LumpWithSigns(Comp, Comp21);
+    const double sum = GroupSum(Comp21);
+    if (signSet || !std::isfinite(sum) || sum == 0.0) [[unlikely]]
+        return ReadLumpedInFull(Name, Comp, Scaled, Comp21, Message, Code);
+    return ScaledWhereNeeded(Comp, sum, Scaled, Comp21, Message, Code);
+}
+
+}  // namespace
+
+const TKX_NG_ISO1_Comp* NG_ReadLumped(std::string_view Name, const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1_Comp& Scaled,
+                                      TKX_NG_ISO1L_Comp& Comp21, std::string& Message, std::int32_t& Code)
+{
+    return ReadLumped(Name, Comp, Scaled, Comp21, Message, Code);
 }
 
 void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp21,
@@ -704,7 +772,7 @@ double NG_ISO1_PropertyPT(TNG_ISO1_Property Property, double P, double T, const 
     return GuardedCall(name, "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
-        if (NG_ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
+        if (ReadLumped(name, Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
         return PropertyOfLumped(Property, P, T, comp21, msg, code);
     });
 }

@@ -1,5 +1,7 @@
 // Composition conversion, sum check, limit report, molar mass and gas
 // constant of the natural-gas library.
+#include "KX_NG_ISO1_Constants.h"
+#include "KX_NG_ISO1_Properties.h"
 #include "NgIso1Calls.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,46 @@ TEST(CompositionMolarMass, MolarMassAndGasConstant)
         EXPECT_EQ(r.Code, c.Code) << c.Message;
         EXPECT_EQ(r.Message, c.Message);
     }
+}
+
+// Amounts in 64ths, so that every group's sum is exact in any order: each
+// component in its group once, whether the amounts are used as given (they
+// add up to 100) or scaled; a -0 amount reads as 0.
+TEST(CompositionLumping, EveryComponentCountsInItsGroupOnce)
+{
+    TKX_NG_ISO1_Comp given{};
+    double rest = 100.0;
+    for (std::size_t j = 0; j + 1 < given.size(); ++j) rest -= given[j] = (j + 1) / 64.0;
+    given.back() = rest;
+    TKX_NG_ISO1L_Comp expected{};
+    for (std::size_t j = 0; j < given.size(); ++j) expected[NG_ISO1_Components[j].Group] += given[j];
+
+    struct Case {
+        const char* Name;
+        double Factor;      // of the amounts given
+        double Tolerance;   // relative, of a group
+    };
+    for (const Case& c : {Case{"as given", 1.0, 0.0}, Case{"scaled", 3.0, 1e-15}}) {
+        TKX_NG_ISO1_Comp comp = given, scaled{};
+        for (double& x : comp) x *= c.Factor;
+        TKX_NG_ISO1L_Comp comp21{};
+        std::string message;
+        std::int32_t code = -1;
+        ASSERT_NE(NG_ReadLumped("KX_NG_ISO1_ZPT", comp, scaled, comp21, message, code), nullptr) << c.Name;
+        for (std::size_t g = 0; g < comp21.size(); ++g)
+            EXPECT_NEAR(comp21[g], expected[g], c.Tolerance * expected[g]) << c.Name << ", group " << g + 1;
+    }
+
+    TKX_NG_ISO1_Comp signed0 = Gas({{cMethane, 90.0}, {cNitrogen, 10.0}}), scaled{};
+    for (double& x : signed0)
+        if (x == 0.0) x = -0.0;
+    TKX_NG_ISO1L_Comp comp21{};
+    std::string message;
+    std::int32_t code = -1;
+    ASSERT_NE(NG_ReadLumped("KX_NG_ISO1_ZPT", signed0, scaled, comp21, message, code), nullptr);
+    for (std::size_t g = 0; g < comp21.size(); ++g) EXPECT_FALSE(std::signbit(comp21[g])) << "group " << g + 1;
+    EXPECT_EQ(comp21[gMethane], 90.0);
+    EXPECT_EQ(comp21[gNitrogen], 10.0);
 }
 
 }  // namespace
