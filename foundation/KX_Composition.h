@@ -118,11 +118,7 @@ struct TCompositionTest {
 template <bool Ordered, std::size_t N>
 [[gnu::always_inline]] inline TCompositionTest TestComposition(TCallName Name, const std::array<double, N>& Amounts,
                                                               const std::array<std::string_view, N>& Names,
-                                                              std::string& Message, std::int32_t& Code)
-{
-    const detail::TAmountPass pass = detail::PassOver<Ordered>(Amounts.data(), N);
-    return {detail::MayFail(pass) && detail::RefuseComposition(Name, Amounts, Names, Message, Code), pass.Sum};
-}
+                                                              std::string& Message, std::int32_t& Code);
 
 // Whether the sign bit of some amount is set: an amount below 0, -0 or a
 // NaN with its sign.  Integer ORs, which the compiler vectorizes: a small
@@ -145,6 +141,17 @@ inline bool CompositionFailsWithSum(TCallName Name, std::span<const double> Amou
 {
     return (AnySignSet(Amounts) || !std::isfinite(Sum) || Sum == 0.0) &&
            detail::RefuseComposition(Name, Amounts, Names, Message, Code);
+}
+
+template <bool Ordered, std::size_t N>
+[[gnu::always_inline]] inline TCompositionTest TestComposition(TCallName Name, const std::array<double, N>& Amounts,
+                                                              const std::array<std::string_view, N>& Names,
+                                                              std::string& Message, std::int32_t& Code)
+{
+    // The sum's chain of additions is the test's latency; the sign test
+    // beside it is vectorized integer ORs.
+    const double sum = Ordered ? CompositionSum(Amounts) : detail::PassOver<false>(Amounts.data(), N).Sum;
+    return {CompositionFailsWithSum(Name, Amounts, Names, sum, Message, Code), sum};
 }
 
 // Reads the composition of the function Name: the amounts the function
