@@ -530,8 +530,11 @@ void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp
     });
 }
 
-void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& Result,
-                                  std::string& /*Message*/, std::int32_t& /*Code*/)
+namespace {
+
+// The limits' report on the groups (KX_NG_ISOL_Check_Comp_Limits), in the
+// frame of its caller.
+[[gnu::always_inline]] inline void CheckLimits(const TKX_NG_ISO1L_Comp& Comp21, std::string& Result)
 {
     Result.clear();
     // Unrolled, so that the bounds with their allowance are constants.
@@ -545,9 +548,17 @@ void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& 
         if (value > ceiling) Result.append(limit.HighText).append(",");
     });
     if (Result.empty())
-        Result = "VALID";
+        Result = std::string("VALID");  // built in place: no call into the string's general assignment
     else
         Result.pop_back();
+}
+
+}  // namespace
+
+void KX_NG_ISOL_Check_Comp_Limits(const TKX_NG_ISO1L_Comp& Comp21, std::string& Result,
+                                  std::string& /*Message*/, std::int32_t& /*Code*/)
+{
+    CheckLimits(Comp21, Result);
 }
 
 void NG_ISO1_ConvertComp(TKX_NG_ISO1_Comp& Comp, std::string_view FractionType,
@@ -618,7 +629,14 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
     GuardedCall("KX_NG_ISO1_CHECK", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
-        if (NG_ReadLumped("KX_NG_ISO1_CHECK", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
+        // The groups of amounts used as given feed the limits at once; the
+        // test of the amounts and their sum runs beside, and only a gas to
+        // refuse or to scale waits for it.
+        const bool signSet = LumpWithSigns(Comp, comp21);
+        const double sum = GroupSum(comp21);
+        if (signSet || !std::isfinite(sum) || !AddsUpTo100(sum)) [[unlikely]] {
+            if (ReadLumpedInFull("KX_NG_ISO1_CHECK", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
+        }
         KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage("KX_NG_ISO1_CHECK; ", msg);
