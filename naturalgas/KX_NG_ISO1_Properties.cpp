@@ -629,14 +629,8 @@ std::string NG_ISO1_Check(const TKX_NG_ISO1_Comp& Comp, std::string& Message, st
     GuardedCall("KX_NG_ISO1_CHECK", "Unknown Error.", Message, Code, [&](std::string& msg, std::int32_t& code) {
         TKX_NG_ISO1_Comp scaled;
         TKX_NG_ISO1L_Comp comp21;
-        // The groups of amounts used as given feed the limits at once; the
-        // test of the amounts and their sum runs beside, and only a gas to
-        // refuse or to scale waits for it.
-        const bool signSet = LumpWithSigns(Comp, comp21);
-        const double sum = GroupSum(comp21);
-        if (signSet || !std::isfinite(sum) || !AddsUpTo100(sum)) [[unlikely]] {
-            if (ReadLumpedInFull("KX_NG_ISO1_CHECK", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
-        }
+        // Read in this frame, into a local that aliases nothing.
+        if (ReadLumped("KX_NG_ISO1_CHECK", Comp, scaled, comp21, msg, code) == nullptr) return 0.0;
         KX_NG_ISOL_Check_Comp_Limits(comp21, result, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage("KX_NG_ISO1_CHECK; ", msg);
