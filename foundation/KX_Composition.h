@@ -115,11 +115,6 @@ struct TCompositionTest {
     double Sum;
 };
 
-template <bool Ordered, std::size_t N>
-[[gnu::always_inline]] inline TCompositionTest TestComposition(TCallName Name, const std::array<double, N>& Amounts,
-                                                              const std::array<std::string_view, N>& Names,
-                                                              std::string& Message, std::int32_t& Code);
-
 // Whether the sign bit of some amount is set: an amount below 0, -0 or a
 // NaN with its sign.  Integer ORs, which the compiler vectorizes: a small
 // part of the cost of a sum.

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -532,8 +531,9 @@ void Convert_ISO1_to_ISO1L(const TKX_NG_ISO1_Comp& Comp, TKX_NG_ISO1L_Comp& Comp
 
 namespace {
 
-// The limits' report on the groups (KX_NG_ISOL_Check_Comp_Limits), in the
-// frame of its caller.
+// The limits' report on the groups (KX_NG_ISOL_Check_Comp_Limits).  Forced
+// inline into it: written as that function's own body, Check measured 1 to
+// 2 ns slower (22 more instructions).
 [[gnu::always_inline]] inline void CheckLimits(const TKX_NG_ISO1L_Comp& Comp21, std::string& Result)
 {
     Result.clear();
