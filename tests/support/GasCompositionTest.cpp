@@ -414,9 +414,10 @@ TEST(GasComposition, CheckReportsEveryMultipleOfAGasAlike)
     }
 }
 
-// A volume or kinematic viscosity beyond the largest double, at a pressure
-// of some 1e-309 bar, is refused as such with the code of a pressure below
-// the range; the density there is answered (VPT said "Unknown Error.").
+// A volume beyond the largest double, at a pressure of some 1e-309 bar, or
+// a density below the smallest normal one, which the kinematic viscosity
+// divides by, is refused as such with the code of a pressure below the
+// range (VPT said "Unknown Error.").
 TEST(GasComposition, NaturalGasVolumeBeyondTheLargestDoubleIsRefused)
 {
     struct TCase {
@@ -428,8 +429,9 @@ TEST(GasComposition, NaturalGasVolumeBeyondTheLargestDoubleIsRefused)
     const std::vector<TCase> cases = {
         {KX_NG_ISO1_VPT_, 1e-309, 4, "KX_NG_ISO1_VPT; Specific volume not representable: pressure too low."},
         {KX_NG_ISO1_VPT_, 1e-320, 4, "KX_NG_ISO1_VPT; Specific volume not representable: pressure too low."},
-        {KX_NG_ISO1_KVPT_, 1e-316, 4, "KX_NG_ISO1_KVPT; Kinematic viscosity not representable: pressure too low."},
-        {KX_NG_ISO1_DPT_, 1e-309, 0, ""},
+        {KX_NG_ISO1_KVPT_, 1e-316, 4, "KX_NG_ISO1_KVPT; Density not representable: pressure too low."},
+        {KX_NG_ISO1_DPT_, 1e-309, 4, "KX_NG_ISO1_DPT; Density not representable: pressure too low."},
+        {KX_NG_ISO1_DPT_, 1e-306, 0, ""},
         {KX_NG_ISO1_VPT_, 1e-300, 0, ""},
         {KX_NG_ISO1_KVPT_, 1e-300, 0, ""},
     };
