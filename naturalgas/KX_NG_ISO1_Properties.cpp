@@ -134,7 +134,7 @@ constexpr TNG_ISO1_IdealPart IdealPartFor(TNG_ISO1_Property Property)
                                               : TNG_ISO1_IdealPart::Derivatives;
 }
 
-// The property from the groups D evaluated for it (IdealPartFor) at the
+// The property from the groups d evaluated for it (IdealPartFor) at the
 // reduced density Rhor, or none where the state is not stable.  Where Slope
 // is given (enthalpy and entropy), it receives the derivative of the
 // property with respect to the temperature at constant pressure, cp or
@@ -220,6 +220,7 @@ bool DensitiesNormal(const TNG_ISO1_Mixture& Mix, double P, double Tau)
     return std::min(rho, Mix.K3() * rho) >= std::numeric_limits<double>::min();
 }
 
+// The refusal of f with Text and Code: its message and code set, 0.
 double Refuse(const TPTFunction& f, std::string_view Text, std::int32_t Code, std::string& Message,
               std::int32_t& CodeOut)
 {
