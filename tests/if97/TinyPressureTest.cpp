@@ -2,7 +2,7 @@
 // -R ln P without bound but stays finite at every positive double, down to
 // the smallest subnormal pressure, where the reduced pressure p / 1 MPa is
 // no longer a normal double (below 2.2e-307 bar) or not one at all (below
-// 1e-323 bar).  The entropy and every function of (P, s) and (P, h) answer
+// 2.5e-323 bar).  The entropy and every function of (P, s) and (P, h) answer
 // there as the ideal gas does.
 #include "KX_WS_IF97_400.h"
 #include "TinyPressures.h"
