@@ -74,7 +74,9 @@ std::string ConversionFailureText(const TUnitList& Units, const TUnitObject& Fro
 // absolute zero (K, R) refuses every value below 0 as well, also those too
 // close to 0 for the base unit to tell them from it.  Other quantities keep
 // their negative values: a negative absolute pressure is a liquid under
-// tension, a gauge pressure is relative.
+// tension, a gauge pressure is relative, and units that are mere factors
+// convert a change of a quantity (a loss of mass, a fall in density) as
+// rightly as the quantity itself.
 std::string AbsoluteZeroFailureText(const TPropertyObject& Quantity, const TUnitObject& Unit, double Value)
 {
     constexpr double absoluteZero = -T0;
