@@ -187,22 +187,21 @@ TEST(PropertyPanel, NoTemperatureBelowAbsoluteZero)
         const char* Limit;
     } scales[] = {{C, -273.15, "-273.150"}, {F, -459.67, "-459.670"}, {"K", 0, "0.000"}, {R, 0, "0.000"},
                   {Re, -218.52, "-218.520"}};
-    auto text = [](double Value) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", Value);
-        return std::string(buffer);
+    auto convert = [](double Value, const std::string& From, const std::string& To) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", Value);
+        return Calculate(Libraries(), Units(), Conversion("Temperature", text, From.c_str(), To.c_str()));
     };
     for (const auto& s : scales) {
         SCOPED_TRACE(s.Unit);
-        const std::string refusal = "Temperature lower than absolute zero, " + std::string(s.Limit) + " " + s.Unit + ".";
-        const auto zero = Calculate(Libraries(), Units(), Conversion("Temperature", text(s.Zero).c_str(),
-                                                                     s.Unit.c_str(), "K"));
+        const auto zero = convert(s.Zero, s.Unit, "K");
         EXPECT_EQ(zero.ResultText, "0");
         EXPECT_EQ(zero.ErrorText, "");
+        const std::string refusal = "Temperature lower than absolute zero, " + std::string(s.Limit) + " " + s.Unit +
+                                    ".";
         for (double below : {std::nextafter(s.Zero, -1e300), s.Zero - 1, -1e300}) {
             for (const std::string& to : {C, F, std::string("K"), R, Re}) {
-                const auto outcome = Calculate(Libraries(), Units(),
-                                               Conversion("Temperature", text(below).c_str(), s.Unit.c_str(), to.c_str()));
+                const auto outcome = convert(below, s.Unit, to);
                 EXPECT_EQ(outcome.ResultText, "") << below << " to " << to;
                 EXPECT_EQ(outcome.ErrorText, refusal) << below << " to " << to;
             }
@@ -210,8 +209,7 @@ TEST(PropertyPanel, NoTemperatureBelowAbsoluteZero)
     }
     // Below 0 by less than the base unit tells from 0 (about 6E-14 K).
     for (const std::string& unit : {std::string("K"), R})
-        EXPECT_EQ(Calculate(Libraries(), Units(), Conversion("Temperature", "-1E-300", unit.c_str(), C.c_str())).ErrorText,
-                  "Temperature lower than absolute zero, 0.000 " + unit + ".");
+        EXPECT_EQ(convert(-1e-300, unit, C).ErrorText, "Temperature lower than absolute zero, 0.000 " + unit + ".");
     const struct {
         TPanelInput Input;
         double Result;
