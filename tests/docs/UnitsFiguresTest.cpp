@@ -204,17 +204,21 @@ TEST(UnitsFigures, SummaryFiguresAreTheExactRatiosOfTheUnitsTheyName)
     }
 }
 
-// A figure the page prints after Before, in its section Section.
+// The figure the page prints right after Before in the section Section;
+// empty when the text is missing.
 struct PrintedFigure {
     std::string Section;
     std::string Before;
-    std::string Figure;
 };
 
-void ExpectPrinted(const PrintedFigure& f)
+std::string Printed(const PrintedFigure& f)
 {
+    static const std::regex number(R"(^[+-]?\d+(\.\d+)?(e[+-]?\d+)?)");
     const std::string section = PageSection(KX_UNITS_PAGE_PATH, f.Section);
-    EXPECT_NE(section.find(f.Before + f.Figure), std::string::npos) << f.Section << ": " << f.Before << f.Figure;
+    const std::size_t at = section.find(f.Before);
+    std::smatch m;
+    const std::string after = at == std::string::npos ? std::string() : section.substr(at + f.Before.size());
+    return std::regex_search(after, m, number) ? m.str() : std::string();
 }
 
 const std::string Summary = "## Definitions the table keeps";
@@ -227,53 +231,54 @@ TEST(UnitsFigures, FiguresOfDefinitionsAreTheExactValuesRoundedOnce)
         PrintedFigure Printed;
         ExactValue Value;
     } figures[] = {
-        {{Summary, "1 psi = ", "0.06894757749"}, mpq_class(barPerPsi)},
-        {{Summary, "so lbf = lb · g_n and psi = lbf/in² = ", "6894.757293168"}, D.Psi},
-        {{Summary, "550 ft·lbf/s = ", "745.69987"}, D.Horsepower},
-        {{Summary, "1 mm = ", "133.322387"}, D.MmHg},
-        {{Summary, "231 in³ = ", "0.003785411784"}, D.UsGallon},
-        {{Summary, "1852 m/h = ", "0.514444"}, mpq_class(1852, 3600)},
-        {{Summary, "lb/16, so ", "35.273962"}, 16 / D.Pound},
-        {{Summary, "lb/16 = ", "28.349523"}, D.Pound / 16 * 1000},
-        {{Summary, "33475 BTU(IT)/h = ", "9.8106"}, 33475 * D.Btu / 3600},
-        {{Summary, "75 kgf·m/s = ", "735.49875"}, 75 * D.Gn},
-        {{Summary, "π/180 rad = ", "0.0174532925"}, {pi.Low / 180, pi.High / 180}},
-        {{Summary, "1 Nm3 = 288.15/273.15 = ", "1.0549149"}, Decimal("288.15") / Decimal("273.15")},
-        {{PerUnit, "lbf/in² = ", "6894.757293168"}, D.Psi},
-        {{PerUnit, "0.3048 m · 1000 kg/m³ · g_n = ", "2989.067"}, 1000 * D.Gn * D.Foot},
-        {{PerUnit, "(at 4 °C, 999.972 kg/m³: ", "2988.98"}, D.Water4C * D.Gn * D.Foot},
-        {{PerUnit, "taken with 1000 kg/m³: ", "249.0889"}, 1000 * D.Gn * D.Inch},
-        {{PerUnit, "(at 4 °C: ", "249.082"}, D.Water4C * D.Gn * D.Inch},
-        {{PerUnit, "(at 4 °C: ", "9.80638"}, D.Water4C * D.Gn / 1000},
-        {{PerUnit, "today 101325/760 Pa = ", "133.322368"}, D.Torr},
-        {{PerUnit, "BTU(IT)/lb = ", "2.326"}, D.Btu / D.Pound},
-        {{PerUnit, "BTU(IT)/(lb °F) = ", "4.1868"}, D.Btu / D.Pound * D.Rankine},
-        {{PerUnit, "g_n · 0.3048 m = ", "2.98907"}, D.Gn * D.Foot},
-        {{PerUnit, "ft·lbf per second, ", "1.3558179"}, D.Foot * D.PoundForce},
-        {{PerUnit, "BTU(IT) per cubic foot, ", "37.2589"}, D.Btu / D.Ft3},
-        {{PerUnit, "BTU(IT)/(h ft² °F) = ", "5.678263"}, D.Btu * 1000 / 3600 / (D.Foot * D.Foot) * D.Rankine},
-        {{PerUnit, "grain, ", "64.79891"}, D.Pound / 7000 * 1000000},
-        {{PerUnit, "lb/16 = ", "28.349523"}, D.Pound / 16 * 1000},
-        {{PerUnit, "14 lb = ", "6.3502932"}, 14 * D.Pound},
-        {{PerUnit, "2240 lb = ", "1016.0469"}, 2240 * D.Pound},
-        {{PerUnit, "2000 lb = ", "907.18474"}, 2000 * D.Pound},
-        {{PerUnit, "lbf = ", "4.4482216"}, D.PoundForce},
-        {{PerUnit, "BTU(IT)/(h ft °F) = ", "1.7307347"}, D.Btu * 1000 / 3600 / D.Foot * D.Rankine},
-        {{PerUnit, "UK gal / 8 = ", "0.56826125"}, D.UkGallon / 8 * 1000},
-        {{PerUnit, "36 UK gal = ", "0.16365924"}, 36 * D.UkGallon},
-        {{PerUnit, "31.5 US gal = ", "0.119240471196"}, Decimal("31.5") * D.UsGallon},
-        {{PerUnit, "42 US gal = ", "0.158987294928"}, 42 * D.UsGallon},
-        {{PerUnit, "statute mile, ", "1609.344"}, 1760 * D.Yard},
-        {{PerUnit, "statute mile per hour, ", "0.44704"}, 1760 * D.Yard / 3600},
-        {{PerUnit, "16.5 ft = ", "5.0292"}, Decimal("16.5") * D.Foot},
-        {{PerUnit, "1852 m/h = ", "0.514444"}, mpq_class(1852, 3600)},
-        {{PerUnit, "horsepower, 550 ft·lbf/s = ", "745.69987"}, D.Horsepower},
-        {{PerUnit, "75 kgf·m/s = ", "735.49875"}, 75 * D.Gn},
-        {{PerUnit, "where π/180 = ", "0.0174532925"}, {pi.Low / 180, pi.High / 180}},
+        {{Summary, "1 psi = "}, mpq_class(barPerPsi)},
+        {{Summary, "so lbf = lb · g_n and psi = lbf/in² = "}, D.Psi},
+        {{Summary, "550 ft·lbf/s = "}, D.Horsepower},
+        {{Summary, "1 mm = "}, D.MmHg},
+        {{Summary, "231 in³ = "}, D.UsGallon},
+        {{Summary, "1852 m/h = "}, mpq_class(1852, 3600)},
+        {{Summary, "lb/16, so "}, 16 / D.Pound},
+        {{Summary, "lb/16 = "}, D.Pound / 16 * 1000},
+        {{Summary, "33475 BTU(IT)/h = "}, 33475 * D.Btu / 3600},
+        {{Summary, "75 kgf·m/s = "}, 75 * D.Gn},
+        {{Summary, "π/180 rad = "}, {pi.Low / 180, pi.High / 180}},
+        {{Summary, "1 Nm3 = 288.15/273.15 = "}, Decimal("288.15") / Decimal("273.15")},
+        {{PerUnit, "lbf/in² = "}, D.Psi},
+        {{PerUnit, "0.3048 m · 1000 kg/m³ · g_n = "}, 1000 * D.Gn * D.Foot},
+        {{PerUnit, "(at 4 °C, 999.972 kg/m³: "}, D.Water4C * D.Gn * D.Foot},
+        {{PerUnit, "inch of water labelled 39.2 °F (4 °C), taken with 1000 kg/m³: "}, 1000 * D.Gn * D.Inch},
+        {{PerUnit, "Pa (at 4 °C: "}, D.Water4C * D.Gn * D.Inch},
+        {{PerUnit, "millimetre of water (at 4 °C: "}, D.Water4C * D.Gn / 1000},
+        {{PerUnit, "today 101325/760 Pa = "}, D.Torr},
+        {{PerUnit, "BTU(IT)/lb = "}, D.Btu / D.Pound},
+        {{PerUnit, "BTU(IT)/(lb °F) = "}, D.Btu / D.Pound * D.Rankine},
+        {{PerUnit, "g_n · 0.3048 m = "}, D.Gn * D.Foot},
+        {{PerUnit, "ft·lbf per second, "}, D.Foot * D.PoundForce},
+        {{PerUnit, "BTU(IT) per cubic foot, "}, D.Btu / D.Ft3},
+        {{PerUnit, "BTU(IT)/(h ft² °F) = "}, D.Btu * 1000 / 3600 / (D.Foot * D.Foot) * D.Rankine},
+        {{PerUnit, "grain, "}, D.Pound / 7000 * 1000000},
+        {{PerUnit, "lb/16 = "}, D.Pound / 16 * 1000},
+        {{PerUnit, "14 lb = "}, 14 * D.Pound},
+        {{PerUnit, "2240 lb = "}, 2240 * D.Pound},
+        {{PerUnit, "2000 lb = "}, 2000 * D.Pound},
+        {{PerUnit, "`lb(force)` | lbf = "}, D.PoundForce},
+        {{PerUnit, "BTU(IT)/(h ft °F) = "}, D.Btu * 1000 / 3600 / D.Foot * D.Rankine},
+        {{PerUnit, "UK gal / 8 = "}, D.UkGallon / 8 * 1000},
+        {{PerUnit, "36 UK gal = "}, 36 * D.UkGallon},
+        {{PerUnit, "31.5 US gal = "}, Decimal("31.5") * D.UsGallon},
+        {{PerUnit, "42 US gal = "}, 42 * D.UsGallon},
+        {{PerUnit, "statute mile, "}, 1760 * D.Yard},
+        {{PerUnit, "statute mile per hour, "}, 1760 * D.Yard / 3600},
+        {{PerUnit, "16.5 ft = "}, Decimal("16.5") * D.Foot},
+        {{PerUnit, "1852 m/h = "}, mpq_class(1852, 3600)},
+        {{PerUnit, "horsepower, 550 ft·lbf/s = "}, D.Horsepower},
+        {{PerUnit, "75 kgf·m/s = "}, 75 * D.Gn},
+        {{PerUnit, "where π/180 = "}, {pi.Low / 180, pi.High / 180}},
     };
     for (const auto& f : figures) {
-        ExpectPrinted(f.Printed);
-        EXPECT_TRUE(RoundsTo(f.Value, f.Printed.Figure)) << f.Printed.Before << f.Printed.Figure;
+        const std::string figure = Printed(f.Printed);
+        ASSERT_FALSE(figure.empty()) << f.Printed.Section << ": no figure after " << f.Printed.Before;
+        EXPECT_TRUE(RoundsTo(f.Value, figure)) << f.Printed.Before << figure << ", exact " << f.Value.Low.get_d();
     }
 }
 
@@ -286,21 +291,22 @@ TEST_F(UnitsFiguresByCall, ConvertedFiguresAreTheCallsRoundedOnce)
         std::string From;
         std::string To;
     } figures[] = {
-        {{Summary, "so 1 Sm3 = ", "35.3828"}, "Sm3", "scf"},
-        {{Summary, "1 bbl shows as ", "41.9999976"}, "bbl", "USgal"},
-        {{Summary, "so 1 atm = ", "760.0021"}, "atm(a)", "Torr(a)"},
-        {{Summary, "mm Hg per mbar (", "133.3220"}, "mm Hg(@0\xB0" "C)", "Pa"},
-        {{Summary, "1 Mach(0°C) = ", "331.3184"}, "Mach(0\xB0" "C)", "m/s"},
-        {{PerUnit, "so 1 atm = ", "760.0021"}, "atm(a)", "Torr(a)"},
-        {{PerUnit, "1 mm Hg = 1/0.75006375 mbar = ", "133.3220"}, "mm Hg(@0\xB0" "C)", "Pa"},
-        {{PerUnit, "· 273.15 K) = ", "331.3184"}, "Mach(0\xB0" "C)", "m/s"},
+        {{Summary, "so 1 Sm3 = "}, "Sm3", "scf"},
+        {{Summary, "1 bbl shows as "}, "bbl", "USgal"},
+        {{Summary, "so 1 atm = "}, "atm(a)", "Torr(a)"},
+        {{Summary, "mm Hg per mbar ("}, "mm Hg(@0\xB0" "C)", "Pa"},
+        {{Summary, "1 Mach(0°C) = "}, "Mach(0\xB0" "C)", "m/s"},
+        {{PerUnit, "so 1 atm = "}, "atm(a)", "Torr(a)"},
+        {{PerUnit, "1 mm Hg = 1/0.75006375 mbar = "}, "mm Hg(@0\xB0" "C)", "Pa"},
+        {{PerUnit, "· 273.15 K) = "}, "Mach(0\xB0" "C)", "m/s"},
     };
     for (const auto& f : figures) {
-        ExpectPrinted(f.Printed);
+        const std::string figure = Printed(f.Printed);
+        ASSERT_FALSE(figure.empty()) << f.Printed.Section << ": no figure after " << f.Printed.Before;
         const sheet::Cell answer = Convert(1, f.From, f.To);
         ASSERT_TRUE(answer.IsNumber()) << f.From << " to " << f.To << ": " << sheet::FormatCell(answer);
-        EXPECT_TRUE(RoundsTo(mpq_class(answer.number), f.Printed.Figure))
-            << "1 " << f.From << " = " << sheet::FormatCell(answer) << " " << f.To;
+        EXPECT_TRUE(RoundsTo(mpq_class(answer.number), figure))
+            << f.Printed.Before << figure << ": 1 " << f.From << " = " << sheet::FormatCell(answer) << " " << f.To;
     }
 }
 

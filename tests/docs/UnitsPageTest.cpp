@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -77,6 +78,11 @@ struct QuantityLink {
     std::string Target;
     bool operator==(const QuantityLink&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& Out, const QuantityLink& Link)
+{
+    return Out << "[" << Link.Text << "](#" << Link.Target << ")";
+}
 
 std::vector<QuantityLink> QuantityLinks(const std::string& Cell)
 {
