@@ -160,11 +160,11 @@ TEST(UnitsFigures, EachUnitsDistanceFromTodaysDefinitionIsTheExactRatioRoundedOn
         const TPropertyObject& q = table.Items(table.GetIndexFromPropertyIndex(index));
         const auto it = todays.find(text);
         if (row.Against.empty()) {
-            EXPECT_EQ(it, todays.end()) << text << " is off today's definition but shows no figure";
+            EXPECT_TRUE(it == todays.end()) << text << " is off today's definition but shows no figure";
             continue;
         }
         ++figures;
-        ASSERT_NE(it, todays.end()) << text << " shows " << row.Against << " without a definition here";
+        ASSERT_TRUE(it != todays.end()) << text << " shows " << row.Against << " without a definition here";
         const double factor = q.UnitList().Items(q.UnitList().GetUnitIndex(text)).Factor();
         EXPECT_TRUE(RoundsTo(Distance(factor, it->second), row.Against))
             << text << ": " << row.Against << ", exact " << Distance(factor, it->second).Low.get_d();
@@ -195,7 +195,7 @@ TEST(UnitsFigures, SummaryFiguresAreTheExactRatiosOfTheUnitsTheyName)
             ++named;
             const auto today = todays.find(unit);
             const TUnitObject* u = table.FindUnit(unit);
-            ASSERT_NE(today, todays.end()) << unit;
+            ASSERT_TRUE(today != todays.end()) << unit << " has no definition here";
             ASSERT_NE(u, nullptr) << unit;
             EXPECT_TRUE(RoundsTo(Distance(u->Factor(), today->second), figure))
                 << unit << ": " << figure << ", exact " << Distance(u->Factor(), today->second).Low.get_d();
@@ -231,7 +231,16 @@ TEST(UnitsFigures, FiguresOfDefinitionsAreTheExactValuesRoundedOnce)
         PrintedFigure Printed;
         ExactValue Value;
     } figures[] = {
+        // The table's constants.
+        {{Summary, "| lb = "}, mpq_class(kgPerLb)},
+        {{Summary, "| BTU = "}, mpq_class(kJPerBTU)},
+        {{Summary, "| US gallon = "}, mpq_class(m3PerUSGallon)},
+        {{Summary, "| HP = "}, mpq_class(kWPerHP)},
         {{Summary, "1 psi = "}, mpq_class(barPerPsi)},
+        {{Summary, "ounce per volume from "}, mpq_class(PropertyList().FindUnit("oz/in3")->Factor()) / D.In3},
+        // kW per boiler horsepower: KX_Unit_Conversion refuses BoilerHP to kW.
+        {{Summary, "| boiler horsepower = "}, 1 / mpq_class(PropertyList().FindUnit("BoilerHP")->Factor())},
+        // Today's definitions.
         {{Summary, "so lbf = lb · g_n and psi = lbf/in² = "}, D.Psi},
         {{Summary, "550 ft·lbf/s = "}, D.Horsepower},
         {{Summary, "1 mm = "}, D.MmHg},
@@ -291,6 +300,15 @@ TEST_F(UnitsFiguresByCall, ConvertedFiguresAreTheCallsRoundedOnce)
         std::string From;
         std::string To;
     } figures[] = {
+        {{Summary, "| knot = "}, "knots", "m/s"},
+        {{Summary, "| nautical mile = "}, "NauticMile", "m"},
+        {{Summary, "| yard: "}, "m", "yard"},
+        {{Summary, "| ounce = 1/"}, "kg", "oz"},
+        {{Summary, "plain numbers per kg ("}, "kg", "gr"},
+        {{Summary, "mercury from "}, "mbar", "mm Hg(@0\xB0" "C)"},
+        {{Summary, "| metric horsepower 1/"}, "kW", "pk"},
+        {{Summary, "| standard cubic foot: "}, "Nm3", "scf"},
+        {{Summary, "| degree = "}, "\xB0", "rad"},
         {{Summary, "so 1 Sm3 = "}, "Sm3", "scf"},
         {{Summary, "1 bbl shows as "}, "bbl", "USgal"},
         {{Summary, "so 1 atm = "}, "atm(a)", "Torr(a)"},
