@@ -2,6 +2,7 @@
 // of the n-alkanes' ideal-gas heat capacity against that of ISO 20765-1,
 // and the lowest pressures at which volume and density are answered.
 #include "DocsPage.h"
+#include "RoundedOnce.h"
 #include "KX_FG_PTC_400.h"
 #include "KX_GAS_LK_400.h"
 #include "KX_NG_ISO1_Equation.h"
@@ -22,7 +23,7 @@
 namespace {
 
 using kx::test::PageSection;
-using kx::test::RoundedLike;
+using kx::test::RoundedOnce;
 
 std::string LeeKesler() { return PageSection(KX_DOCS_DIR "/gas-mixtures.md", "## Lee-Kesler"); }
 std::string FlueGas() { return PageSection(KX_DOCS_DIR "/gas-mixtures.md", "## Flue gas"); }
@@ -80,7 +81,7 @@ TEST(GasMixturesPage, AlkaneHeatCapacityTableIsTheCallsRoundedOnce)
         ASSERT_TRUE(std::regex_search(section, row,
                                       std::regex(std::string(R"(\| )") + a.Name + cell + cell + cell + cell + cell +
                                                  R"( \| ([0-9]+\.[0-9]{2}) K \(([0-9]+\.[0-9]{2}) °C\) \|)")));
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(RoundedLike(100 * Excess(a, Columns[i] - 273.15), row[i + 1]), row[i + 1]);
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(RoundedOnce(100 * Excess(a, Columns[i] - 273.15), row[i + 1]));
 
         // The crossing of 3 %: below it the excess stays within 3 % down to
         // 250 K, above it beyond 3 % up to 1200 °C.
@@ -88,8 +89,8 @@ TEST(GasMixturesPage, AlkaneHeatCapacityTableIsTheCallsRoundedOnce)
         for (int i = 0; i < 100; ++i) (Excess(a, 0.5 * (below + above)) > 0.03 ? above : below) = 0.5 * (below + above);
         const std::string kelvin = row[6], celsius = row[7];
         EXPECT_EQ(Hundredths(kelvin), Hundredths(celsius) + 27315) << "K is not °C + 273.15";
-        EXPECT_EQ(RoundedLike(below, celsius), celsius);
-        EXPECT_EQ(RoundedLike(below + 273.15, kelvin), kelvin);
+        EXPECT_TRUE(RoundedOnce(below, celsius));
+        EXPECT_TRUE(RoundedOnce(below + 273.15, kelvin));
         for (double T = 250; T < below + 273.15; T += 2) {
             const double excess = Excess(a, T - 273.15);
             EXPECT_LT(excess, 0.03) << T << " K";
@@ -97,7 +98,7 @@ TEST(GasMixturesPage, AlkaneHeatCapacityTableIsTheCallsRoundedOnce)
         }
         for (double t = above + 1; t <= 1200; t += 5) EXPECT_GT(Excess(a, t), 0.03) << t << " °C";
     }
-    EXPECT_EQ(RoundedLike(100 * largest, "0.6"), "0.6");
+    EXPECT_TRUE(RoundedOnce(100 * largest, "0.6"));
 }
 
 using Call = std::function<std::int32_t(double P, std::string& Message)>;
@@ -187,7 +188,7 @@ TEST(GasMixturesPage, LowestPressuresAreTheCallsRoundedOnce)
             EXPECT_NE(section.find(l.Text), std::string::npos) << "the page no longer prints this";
             EXPECT_NE(section.find(l.Refusal), std::string::npos);
             const double lowest = LowestAnswered(l.At);
-            EXPECT_EQ(RoundedLike(lowest, l.Number), l.Number);
+            EXPECT_TRUE(RoundedOnce(lowest, l.Number));
             std::string message;
             EXPECT_EQ(l.At(std::nextafter(lowest, 0.0), message), 4);
             EXPECT_NE(message.find(l.Refusal), std::string::npos) << message;

@@ -4,6 +4,7 @@
 #include "DocsPage.h"
 #include "KX_NG_ISO1_400.h"
 #include "KX_NG_ISO1_Types.h"
+#include "RoundedOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-using kx::test::RoundedLike;
+using kx::test::RoundedOnce;
 
 struct Answer {
     double Value;
@@ -79,7 +80,7 @@ TEST(NaturalGasPage, TheGasRichInCarbonDioxideAsPrinted)
         SCOPED_TRACE(f.Text);
         EXPECT_NE(section.find(f.Text), std::string::npos) << "the page no longer prints this";
         ASSERT_NE(std::string(f.Text).find(f.Number), std::string::npos);
-        EXPECT_EQ(RoundedLike(f.Value, f.Number), f.Number);
+        EXPECT_TRUE(RoundedOnce(f.Value, f.Number));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -115,6 +116,17 @@ std::vector<Row> Rows()
     };
 }
 
+// Value rounded to the decimals of Printed, a rounded 0 without its sign.
+std::string Rounded(double Value, const std::string& Printed)
+{
+    const int decimals = static_cast<int>(Printed.size() - Printed.find('.') - 1);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, Value);
+    std::string r = text;
+    if (r[0] == '-' && r.find_first_not_of("-0.") == std::string::npos) r.erase(0, 1);
+    return r;
+}
+
 TEST(ReferenceStatesPage, EveryFigureIsTheCallRoundedOnce)
 {
     const std::string table = kx::test::PageSection(KX_DOCS_DIR "/reference-states.md", "## Pure fluids");
@@ -128,7 +140,7 @@ TEST(ReferenceStatesPage, EveryFigureIsTheCallRoundedOnce)
         for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
             printed.push_back(it->str());
         ASSERT_EQ(printed.size(), row.Values.size());
-        for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(kx::test::RoundedLike(row.Values[i], printed[i]), printed[i]);
+        for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(Rounded(row.Values[i], printed[i]), printed[i]);
     }
 }
 
