@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view Library = "KX_GAS_LK";
 constexpr std::string_view DegC = "\xB0" "C";
 constexpr std::string_view UnknownError = "Unknown Error.";
+constexpr std::string_view NoState = "No state of the Lee-Kesler equation here: ";
 
 std::string FullName(std::string_view Function)
 {
@@ -132,7 +133,7 @@ double PTFunction(std::string_view Function, bool NeedsIdealGas, double P, doubl
         try {
             return eval(mix);
         } catch (const TNoStateFault& fault) {
-            Fail(Function, fault.what(), ecUnknown, Message, Code);
+            Fail(Function, std::string(NoState).append(fault.what()).append("."), ecUnknown, Message, Code);
             return 0;
         }
     });
@@ -259,15 +260,20 @@ private:
         b.YLo = Forward(lo);
         if (code_ == 0) b.YHi = Forward(hi);
         if (code_ != 0) return 0;
-        if (RangeFails(kx::TLimit::Below, Library, inv_.Function, Y, b.YLo, inv_.Kind.Quantity, inv_.Kind.Unit,
-                       inv_.Kind.LowCode, message_, code_)
-            || RangeFails(kx::TLimit::Above, Library, inv_.Function, Y, b.YHi, inv_.Kind.Quantity, inv_.Kind.Unit,
-                          inv_.Kind.HighCode, message_, code_))
-            return 0;
         ref_ = LK_ReferenceDepartures(mix_);
-        const TRootResult r = b.Lo < b.Hi ? Search(Y, b) : TRootResult::Root(b.Lo);
+        const bool within = b.YLo <= Y && Y <= b.YHi;
+        const TRootResult r = !within || b.Lo == b.Hi ? TRootResult::Failure(TRootStatus::NoBracket) : Search(Y, b);
         if (r.Converged()) return r.Value;
-        return SolveBySegments(Y, b, r.Status);
+        if (within) return SolveBySegments(Y, b, r.Status);
+        // A value beyond the ends' can still lie past a jump down inside;
+        // else it is out of range.
+        double t = 0;
+        if (SearchSegments(Y, b, t)) return t;
+        RangeFails(kx::TLimit::Below, Library, inv_.Function, Y, b.YLo, inv_.Kind.Quantity, inv_.Kind.Unit,
+                   inv_.Kind.LowCode, message_, code_)
+            || RangeFails(kx::TLimit::Above, Library, inv_.Function, Y, b.YHi, inv_.Kind.Quantity, inv_.Kind.Unit,
+                          inv_.Kind.HighCode, message_, code_);
+        return 0;
     }
 
     // Where the value does not rise with temperature all along the isobar
@@ -278,19 +284,40 @@ private:
     // value is searched in turn, from the coldest.
     [[gnu::cold]] double SolveBySegments(double Y, const TBracket& Whole, TRootStatus Status)
     {
-        constexpr int Segments = 256;
+        double t = 0;
+        if (SearchSegments(Y, Whole, t)) return t;
+        Fail(inv_.Function, Status == TRootStatus::Failed ? "Unknown error." : "No convergence.", ecUnknown, message_,
+             code_);
+        return 0;
+    }
+
+    // A rising piece whose search ends in a jump across the value, or whose
+    // midpoint lies outside its ends' values, holds a jump up and one down,
+    // with the value possibly on a branch between or past them: it is cut
+    // again, down to Depth times.
+    bool SearchSegments(double Y, const TBracket& Whole, double& t, int Depth = 2) const
+    {
+        constexpr int Segments = 64;
         double a = Whole.Lo, ya = Whole.YLo;
         for (int k = 1; k <= Segments; ++k) {
             const double b = k == Segments ? Whole.Hi : Whole.Lo + (Whole.Hi - Whole.Lo) * k / Segments;
             const double yb = k == Segments ? Whole.YHi : Evaluate(b).Value;
-            double t = 0;
-            if (ya <= yb ? SearchPiece(Y, {a, b, ya, yb}, t) : SearchAcrossDrop(Y, {a, b, ya, yb}, t)) return t;
+            const TBracket piece{a, b, ya, yb};
+            const bool encloses = ya <= Y && Y <= yb;
+            if (ya <= yb ? SearchPiece(Y, piece, t)
+                               || (Depth > 0 && (encloses || !Monotone(piece)) && SearchSegments(Y, piece, t, Depth - 1))
+                         : SearchAcrossDrop(Y, piece, t))
+                return true;
             a = b;
             ya = yb;
         }
-        Fail(inv_.Function, Status == TRootStatus::Failed ? "Unknown error." : "No convergence.", ecUnknown, message_,
-             code_);
-        return 0;
+        return false;
+    }
+
+    bool Monotone(const TBracket& B) const
+    {
+        const double y = Evaluate(B.Lo + 0.5 * (B.Hi - B.Lo)).Value;
+        return B.YLo <= y && y <= B.YHi;
     }
 
     bool SearchPiece(double Y, const TBracket& B, double& t) const

@@ -344,6 +344,8 @@ TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
 
 namespace {
 
+[[noreturn, gnu::cold]] void RefuseState(const char* Cause) { throw TNoStateFault(Cause); }
+
 // X = Xs + omega/omega_ref (Xr - Xs) for each quantity.
 TLKDepartures Interpolated(const TLKMixture& Mix, const TLKDepartures& s, const TLKDepartures& r)
 {
@@ -408,7 +410,8 @@ TLKDepartures CommonBranchDepartures(const TLKMixture& Mix, double t, double P)
     const TBranchOutcome other = OnBranch(Mix, Tr, Pr, second, d);
     if (other == TBranchOutcome::State) return d;
     if (other == TBranchOutcome::NotPositive) outcome = other;
-    throw TNoStateFault(outcome == TBranchOutcome::NotPositive ? NoPositiveZ : NoCommonRoot);
+    RefuseState(outcome == TBranchOutcome::NotPositive ? "the compressibility is not positive"
+                                                               : "its two fluids have no common liquid or gas root");
 }
 
 }  // namespace
@@ -479,7 +482,7 @@ namespace {
 // no values of a state.
 double Positive(double x, const char* Refusal)
 {
-    if (!(x > 0)) throw TNoStateFault(Refusal);
+    if (!(x > 0)) RefuseState(Refusal);
     return x;
 }
 
@@ -487,12 +490,12 @@ double Positive(double x, const char* Refusal)
 
 double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P)
 {
-    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp, NoPositiveCp);
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp, "the isobaric heat capacity is not positive");
 }
 
 double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P)
 {
-    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1), NoPositiveCv);
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1), "the isochoric heat capacity is not positive");
 }
 
 double LK_DZDP(const TLKMixture& Mix, double t, double P)
@@ -510,13 +513,13 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     const double dZ = LK_Compressibility(Mix, t, 1.0001 * P) - d.Z;
     const double dZdP = dZ == 0 ? 0 : Divide(dZ, 0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
-    const double cp = Positive(cp0 - Mix.R * d.dCp, NoPositiveCp);
-    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1), NoPositiveCv);
+    const double cp = Positive(cp0 - Mix.R * d.dCp, "the isobaric heat capacity is not positive");
+    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1), "the isochoric heat capacity is not positive");
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg;
     // the factor of v is 1 for an ideal gas, whose v may overflow.
-    if (dZdP == 0) return Positive(Divide(cp, cv), NoPositiveKappa);
+    if (dZdP == 0) return Positive(Divide(cp, cv), "the isentropic exponent is not positive");
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP), NoPositiveKappa);
+    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP), "the isentropic exponent is not positive");
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)

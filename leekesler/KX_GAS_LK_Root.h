@@ -75,19 +75,12 @@ TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr);
 
 // A state at which the equation has no answer: neither the fluids' own
 // roots nor a common branch of the two gives a positive Z, or the state's
-// heat capacity or isentropic exponent is not positive.  What() is the
-// refusal, naming the cause.
+// heat capacity or isentropic exponent is not positive.  What() names the
+// cause.
 class TNoStateFault : public ArithmeticFault {
 public:
     using ArithmeticFault::ArithmeticFault;
 };
-#define KX_GAS_LK_NO_STATE "No state of the Lee-Kesler equation here: "
-inline constexpr const char* NoCommonRoot = KX_GAS_LK_NO_STATE "its two fluids have no common liquid or gas root.";
-inline constexpr const char* NoPositiveZ = KX_GAS_LK_NO_STATE "the compressibility is not positive.";
-inline constexpr const char* NoPositiveCp = KX_GAS_LK_NO_STATE "the isobaric heat capacity is not positive.";
-inline constexpr const char* NoPositiveCv = KX_GAS_LK_NO_STATE "the isochoric heat capacity is not positive.";
-inline constexpr const char* NoPositiveKappa = KX_GAS_LK_NO_STATE "the isentropic exponent is not positive.";
-#undef KX_GAS_LK_NO_STATE
 
 // The departures of the mixture at (t, P); throws TNoStateFault where the
 // equation has no state there.
