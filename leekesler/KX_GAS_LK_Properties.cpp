@@ -168,7 +168,7 @@ public:
         // The values beyond those ends, and isobars on which the forward
         // function does not answer at an end, take the whole range where it
         // answers.
-        if (code_ != 0 || Y < b.YLo || Y > b.YHi) [[unlikely]]
+        if (code_ != 0 || !(Y >= b.YLo && Y <= b.YHi)) [[unlikely]]
             return SolveOverAnsweredRange(Y);
         // False position with the Illinois modification: plain false
         // position stalls where one end lies across the jump between the
@@ -268,7 +268,7 @@ private:
         // A value beyond the ends' can still lie past a jump down inside;
         // else it is out of range.
         double t = 0;
-        if (SearchSegments(Y, b, t)) return t;
+        if (std::isfinite(Y) && SearchSegments(Y, b, t)) return t;
         RangeFails(kx::TLimit::Below, Library, inv_.Function, Y, b.YLo, inv_.Kind.Quantity, inv_.Kind.Unit,
                    inv_.Kind.LowCode, message_, code_)
             || RangeFails(kx::TLimit::Above, Library, inv_.Function, Y, b.YHi, inv_.Kind.Quantity, inv_.Kind.Unit,
