@@ -244,22 +244,32 @@ private:
         return true;
     }
 
-    [[gnu::cold]] double SolveOverAnsweredRange(double Y)
+    // The whole range where the forward function answers, with its values
+    // at the ends; false, with the forward function's failure at the low
+    // end of the range, where it answers nowhere.
+    bool AnsweredBracket(TBracket& B)
     {
-        double lo = 0, hi = 0;
-        if (!AnsweredRange(lo, hi)) {
-            // The message of the forward function at the low end stands.
+        const auto ends = [&](double lo, double hi) {
             message_.clear();
             code_ = 0;
-            Forward(tMin_);
-            return 0;
-        }
+            B = {lo, hi};
+            B.YLo = Forward(lo);
+            if (code_ == 0) B.YHi = Forward(hi);
+            return code_ == 0;
+        };
+        if (ends(tMin_, tMax_)) return true;
+        double lo = 0, hi = 0;
+        if (AnsweredRange(lo, hi)) return ends(lo, hi);
         message_.clear();
         code_ = 0;
-        TBracket b{lo, hi};
-        b.YLo = Forward(lo);
-        if (code_ == 0) b.YHi = Forward(hi);
-        if (code_ != 0) return 0;
+        Forward(tMin_);
+        return false;
+    }
+
+    [[gnu::cold]] double SolveOverAnsweredRange(double Y)
+    {
+        TBracket b{};
+        if (!AnsweredBracket(b)) return 0;
         ref_ = LK_ReferenceDepartures(mix_);
         const bool within = b.YLo <= Y && Y <= b.YHi;
         const TRootResult r = !within || b.Lo == b.Hi ? TRootResult::Failure(TRootStatus::NoBracket) : Search(Y, b);
@@ -268,7 +278,7 @@ private:
         // A value beyond the ends' can still lie past a jump down inside;
         // else it is out of range.
         double t = 0;
-        if (std::isfinite(Y) && SearchSegments(Y, b, t)) return t;
+        if (std::isfinite(Y) && CanFall() && SearchSegments(Y, b, t)) return t;
         RangeFails(kx::TLimit::Below, Library, inv_.Function, Y, b.YLo, inv_.Kind.Quantity, inv_.Kind.Unit,
                    inv_.Kind.LowCode, message_, code_)
             || RangeFails(kx::TLimit::Above, Library, inv_.Function, Y, b.YHi, inv_.Kind.Quantity, inv_.Kind.Unit,
@@ -285,11 +295,18 @@ private:
     [[gnu::cold]] double SolveBySegments(double Y, const TBracket& Whole, TRootStatus Status)
     {
         double t = 0;
-        if (SearchSegments(Y, Whole, t)) return t;
+        if (CanFall() && SearchSegments(Y, Whole, t)) return t;
         Fail(inv_.Function, Status == TRootStatus::Failed ? "Unknown error." : "No convergence.", ecUnknown, message_,
              code_);
         return 0;
     }
+
+    // Whether the isobar can fall with temperature.  Each fluid's root
+    // jumps from liquid to gas as the temperature rises, and its enthalpy
+    // and entropy jump up; the mixture's fall only where a fluid's weight
+    // in the interpolation is negative: the simple fluid's for omega above
+    // the reference fluid's, the reference fluid's for omega below 0.
+    bool CanFall() const { return mix_.omega < 0 || mix_.omega > OmegaReference; }
 
     // A rising piece whose search ends in a jump across the value, or whose
     // midpoint lies outside its ends' values, holds a jump up and one down,
