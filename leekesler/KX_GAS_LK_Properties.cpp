@@ -320,15 +320,18 @@ private:
             const double b = k == Segments ? Whole.Hi : Whole.Lo + (Whole.Hi - Whole.Lo) * k / Segments;
             const double yb = k == Segments ? Whole.YHi : Evaluate(b).Value;
             const TBracket piece{a, b, ya, yb};
-            const bool encloses = ya <= Y && Y <= yb;
-            if (ya <= yb ? SearchPiece(Y, piece, t)
-                               || (Depth > 0 && (encloses || !Monotone(piece)) && SearchSegments(Y, piece, t, Depth - 1))
-                         : SearchAcrossDrop(Y, piece, t))
-                return true;
+            if (ya > yb ? SearchAcrossDrop(Y, piece, t) : SearchRising(Y, piece, t, Depth)) return true;
             a = b;
             ya = yb;
         }
         return false;
+    }
+
+    bool SearchRising(double Y, const TBracket& B, double& t, int Depth) const
+    {
+        if (SearchPiece(Y, B, t)) return true;
+        const bool encloses = B.YLo <= Y && Y <= B.YHi;
+        return Depth > 0 && (encloses || !Monotone(B)) && SearchSegments(Y, B, t, Depth - 1);
     }
 
     bool Monotone(const TBracket& B) const

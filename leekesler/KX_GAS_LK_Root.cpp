@@ -411,7 +411,7 @@ TLKDepartures CommonBranchDepartures(const TLKMixture& Mix, double t, double P)
     if (other == TBranchOutcome::State) return d;
     if (other == TBranchOutcome::NotPositive) outcome = other;
     RefuseState(outcome == TBranchOutcome::NotPositive ? "the compressibility is not positive"
-                                                               : "its two fluids have no common liquid or gas root");
+                                                       : "its two fluids have no common liquid or gas root");
 }
 
 }  // namespace
@@ -476,6 +476,10 @@ double LK_Entropy(const TLKMixture& Mix, double t, double P)
 
 namespace {
 
+constexpr const char* NoPositiveCp = "the isobaric heat capacity is not positive";
+constexpr const char* NoPositiveCv = "the isochoric heat capacity is not positive";
+constexpr const char* NoPositiveKappa = "the isentropic exponent is not positive";
+
 // Heat capacities and the isentropic exponent of a state are positive.  Cold
 // liquid-like mixtures of heavy components, far outside the method, can
 // interpolate the two fluids' departures to values that are not: those are
@@ -490,12 +494,12 @@ double Positive(double x, const char* Refusal)
 
 double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P)
 {
-    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp, "the isobaric heat capacity is not positive");
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp, NoPositiveCp);
 }
 
 double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P)
 {
-    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1), "the isochoric heat capacity is not positive");
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1), NoPositiveCv);
 }
 
 double LK_DZDP(const TLKMixture& Mix, double t, double P)
@@ -513,13 +517,13 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     const double dZ = LK_Compressibility(Mix, t, 1.0001 * P) - d.Z;
     const double dZdP = dZ == 0 ? 0 : Divide(dZ, 0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
-    const double cp = Positive(cp0 - Mix.R * d.dCp, "the isobaric heat capacity is not positive");
-    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1), "the isochoric heat capacity is not positive");
+    const double cp = Positive(cp0 - Mix.R * d.dCp, NoPositiveCp);
+    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1), NoPositiveCv);
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg;
     // the factor of v is 1 for an ideal gas, whose v may overflow.
-    if (dZdP == 0) return Positive(Divide(cp, cv), "the isentropic exponent is not positive");
+    if (dZdP == 0) return Positive(Divide(cp, cv), NoPositiveKappa);
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP), "the isentropic exponent is not positive");
+    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP), NoPositiveKappa);
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)

@@ -320,7 +320,8 @@ TEST(GasLkInverse, Failures)
     char hLowText[32];
     std::snprintf(hLowText, sizeof hLowText, "%.3f", hLow);
     EXPECT_EQ(below.Code, 8);
-    EXPECT_EQ(below.Message.rfind(std::string("KX_GAS_LK_TPH; Enthalpy lower than minimum value of ") + hLowText, 0), 0u)
+    const std::string head = std::string("KX_GAS_LK_TPH; Enthalpy lower than minimum value of ") + hLowText;
+    EXPECT_EQ(below.Message.rfind(head, 0), 0u)
         << below.Message;
     EXPECT_EQ(Call(KX_GAS_LK_TPH_, 0, 0, ch4).Message,
               "KX_GAS_LK_TPH; Pressure lower than or equal to minimum value of 0.000 bar(a).");

@@ -13,7 +13,9 @@ namespace {
 
 using namespace kx::test;
 
-enum : int { C8H18 = 15, C9H20 = 16, C11H24 = 18, C12H26 = 19, C14H30 = 21, CH3OH = 39, C2H5OH = 40, NO = 48, NO2 = 49 };
+enum : int {
+    C8H18 = 15, C9H20 = 16, C11H24 = 18, C12H26 = 19, C14H30 = 21, CH3OH = 39, C2H5OH = 40, NO = 48, NO2 = 49
+};
 
 // The search tolerances of TPH (enthalpy) and TPS (entropy).
 constexpr double HTolerance = 1e-5, STolerance = 1e-6;
@@ -82,7 +84,8 @@ TEST(GasLkLowTemperature, EveryStateAnswersOrNamesItsCause)
                 const double t = Tr * Tc - 273.15 + 1e-9;
                 for (TPTExport f : {KX_GAS_LK_ZPT_, KX_GAS_LK_HPT_, KX_GAS_LK_SPT_, KX_GAS_LK_CpPT_, KX_GAS_LK_KPT_}) {
                     const TAnswer a = Call(f, P, t, comp);
-                    EXPECT_EQ(a.Message.find("Unknown"), std::string::npos) << a.Message << " at " << P << " bar, " << t;
+                    EXPECT_EQ(a.Message.find("Unknown"), std::string::npos)
+                        << a.Message << " at " << P << " bar, " << t;
                     answered += a.Code == 0;
                 }
                 const TRoundTrip r = RoundTrip(P, t, comp);

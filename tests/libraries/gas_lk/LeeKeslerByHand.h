@@ -170,9 +170,11 @@ inline TDepartures MixtureDepartures(const TPseudoCritical& m, double t, double 
 inline TDepartures LiquidDepartures(const TPseudoCritical& m, double t, double P)
 {
     const double Tr = (t + 273.15) / m.Tc, Pr = P / m.Pc;
-    const TDepartures s = FluidDeparturesAt(gas_lk::SimpleFluid, Tr, Pr, ReducedVolumeOnBranch(gas_lk::SimpleFluid, Tr, Pr, true));
-    const TDepartures r =
-        FluidDeparturesAt(gas_lk::ReferenceFluid, Tr, Pr, ReducedVolumeOnBranch(gas_lk::ReferenceFluid, Tr, Pr, true));
+    const auto liquid = [&](const TLKFluid& F) {
+        return FluidDeparturesAt(F, Tr, Pr, ReducedVolumeOnBranch(F, Tr, Pr, true));
+    };
+    const TDepartures s = liquid(gas_lk::SimpleFluid);
+    const TDepartures r = liquid(gas_lk::ReferenceFluid);
     const double w = m.omega / 0.3978;
     return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS)};
 }
