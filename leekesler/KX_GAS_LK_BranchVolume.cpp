@@ -1,5 +1,6 @@
 #include "KX_GAS_LK_BranchVolume.h"
 
+#include "KX_GAS_LK_Bisection.h"
 #include "KX_GAS_LK_Isotherm.h"
 
 #include <cmath>
@@ -67,14 +68,11 @@ public:
         return fc < fd ? fc : fd;
     }
 
-    // Bisection between In (margin > 0) and Out (margin <= 0) to the last bit.
+    // The root between In (margin > 0) and Out (margin <= 0), to the last bit.
     double Bisect(double In, double Out) const
     {
-        for (;;) {
-            const double mid = 0.5 * (In + Out);
-            if (mid == In || mid == Out) return mid;
-            (Margin(mid) > 0 ? In : Out) = mid;
-        }
+        BisectToLastBit(In, Out, [this](double V) { return Margin(V) > 0; });
+        return Out;
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "KX_GAS_LK_Properties.h"
 
 #include "IsobarInversion.h"
+#include "KX_GAS_LK_Bisection.h"
 #include "KX_Composition.h"
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
@@ -221,11 +222,8 @@ private:
     // one where it answers, to the last bit: the answering side.
     double AnsweringEdge(double Failing, double Answering)
     {
-        for (;;) {
-            const double mid = 0.5 * (Failing + Answering);
-            if (mid == Failing || mid == Answering) return Answering;
-            (Answers(mid) ? Answering : Failing) = mid;
-        }
+        BisectToLastBit(Answering, Failing, [this](double t) { return Answers(t); });
+        return Answering;
     }
 
     // The lowest and the highest temperature of the range at which the
