@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "Refusal.h"
 #include "ScreenPlacement.h"
+#include "ShortcutMenu.h"
 #include "TypedText.h"
 
 #include <QApplication>
@@ -123,6 +124,9 @@ TRegistryTexts RegistryTexts(const TKXLibraries& Registry)
     }
     return texts;
 }
+
+// An empty box, or one of white space alone, which no box reads as a value.
+bool NothingIn(const QLineEdit& Box) { return Box.text().trimmed().isEmpty(); }
 
 void SetShown(const QWidgetList& Controls, bool Shown)
 {
@@ -246,11 +250,12 @@ void TKXCalculatorForm::CreateMemory()
 {
     memoryGrid_ = new TMemoryGrid(this);
 
-    memoryPopupMenu_ = new QMenu(this);
+    memoryPopupMenu_ = new TShortcutMenu(this);
     memoryPopupMenu_->setObjectName("MemoryPopupMenu");
     // An item shows its key beside it: Ctrl+R restores in the display,
-    // Delete clears in the grid (CreateShortcuts, TMemoryGrid).  In the
-    // menu the key acts only while the menu itself has the keyboard.
+    // Delete clears in the grid (CreateShortcuts, TMemoryGrid), and either
+    // acts in the open menu (TShortcutMenu).  Outside the menu the item's
+    // own shortcut never fires: those routes serve there.
     auto item = [this](const char* name, const char* text, void (TKXCalculatorForm::*handler)(),
                        const QKeySequence& keys = {}) {
         QAction* action = memoryPopupMenu_->addAction(text);
@@ -634,10 +639,17 @@ void TKXCalculatorForm::ExecuteBtnClick()
     display_->end(false);
 }
 
+// Cut and copy take the selection, or else the whole text.  With nothing to
+// take they leave the clipboard as it is, holding what the user copied
+// elsewhere, and beep and say why, as Ctrl+M and Ctrl+Shift+M do.
 void TKXCalculatorForm::CutBtnClick()
 {
     if (display_->hasSelectedText()) {
         display_->cut();
+        return;
+    }
+    if (NothingIn(*display_)) {
+        ShowRefusal(*display_, "The display holds nothing to cut.");
         return;
     }
     QApplication::clipboard()->setText(display_->text());
@@ -646,8 +658,15 @@ void TKXCalculatorForm::CutBtnClick()
 
 void TKXCalculatorForm::CopyBtnClick()
 {
-    QLineEdit* target = sender() == copyResultBtn_ ? resultEdit_ : display_;
-    QApplication::clipboard()->setText(target->hasSelectedText() ? target->selectedText() : target->text());
+    const bool result = sender() == copyResultBtn_;
+    QLineEdit* target = result ? resultEdit_ : display_;
+    if (target->hasSelectedText()) {
+        QApplication::clipboard()->setText(target->selectedText());
+    } else if (NothingIn(*target)) {
+        ShowRefusal(*target, result ? "There is no result to copy." : "The display holds nothing to copy.");
+    } else {
+        QApplication::clipboard()->setText(target->text());
+    }
 }
 
 void TKXCalculatorForm::PasteBtnClick() { BoxOfKey(sender())->paste(); }

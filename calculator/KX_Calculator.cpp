@@ -1,5 +1,7 @@
 // The desktop calculator program.  Without a display it renders its started
-// window to a picture (--picture FILE, default calculator.png) and ends.
+// window to a picture (--picture FILE, default calculator.png in the current
+// folder; the format follows the name's ending), says where in one line, and
+// ends; a picture that cannot be written is reported, with status 1.
 #include "HelmholzFluidObjects.h"
 #include "KXCalculatorUnit.h"
 #include "KX_Libraries_Object.h"
@@ -59,9 +61,14 @@ int main(int argc, char* argv[])
         if (headless) {
             QApplication::processEvents();
             const qint64 shown = clock.elapsed();
-            window.grab().save(QString::fromStdString(picture));
-            std::cout << "No display: the calculator window (shown after " << shown << " ms) is rendered to "
-                      << picture << "\n";
+            if (window.grab().save(QString::fromStdString(picture))) {
+                std::cout << "No display: the calculator window (shown after " << shown << " ms) is rendered to "
+                          << picture << "\n";
+            } else {
+                std::cerr << "No display: the calculator window (shown after " << shown
+                          << " ms) cannot be written to " << picture << "\n";
+                status = 1;
+            }
             window.close();
         } else {
             status = QApplication::exec();

@@ -42,9 +42,12 @@ inline constexpr std::string_view NotAvailableText = "Function not available in 
 // an argument box or the value to convert left blank, or a unit not chosen
 // from its quantity's list, leaves the result empty without a message; an
 // argument or value text that is not a number gives "Invalid value for " and
-// the box's name.  A conversion stays within the chosen quantity's units.  Arguments and results are
-// converted within their own quantity's units; a conversion whose value
-// leaves the Double range is a failure, never a 0.
+// the box's name.  A conversion stays within the chosen quantity's units.
+// Arguments and results are converted within their own quantity's units.  A
+// value without a counterpart is refused with its cause, never shown as 0:
+// one that leaves the Double range ("Result beyond the range of a double in
+// psi(a).", "Value in MPa(a) beyond the range of a double in bar(a)."), one
+// that a reciprocal unit refuses, and a temperature below absolute zero.
 TPanelOutcome Calculate(const TKXLibraries& Libraries, const TPropertyList& Units, const TPanelInput& Input);
 
 // A library message as the panel shows it: everything up to and including

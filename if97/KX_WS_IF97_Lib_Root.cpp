@@ -59,6 +59,8 @@ GibbsState Region1(double p, double T)
 }
 
 // Regions 2 and 5: ideal part ln pi + sum n tau^J, residual sum n pi^I (tau - shift)^J.
+// Below 2.2e-302 Pa, pi = p / 1 MPa is subnormal, short of digits or 0,
+// while the ideal gas's entropy at p is still finite: ln pi is taken from p.
 template <const auto& Ideal, const auto& Residual, unsigned Need>
 GibbsState GibbsIdealResidual(double p, double T, double TStar, double shift)
 {
@@ -66,7 +68,7 @@ GibbsState GibbsIdealResidual(double p, double T, double TStar, double shift)
     const double pi = p / pStar, tau = TStar / T;
     const auto o = EvaluateSeries<Ideal, Need>(1.0, tau);
     const auto r = EvaluateSeries<Residual, Need>(pi, tau - shift);
-    const double g = (Need & NeedF) != 0 ? Ln(pi) + o.f + r.f : 0.0;
+    const double g = (Need & NeedF) != 0 ? LnRatio(p, pStar) + o.f + r.f : 0.0;
     return {p, T,
             {pi, tau, g, 1.0 / pi + r.fx, -1.0 / (pi * pi) + r.fxx, o.fy + r.fy, o.fyy + r.fyy, r.fxy}};
 }

@@ -2,6 +2,7 @@
 #include "KX_GAS_LK_Properties.h"
 
 #include "IsobarInversion.h"
+#include "KX_GAS_LK_Bisection.h"
 #include "KX_Composition.h"
 #include "KX_Constants.h"
 #include "KX_FlatCall.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr std::string_view Library = "KX_GAS_LK";
 constexpr std::string_view DegC = "\xB0" "C";
 constexpr std::string_view UnknownError = "Unknown Error.";
+constexpr std::string_view NoState = "No state of the Lee-Kesler equation here: ";
 
 std::string FullName(std::string_view Function)
 {
@@ -129,7 +131,12 @@ double PTFunction(std::string_view Function, bool NeedsIdealGas, double P, doubl
         const TComposition& comp = *read;
         const TLKMixture mix = LK_Mixture(comp, sum);
         if (PTRangeFails(Function, mix, P, t, NeedsIdealGas, Message, Code)) return 0;
-        return eval(mix);
+        try {
+            return eval(mix);
+        } catch (const TNoStateFault& fault) {
+            Fail(Function, std::string(NoState).append(fault.what()).append("."), ecUnknown, Message, Code);
+            return 0;
+        }
     });
 }
 
@@ -140,6 +147,236 @@ struct TInverse {
     double (*Forward)(double, double, const TComposition&, TMessage&, TCode&);
     double (*Evaluate)(const TLKMixture&, const TLKReference&, double, double);
     TIsobarInversion Kind;
+};
+
+// One inversion along the isobar P of a mixture.
+class TIsobarSolve {
+public:
+    TIsobarSolve(const TInverse& Inv, const TComposition& Comp, const TLKMixture& Mix, double P, TMessage& Message,
+                 TCode& Code)
+        : inv_(Inv), comp_(Comp), mix_(Mix), P_(P), message_(Message), code_(Code),
+          tMin_(Max2(tMinEquation(Mix), tIdealMin)), tMax_(Min2(tMaxEquation(Mix), tIdealMax))
+    {
+    }
+
+    double Solve(double Y)
+    {
+        // Bracket 0.1 K inside the temperatures where the forward function
+        // is defined: the range of the equation and of the ideal-gas parts.
+        TBracket b{tMin_ + 0.1, tMax_ - 0.1};
+        b.YLo = Forward(b.Lo);
+        if (code_ == 0) b.YHi = Forward(b.Hi);
+        // The values beyond those ends, and isobars on which the forward
+        // function does not answer at an end, take the whole range where it
+        // answers.
+        if (code_ != 0 || !(Y >= b.YLo && Y <= b.YHi)) [[unlikely]]
+            return SolveOverAnsweredRange(Y);
+        // False position with the Illinois modification: plain false
+        // position stalls where one end lies across the jump between the
+        // liquid-like and the gas root.  The states inside the bracket pass
+        // every range check of the forward function, so it is evaluated
+        // directly.
+        ref_ = LK_ReferenceDepartures(mix_);
+        const TRootResult r = Search(Y, b);
+        if (r.Converged()) return r.Value;
+        return SolveBySegments(Y, b, r.Status);
+    }
+
+private:
+    // The forward function's value; on failure its message, behind the
+    // inversion's name, and its code.
+    double Forward(double t)
+    {
+        const double y = inv_.Forward(P_, t, comp_, message_, code_);
+        if (code_ != 0 || !message_.empty()) {
+            message_ = FullName(inv_.Function).append("; ").append(message_);
+            CutMessage(message_, 254);
+        }
+        return y;
+    }
+
+    bool Answers(double t)
+    {
+        TMessage m;
+        TCode c = 0;
+        inv_.Forward(P_, t, comp_, m, c);
+        return c == 0;
+    }
+
+    TValueSlope Evaluate(double t) const
+    {
+        try {
+            return TValueSlope{Checked(inv_.Evaluate(mix_, ref_, t, P_))};
+        } catch (...) {
+            return TValueSlope{std::numeric_limits<double>::quiet_NaN()};
+        }
+    }
+
+    // The root in B, the reference constant known.
+    TRootResult Search(double Y, const TBracket& B) const
+    {
+        return SolveRisingInBracket([this](double t) { return Evaluate(t); }, Y, B, NoStart, inv_.Kind.Solve);
+    }
+
+    // The edge between a temperature where the forward function fails and
+    // one where it answers, to the last bit: the answering side.
+    double AnsweringEdge(double Failing, double Answering)
+    {
+        BisectToLastBit(Answering, Failing, [this](double t) { return Answers(t); });
+        return Answering;
+    }
+
+    // The lowest and the highest temperature of the range at which the
+    // forward function answers, looked for on a grid of the range and then
+    // to the last bit; false where it answers nowhere on the grid.
+    bool AnsweredRange(double& Lo, double& Hi)
+    {
+        constexpr int Points = 64;
+        const auto at = [&](int k) { return k == Points ? tMax_ : tMin_ + (tMax_ - tMin_) * k / Points; };
+        int first = 0, last = Points;
+        while (first <= Points && !Answers(at(first))) ++first;
+        if (first > Points) return false;
+        while (!Answers(at(last))) --last;
+        Lo = first == 0 ? tMin_ : AnsweringEdge(at(first - 1), at(first));
+        Hi = last == Points ? tMax_ : AnsweringEdge(at(last + 1), at(last));
+        return true;
+    }
+
+    // The whole range where the forward function answers, with its values
+    // at the ends; false, with the forward function's failure at the low
+    // end of the range, where it answers nowhere.
+    bool AnsweredBracket(TBracket& B)
+    {
+        const auto ends = [&](double lo, double hi) {
+            message_.clear();
+            code_ = 0;
+            B = {lo, hi};
+            B.YLo = Forward(lo);
+            if (code_ == 0) B.YHi = Forward(hi);
+            return code_ == 0;
+        };
+        if (ends(tMin_, tMax_)) return true;
+        double lo = 0, hi = 0;
+        if (AnsweredRange(lo, hi)) return ends(lo, hi);
+        message_.clear();
+        code_ = 0;
+        Forward(tMin_);
+        return false;
+    }
+
+    [[gnu::cold]] double SolveOverAnsweredRange(double Y)
+    {
+        TBracket b{};
+        if (!AnsweredBracket(b)) return 0;
+        ref_ = LK_ReferenceDepartures(mix_);
+        const bool within = b.YLo <= Y && Y <= b.YHi;
+        const TRootResult r = !within || b.Lo == b.Hi ? TRootResult::Failure(TRootStatus::NoBracket) : Search(Y, b);
+        if (r.Converged()) return r.Value;
+        if (within) return SolveBySegments(Y, b, r.Status);
+        // A value beyond the ends' can still lie past a jump down inside;
+        // else it is out of range.
+        double t = 0;
+        if (std::isfinite(Y) && CanFall() && SearchSegments(Y, b, t)) return t;
+        RangeFails(kx::TLimit::Below, Library, inv_.Function, Y, b.YLo, inv_.Kind.Quantity, inv_.Kind.Unit,
+                   inv_.Kind.LowCode, message_, code_)
+            || RangeFails(kx::TLimit::Above, Library, inv_.Function, Y, b.YHi, inv_.Kind.Quantity, inv_.Kind.Unit,
+                          inv_.Kind.HighCode, message_, code_);
+        return 0;
+    }
+
+    // Where the value does not rise with temperature all along the isobar
+    // (each fluid jumps between its roots at its own temperature), the
+    // search over the whole bracket can end inside a jump although another
+    // temperature has the value: the bracket is cut into segments, each
+    // falling one again at its drop, and every piece whose ends enclose the
+    // value is searched in turn, from the coldest.
+    [[gnu::cold]] double SolveBySegments(double Y, const TBracket& Whole, TRootStatus Status)
+    {
+        double t = 0;
+        if (CanFall() && SearchSegments(Y, Whole, t)) return t;
+        Fail(inv_.Function, Status == TRootStatus::Failed ? "Unknown error." : "No convergence.", ecUnknown, message_,
+             code_);
+        return 0;
+    }
+
+    // Whether the isobar can fall with temperature.  Each fluid's root
+    // jumps from liquid to gas as the temperature rises, and its enthalpy
+    // and entropy jump up; the mixture's fall only where a fluid's weight
+    // in the interpolation is negative: the simple fluid's for omega above
+    // the reference fluid's, the reference fluid's for omega below 0.
+    bool CanFall() const { return mix_.omega < 0 || mix_.omega > OmegaReference; }
+
+    // A rising piece whose search ends in a jump across the value, or whose
+    // midpoint lies outside its ends' values, holds a jump up and one down,
+    // with the value possibly on a branch between or past them: it is cut
+    // again, down to Depth times.
+    bool SearchSegments(double Y, const TBracket& Whole, double& t, int Depth = 2) const
+    {
+        constexpr int Segments = 64;
+        double a = Whole.Lo, ya = Whole.YLo;
+        for (int k = 1; k <= Segments; ++k) {
+            const double b = k == Segments ? Whole.Hi : Whole.Lo + (Whole.Hi - Whole.Lo) * k / Segments;
+            const double yb = k == Segments ? Whole.YHi : Evaluate(b).Value;
+            const TBracket piece{a, b, ya, yb};
+            if (ya > yb ? SearchAcrossDrop(Y, piece, t) : SearchRising(Y, piece, t, Depth)) return true;
+            a = b;
+            ya = yb;
+        }
+        return false;
+    }
+
+    bool SearchRising(double Y, const TBracket& B, double& t, int Depth) const
+    {
+        if (SearchPiece(Y, B, t)) return true;
+        const bool encloses = B.YLo <= Y && Y <= B.YHi;
+        return Depth > 0 && (encloses || !Monotone(B)) && SearchSegments(Y, B, t, Depth - 1);
+    }
+
+    bool Monotone(const TBracket& B) const
+    {
+        const double y = Evaluate(B.Lo + 0.5 * (B.Hi - B.Lo)).Value;
+        return B.YLo <= y && y <= B.YHi;
+    }
+
+    bool SearchPiece(double Y, const TBracket& B, double& t) const
+    {
+        if (!(B.YLo <= Y && Y <= B.YHi)) return false;
+        const TRootResult r = B.Lo < B.Hi ? Search(Y, B) : TRootResult::Root(B.Lo);
+        t = r.Value;
+        return r.Converged();
+    }
+
+    // A piece whose value falls from Lo to Hi: along branches that rise
+    // with temperature, a jump down lies between any two points whose
+    // values fall; it is narrowed to two neighbouring doubles, and the
+    // rising pieces on both sides of it are searched.
+    bool SearchAcrossDrop(double Y, const TBracket& B, double& t) const
+    {
+        double l = B.Lo, r = B.Hi, yl = B.YLo, yr = B.YHi;
+        for (;;) {
+            const double mid = 0.5 * (l + r);
+            if (mid == l || mid == r) break;
+            const double y = Evaluate(mid).Value;
+            if (!std::isfinite(y)) return false;
+            if (y > yr) {
+                l = mid;
+                yl = y;
+            } else {
+                r = mid;
+                yr = y;
+            }
+        }
+        return SearchPiece(Y, {B.Lo, l, B.YLo, yl}, t) || SearchPiece(Y, {r, B.Hi, yr, B.YHi}, t);
+    }
+
+    const TInverse& inv_;
+    const TComposition& comp_;
+    const TLKMixture& mix_;
+    double P_;
+    TLKReference ref_{};  // known once the bracket's ends answer
+    TMessage& message_;
+    TCode& code_;
+    double tMin_, tMax_;
 };
 
 double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposition& Comp, TMessage& Message,
@@ -153,50 +390,7 @@ double SolveTemperature(const TInverse& Inv, double P, double Y, const TComposit
         const TComposition& comp = *read;
         const TLKMixture mix = LK_Mixture(comp, sum);
         if (PressureFails(Inv.Function, P, 20 * mix.Pc, Message, Code)) return 0;
-
-        // Bracket 0.1 K inside the temperatures where the forward function
-        // is defined: the range of the equation and of the ideal-gas parts.
-        double tLo = Max2(tMinEquation(mix), tIdealMin) + 0.1;
-        double tHi = Min2(tMaxEquation(mix), tIdealMax) - 0.1;
-        const auto bracketEnd = [&](double t) {
-            const double y = Inv.Forward(P, t, comp, Message, Code);
-            if (Code != 0 || !Message.empty()) {
-                Message = FullName(Inv.Function).append("; ").append(Message);
-                CutMessage(Message, 254);
-            }
-            return y;
-        };
-        double yLo = bracketEnd(tLo);
-        if (Code != 0) return 0;
-        double yHi = bracketEnd(tHi);
-        if (Code != 0) return 0;
-        if (RangeFails(kx::TLimit::Below, Library, Inv.Function, Y, yLo, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.LowCode,
-                       Message, Code)
-            || RangeFails(kx::TLimit::Above, Library, Inv.Function, Y, yHi, Inv.Kind.Quantity, Inv.Kind.Unit, Inv.Kind.HighCode,
-                          Message, Code))
-            return 0;
-
-        // False position with the Illinois modification: plain false
-        // position stalls where one end lies across the jump between the
-        // liquid-like and the gas root.  The states inside the bracket pass
-        // every range check of the forward function, so it is evaluated
-        // directly.
-        const TLKReference ref = LK_ReferenceDepartures(mix);
-        const auto evaluate = [&](double t) {
-            try {
-                return TValueSlope{Checked(Inv.Evaluate(mix, ref, t, P))};
-            } catch (...) {
-                return TValueSlope{std::numeric_limits<double>::quiet_NaN()};
-            }
-        };
-        const TRootResult r = SolveRisingInBracket(evaluate, Y, {tLo, tHi, yLo, yHi}, NoStart, Inv.Kind.Solve);
-        if (r.Converged()) return r.Value;
-        if (r.Status == TRootStatus::Failed) {
-            Fail(Inv.Function, "Unknown error.", ecUnknown, Message, Code);
-            return 0;
-        }
-        Fail(Inv.Function, "No convergence.", ecUnknown, Message, Code);
-        return 0;
+        return TIsobarSolve(Inv, comp, mix, P, Message, Code).Solve(Y);
     });
 }
 

@@ -1,8 +1,10 @@
 #include "KX_GAS_LK_Root.h"
 
 #include "KX_Constants.h"
-#include "RootResult.h"
+#include "KX_GAS_LK_BranchVolume.h"
+#include "KX_GAS_LK_Isotherm.h"
 #include "MathUtils.h"
+#include "RootResult.h"
 
 #include <cmath>
 
@@ -44,35 +46,6 @@ double FiniteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
 
 // Absolute temperature of a Celsius temperature.
 double Kelvin(double t) { return t + T0; }
-
-// The coefficients of one fluid's equation at a reduced temperature.
-struct TIsotherm {
-    const TLKFluid& F;
-    double Tr;
-    double B, C, D;
-    double E3;  // c4 / Tr^3
-
-    TIsotherm(const TLKFluid& Fluid, double TrIn) : F(Fluid), Tr(TrIn)
-    {
-        const double i1 = Divide(1.0, Tr);
-        const double i2 = i1 * i1;
-        const double i3 = i2 * i1;
-        B = F.b1 - F.b2 * i1 - F.b3 * i2 - F.b4 * i3;
-        C = F.c1 - F.c2 * i1 + F.c3 * i3;
-        D = F.d1 + F.d2 * i1;
-        E3 = F.c4 * i3;
-    }
-
-    // Pr Vr / Tr by the equation of state.
-    double Z(double Vr) const
-    {
-        const double i1 = Divide(1.0, Vr);
-        const double i2 = i1 * i1;
-        const double i5 = i2 * i2 * i1;
-        const double g = F.gamma * i2;
-        return Checked(1.0 + B * i1 + C * i2 + D * i5 + E3 * i2 * (F.beta + g) * std::exp(-g));
-    }
-};
 
 }  // namespace
 
@@ -312,17 +285,23 @@ double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr)
     return Checked(Z.Value * search.TrPr());
 }
 
-TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
+namespace {
+
+// Beyond a reduced volume of 1e150 every term in 1/Vr lies some 130 orders
+// below the resolution of a double next to 1: the fluid is the ideal gas to
+// the last bit.  The equations are not evaluated there, since 1/Vr^2
+// underflows and Vr itself overflows at the tiniest pressures.
+bool IdealToTheLastBit(double Tr, double Pr)
 {
-    // Beyond a reduced volume of 1e150 every term in 1/Vr lies some 130
-    // orders below the resolution of a double next to 1: the fluid is the
-    // ideal gas to the last bit.  The equations are not evaluated there,
-    // since 1/Vr^2 underflows and Vr itself overflows at the tiniest
-    // pressures.
     constexpr double IdealGasVolume = 1e150;
-    if (Pr * IdealGasVolume < Tr) return {1, 0, 0, 0, 0};
-    const TLKFluid& F = Fluid;
-    const double Vr = LK_ReducedVolume(F, Tr, Pr);
+    return Pr * IdealGasVolume < Tr;
+}
+
+constexpr TLKDepartures IdealGas = {1, 0, 0, 0, 0};
+
+// One fluid's departures at its reduced volume Vr of the state (Tr, Pr).
+TLKDepartures DeparturesAtVolume(const TLKFluid& F, double Tr, double Pr, double Vr)
+{
     const TIsotherm iso(F, Tr);
     const double i1 = Divide(1.0, Vr);
     const double i2 = i1 * i1;
@@ -355,7 +334,50 @@ TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
     return d;
 }
 
+}  // namespace
+
+TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr)
+{
+    if (IdealToTheLastBit(Tr, Pr)) return IdealGas;
+    return DeparturesAtVolume(Fluid, Tr, Pr, LK_ReducedVolume(Fluid, Tr, Pr));
+}
+
 namespace {
+
+[[noreturn, gnu::cold]] void RefuseState(const char* Cause) { throw TNoStateFault(Cause); }
+
+// X = Xs + omega/omega_ref (Xr - Xs) for each quantity.
+TLKDepartures Interpolated(const TLKMixture& Mix, const TLKDepartures& s, const TLKDepartures& r)
+{
+    const double w = Mix.omega / OmegaReference;
+    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
+            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+}
+
+enum class TBranchOutcome { State, NoRoot, NotPositive };
+
+// Both fluids on Branch: their interpolation where each has a root there.
+TBranchOutcome OnBranch(const TLKMixture& Mix, double Tr, double Pr, TBranch Branch, TLKDepartures& d)
+{
+    const auto fluid = [&](const TLKFluid& F, TLKDepartures& out) {
+        if (Branch == TBranch::Gas && IdealToTheLastBit(Tr, Pr)) {
+            out = IdealGas;
+            return true;
+        }
+        double Vr = 0;
+        if (!LK_BranchVolume(F, Tr, Pr, Branch, Vr)) return false;
+        out = DeparturesAtVolume(F, Tr, Pr, Vr);
+        return true;
+    };
+    try {
+        TLKDepartures s, r;
+        if (!fluid(SimpleFluid, s) || !fluid(ReferenceFluid, r)) return TBranchOutcome::NoRoot;
+        d = Interpolated(Mix, s, r);
+    } catch (const ArithmeticFault&) {
+        return TBranchOutcome::NoRoot;
+    }
+    return d.Z > 0 ? TBranchOutcome::State : TBranchOutcome::NotPositive;
+}
 
 // The interpolation in omega between the two fluids at the reduced state of
 // (t, P), whatever Z it comes to.
@@ -365,21 +387,51 @@ TLKDepartures InterpolatedDepartures(const TLKMixture& Mix, double t, double P)
     const double Pr = Divide(P, Mix.Pc);
     const TLKDepartures s = LK_FluidDepartures(SimpleFluid, Tr, Pr);
     const TLKDepartures r = LK_FluidDepartures(ReferenceFluid, Tr, Pr);
-    const double w = Mix.omega / OmegaReference;
-    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
-            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+    return Interpolated(Mix, s, r);
+}
+
+// Where each fluid's own start fails, or puts the two on different branches
+// so that the interpolation runs past them to a Z that is not positive: both
+// fluids on one branch, the one the mixture's own vapour pressure picks
+// (Lee and Kesler's correlation ln Pr,sat = f0(Tr) + omega f1(Tr), whose f0
+// and f1 are the saturation estimates of the simple and the reference
+// fluid), else the other; each root found by following its branch.
+TLKDepartures CommonBranchDepartures(const TLKMixture& Mix, double t, double P)
+{
+    const double Tr = Divide(Kelvin(t), Mix.Tc);
+    const double Pr = Divide(P, Mix.Pc);
+    const bool liquid = Tr < 1 && std::log(Pr) > std::log(LK_SaturationEstimate(SimpleFluid, Tr))
+                                                      + Mix.omega * std::log(LK_SaturationEstimate(ReferenceFluid, Tr));
+    const TBranch first = liquid ? TBranch::Liquid : TBranch::Gas;
+    const TBranch second = liquid ? TBranch::Gas : TBranch::Liquid;
+    TLKDepartures d;
+    TBranchOutcome outcome = OnBranch(Mix, Tr, Pr, first, d);
+    if (outcome == TBranchOutcome::State) return d;
+    const TBranchOutcome other = OnBranch(Mix, Tr, Pr, second, d);
+    if (other == TBranchOutcome::State) return d;
+    if (other == TBranchOutcome::NotPositive) outcome = other;
+    RefuseState(outcome == TBranchOutcome::NotPositive ? "the compressibility is not positive"
+                                                       : "its two fluids have no common liquid or gas root");
 }
 
 }  // namespace
 
 TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P)
 {
-    const TLKDepartures d = InterpolatedDepartures(Mix, t, P);
     // Below Tc the two fluids can lie on different sides of their estimated
     // vapour pressures, one gas and one liquid; with omega above the
     // reference fluid's the interpolation then runs past the liquid to a
-    // negative Z.  No state has one.
-    if (!(d.Z > 0)) RaiseArithmeticFault("compressibility not positive");
+    // negative Z, which no state has.  And at low Tr a fluid's Newton steps
+    // from its start can find no volume.  Only those states take the slower
+    // search along a common branch; every other keeps the fluids' own roots.
+    TLKDepartures d;
+    try {
+        d = InterpolatedDepartures(Mix, t, P);
+    } catch (const ArithmeticFault&) {
+        return CommonBranchDepartures(Mix, t, P);
+    }
+    if (!(d.Z > 0)) [[unlikely]]
+        return CommonBranchDepartures(Mix, t, P);
     return d;
 }
 
@@ -424,13 +476,17 @@ double LK_Entropy(const TLKMixture& Mix, double t, double P)
 
 namespace {
 
+constexpr const char* NoPositiveCp = "the isobaric heat capacity is not positive";
+constexpr const char* NoPositiveCv = "the isochoric heat capacity is not positive";
+constexpr const char* NoPositiveKappa = "the isentropic exponent is not positive";
+
 // Heat capacities and the isentropic exponent of a state are positive.  Cold
 // liquid-like mixtures of heavy components, far outside the method, can
 // interpolate the two fluids' departures to values that are not: those are
-// no values of the state.
-double Positive(double x)
+// no values of a state.
+double Positive(double x, const char* Refusal)
 {
-    if (!(x > 0)) RaiseArithmeticFault("heat capacity or exponent not positive");
+    if (!(x > 0)) RefuseState(Refusal);
     return x;
 }
 
@@ -438,12 +494,12 @@ double Positive(double x)
 
 double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P)
 {
-    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp);
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * LK_Departures(Mix, t, P).dCp, NoPositiveCp);
 }
 
 double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P)
 {
-    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1));
+    return Positive(LK_IdealHeatCapacity(Mix, t) - Mix.R * (LK_Departures(Mix, t, P).dCv + 1), NoPositiveCv);
 }
 
 double LK_DZDP(const TLKMixture& Mix, double t, double P)
@@ -461,13 +517,13 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     const double dZ = LK_Compressibility(Mix, t, 1.0001 * P) - d.Z;
     const double dZdP = dZ == 0 ? 0 : Divide(dZ, 0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
-    const double cp = Positive(cp0 - Mix.R * d.dCp);
-    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1));
+    const double cp = Positive(cp0 - Mix.R * d.dCp, NoPositiveCp);
+    const double cv = Positive(cp0 - Mix.R * (d.dCv + 1), NoPositiveCv);
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg;
     // the factor of v is 1 for an ideal gas, whose v may overflow.
-    if (dZdP == 0) return Positive(Divide(cp, cv));
+    if (dZdP == 0) return Positive(Divide(cp, cv), NoPositiveKappa);
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP));
+    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP), NoPositiveKappa);
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "KX_GAS_LK_Constants.h"
+#include "MathUtils.h"
 
 #include <array>
 
@@ -71,6 +72,18 @@ struct TLKDepartures {
 };
 
 TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr);
+
+// A state at which the equation has no answer: neither the fluids' own
+// roots nor a common branch of the two gives a positive Z, or the state's
+// heat capacity or isentropic exponent is not positive.  What() names the
+// cause.
+class TNoStateFault : public ArithmeticFault {
+public:
+    using ArithmeticFault::ArithmeticFault;
+};
+
+// The departures of the mixture at (t, P); throws TNoStateFault where the
+// equation has no state there.
 TLKDepartures LK_Departures(const TLKMixture& Mix, double t, double P);
 
 // Departures of enthalpy and entropy at the reference state 0.01 degC and

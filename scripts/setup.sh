@@ -12,7 +12,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 fi
 
 packages=(g++ cmake ninja-build binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev libffi-dev
-          qt6-base-dev locales)
+          libgmp-dev qt6-base-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -141,6 +141,39 @@ TEST_F(Window, UnitConversion)
     EXPECT_EQ(Text("ResultEdit"), "0.95");
 }
 
+// A value without a conversion leaves the result empty and says why in the
+// error label, as a property function's refusal does: past the largest
+// Double (1.797E308) in the unit converted to, or already in bar(a), which
+// every pressure goes through; a temperature below absolute zero, in the
+// unit it was typed in (-300 C gave -26.85 K).  A value that converts
+// takes the message away.
+TEST_F(Window, ConversionsWithoutAResultSayWhy)
+{
+    Open();
+    const struct {
+        const char* Quantity;
+        const char* Value;
+        QString From;
+        QString To;
+        QString Error;
+    } cases[] = {
+        {"Absolute Pressure", "1E308", "bar(a)", "psi(a)", "Result beyond the range of a double in psi(a)."},
+        {"Absolute Pressure", "1e308", "MPa(a)", "Pa(a)", "Value in MPa(a) beyond the range of a double in bar(a)."},
+        {"Temperature", "-300", DegC, "K", "Temperature lower than absolute zero, -273.150 " + DegC + "."},
+        {"Temperature", "-1", "K", DegC, "Temperature lower than absolute zero, 0.000 K."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        ConvertBetween(c.Quantity, c.From, c.To);
+        Type("ValueEdit", c.Value);
+        EXPECT_EQ(Text("ResultEdit"), "");
+        EXPECT_EQ(Error(), c.Error);
+    }
+    Type("ValueEdit", "0");
+    EXPECT_EQ(Text("ResultEdit"), "-273.15");
+    EXPECT_EQ(Error(), "");
+}
+
 // Every drop-down list opens showing its entries and takes a click, also
 // after the mode has changed back and forth with every list's popup built.
 // Each pass goes through both modes, each click a change: the properties
@@ -748,6 +781,8 @@ TEST_F(DecimalCommaWindow, ARefusedDecimalPointIsNamedWhereverAValueIsTyped)
     EXPECT_EQ(Error(), "");
     Type("ValueEdit", "");
     EXPECT_EQ(Error(), "");  // a box not yet filled is nothing wrong
+    Type("ValueEdit", "-300");
+    EXPECT_EQ(Error(), "Temperature lower than absolute zero, -273,150 " + DegC + ".");
 
     QString message;
     OnMemoryDialog([&](TMemoryDialog& d) {

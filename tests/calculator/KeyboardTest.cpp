@@ -246,7 +246,8 @@ TEST_F(Window, RefusedStoresSayWhyAndTheMenuShowsItsKeys)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Display);
-        QToolTip::hideText();
+        HideHint();
+        ASSERT_FALSE(QToolTip::isVisible());
         display->setText(c.Display);
         display->setFocus();
         PressAtFocus(Qt::Key_M, c.Keys);
@@ -267,6 +268,90 @@ TEST_F(Window, RefusedStoresSayWhyAndTheMenuShowsItsKeys)
         EXPECT_EQ(W<QAction>(item)->shortcut(), keys) << item;
         EXPECT_TRUE(W<QAction>(item)->isShortcutVisibleInContextMenu()) << item;
     }
+}
+
+// Copy and cut with nothing to take (water's PsatT without a result, with
+// its temperature box empty or at 5000 C, out of range; an empty display)
+// leave what was copied elsewhere on the clipboard and beep with a hint
+// that says why, as a refused store does.  A result is copied.
+TEST_F(Window, NothingToCopyKeepsTheClipboardAndSaysWhy)
+{
+    Open();
+    const QString precious = "precious 1,234.5";
+    auto* clipboard = QApplication::clipboard();
+    auto refused = [&](const char* Way, const std::function<void()>& Press, const QString& Hint) {
+        SCOPED_TRACE(Way);
+        clipboard->setText(precious);
+        HideHint();
+        ASSERT_FALSE(QToolTip::isVisible());
+        Press();
+        EXPECT_EQ(clipboard->text(), precious);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), Hint);
+    };
+    Choose("FunctionList", "KX_WS_IF97_PsatT");
+    W<QLineEdit>("Argument1Edit")->setFocus();
+    for (const char* temperature : {"", "5000"}) {
+        SCOPED_TRACE(temperature);
+        Type("Argument1Edit", temperature);
+        ASSERT_EQ(Text("ResultEdit"), "");
+        refused("Ctrl+Shift+C", [this] { PressAtFocus(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); },
+                "There is no result to copy.");
+        refused("C", [this] { Click("CopyResultBtn"); }, "There is no result to copy.");
+    }
+    Type("Display", "");
+    refused("Copy", [this] { Click("CopyBtn"); }, "The display holds nothing to copy.");
+    refused("Cut", [this] { Click("CutBtn"); }, "The display holds nothing to cut.");
+    HideHint();
+
+    // IAPWS-IF97: psat(373.15 K) = 0.101418 MPa, shown as 1.0142 bar(a).
+    Type("Argument1Edit", "100");
+    PressAtFocus(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->text(), "1.0142");
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The keys the memory menu shows beside its items act while it is open:
+// Ctrl+R restores the highlighted value into the display and Delete (also
+// the keypad's) clears it, each closing the menu as a click on the item
+// does.  With no row highlighted both items are greyed and their keys do
+// nothing: the menu stays open until Escape.
+TEST_F(Window, TheMenuItemsKeysActInTheOpenMenu)
+{
+    Open();
+    Store({{"a", 1}, {"b", 2}, {"c", 3}});
+    window_->UpdateMemoryGrid();
+    auto* display = W<QLineEdit>("Display");
+    auto* grid = W<QTableWidget>("MemoryGrid");
+    auto* menu = W<QMenu>("MemoryPopupMenu");
+    auto openAt = [&](QPoint At) {
+        ClickAt(grid->viewport(), At, Qt::RightButton);
+        ASSERT_TRUE(menu->isVisible());
+    };
+    display->setText("2*");
+    openAt(RowCentre(1));
+    PressAtFocus(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(display->text(), "2*2");
+
+    openAt(RowCentre(0));
+    PressAtFocus(Qt::Key_Delete);
+    EXPECT_FALSE(menu->isVisible());
+    openAt(RowCentre(1));
+    PressAtFocus(Qt::Key_Delete, Qt::KeypadModifier);
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_EQ(CalculatorMemory().Count(), 1);
+    EXPECT_EQ(CalculatorMemory().Items(0).Name, "b");
+
+    openAt(BelowTheRows());
+    ASSERT_FALSE(W<QAction>("RestoreItem")->isEnabled());
+    PressAtFocus(Qt::Key_R, Qt::ControlModifier);
+    PressAtFocus(Qt::Key_Delete);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(display->text(), "2*2");
+    EXPECT_EQ(CalculatorMemory().Count(), 1);
+    PressAtFocus(Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 // Ctrl+Q closes the window, which writes its configuration file.

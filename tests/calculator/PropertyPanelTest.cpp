@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -62,7 +64,7 @@ TEST(PropertyPanel, PropertiesInTheChosenUnits)
         {WaterHPT("30", "", "26.85"), "", ""},
         {WaterHPT("30", "bar(a)", "26.85", "bar(a)"), "", ""},
         // 1E308 MPa is beyond the Double range in bar.
-        {WaterHPT("1E308", "MPa(a)", "26.85"), "", "Invalid value for Pressure"},
+        {WaterHPT("1E308", "MPa(a)", "26.85"), "", "Value in MPa(a) beyond the range of a double in bar(a)."},
     };
     for (const auto& c : cases) {
         const auto outcome = Calculate(Libraries(), Units(), c.Input);
@@ -145,7 +147,17 @@ TEST(PropertyPanel, UnitConversion)
         {Conversion("", "1,5", "", ""), "", "Invalid value for Value"},
         {Conversion("Absolute Pressure", "", "bar(a)", "kPa(a)"), ""},
         {Conversion("Absolute Pressure", "  ", "bar(a)", "kPa(a)"), ""},
-        {Conversion("Absolute Pressure", "1E308", "bar(a)", "Pa(a)"), ""},  // beyond the Double range
+        // Beyond the Double range (1.797E308): 1E308 bar is 1E313 Pa and
+        // 1.45E309 psi; 1E308 MPa is already 1E309 bar, the unit every
+        // pressure goes through.
+        {Conversion("Absolute Pressure", "1E308", "bar(a)", "Pa(a)"), "",
+         "Result beyond the range of a double in Pa(a)."},
+        {Conversion("Absolute Pressure", "1E308", "bar(a)", "psi(a)"), "",
+         "Result beyond the range of a double in psi(a)."},
+        {Conversion("Absolute Pressure", "1e308", "MPa(a)", "Pa(a)"), "",
+         "Value in MPa(a) beyond the range of a double in bar(a)."},
+        {Conversion("Absolute Pressure", "1.7E308", "bar(a)", "bar(a)"), "1.7E308"},
+        {Conversion("Absolute Pressure", "1.7E308", "Pa(a)", "bar(a)"), "1.7E303"},
         // Efficiency = 3600 kJ/kWh / heat rate: a heat rate of 0 or below has none.
         {Conversion("Heat Rate", "10000", "kJ/kWh", "eff%"), "36"},
         {Conversion("Heat Rate", "0", "kJ/kWh", "eff%"), "",
@@ -160,6 +172,81 @@ TEST(PropertyPanel, UnitConversion)
         EXPECT_EQ(outcome.ResultText, c.Result) << c.Input.Value << " " << c.Input.UnitFrom << " " << c.Input.UnitTo;
         EXPECT_EQ(outcome.ErrorText, c.Error) << c.Input.Value;
     }
+}
+
+// Absolute zero is 0 K = -273.15 C = -459.67 F = 0 R = -218.52 Reaumur (exact
+// by the scales' definitions): each converts, and the next Double below it
+// is refused in the words of a library's range check.  Negative pressures
+// and temperature-like quantities without an absolute zero convert.
+TEST(PropertyPanel, NoTemperatureBelowAbsoluteZero)
+{
+    const std::string C = "\xB0" "C", F = "\xB0" "F", R = "\xB0" "R", Re = "\xB0" "Reaumur";
+    const struct {
+        std::string Unit;
+        double Zero;
+        const char* Limit;
+    } scales[] = {{C, -273.15, "-273.150"}, {F, -459.67, "-459.670"}, {"K", 0, "0.000"}, {R, 0, "0.000"},
+                  {Re, -218.52, "-218.520"}};
+    auto convert = [](double Value, const std::string& From, const std::string& To) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", Value);
+        return Calculate(Libraries(), Units(), Conversion("Temperature", text, From.c_str(), To.c_str()));
+    };
+    for (const auto& s : scales) {
+        SCOPED_TRACE(s.Unit);
+        const auto zero = convert(s.Zero, s.Unit, "K");
+        EXPECT_EQ(zero.ResultText, "0");
+        EXPECT_EQ(zero.ErrorText, "");
+        const std::string refusal = "Temperature lower than absolute zero, " + std::string(s.Limit) + " " + s.Unit +
+                                    ".";
+        for (double below : {std::nextafter(s.Zero, -1e300), s.Zero - 1, -1e300}) {
+            for (const std::string& to : {C, F, std::string("K"), R, Re}) {
+                const auto outcome = convert(below, s.Unit, to);
+                EXPECT_EQ(outcome.ResultText, "") << below << " to " << to;
+                EXPECT_EQ(outcome.ErrorText, refusal) << below << " to " << to;
+            }
+        }
+    }
+    // Below 0 by less than the base unit tells from 0 (about 6E-14 K).
+    for (const std::string& unit : {std::string("K"), R})
+        EXPECT_EQ(convert(-1e-300, unit, C).ErrorText, "Temperature lower than absolute zero, 0.000 " + unit + ".");
+    const struct {
+        TPanelInput Input;
+        double Result;
+    } kept[] = {
+        {Conversion("Temperature", "-300", "\xB0" "F", "K"), 159.67 / 1.8},  // (-300 + 459.67) / 1.8
+        {Conversion("Absolute Pressure", "-2", "bar(a)", "kPa(a)"), -200},
+        {Conversion("Gauge Pressure", "-2", "bar(g)", "kPa(g)"), -200},
+        {Conversion("Joule Thomson Coefficient", "-1", "K/bar", "K/bar"), -1},
+    };
+    for (const auto& k : kept) {
+        const auto outcome = Calculate(Libraries(), Units(), k.Input);
+        ASSERT_FALSE(outcome.ResultText.empty()) << k.Input.Value << " " << k.Input.UnitFrom;
+        EXPECT_NEAR(std::stod(outcome.ResultText), k.Result, std::fabs(k.Result) * 1e-14) << k.Input.UnitFrom;
+        EXPECT_EQ(outcome.ErrorText, "") << k.Input.Value << " " << k.Input.UnitFrom;
+    }
+    // "-300 C gives -26.85 K" no more.
+    EXPECT_EQ(Calculate(Libraries(), Units(), Conversion("Temperature", "-300", C.c_str(), "K")).ErrorText,
+              "Temperature lower than absolute zero, -273.150 \xB0" "C.");
+}
+
+// A property result beyond the Double range in the chosen unit is refused by
+// its cause.  The table's units keep every finite result of the libraries
+// within range, so a table with two units of enthalpy added makes one:
+// water at 30 bar(a) and 26.85 C has 115.33 kJ/kg, 1.15E308 of the first and
+// 1.15E309 of the second.
+TEST(PropertyPanel, ResultBeyondTheDoubleRangeIsNamed)
+{
+    auto input = WaterHPT("30", "bar(a)", "26.85");
+    kx::TPropertyList units;
+    units.AddUnit("kJ/kg*1E306", 4, 0, 1e306);
+    units.AddUnit("kJ/kg*1E307", 4, 0, 1e307);
+    input.ResultUnit = "kJ/kg*1E306";
+    EXPECT_EQ(Calculate(Libraries(), units, input).ResultText, "1.1533E0308");
+    input.ResultUnit = "kJ/kg*1E307";
+    const auto outcome = Calculate(Libraries(), units, input);
+    EXPECT_EQ(outcome.ResultText, "");
+    EXPECT_EQ(outcome.ErrorText, "Result beyond the range of a double in kJ/kg*1E307.");
 }
 
 // 1 kW is 3412.14163 BTU/h with the International Table BTU (1055.05585262 J);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <clocale>
@@ -142,6 +143,13 @@ void Window::ClickAt(QWidget* Target, QPoint At, Qt::MouseButton Button)
 {
     PressAt(Target, At, Button);
     ReleaseAt(Target, At, Button);
+}
+
+void Window::HideHint()
+{
+    QToolTip::hideText();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowType() == Qt::ToolTip) widget->hide();
 }
 
 QString Window::Error()

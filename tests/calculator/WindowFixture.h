@@ -70,6 +70,9 @@ protected:
     void PressAt(QWidget* Target, QPoint At, Qt::MouseButton Button);
     void ReleaseAt(QWidget* Target, QPoint At, Qt::MouseButton Button);
     void ClickAt(QWidget* Target, QPoint At, Qt::MouseButton Button = Qt::LeftButton);
+    // Takes a refusal's hint away at once (QToolTip::hideText lets it fade
+    // out for a while), so that the next check sees only a hint shown anew.
+    static void HideHint();
     // The error label's text while it shows; empty while hidden.
     QString Error();
     // Every list and box the panel shows, with its text, and the error.

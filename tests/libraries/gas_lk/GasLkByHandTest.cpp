@@ -106,22 +106,55 @@ TEST(GasLkByHand, HeavyAlkanesHaveEnthalpyAndEntropy)
     }
 }
 
-TEST(GasLkByHand, HeavyAlkaneStatesWithoutPositiveZFail)
+// States where the two fluids' own starts put one on its liquid and one on
+// its gas root, and the interpolation, with omega above the reference
+// fluid's, runs to a Z that is not positive: the mixture's own vapour
+// pressure (Lee and Kesler's ln Pr,sat = f0 + omega f1) lies below the
+// pressure, and with both fluids on their liquid roots the method gives a
+// liquid.  n-Nonane at 1 bar(a) and 20 degC has both fluids liquid by their
+// own estimates already (Z = 0.0073).
+TEST(GasLkByHand, HeavyAndPolarLiquidsTakeBothFluidsLiquid)
 {
-    // The reference state itself is no state of n-decane by the method.
-    ASSERT_LT(lk::Evaluate({{lk::C10H22, 100}}, 0.01, 0.006112).Z, 0);
-    const TComposition decane = lk::Composition({{lk::C10H22, 100}});
-    struct Case { TPTExport f; const char* message; };
-    const Case cases[] = {{KX_GAS_LK_ZPT_, "KX_GAS_LK_ZPT; Unknown Error."},
-                          {KX_GAS_LK_HPT_, "KX_GAS_LK_HPT; Unknown Error."},
-                          {KX_GAS_LK_SPT_, "KX_GAS_LK_SPT; Unknown Error."},
-                          {KX_GAS_LK_CpPT_, "KX_GAS_LK_CpPT; Unknown Error."}};
+    const lk::TComponentData CH4 = lk::CH4;
+    struct Case { lk::TMixture mix; double P, t; bool mixedBranches; };
+    const Case cases[] = {{{{lk::CH3OH, 100}}, 1, 20, true},
+                          {{{lk::C2H5OH, 100}}, 1, 20, true},
+                          {{{CH4, 5}, {lk::C12H26, 85}, {lk::C2H5OH, 10}}, 0.01, 20, true},
+                          {{{lk::C10H22, 100}}, 0.006112, 0.01, true},  // the reference state
+                          {{{lk::C9H20, 100}}, 1, 20, false}};
     for (const auto& c : cases) {
-        const TAnswer a = Call(c.f, 0.006112, 0.01, decane);
-        EXPECT_EQ(a.Code, 1) << c.message;
-        EXPECT_EQ(a.Message, c.message);
-        EXPECT_EQ(a.Value, 0);
+        const lk::TPseudoCritical m = lk::ByDoubleSum(c.mix);
+        const std::string where = std::to_string(c.mix.front().first.Index) + " at " + std::to_string(c.P) + " bar";
+        EXPECT_EQ(lk::MixtureDepartures(m, c.t, c.P).Z <= 0, c.mixedBranches) << where;
+        const lk::TDepartures liquid = lk::LiquidDepartures(m, c.t, c.P);
+        const TComposition comp = lk::Composition(c.mix);
+        const TAnswer z = Call(KX_GAS_LK_ZPT_, c.P, c.t, comp);
+        ASSERT_EQ(z.Code, 0) << where << z.Message;
+        EXPECT_GT(liquid.Z, 0) << where;
+        EXPECT_LT(liquid.Z, 0.01) << where;
+        EXPECT_NEAR(z.Value, liquid.Z, 1e-9 * liquid.Z) << where;
+        if (!c.mixedBranches) {
+            EXPECT_NEAR(z.Value, 0.0073, 0.00005) << where;
+        }
     }
+}
+
+// h and s of n-decane's reference state, a liquid by the method: the
+// ideal-gas parts are 0 there, and the departures count from the constant
+// of the composition, the interpolation of the fluids' own roots.
+TEST(GasLkByHand, HeavyAlkaneReferenceStateIsALiquid)
+{
+    const lk::TMixture mix = {{lk::C10H22, 100}};
+    const lk::TPseudoCritical m = lk::ByDoubleSum(mix);
+    const lk::TDepartures liquid = lk::LiquidDepartures(m, 0.01, 0.006112);
+    const lk::TDepartures constant = lk::MixtureDepartures(m, 0.01, 0.006112);
+    const double R = 8.31451 / m.M;
+    const TComposition decane = lk::Composition(mix);
+    const TAnswer h = Call(KX_GAS_LK_HPT_, 0.006112, 0.01, decane);
+    const TAnswer s = Call(KX_GAS_LK_SPT_, 0.006112, 0.01, decane);
+    ASSERT_EQ(h.Code + s.Code, 0) << h.Message << s.Message;
+    ExpectClose(h.Value, -R * m.Tc * (liquid.dH - constant.dH), 1e-9, "h");
+    ExpectClose(s.Value, -R * (liquid.dS - constant.dS), 1e-9, "s");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,8 @@ TEST(GasLkProperties, MethaneCaloricAndTransportValues)
 }
 
 // Heavy liquid-like mixtures far outside the method: where the interpolation
-// between the two fluids gives a compressibility or heat capacity that no
-// state has, the functions fail; every value they return is positive.
+// between the two fluids gives a heat capacity that no state has, the
+// functions refuse and say so; every value they return is positive.
 TEST(GasLkProperties, NoNonPositiveValues)
 {
     enum : int { C12H26 = 19, CH3SH = 27, C2H5OH = 40 };
@@ -119,14 +120,14 @@ TEST(GasLkProperties, NoNonPositiveValues)
     const TComposition dodecane = Gas({{CH4, 5}, {C12H26, 85}, {C2H5OH, 10}});
     // A liquid-like state at Tr 0.38, where the interpolated cv is negative.
     const TComposition thiol = Gas({{CH4, 70}, {CH3SH, 30}});
-    const Case cases[] = {{KX_GAS_LK_ZPT_, dodecane, 0.01, 20, "KX_GAS_LK_ZPT; Unknown Error."},
-                          {KX_GAS_LK_CvPT_, thiol, 1, -170, "KX_GAS_LK_CvPT; Unknown Error."},
-                          {KX_GAS_LK_KPT_, thiol, 1, -170, "KX_GAS_LK_KPT; Unknown Error."}};
+    const char* noCv = "No state of the Lee-Kesler equation here: the isochoric heat capacity is not positive.";
+    const Case cases[] = {{KX_GAS_LK_CvPT_, thiol, 1, -170, "KX_GAS_LK_CvPT; "},
+                          {KX_GAS_LK_KPT_, thiol, 1, -170, "KX_GAS_LK_KPT; "}};
     for (const auto& c : cases) {
         const TAnswer a = Call(c.f, c.P, c.t, c.comp);
         EXPECT_EQ(a.Value, 0);
         EXPECT_EQ(a.Code, 1) << c.message;
-        EXPECT_EQ(a.Message, c.message);
+        EXPECT_EQ(a.Message, std::string(c.message) + noCv);
     }
     for (const TComposition& comp : {dodecane, thiol, Gas({{CH4, 50}, {C12H26, 50}}), NaturalGas()})
         for (double P = 0.01; P < 900; P *= 4)
@@ -309,10 +310,19 @@ TEST(GasLkInverse, Failures)
         EXPECT_EQ(a.Message.rfind(c.head, 0), 0u) << a.Message;
         EXPECT_EQ(a.Value, 0);
     }
-    // The enthalpy limit is h 0.1 K inside the range (-175 degC for methane).
-    const double hLow = Call(KX_GAS_LK_HPT_, 10, -174.9, ch4).Value;
+    // The enthalpy limit is h at the low end of the range (-175 degC for
+    // methane), where HPT still answers.
+    const double hLow = Call(KX_GAS_LK_HPT_, 10, -175, ch4).Value;
+    const double hInside = Call(KX_GAS_LK_HPT_, 10, -174.95, ch4).Value;
+    EXPECT_NEAR(Call(KX_GAS_LK_TPH_, 10, hInside, ch4).Value, -174.95, 1e-4);
     EXPECT_EQ(Call(KX_GAS_LK_TPH_, 10, hLow + 1e-3, ch4).Code, 0);
-    EXPECT_EQ(Call(KX_GAS_LK_TPH_, 10, hLow - 1e-3, ch4).Code, 8);
+    const TAnswer below = Call(KX_GAS_LK_TPH_, 10, hLow - 1e-3, ch4);
+    char hLowText[32];
+    std::snprintf(hLowText, sizeof hLowText, "%.3f", hLow);
+    EXPECT_EQ(below.Code, 8);
+    const std::string head = std::string("KX_GAS_LK_TPH; Enthalpy lower than minimum value of ") + hLowText;
+    EXPECT_EQ(below.Message.rfind(head, 0), 0u)
+        << below.Message;
     EXPECT_EQ(Call(KX_GAS_LK_TPH_, 0, 0, ch4).Message,
               "KX_GAS_LK_TPH; Pressure lower than or equal to minimum value of 0.000 bar(a).");
 

@@ -1,6 +1,8 @@
 // The Lee-Kesler model against the component table, published behaviour of
 // real gases, and its own thermodynamic consistency.
 #include "GasLkTestSupport.h"
+#include "KX_GAS_LK_BranchVolume.h"
+#include "LeeKeslerByHand.h"
 
 #include "MathUtils.h"
 
@@ -252,6 +254,52 @@ TEST_F(LeeKeslerConsistency, MixtureProperties)
             const double kappa = -(cp / cv) * v(t, P) / P / dvdP;
             EXPECT_NEAR(LK_IsentropicExponent(m, t, P), kappa, 2e-4 * kappa) << s.Tr << " " << s.Pr;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using kx::gas_lk::TBranch;
+namespace lk = kx::test::lk;
+
+// Each branch's root solves the equation of state to rounding and agrees
+// with the crossing found by the independent march of LeeKeslerByHand.h;
+// past its spinodal a branch has no root.
+TEST(LeeKeslerModel, BranchVolumesFollowTheirBranch)
+{
+    for (const TLKFluid* F : {&SimpleFluid, &ReferenceFluid})
+        for (const auto& [Tr, Pr] : {std::pair{0.3, 1e-9}, {0.3, 1e-3}, {0.5, 0.01}, {0.7, 0.05}, {0.9, 0.5}}) {
+            for (const TBranch b : {TBranch::Liquid, TBranch::Gas}) {
+                double Vr = 0;
+                if (b == TBranch::Gas && Pr > 0.4) continue;
+                ASSERT_TRUE(LK_BranchVolume(*F, Tr, Pr, b, Vr)) << Tr << " " << Pr;
+                const double byHand = lk::ReducedVolumeOnBranch(*F, Tr, Pr, b == TBranch::Liquid);
+                EXPECT_NEAR(Vr, byHand, 1e-12 * byHand) << Tr << " " << Pr;
+                // The liquid's isotherm is steep: its pressure to some ulps of its terms.
+                EXPECT_NEAR(lk::ReducedPressure(*F, Tr, Vr), Pr, 1e-9 * Pr + 1e-12) << Tr << " " << Pr;
+            }
+        }
+    // Far above the vapour pressure the gas branch turns back before it
+    // reaches the pressure, and far below it at Tr 0.95 the liquid does.
+    double Vr = 0;
+    EXPECT_FALSE(LK_BranchVolume(SimpleFluid, 0.5, 0.5, TBranch::Gas, Vr));
+    EXPECT_FALSE(LK_BranchVolume(ReferenceFluid, 0.7, 2.0, TBranch::Gas, Vr));
+    EXPECT_FALSE(LK_BranchVolume(SimpleFluid, 0.95, 0.01, TBranch::Liquid, Vr));
+}
+
+// A compressed liquid (no gas root) whose fluids interpolate to no positive
+// Z, with an acentric factor far beyond any component's, is refused by name.
+TEST(LeeKeslerModel, NoStateIsRefusedByName)
+{
+    TLKMixture m = LK_Mixture(Gas({{C10H22, 100}}));
+    m.omega = 8;
+    try {
+        LK_Departures(m, 0.45 * m.Tc - 273.15, 5 * m.Pc);
+        ADD_FAILURE() << "no refusal";
+    } catch (const kx::gas_lk::TNoStateFault& fault) {
+        EXPECT_STREQ(fault.what(), "the compressibility is not positive");
     }
 }
 

@@ -31,6 +31,8 @@ inline constexpr TComponentData C9H20{16, 128.258, 594.64, 2290, 0.4455};
 inline constexpr TComponentData C10H22{17, 142.285, 617.65, 2100, 0.4885};
 inline constexpr TComponentData C11H24{18, 156.311, 638.73, 1965, 0.5129};
 inline constexpr TComponentData C12H26{19, 170.337, 658.26, 1820, 0.5573};
+inline constexpr TComponentData CH3OH{39, 32.042, 513.15, 8094, 0.559};
+inline constexpr TComponentData C2H5OH{40, 46.069, 516.16, 6380, 0.635};
 inline constexpr TComponentData CO2{43, 44.01, 304.15, 7382, 0.231};
 inline constexpr TComponentData H2{45, 2.0159, 33.15, 1298, 0};
 inline constexpr TComponentData N2{46, 28.0135, 126.25, 3399, 0.045};
@@ -102,15 +104,11 @@ inline double ReducedPressure(const TLKFluid& F, double Tr, double Vr)
     return Z * Tr / Vr;
 }
 
-// The root the method takes: liquid-like above the estimated vapour pressure
-// ln Pr,sat = A - B/Tr - C ln Tr + D Tr^6 (Tr <= 1) and in the compressed
-// liquid, the gas otherwise.  The liquid root is the first crossing of
-// Pr(Vr) = Pr coming from small volumes, the gas root the first coming from
-// large ones; each is then bisected to the last bit.
-inline double ReducedVolume(const TLKFluid& F, double Tr, double Pr)
+// The liquid root of an isotherm is the first crossing of Pr(Vr) = Pr
+// coming from small volumes, the gas root the first coming from large ones;
+// each is then bisected to the last bit.
+inline double ReducedVolumeOnBranch(const TLKFluid& F, double Tr, double Pr, bool liquid)
 {
-    const double sat = Tr <= 1 ? std::exp(F.satA - F.satB / Tr - F.satC * std::log(Tr) + F.satD * std::pow(Tr, 6)) : 0;
-    const bool liquid = Pr >= 1 ? Tr < 1 : sat < Pr;
     const double step = liquid ? 1.01 : 1 / 1.01;
     double a = liquid ? 0.01 : 1e9;  // Pr(a) - Pr: positive for the liquid, negative for the gas
     double b = a * step;
@@ -125,15 +123,23 @@ inline double ReducedVolume(const TLKFluid& F, double Tr, double Pr)
     }
 }
 
+// The root the method takes: liquid-like above the estimated vapour pressure
+// ln Pr,sat = A - B/Tr - C ln Tr + D Tr^6 (Tr <= 1) and in the compressed
+// liquid, the gas otherwise.
+inline double ReducedVolume(const TLKFluid& F, double Tr, double Pr)
+{
+    const double sat = Tr <= 1 ? std::exp(F.satA - F.satB / Tr - F.satC * std::log(Tr) + F.satD * std::pow(Tr, 6)) : 0;
+    return ReducedVolumeOnBranch(F, Tr, Pr, Pr >= 1 ? Tr < 1 : sat < Pr);
+}
+
 // Z and the departures (H0 - H)/(R Tc) and (S0 - S)/R (without the pressure
 // term) of one fluid.
 struct TDepartures {
     double Z, dH, dS;
 };
 
-inline TDepartures FluidDepartures(const TLKFluid& F, double Tr, double Pr)
+inline TDepartures FluidDeparturesAt(const TLKFluid& F, double Tr, double Pr, double Vr)
 {
-    const double Vr = ReducedVolume(F, Tr, Pr);
     const double Z = Pr * Vr / Tr;
     const double E = F.c4 / (2 * std::pow(Tr, 3) * F.gamma)
                    * (F.beta + 1 - (F.beta + 1 + F.gamma / (Vr * Vr)) * std::exp(-F.gamma / (Vr * Vr)));
@@ -145,12 +151,30 @@ inline TDepartures FluidDepartures(const TLKFluid& F, double Tr, double Pr)
     return {Z, dH, dS};
 }
 
+inline TDepartures FluidDepartures(const TLKFluid& F, double Tr, double Pr)
+{
+    return FluidDeparturesAt(F, Tr, Pr, ReducedVolume(F, Tr, Pr));
+}
+
 // X = X_simple + omega/0.3978 (X_reference - X_simple) at t (degC) and P (bar).
 inline TDepartures MixtureDepartures(const TPseudoCritical& m, double t, double P)
 {
     const double Tr = (t + 273.15) / m.Tc, Pr = P / m.Pc;
     const TDepartures s = FluidDepartures(gas_lk::SimpleFluid, Tr, Pr);
     const TDepartures r = FluidDepartures(gas_lk::ReferenceFluid, Tr, Pr);
+    const double w = m.omega / 0.3978;
+    return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS)};
+}
+
+// The same with both fluids on their liquid roots.
+inline TDepartures LiquidDepartures(const TPseudoCritical& m, double t, double P)
+{
+    const double Tr = (t + 273.15) / m.Tc, Pr = P / m.Pc;
+    const auto liquid = [&](const TLKFluid& F) {
+        return FluidDeparturesAt(F, Tr, Pr, ReducedVolumeOnBranch(F, Tr, Pr, true));
+    };
+    const TDepartures s = liquid(gas_lk::SimpleFluid);
+    const TDepartures r = liquid(gas_lk::ReferenceFluid);
     const double w = m.omega / 0.3978;
     return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS)};
 }
