@@ -9,12 +9,13 @@ namespace kx {
 namespace {
 
 // The text of an amount that is no amount of a gas, null for one that is.
+// An infinite amount is named as such before any bound.
 const char* AmountFault(double x, double High) noexcept
 {
     if (x < 0.0) return " smaller than 0.";
+    if (std::isinf(x)) return " is infinite.";
     if (x > High) return " larger than 100.";
     if (std::isnan(x)) return " is not a number.";
-    if (std::isinf(x)) return " is infinite.";
     return nullptr;
 }
 
@@ -105,18 +106,22 @@ double ScaleTo100(std::span<double> Amounts)
     // Beyond them the amounts are first brought next to 1 by a power of
     // two, which changes no digit of any amount whose share a double holds,
     // and so scales every multiple of a gas to the same amounts.
-    double sum = detail::PassOver<false>(Amounts.data(), Amounts.size()).Sum;
-    if (!(sum >= 0x1p-900 && sum <= 0x1p1000)) [[unlikely]] {
-        const int exponent = std::ilogb(*std::max_element(Amounts.begin(), Amounts.end()));
-        for (double& x : Amounts) x = std::ldexp(x, -exponent);
-        sum = detail::PassOver<false>(Amounts.data(), Amounts.size()).Sum;
-    }
+    const double sum = BringNextTo1(Amounts, detail::PassOver<false>(Amounts.data(), Amounts.size()).Sum);
     double ordered = 0.0;
     for (double& x : Amounts) {
         x = x * 100.0 / sum;
         ordered += x;
     }
     return ordered;
+}
+
+double BringNextTo1(std::span<double> Amounts, double Sum)
+{
+    if (Sum >= 0x1p-900 && Sum <= 0x1p1000) [[likely]]
+        return Sum;
+    const int exponent = std::ilogb(*std::max_element(Amounts.begin(), Amounts.end()));
+    for (double& x : Amounts) x = std::ldexp(x, -exponent);
+    return detail::PassOver<false>(Amounts.data(), Amounts.size()).Sum;
 }
 
 }  // namespace kx

@@ -62,6 +62,14 @@ inline bool AddsUpTo100(double Sum) noexcept { return std::fabs(100.0 - Sum) < S
 // sum in index order.
 double ScaleTo100(std::span<double> Amounts);
 
+// Brings Amounts, which describe a gas and add up to Sum, next to 1 by a
+// power of two where Sum lies beyond [2^-900, 2^1000], so that products and
+// quotients of them with numbers of ordinary size (a share of 100, a molar
+// mass) neither overflow nor lose digits to underflow; a power of two
+// changes no digit of any amount whose share a double holds.  Returns the
+// amounts' sum in four lanes where they are scaled, else Sum.
+double BringNextTo1(std::span<double> Amounts, double Sum);
+
 // A share of a scaled gas carries the rounding of its scaling, a few units
 // in the last place: a limit on a share is exceeded only beyond this
 // relative allowance, so that a gas and every multiple of it, given in any

@@ -910,4 +910,20 @@ TNG_ISO1_Derivatives TNG_ISO1_Isotherm::Evaluate(double Rhor, TNG_ISO1_IdealPart
     return r;
 }
 
+TNG_ISO1_Derivatives TNG_ISO1_Isotherm::IdealGas(double P, TNG_ISO1_IdealPart IdealPart) const
+{
+    TNG_ISO1_Derivatives r{};
+    r.Z = r.DPDRho = r.DPDT = 1.0;
+    if (IdealPart == TNG_ISO1_IdealPart::None) return r;
+    const bool all = IdealPart == TNG_ISO1_IdealPart::All;
+    const TIdeal ideal = Ideal(all);
+    // rho / rho0 = P 100 tau / (R rho0): ln P holds its digits where the
+    // density, some 1e-308 kmol/m3 at 1e-306 bar, has lost them.
+    if (all)
+        r.Alpha = ideal.Phi + Ln(P) + Ln(100.0 * tau_ / (NG_ISO1_GasConstant * Rho0Ref)) + Ln(1.0 / tau_ / T0Ref);
+    r.TauAlphaT = ideal.TauPhiT;
+    r.Tau2AlphaTT = ideal.Tau2PhiTT;
+    return r;
+}
+
 }  // namespace kx::ng

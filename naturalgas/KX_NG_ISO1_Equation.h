@@ -121,6 +121,14 @@ public:
     // density functions.
     TNG_ISO1_Derivatives Evaluate(double Rhor, TNG_ISO1_IdealPart Ideal = TNG_ISO1_IdealPart::All) const;
 
+    // The groups of the ideal gas, the limit of Evaluate as the density
+    // goes to 0: residual parts 0, Z, DPDRho and DPDT 1.  Alpha (where
+    // Ideal is All) is taken at the ideal gas's density at P (bar), its
+    // logarithm as ln P plus a constant, which keeps every digit for every
+    // P above 0, also where that density lies below the smallest normal
+    // double.
+    TNG_ISO1_Derivatives IdealGas(double P, TNG_ISO1_IdealPart Ideal) const;
+
     // (DPDT - DPDRho) / rho in m3/kmol at Rhor, summed from the residual
     // terms alone.  Both groups are 1 + O(rho), so their difference loses
     // all its digits as the density goes to 0; this sum has no such 1 and

@@ -124,25 +124,33 @@ constexpr std::string_view NotStableText = "No stable state (cv or dP/dD not abo
 // 1e-13 and the difference stays.
 constexpr double JouleThomsonDirectBelow = 1.0;
 
-// The property at the solved state, or none where the state is not stable.
-// Where Slope is given (enthalpy and entropy), it receives the derivative of
-// the property with respect to the temperature at constant pressure, cp or
+// The parts of the ideal gas an evaluation for Property needs: Z, density
+// and volume need only the residual part for the stability test, and only
+// the entropy needs phi0 itself.
+constexpr TNG_ISO1_IdealPart IdealPartFor(TNG_ISO1_Property Property)
+{
+    return Property == TNG_ISO1_Property::S ? TNG_ISO1_IdealPart::All
+           : Property <= TNG_ISO1_Property::V ? TNG_ISO1_IdealPart::None
+                                              : TNG_ISO1_IdealPart::Derivatives;
+}
+
+// The property from the groups d evaluated for it (IdealPartFor) at the
+// reduced density Rhor, or none where the state is not stable.  Where Slope
+// is given (enthalpy and entropy), it receives the derivative of the
+// property with respect to the temperature at constant pressure, cp or
 // cp / T, from the same evaluation; it is left alone where that derivative
 // is not positive.
-std::optional<double> PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
-                                        const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P,
-                                        double* Slope = nullptr)
+[[gnu::always_inline]] inline std::optional<double> PropertyFromGroups(TNG_ISO1_Property Property,
+                                                                      const TNG_ISO1_Derivatives& d,
+                                                                      const TNG_ISO1_Isotherm& Isotherm,
+                                                                      const TNG_ISO1_Mixture& Mix, double Rhor,
+                                                                      double Tau, double P, double* Slope)
 {
     const double R = NG_ISO1_GasConstant;
     const double T = 1.0 / Tau;
     const double rho = Rhor / Mix.K3();
     const double M = Mix.MolarMass();
-    // Z, density and volume need only the residual part for the stability
-    // test below, and only the entropy needs phi0 itself.
-    const TNG_ISO1_IdealPart ideal = Property == TNG_ISO1_Property::S ? TNG_ISO1_IdealPart::All
-                                     : Property <= TNG_ISO1_Property::V ? TNG_ISO1_IdealPart::None
-                                                                        : TNG_ISO1_IdealPart::Derivatives;
-    const TNG_ISO1_Derivatives d = Isotherm.Evaluate(Rhor, ideal);
+    const TNG_ISO1_IdealPart ideal = IdealPartFor(Property);
     const double X = d.DPDRho, Y = d.DPDT, A2 = d.Tau2AlphaTT;
     // A gas state is mechanically and thermally stable: dP/drho > 0 and
     // cv > 0 (then cp > cv > 0 as well).  Where the equation gives neither,
@@ -184,6 +192,69 @@ std::optional<double> PropertyFromState(TNG_ISO1_Property Property, const TNG_IS
     }
 }
 
+// The property at the solved state, or none where the state is not stable.
+std::optional<double> PropertyFromState(TNG_ISO1_Property Property, const TNG_ISO1_Isotherm& Isotherm,
+                                        const TNG_ISO1_Mixture& Mix, double Rhor, double Tau, double P,
+                                        double* Slope = nullptr)
+{
+    return PropertyFromGroups(Property, Isotherm.Evaluate(Rhor, IdealPartFor(Property)), Isotherm, Mix, Rhor, Tau, P,
+                              Slope);
+}
+
+// Below this pressure (bar) a density of the gas may lie near the smallest
+// normal double; above it the ideal gas's molar density 100 P tau / R
+// exceeds 3e-292 kmol/m3 in the range of temperature, and its reduced
+// density, K^3 times that, 1e-293 (K^3 lies between 0.043, hydrogen, and
+// 0.60, n-decane).  A constant, so that ordinary pressures pay one
+// comparison.
+constexpr double TinyPressure = 1e-290;
+
+// Whether the molar and the reduced density of the ideal gas at P are
+// normal doubles.  Below the smallest normal double a density carries ever
+// fewer digits (none at the smallest subnormal, some 1e-322 bar): the
+// density solve and every property taken from its root would be as short
+// of them.
+bool DensitiesNormal(const TNG_ISO1_Mixture& Mix, double P, double Tau)
+{
+    const double rho = P * 100.0 * Tau / NG_ISO1_GasConstant;  // where the solve starts
+    return std::min(rho, Mix.K3() * rho) >= std::numeric_limits<double>::min();
+}
+
+// The refusal of f with Text and Code: its message and code set, 0.
+double Refuse(const TPTFunction& f, std::string_view Text, std::int32_t Code, std::string& Message,
+              std::int32_t& CodeOut)
+{
+    Message = NG_JoinMessage(f.Prefix, Text);
+    CodeOut = Code;
+    return 0.0;
+}
+
+// The property of the ideal gas at P, the limit of the equation at zero
+// density, where a density of the gas is no normal double: there B rho,
+// Z - 1 and every departure lie hundreds of decades below the rounding of
+// the properties, which are those of the ideal gas exactly.  A density or
+// volume that no normal double holds is refused as a pressure too low.
+[[gnu::cold]] double IdealGasProperty(const TPTFunction& f, TNG_ISO1_Property Property,
+                                      const TNG_ISO1_Isotherm& Isotherm, const TNG_ISO1_Mixture& Mix, double P,
+                                      double Tau, double* Slope, std::string& Message, std::int32_t& Code)
+{
+    // kg/m3 per bar(a): rho = P M / (R T), with P itself exact however small.
+    const double densityPerBar = 100.0 * Tau * Mix.MolarMass() / NG_ISO1_GasConstant;
+    switch (Property) {
+    case TNG_ISO1_Property::Z: return 1.0;
+    case TNG_ISO1_Property::D:
+        if (const double rho = P * densityPerBar; rho >= std::numeric_limits<double>::min()) return rho;
+        return Refuse(f, "Density not representable: pressure too low.", ecPressureLow, Message, Code);
+    case TNG_ISO1_Property::V:
+        if (const double v = 1.0 / densityPerBar / P; std::isfinite(v)) return v;
+        return Refuse(f, "Specific volume not representable: pressure too low.", ecPressureLow, Message, Code);
+    default: break;
+    }
+    const std::optional<double> value =
+        PropertyFromGroups(Property, Isotherm.IdealGas(P, IdealPartFor(Property)), Isotherm, Mix, 0.0, Tau, P, Slope);
+    return value ? *value : Refuse(f, NotStableText, ecUnknown, Message, Code);
+}
+
 // TPH and TPS: Newton steps inside a regula-falsi bracket on
 // [-23.15, 76.85] °C for the temperature at which Property(P, T) equals
 // Target.
@@ -210,25 +281,16 @@ double PropertyOfGas(TNG_ISO1_Property Property, const TNG_ISO1_Mixture* Mix, do
         if (Mix == nullptr) RaiseArithmeticFault("no gas in the composition");
         const double tau = 1.0 / (T + T0);
         const TNG_ISO1_Isotherm isotherm(*Mix, tau);
+        if (P < TinyPressure && !DensitiesNormal(*Mix, P, tau)) [[unlikely]]
+            return IdealGasProperty(f, Property, isotherm, *Mix, P, tau, Slope, msg, code);
         const double rhor = isotherm.SolveDensity(P, msg, code);
         if (!msg.empty()) {
             msg = NG_JoinMessage(f.Prefix, msg);
             return 0.0;
         }
-        if (Property == TNG_ISO1_Property::V && std::isinf(1.0 / (rhor / Mix->K3() * Mix->MolarMass()))) {
-            // A density below the reciprocal of the largest double (some
-            // 1e-309 bar) has a volume that no double holds.
-            msg = NG_JoinMessage(f.Prefix, "Specific volume not representable: pressure too low.");
-            code = ecPressureLow;
-            return 0.0;
-        }
+        // The density is a normal double here, and so is the volume.
         const std::optional<double> value = PropertyFromState(Property, isotherm, *Mix, rhor, tau, P, Slope);
-        if (!value) {
-            msg = NG_JoinMessage(f.Prefix, NotStableText);
-            code = ecUnknown;
-            return 0.0;
-        }
-        return *value;
+        return value ? *value : Refuse(f, NotStableText, ecUnknown, msg, code);
     });
 }
 

@@ -44,7 +44,6 @@ constexpr std::array<TCriticalData, NG_ISO1L_CompCount> CriticalData = {{
 }};
 
 constexpr double Atmosphere = 0.101325;  // MPa
-constexpr std::int32_t ecDensityNotPositive = 70;
 constexpr std::int32_t InternalMaxLen = 255;
 
 // The viscosity scale M^0.5 Tc^(-1/6) Pc^(2/3), Pc in atmospheres, in mPa s.
@@ -91,7 +90,9 @@ double NG_DynamicViscosity(const TKX_NG_ISO1L_Comp& Comp21, double T, double Rho
 namespace {
 
 // The dynamic viscosity as DVPT answers it, and the density it is
-// evaluated at, which is DPT's.
+// evaluated at, which is DPT's; 0 where DPT refuses a density below the
+// smallest normal double (code 4, some 1e-308 bar), at which the density
+// terms add nothing to the viscosity of the dilute gas.
 double ViscosityAndDensity(double P, double T, const TKX_NG_ISO1_Comp& Comp, double& Rho, std::string& Message,
                            std::int32_t& Code)
 {
@@ -106,7 +107,10 @@ double ViscosityAndDensity(double P, double T, const TKX_NG_ISO1_Comp& Comp, dou
             RangeFails(kx::TLimit::Above, lib, "DVPT", P, 100.0, "Pressure", "bar(a)", ecPressureHigh, msg, code))
             return 0.0;
         Rho = NG_ISO1_PropertyPT(TNG_ISO1_Property::D, P, T, comp21, msg, code);
-        if (!msg.empty()) {
+        if (code == ecPressureLow) {  // the pressure is above 0: the density's refusal
+            msg.clear();
+            code = 0;
+        } else if (!msg.empty()) {
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_DVPT");
             return 0.0;
         }
@@ -132,13 +136,9 @@ double NG_ISO1_KVPT(double P, double T, const TKX_NG_ISO1_Comp& Comp, std::strin
             RewriteErrorMessage(msg, InternalMaxLen, "KX_NG_ISO1_KVPT");
             return 0.0;
         }
-        if (!(rho > 0.0)) {
-            msg = "KX_NG_ISO1_KVPT; Density not >0.";
-            code = ecDensityNotPositive;
-            return 0.0;
-        }
-        if (std::isinf(eta / rho)) {
-            msg = "KX_NG_ISO1_KVPT; Kinematic viscosity not representable: pressure too low.";
+        // A normal density keeps eta / rho below 1e304: no other refusal.
+        if (rho == 0.0) {
+            msg = "KX_NG_ISO1_KVPT; Density not representable: pressure too low.";
             code = ecPressureLow;
             return 0.0;
         }

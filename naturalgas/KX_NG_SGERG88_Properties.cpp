@@ -197,6 +197,14 @@ bool SubstituteZ(double P, double RT, double B, double C, double& Z)
 // that of the gas root of the same equation.
 bool SolveZ(double P, double TK, double B, double C, double& Z)
 {
+    // B/V and C/V^2 lie below 1e-100 here, far below the rounding of 1:
+    // Z is 1, where the substitution's volume RT/P would overflow (below
+    // some 1e-307 bar).
+    constexpr double IdealGasBelow = 1e-100;  // bar(a)
+    if (P < IdealGasBelow) [[unlikely]] {
+        Z = 1.0;
+        return true;
+    }
     const double RT = GasConstant * TK;
     return SubstituteZ(P, RT, B, C, Z) || GasRootZ(P, RT, B, C, Z);
 }

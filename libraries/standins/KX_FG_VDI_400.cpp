@@ -38,6 +38,8 @@ std::string Convert(std::array<double, KX_FG_VDI_COMP_COUNT>& Comp, std::string_
     Code = kx::CompositionFault(Comp, kx::FG_VDI_Comp_Names, true, fault, sum);
     if (Code != 0) return fault;
     std::array<double, KX_FG_VDI_COMP_COUNT> moles = Comp;
+    // Tiny amounts would lose their digits, or vanish, divided by a molar mass.
+    kx::BringNextTo1(moles, sum);
     if (type == "MASS%")
         for (std::size_t i = 0; i < moles.size(); ++i) moles[i] /= kx::fg::ComponentMolarMass[i];
     double total = 0.0;

@@ -3,8 +3,17 @@
 // twins, unit conversion of the reference temperature, and messages.
 #include "AddInFixture.h"
 #include "GasFamilyTestSupport.h"
+#include "HostileInputs.h"
 #include "KX_FG_PTC_400.h"
 #include "KX_FG_VDI_400.h"
+#include "KX_Utils.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
 
 namespace kx::test {
 namespace {
@@ -76,6 +85,64 @@ TEST_F(FgPtcFamily, CompositionIsConvertedByFractionType)
         {R"~(KX_FG_PTC_MM({"N2","O2"}, {158,42}, "mol%", ""))~", Text("KX_FG_PTC_MM; Fraction N2 larger than 100.")},
     };
     for (const FormulaCase& c : cases) ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+}
+
+// Amounts by mass of any size, down to the smallest subnormal, are the gas
+// they describe: the conversion turns them into moles by the molar masses
+// without losing them to underflow (a lone 5e-324 of N2 was "not a
+// number", 1e-320 each of H2O and CO2 25.5833 instead of 25.5654).  Molar
+// masses from IUPAC atomic weights: N2 28.0134, H2O 18.0153, CO2 44.0095.
+TEST_F(FgPtcFamily, AmountsByMassOfAnySizeAreTheGasTheyDescribe)
+{
+    const double half = 2 / (1 / 18.0153 + 1 / 44.0095);          // 50 mass% each
+    const double quarter = 1 / (0.75 / 18.0153 + 0.25 / 44.0095);  // 75 mass% H2O
+    const double halfBySheet = host.Evaluate(R"~(KX_FG_PTC_MM({"H2O";"CO2"}, {50;50}, "mass%", ""))~").number;
+    ASSERT_NEAR(halfBySheet, half, 1e-3);
+    const std::vector<FormulaCase> cases = {
+        {R"~(KX_FG_PTC_MM({"N2"}, {5e-324}, "mass%", ""))~", Number(28.0134, 1e-3)},
+        {R"~(KX_FG_PTC_MM({"N2"}, {1e-300}, "mass%", ""))~", Number(28.0134, 1e-3)},
+        // The same gas as {50;50} to the rounding of its conversion.
+        {R"~(KX_FG_PTC_MM({"H2O";"CO2"}, {1e-320;1e-320}, "mass%", ""))~", Number(halfBySheet, 1e-13 * half)},
+        {R"~(KX_FG_PTC_MM({"H2O";"CO2"}, {5e-324;5e-324}, "mass%", ""))~", Number(halfBySheet, 1e-13 * half)},
+        {R"~(KX_FG_PTC_MM({"H2O";"CO2"}, {1e-290;1e-290}, "mass%", ""))~", Number(halfBySheet, 1e-13 * half)},
+        // 3 to 1 exactly in multiples of the smallest subnormal.
+        {R"~(KX_FG_PTC_MM({"H2O";"CO2"}, {1.5e-323;5e-324}, "mass%", ""))~", Number(quarter, 1e-3)},
+        {R"~(KX_FG_PTC_MM({"H2O";"CO2"}, {1e-320;1e-320}, "vol%", ""))~", Number((18.0153 + 44.0095) / 2, 1e-3)},
+    };
+    for (const FormulaCase& c : cases) ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+}
+
+// The conversion itself, called as the add-in calls it: a gas given in
+// amounts scaled by a power of two down to the subnormals converts to the
+// mole per cent of the same gas in ordinary amounts; an infinite amount is
+// named as such (it was "larger than 100.").
+TEST(FgVdiConversion, TinyAmountsConvertAsTheGasInOrdinaryAmounts)
+{
+    const auto call = [](std::array<double, 8>& Comp, const char* Type) {
+        KX_ShortString type{}, prefix{}, msg = DirtyBuffer();
+        CopyToShortString(&type, Type, 255);
+        std::int32_t code = -1;
+        KX_FG_VDI_Convert_Comp_(Comp.data(), &type, &prefix, &msg, 255, &code);
+        return std::make_pair(code, Text(msg));
+    };
+    const auto convert = [&](std::array<double, 8> Comp, const char* Type) {
+        const auto [code, msg] = call(Comp, Type);
+        EXPECT_EQ(code, 0) << msg;
+        return Comp;
+    };
+    std::array<double, 8> infinite = {1e-320, 0, 0, 0, 0, std::numeric_limits<double>::infinity(), 0, 0};
+    EXPECT_EQ(call(infinite, "mass%"), std::make_pair(std::int32_t{18}, std::string("Fraction CO2 is infinite.")));
+    const std::array<double, 8> flue = {72, 4, 1, 0, 10, 13, 0, 0};
+    for (const char* type : {"mass%", "mol%", "vol%"}) {
+        const std::array<double, 8> ordinary = convert(flue, type);
+        for (const int exponent : {-900, -1000, -1040, -1060}) {
+            SCOPED_TRACE(std::string(type) + " at 2^" + std::to_string(exponent));
+            std::array<double, 8> tiny = flue;
+            for (double& x : tiny) x = std::ldexp(x, exponent);  // exact: 72 to 1 need at most 7 bits
+            const std::array<double, 8> converted = convert(tiny, type);
+            for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(converted[i], ordinary[i], 1e-13 * 100);
+        }
+    }
 }
 
 TEST(FgVdiStandIn, PropertyFunctionsSayTheLibraryIsNotPartOfThisSystem)

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -357,6 +358,54 @@ TEST(GasComposition, InfiniteAmountsAreRefusedNamingTheComponent)
     }
 }
 
+// The composition conversions test each amount as the functions read it,
+// and above 100 besides: an infinite amount is named as infinite (it was
+// "larger than 100."), the caller's amounts left as they are.
+TEST(GasComposition, ConversionsNameAnInfiniteAmount)
+{
+    using TConvert = void (*)(double*, const KX_ShortString*, const KX_ShortString*, KX_ShortString*, std::int32_t,
+                              std::int32_t*);
+    struct TLibrary {
+        TConvert Convert;
+        std::size_t Count, Methane, Ethane;
+    };
+    const TLibrary libraries[] = {{KX_NG_ISO1_Convert_Comp_, 58, KX_NG_ISO1_CH4, KX_NG_ISO1_C2H6},
+                                  {KX_GAS_LK_Convert_Comp_, 56, KX_GAS_LK_CH4, KX_GAS_LK_C2H6}};
+    const double inf = std::numeric_limits<double>::infinity();
+    struct TCase {
+        double Methane, Ethane;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        {inf, 0, "Fraction CH4 is infinite."},
+        {inf, 50, "Fraction CH4 is infinite."},
+        {50, inf, "Fraction C2H6 is infinite."},
+        {150, inf, "Fraction CH4 larger than 100."},
+        {-inf, 50, "Fraction CH4 smaller than 0."},
+        {std::nan(""), 50, "Fraction CH4 is not a number."},
+    };
+    for (const TLibrary& lib : libraries) {
+        for (const char* type : {"mol%", "mass%", "vol%"}) {
+            for (const TCase& c : cases) {
+                SCOPED_TRACE(std::string(type) + ": " + c.Text + " of " + std::to_string(lib.Count));
+                std::vector<double> comp(lib.Count, 0.0);
+                comp[lib.Methane] = c.Methane;
+                comp[lib.Ethane] = c.Ethane;
+                const std::vector<double> given = comp;
+                KX_ShortString t{}, prefix{}, m = DirtyBuffer();
+                CopyToShortString(&t, type, 255);
+                CopyToShortString(&prefix, "Conversion; ", 255);
+                std::int32_t code = -1;
+                lib.Convert(comp.data(), &t, &prefix, &m, 255, &code);
+                EXPECT_EQ(code, 18);
+                EXPECT_EQ(Text(m), "Conversion; " + c.Text);
+                for (std::size_t i = 0; i < lib.Count; ++i)
+                    EXPECT_TRUE(std::memcmp(&comp[i], &given[i], sizeof(double)) == 0) << i;
+            }
+        }
+    }
+}
+
 // KX_NG_ISO1_Check_ on a gas and on multiples of it: the limits are met
 // alike whatever the amounts (the scaled amounts carry rounding; at a limit
 // they read "C3H8>3.5" or "CH4>100" for some multiples).
@@ -414,9 +463,10 @@ TEST(GasComposition, CheckReportsEveryMultipleOfAGasAlike)
     }
 }
 
-// A volume or kinematic viscosity beyond the largest double, at a pressure
-// of some 1e-309 bar, is refused as such with the code of a pressure below
-// the range; the density there is answered (VPT said "Unknown Error.").
+// A volume beyond the largest double, at a pressure of some 1e-309 bar, or
+// a density below the smallest normal one, which the kinematic viscosity
+// divides by, is refused as such with the code of a pressure below the
+// range (VPT said "Unknown Error.").
 TEST(GasComposition, NaturalGasVolumeBeyondTheLargestDoubleIsRefused)
 {
     struct TCase {
@@ -428,8 +478,9 @@ TEST(GasComposition, NaturalGasVolumeBeyondTheLargestDoubleIsRefused)
     const std::vector<TCase> cases = {
         {KX_NG_ISO1_VPT_, 1e-309, 4, "KX_NG_ISO1_VPT; Specific volume not representable: pressure too low."},
         {KX_NG_ISO1_VPT_, 1e-320, 4, "KX_NG_ISO1_VPT; Specific volume not representable: pressure too low."},
-        {KX_NG_ISO1_KVPT_, 1e-316, 4, "KX_NG_ISO1_KVPT; Kinematic viscosity not representable: pressure too low."},
-        {KX_NG_ISO1_DPT_, 1e-309, 0, ""},
+        {KX_NG_ISO1_KVPT_, 1e-316, 4, "KX_NG_ISO1_KVPT; Density not representable: pressure too low."},
+        {KX_NG_ISO1_DPT_, 1e-309, 4, "KX_NG_ISO1_DPT; Density not representable: pressure too low."},
+        {KX_NG_ISO1_DPT_, 1e-306, 0, ""},
         {KX_NG_ISO1_VPT_, 1e-300, 0, ""},
         {KX_NG_ISO1_KVPT_, 1e-300, 0, ""},
     };
