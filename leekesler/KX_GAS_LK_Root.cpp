@@ -328,7 +328,8 @@ TLKDepartures DeparturesAtVolume(const TLKFluid& F, double Tr, double Pr, double
     const double dPdV = -Tr * i2 * (1 + 2 * iso.B * i1 + 3 * iso.C * i2 + 6 * iso.D * i5
                                     + iso.E3 * i2 * (3 * F.beta + (5 - 2 * (F.beta + g)) * g) * eg);
     d.dCp = d.dCv + 1 + Tr * dPdT * Divide(dPdT, dPdV);
-    // Not checked: only the exponent's fallback uses it, and tests it there.
+    // Left unchecked, so that no other property fails for it: only the
+    // exponent's fallback takes it, and refuses it where it is not positive.
     d.ZBetaP = -Pr / dPdV * Pr * iT;
     d.dH = Checked(d.dH);
     d.dS = Checked(d.dS);
@@ -484,9 +485,11 @@ constexpr const char* NoPositiveCv = "the isochoric heat capacity is not positiv
 constexpr const char* NoPositiveBeta = "the isothermal compressibility is not positive";
 
 // Heat capacities and the isothermal compressibility of a state are
-// positive.  Cold liquid-like mixtures of heavy components, far outside the
-// method, can interpolate the two fluids' departures to values that are
-// not: those are no values of a state.
+// positive.  Cold liquids, far outside the method, can interpolate the two
+// fluids' departures to values that are not (the simple fluid's large cv
+// departure weighted by 1 - omega/omega_ref; with omega outside 0 to
+// omega_ref, a volume that rises with pressure): those are no values of a
+// state.
 double Positive(double x, const char* Refusal)
 {
     if (!(x > 0)) RefuseState(Refusal);
