@@ -7,6 +7,7 @@
 #include "RootResult.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kx::gas_lk {
 
@@ -297,7 +298,7 @@ bool IdealToTheLastBit(double Tr, double Pr)
     return Pr * IdealGasVolume < Tr;
 }
 
-constexpr TLKDepartures IdealGas = {1, 0, 0, 0, 0};
+constexpr TLKDepartures IdealGas = {1, 0, 0, 0, 0, 1};
 
 // One fluid's departures at its reduced volume Vr of the state (Tr, Pr).
 TLKDepartures DeparturesAtVolume(const TLKFluid& F, double Tr, double Pr, double Vr)
@@ -327,6 +328,9 @@ TLKDepartures DeparturesAtVolume(const TLKFluid& F, double Tr, double Pr, double
     const double dPdV = -Tr * i2 * (1 + 2 * iso.B * i1 + 3 * iso.C * i2 + 6 * iso.D * i5
                                     + iso.E3 * i2 * (3 * F.beta + (5 - 2 * (F.beta + g)) * g) * eg);
     d.dCp = d.dCv + 1 + Tr * dPdT * Divide(dPdT, dPdV);
+    // Left unchecked, so that no other property fails for it: only the
+    // exponent's fallback takes it, and refuses it where it is not positive.
+    d.ZBetaP = -Pr / dPdV * Pr * iT;
     d.dH = Checked(d.dH);
     d.dS = Checked(d.dS);
     d.dCv = Checked(d.dCv);
@@ -351,7 +355,7 @@ TLKDepartures Interpolated(const TLKMixture& Mix, const TLKDepartures& s, const 
 {
     const double w = Mix.omega / OmegaReference;
     return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS),
-            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp)};
+            s.dCv + w * (r.dCv - s.dCv), s.dCp + w * (r.dCp - s.dCp), s.ZBetaP + w * (r.ZBetaP - s.ZBetaP)};
 }
 
 enum class TBranchOutcome { State, NoRoot, NotPositive };
@@ -478,16 +482,28 @@ namespace {
 
 constexpr const char* NoPositiveCp = "the isobaric heat capacity is not positive";
 constexpr const char* NoPositiveCv = "the isochoric heat capacity is not positive";
-constexpr const char* NoPositiveKappa = "the isentropic exponent is not positive";
+constexpr const char* NoPositiveBeta = "the isothermal compressibility is not positive";
 
-// Heat capacities and the isentropic exponent of a state are positive.  Cold
-// liquid-like mixtures of heavy components, far outside the method, can
-// interpolate the two fluids' departures to values that are not: those are
-// no values of a state.
+// Heat capacities and the isothermal compressibility of a state are
+// positive.  Cold liquids, far outside the method, can interpolate the two
+// fluids' departures to values that are not (the simple fluid's large cv
+// departure weighted by 1 - omega/omega_ref; with omega outside 0 to
+// omega_ref, a volume that rises with pressure): those are no values of a
+// state.
 double Positive(double x, const char* Refusal)
 {
     if (!(x > 0)) RefuseState(Refusal);
     return x;
+}
+
+// Z at 1.0001 P, or NaN where the equation has no state there.
+double CompressibilityAbove(const TLKMixture& Mix, double t, double P)
+{
+    try {
+        return LK_Compressibility(Mix, t, 1.0001 * P);
+    } catch (const TNoStateFault&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 }  // namespace
@@ -508,22 +524,34 @@ double LK_DZDP(const TLKMixture& Mix, double t, double P)
     return Divide(LK_Compressibility(Mix, t, 1.0001 * P) - LK_Compressibility(Mix, t, P), 0.0001 * P);
 }
 
+double LK_AnalyticDZDP(const TLKMixture& Mix, double t, double P)
+{
+    const TLKDepartures d = LK_Departures(Mix, t, P);
+    return Divide(d.Z - d.ZBetaP, P);
+}
+
 double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
 {
     const double T = Kelvin(t);
     // Z, cp and cv at the state from one evaluation of the departures.
     const TLKDepartures d = LK_Departures(Mix, t, P);
     // An ideal gas has dZ = 0 exactly, also where 0.0001 P underflows.
-    const double dZ = LK_Compressibility(Mix, t, 1.0001 * P) - d.Z;
-    const double dZdP = dZ == 0 ? 0 : Divide(dZ, 0.0001 * P);
+    const double dZ = CompressibilityAbove(Mix, t, P) - d.Z;
+    const double dZdP = dZ == 0 ? 0 : dZ / (0.0001 * P);
     const double cp0 = LK_IdealHeatCapacity(Mix, t);
     const double cp = Positive(cp0 - Mix.R * d.dCp, NoPositiveCp);
     const double cv = Positive(cp0 - Mix.R * (d.dCv + 1), NoPositiveCv);
     // kappa = -(cp/cv) (v/P) (dP/dv)_T with v = Z R T / (100 P) in m3/kg;
     // the factor of v is 1 for an ideal gas, whose v may overflow.
-    if (dZdP == 0) return Positive(Divide(cp, cv), NoPositiveKappa);
+    if (dZdP == 0) return Divide(cp, cv);
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    return Positive(Divide(cp, cv) * Divide(v, v - 0.01 * Mix.R * T * dZdP), NoPositiveKappa);
+    const double kappa = Divide(cp, cv) * (v / (v - 0.01 * Mix.R * T * dZdP));
+    if (kappa > 0 && std::isfinite(kappa)) [[likely]]
+        return kappa;
+    // The difference of Z over 0.01 % of P does not resolve a stiff
+    // liquid's small compressibility (nor a neighbour without a state):
+    // kappa = (cp/cv) Z / (Z - P dZ/dP) from the fluids' derivatives.
+    return Divide(cp, cv) * Divide(d.Z, Positive(d.ZBetaP, NoPositiveBeta));
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)

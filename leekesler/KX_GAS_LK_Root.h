@@ -62,21 +62,25 @@ double LK_ReducedVolume(const TLKFluid& Fluid, double Tr, double Pr);
 
 // Compressibility and the dimensionless departures of one fluid or of the
 // mixture: dH = (H0 - H)/(R Tc), dS = (S0 - S)/R without the pressure term,
-// dCv = (Cv0 - Cv)/R, dCp = (Cp0 - Cp)/R.
+// dCv = (Cv0 - Cv)/R, dCp = (Cp0 - Cp)/R.  ZBetaP = Z - Pr (dZ/dPr)_Tr is Z
+// times P times the isothermal compressibility, formed per fluid as
+// -Pr^2 / (Tr (dPr/dVr)_Tr): in a liquid it is a tiny difference of nearly
+// equal numbers that no difference of Z over a step of P resolves.
 struct TLKDepartures {
     double Z = 0;
     double dH = 0;
     double dS = 0;
     double dCv = 0;
     double dCp = 0;
+    double ZBetaP = 0;
 };
 
 TLKDepartures LK_FluidDepartures(const TLKFluid& Fluid, double Tr, double Pr);
 
 // A state at which the equation has no answer: neither the fluids' own
 // roots nor a common branch of the two gives a positive Z, or the state's
-// heat capacity or isentropic exponent is not positive.  What() names the
-// cause.
+// heat capacity or isothermal compressibility is not positive.  What()
+// names the cause.
 class TNoStateFault : public ArithmeticFault {
 public:
     using ArithmeticFault::ArithmeticFault;
@@ -104,6 +108,9 @@ double LK_Entropy(const TLKMixture& Mix, const TLKReference& Ref, double t, doub
 double LK_HeatCapacityP(const TLKMixture& Mix, double t, double P);  // kJ/(kg K)
 double LK_HeatCapacityV(const TLKMixture& Mix, double t, double P);  // kJ/(kg K)
 double LK_DZDP(const TLKMixture& Mix, double t, double P);           // 1/bar
+// (dZ/dP)_T of the state from the fluids' derivatives at their roots, on the
+// branch the state is solved on; 1/bar.
+double LK_AnalyticDZDP(const TLKMixture& Mix, double t, double P);
 double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P);
 
 // Dense-gas factor of the viscosity chart at (Tr, Pr); false where the chart

@@ -31,11 +31,14 @@ inline constexpr TComponentData C9H20{16, 128.258, 594.64, 2290, 0.4455};
 inline constexpr TComponentData C10H22{17, 142.285, 617.65, 2100, 0.4885};
 inline constexpr TComponentData C11H24{18, 156.311, 638.73, 1965, 0.5129};
 inline constexpr TComponentData C12H26{19, 170.337, 658.26, 1820, 0.5573};
+inline constexpr TComponentData H2S{31, 34.082, 373.65, 9005, 0.1};
+inline constexpr TComponentData C3H6{34, 42.081, 364.76, 4610, 0.1405};
 inline constexpr TComponentData CH3OH{39, 32.042, 513.15, 8094, 0.559};
 inline constexpr TComponentData C2H5OH{40, 46.069, 516.16, 6380, 0.635};
 inline constexpr TComponentData CO2{43, 44.01, 304.15, 7382, 0.231};
 inline constexpr TComponentData H2{45, 2.0159, 33.15, 1298, 0};
 inline constexpr TComponentData N2{46, 28.0135, 126.25, 3399, 0.045};
+inline constexpr TComponentData NO2{49, 46.0055, 431.37, 10133, 0.86};
 
 // Amounts in per cent.
 using TMixture = std::vector<std::pair<TComponentData, double>>;
@@ -177,6 +180,55 @@ inline TDepartures LiquidDepartures(const TPseudoCritical& m, double t, double P
     const TDepartures r = liquid(gas_lk::ReferenceFluid);
     const double w = m.omega / 0.3978;
     return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS)};
+}
+
+// The slopes of one fluid's isotherm and isochore, (dPr/dVr)_Tr and
+// (dPr/dTr)_Vr, by central differences of its equation of state.
+inline double SlopeInVolume(const TLKFluid& F, double Tr, double Vr)
+{
+    const double h = 1e-6 * Vr;
+    return (ReducedPressure(F, Tr, Vr + h) - ReducedPressure(F, Tr, Vr - h)) / (2 * h);
+}
+
+inline double SlopeInTemperature(const TLKFluid& F, double Tr, double Vr)
+{
+    const double h = 1e-6 * Tr;
+    return (ReducedPressure(F, Tr + h, Vr) - ReducedPressure(F, Tr - h, Vr)) / (2 * h);
+}
+
+// A state with both fluids on their liquid roots, in the terms of the
+// isentropic exponent kappa = (cp/cv) Z / (Z - P dZ/dP): Z - P dZ/dP is per
+// fluid -Pr^2 / (Tr (dPr/dVr)_Tr), (cp - cv)/R is -Tr (dPr/dTr)_Vr^2 /
+// (dPr/dVr)_Tr, each interpolated in omega as Z is; cp = cp0 - R d(dH)/dTr
+// with the derivative of the departure as a central difference.
+struct TLiquidState {
+    double Z;
+    double ZMinusPdZdP;
+    double cp, cv;  // kJ/(kg K)
+    double Kappa() const { return cp / cv * Z / ZMinusPdZdP; }
+};
+
+inline TLiquidState LiquidState(const TMixture& mix, double t, double P)
+{
+    const TPseudoCritical m = ByDoubleSum(mix);
+    const double T = t + 273.15, Tr = T / m.Tc, Pr = P / m.Pc, R = 8.31451 / m.M;
+    const double w = m.omega / 0.3978;
+    TLiquidState st{LiquidDepartures(m, t, P).Z, 0, 0, 0};
+    double cpMinusCv = 0;  // over R
+    for (const auto& [F, weight] : {std::pair{&gas_lk::SimpleFluid, 1 - w}, {&gas_lk::ReferenceFluid, w}}) {
+        const double Vr = ReducedVolumeOnBranch(*F, Tr, Pr, true);
+        const double dPdV = SlopeInVolume(*F, Tr, Vr), dPdT = SlopeInTemperature(*F, Tr, Vr);
+        st.ZMinusPdZdP += weight * -Pr * Pr / (Tr * dPdV);
+        cpMinusCv += weight * -Tr * dPdT * dPdT / dPdV;
+    }
+    double cp0 = 0;  // kJ/(kmol K)
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        for (int k = 0; k < gas_lk::CpTerms; ++k) cp0 += m.x[i] * gas_lk::IdealCpCoefficients[mix[i].first.Index][k] * std::pow(T, k);
+    const double dT = 1e-4 * T;
+    const double dCp = (LiquidDepartures(m, t + dT, P).dH - LiquidDepartures(m, t - dT, P).dH) / (2 * dT / m.Tc);
+    st.cp = cp0 / m.M - R * dCp;
+    st.cv = st.cp - R * cpMinusCv;
+    return st;
 }
 
 struct TState {
