@@ -545,13 +545,20 @@ double LK_IsentropicExponent(const TLKMixture& Mix, double t, double P)
     // the factor of v is 1 for an ideal gas, whose v may overflow.
     if (dZdP == 0) return Divide(cp, cv);
     const double v = Divide(d.Z * Mix.R * T, 100 * P);
-    const double kappa = Divide(cp, cv) * (v / (v - 0.01 * Mix.R * T * dZdP));
-    if (kappa > 0 && std::isfinite(kappa)) [[likely]]
-        return kappa;
-    // The difference of Z over 0.01 % of P does not resolve a stiff
-    // liquid's small compressibility (nor a neighbour without a state):
-    // kappa = (cp/cv) Z / (Z - P dZ/dP) from the fluids' derivatives.
-    return Divide(cp, cv) * Divide(d.Z, Positive(d.ZBetaP, NoPositiveBeta));
+    const double difference = Divide(cp, cv) * (v / (v - 0.01 * Mix.R * T * dZdP));
+    // The same from the slope of the fluids' isotherms at the state,
+    // kappa = (cp/cv) Z / (Z - P dZ/dP); where Z - P dZ/dP is not positive,
+    // the volume does not fall as the pressure rises: no state has that.
+    const double slope = Divide(cp, cv) * Divide(d.Z, Positive(d.ZBetaP, NoPositiveBeta));
+    // The difference over 0.01 % of P stands where it agrees with the slope
+    // to 1 %.  Beyond that it measured no slope of the state's isotherm: a
+    // step that carries a fluid to its other root, or to no state, spans a
+    // jump; in a stiff liquid the difference does not resolve the small
+    // compressibility; a few per cent below Tc, at 0.6 to 0.8 Pc, its
+    // truncation error passes 1 %.
+    if (std::fabs(difference - slope) <= 0.01 * slope) [[likely]]
+        return difference;
+    return slope;
 }
 
 bool LK_ViscosityChartFactor(double Tr, double Pr, double& F)

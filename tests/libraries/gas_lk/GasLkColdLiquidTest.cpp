@@ -79,6 +79,26 @@ TEST(GasLkColdLiquid, ExponentOfAStiffLiquidIsTheOneByHand)
     }
 }
 
+// A gas state a little below the pressure at which the simple fluid's
+// start turns liquid-like: the difference over 0.01 % of P spans that jump
+// (it gave 0.00028 here), while the state, both fluids on their gas roots,
+// has the exponent of its own isotherm, by hand to 1e-6.
+TEST(GasLkColdLiquid, ExponentNextToAFluidsJumpIsTheStatesOwn)
+{
+    const double Tr = 0.84;
+    const lk::TMixture mix = {{lk::H2S, 100}};
+    const TComposition comp = lk::Composition(mix);
+    const double pc = Call(KX_GAS_LK_Pc_, comp).Value;
+    const double P = pc * LK_SaturationEstimate(SimpleFluid, Tr) * (1 - 3e-5);
+    ASSERT_LT(P / pc, LK_SaturationEstimate(ReferenceFluid, Tr));  // both fluids start as gas
+    const double t = Celsius({lk::H2S, Tr, P});
+    const lk::TLiquidState byHand = lk::StateOnBranch(mix, t, P, false);
+    const TAnswer k = Call(KX_GAS_LK_KPT_, P, t, comp);
+    ASSERT_EQ(k.Code, 0) << k.Message;
+    EXPECT_NEAR(k.Value, byHand.Kappa(), 1e-6 * byHand.Kappa());
+    EXPECT_GT(k.Value, 1.2);
+}
+
 // NO2 (omega 0.86, so the reference fluid's departures count 2.16 times and
 // the simple fluid's -1.16 times): the two fluids' liquids are each stiff,
 // but the interpolated volume rises with pressure.  The exports' own

@@ -169,17 +169,22 @@ inline TDepartures MixtureDepartures(const TPseudoCritical& m, double t, double 
     return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS)};
 }
 
-// The same with both fluids on their liquid roots.
-inline TDepartures LiquidDepartures(const TPseudoCritical& m, double t, double P)
+// The same with both fluids on their liquid roots, or both on their gas roots.
+inline TDepartures DeparturesOnBranch(const TPseudoCritical& m, double t, double P, bool Liquid)
 {
     const double Tr = (t + 273.15) / m.Tc, Pr = P / m.Pc;
-    const auto liquid = [&](const TLKFluid& F) {
-        return FluidDeparturesAt(F, Tr, Pr, ReducedVolumeOnBranch(F, Tr, Pr, true));
+    const auto onBranch = [&](const TLKFluid& F) {
+        return FluidDeparturesAt(F, Tr, Pr, ReducedVolumeOnBranch(F, Tr, Pr, Liquid));
     };
-    const TDepartures s = liquid(gas_lk::SimpleFluid);
-    const TDepartures r = liquid(gas_lk::ReferenceFluid);
+    const TDepartures s = onBranch(gas_lk::SimpleFluid);
+    const TDepartures r = onBranch(gas_lk::ReferenceFluid);
     const double w = m.omega / 0.3978;
     return {s.Z + w * (r.Z - s.Z), s.dH + w * (r.dH - s.dH), s.dS + w * (r.dS - s.dS)};
+}
+
+inline TDepartures LiquidDepartures(const TPseudoCritical& m, double t, double P)
+{
+    return DeparturesOnBranch(m, t, P, true);
 }
 
 // The slopes of one fluid's isotherm and isochore, (dPr/dVr)_Tr and
@@ -196,7 +201,7 @@ inline double SlopeInTemperature(const TLKFluid& F, double Tr, double Vr)
     return (ReducedPressure(F, Tr + h, Vr) - ReducedPressure(F, Tr - h, Vr)) / (2 * h);
 }
 
-// A state with both fluids on their liquid roots, in the terms of the
+// A state with both fluids on one branch, in the terms of the
 // isentropic exponent kappa = (cp/cv) Z / (Z - P dZ/dP): Z - P dZ/dP is per
 // fluid -Pr^2 / (Tr (dPr/dVr)_Tr), (cp - cv)/R is -Tr (dPr/dTr)_Vr^2 /
 // (dPr/dVr)_Tr, each interpolated in omega as Z is; cp = cp0 - R d(dH)/dTr
@@ -208,15 +213,15 @@ struct TLiquidState {
     double Kappa() const { return cp / cv * Z / ZMinusPdZdP; }
 };
 
-inline TLiquidState LiquidState(const TMixture& mix, double t, double P)
+inline TLiquidState StateOnBranch(const TMixture& mix, double t, double P, bool Liquid)
 {
     const TPseudoCritical m = ByDoubleSum(mix);
     const double T = t + 273.15, Tr = T / m.Tc, Pr = P / m.Pc, R = 8.31451 / m.M;
     const double w = m.omega / 0.3978;
-    TLiquidState st{LiquidDepartures(m, t, P).Z, 0, 0, 0};
+    TLiquidState st{DeparturesOnBranch(m, t, P, Liquid).Z, 0, 0, 0};
     double cpMinusCv = 0;  // over R
     for (const auto& [F, weight] : {std::pair{&gas_lk::SimpleFluid, 1 - w}, {&gas_lk::ReferenceFluid, w}}) {
-        const double Vr = ReducedVolumeOnBranch(*F, Tr, Pr, true);
+        const double Vr = ReducedVolumeOnBranch(*F, Tr, Pr, Liquid);
         const double dPdV = SlopeInVolume(*F, Tr, Vr), dPdT = SlopeInTemperature(*F, Tr, Vr);
         st.ZMinusPdZdP += weight * -Pr * Pr / (Tr * dPdV);
         cpMinusCv += weight * -Tr * dPdT * dPdT / dPdV;
@@ -225,11 +230,14 @@ inline TLiquidState LiquidState(const TMixture& mix, double t, double P)
     for (std::size_t i = 0; i < mix.size(); ++i)
         for (int k = 0; k < gas_lk::CpTerms; ++k) cp0 += m.x[i] * gas_lk::IdealCpCoefficients[mix[i].first.Index][k] * std::pow(T, k);
     const double dT = 1e-4 * T;
-    const double dCp = (LiquidDepartures(m, t + dT, P).dH - LiquidDepartures(m, t - dT, P).dH) / (2 * dT / m.Tc);
+    const double dCp = (DeparturesOnBranch(m, t + dT, P, Liquid).dH - DeparturesOnBranch(m, t - dT, P, Liquid).dH)
+                     / (2 * dT / m.Tc);
     st.cp = cp0 / m.M - R * dCp;
     st.cv = st.cp - R * cpMinusCv;
     return st;
 }
+
+inline TLiquidState LiquidState(const TMixture& mix, double t, double P) { return StateOnBranch(mix, t, P, true); }
 
 struct TState {
     double Z;
