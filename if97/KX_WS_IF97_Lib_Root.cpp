@@ -27,6 +27,17 @@ struct GibbsState {
     Gibbs d;
 
     double v() const { return IF97_R * T / p * d.pi * d.gp; }
+    // The volume of regions 2 and 5, where gamma_pi = 1/pi + gamma^r_pi.
+    // Below pi = 5.6e-309, 1/pi overflows (at pi = 0, below 2.5e-323 bar, it
+    // is infinite outright) while the volume is still a double down to
+    // p = R T / DBL_MAX: there pi gamma_pi = 1 + pi gamma^r_pi, and with
+    // |gamma^r_pi| of order 1 it is 1 to the last bit, so v = R T / p.
+    double vGas() const
+    {
+        if (std::isfinite(d.gp)) [[likely]]
+            return v();
+        return IF97_R * T / p;
+    }
     // (dv/dp) at constant T = R T gamma_pipi / p*^2, with 1/p* = pi/p.
     double dvdp() const { return IF97_R * T * d.gpp * (d.pi / p) * (d.pi / p); }
     double h() const { return IF97_R * T * d.tau * d.gt; }
@@ -135,14 +146,14 @@ double cp1_pT(double p, double T) { return Region1<ForCp>(p, T).cp(); }
 double cv1_pT(double p, double T) { return Region1(p, T).cv(); }
 double w1_pT(double p, double T) { return Region1(p, T).w(); }
 
-double v2_pT(double p, double T) { return Region2<ForV>(p, T).v(); }
+double v2_pT(double p, double T) { return Region2<ForV>(p, T).vGas(); }
 double h2_pT(double p, double T) { return Region2<ForH>(p, T).h(); }
 double s2_pT(double p, double T) { return Region2<ForS>(p, T).s(); }
 double cp2_pT(double p, double T) { return Region2<ForCp>(p, T).cp(); }
 double cv2_pT(double p, double T) { return Region2(p, T).cv(); }
 double w2_pT(double p, double T) { return Region2(p, T).w(); }
 
-double v5_pT(double p, double T) { return Region5<ForV>(p, T).v(); }
+double v5_pT(double p, double T) { return Region5<ForV>(p, T).vGas(); }
 double h5_pT(double p, double T) { return Region5<ForH>(p, T).h(); }
 double s5_pT(double p, double T) { return Region5<ForS>(p, T).s(); }
 double cp5_pT(double p, double T) { return Region5<ForCp>(p, T).cp(); }
