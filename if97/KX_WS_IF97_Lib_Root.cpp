@@ -10,6 +10,7 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kx::if97 {
 
@@ -46,13 +47,26 @@ struct GibbsState {
     double cv() const
     {
         const double a = d.gp - d.tau * d.gpt;
+        if (Overflows(a * a) || Overflows(d.gpp)) [[unlikely]]
+            return IF97_R * (-d.tau * d.tau * d.gtt - 1.0);
         return IF97_R * (-d.tau * d.tau * d.gtt + a * a / d.gpp);
     }
     double w() const
     {
-        const double a = d.gp - d.tau * d.gpt;
-        return Sqrt(IF97_R * T * d.gp * d.gp / (a * a / (d.tau * d.tau * d.gtt) - d.gpp));
+        const double a = d.gp - d.tau * d.gpt, top = IF97_R * T * d.gp * d.gp;
+        if (Overflows(top) || Overflows(a * a) || Overflows(d.gpp)) [[unlikely]]
+            return Sqrt(IF97_R * T / (1.0 / (d.tau * d.tau * d.gtt) + 1.0));
+        return Sqrt(top / (a * a / (d.tau * d.tau * d.gtt) - d.gpp));
     }
+
+private:
+    // In regions 2 and 5 gamma_pi, a = gamma_pi - tau gamma_pitau and
+    // gamma_pipi grow as 1/pi and -1/pi^2, so that a^2, gamma_pipi and
+    // R T gamma_pi^2 overflow below pi of about 1e-152 (1e-151 bar).  There
+    // the terms times pi or pi^2 (1 + pi gamma^r_pi, 1 + pi (gamma^r_pi - tau
+    // gamma^r_pitau), -1 + pi^2 gamma^r_pipi) are 1, 1 and -1 to the last
+    // bit: cv and w are the ideal gas's, cp - R and (cp / cv R T)^1/2.
+    static bool Overflows(double x) { return !(std::fabs(x) <= std::numeric_limits<double>::max()); }
 };
 
 // The sums each property needs (x stands for pressure, y for temperature).
