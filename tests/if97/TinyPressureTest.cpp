@@ -181,30 +181,77 @@ TEST(WaterTinyPressure, VolumeAndDensityAreTheIdealGasAsFarAsADoubleHoldsThem)
     }
 }
 
-// The last answers and the first refusals, as the pages print them.
-TEST(WaterTinyPressure, RefusalsNameTheQuantityNoDoubleHolds)
+// The lowest pressures answered, as the water page prints them (rounded up
+// in the last digit): each is the closed form rounded up -- the volume
+// R T / p reaches the largest double at R T / (1e5 DBL_MAX) bar, the
+// density p / (R T) the smallest normal one at R T DBL_MIN / 1e5 bar -- and
+// each function of the family answers there and refuses one unit lower,
+// by name.
+TEST(WaterTinyPressure, LowestPressuresAnsweredAreWhereTheIdealGasLeavesTheDoubles)
 {
+    constexpr long double Max = std::numeric_limits<double>::max(), Min = std::numeric_limits<double>::min();
+    const struct {
+        double t;
+        double Volume, VolumeUnit, Density, DensityUnit;
+    } rows[] = {
+        {0, 7.0126444e-309, 1e-316, 2.8050578e-308, 1e-315},
+        {100, 9.579968e-309, 1e-315, 3.8319872e-308, 1e-315},
+        {800, 2.7551234e-308, 1e-315, 1.1020494e-307, 1e-314},
+        {2000, 5.8359117e-308, 1e-315, 2.3343647e-307, 1e-314},
+    };
     const struct {
         Named f;
-        double P, t;
-        const char* Text;
-    } cases[] = {
-        {KX_NAMED(KX_WS_IF97_VPT), 9e-309, 100, "Specific volume not representable: pressure too low."},
-        {KX_NAMED(KX_WS_IF97_VPT), 4.9e-324, 0, "Specific volume not representable: pressure too low."},
-        {KX_NAMED(KX_WS_IF97_DPT), 3e-308, 100, "Density not representable: pressure too low."},
-        {KX_NAMED(KX_WS_IF97_DPT), 1e-307, 2000, "Density not representable: pressure too low."},
-        {KX_NAMED(KX_WS_IF97_KVPT), 1e-315, 100, "Kinematic viscosity not representable: pressure too low."},
+        char Input;  // T, h or s
+        bool Density;
+    } families[] = {
+        {KX_NAMED(KX_WS_IF97_VPT), 'T', false}, {KX_NAMED(KX_WS_IF97_VPH), 'h', false},
+        {KX_NAMED(KX_WS_IF97_VPS), 's', false}, {KX_NAMED(KX_WS_IF97_DPT), 'T', true},
+        {KX_NAMED(KX_WS_IF97_DPH), 'h', true},  {KX_NAMED(KX_WS_IF97_DPS), 's', true},
     };
-    for (const auto& c : cases) {
-        const Answer r = Call(c.f.F, c.P, c.t);
-        EXPECT_EQ(r.Code, 4) << c.f.Name << " at " << c.P;
-        EXPECT_EQ(r.Message, std::string(c.f.Name) + "; " + c.Text);
-        EXPECT_EQ(r.Value, 0.0);
+    for (const auto& r : rows) {
+        const long double RT = 1000 * R * (r.t + 273.15L);
+        const long double volumeEnd = RT / (1e5L * Max), densityEnd = RT * Min / 1e5L;
+        EXPECT_GE(r.Volume, volumeEnd) << r.t;
+        EXPECT_LT(r.Volume - r.VolumeUnit, volumeEnd) << r.t;
+        EXPECT_GE(r.Density, densityEnd) << r.t;
+        EXPECT_LT(r.Density - r.DensityUnit, densityEnd) << r.t;
+        for (const auto& family : families) {
+            const double P = family.Density ? r.Density : r.Volume;
+            const double below = P - (family.Density ? r.DensityUnit : r.VolumeUnit);
+            const auto input = [&](double p) {
+                return family.Input == 'h' ? Value(KX_WS_IF97_HPT_, p, r.t)
+                       : family.Input == 's' ? Value(KX_WS_IF97_SPT_, p, r.t)
+                                             : r.t;
+            };
+            SCOPED_TRACE(std::string(family.f.Name) + " " + Where(P, r.t));
+            EXPECT_EQ(Call(family.f.F, P, input(P)).Code, 0);
+            const Answer refused = Call(family.f.F, below, input(below));
+            EXPECT_EQ(refused.Code, 4);
+            EXPECT_EQ(refused.Message, std::string(family.f.Name) + "; " +
+                                           (family.Density ? "Density" : "Specific volume") +
+                                           " not representable: pressure too low.");
+        }
     }
-    // Just above: the ideal gas's values, 1e-308 bar and 4e-308 bar at 100 Celsius.
-    const double T = 373.15;
-    EXPECT_NEAR(Value(KX_WS_IF97_VPT_, 1e-308, 100), 1000 * R * T / 1e-303, 1e-15 * 1.7e308);
-    EXPECT_NEAR(Value(KX_WS_IF97_DPT_, 4e-308, 100), 4e-303 / (1000 * R * T), 1e-15 * 2.3e-308);
+}
+
+// Kinematic viscosity, eta R T / p, where it passes the largest double.
+TEST(WaterTinyPressure, KinematicViscosityIsRefusedByNameBeyondTheLargestDouble)
+{
+    const struct {
+        double t, P, Unit;
+    } rows[] = {{0, 6.4640508e-314, 1e-321}, {100, 1.1833745e-313, 1e-320}, {800, 1.1123062e-312, 1e-319}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(Where(r.P, r.t));
+        const long double eta = Value(KX_WS_IF97_DVPT_, r.P, r.t);
+        const long double end = eta * 1000 * R * (r.t + 273.15L) / (1e5L * std::numeric_limits<double>::max());
+        EXPECT_GE(r.P, end);
+        EXPECT_LT(r.P - r.Unit, end);
+        EXPECT_EQ(Call(KX_WS_IF97_KVPT_, r.P, r.t).Code, 0);
+        const Answer refused = Call(KX_WS_IF97_KVPT_, r.P - r.Unit, r.t);
+        EXPECT_EQ(refused.Code, 4);
+        EXPECT_EQ(refused.Message, "KX_WS_IF97_KVPT; Kinematic viscosity not representable: pressure too low.");
+        EXPECT_EQ(refused.Value, 0.0);
+    }
 }
 
 // ---- The other functions of (P, T) at the lowest pressures ----
