@@ -192,10 +192,10 @@ double Positive(double x)
     return x;
 }
 // Steam at the lowest pressures is an ideal gas, v = R T / p: its volume
-// passes the largest double below about 1e-308 bar, and its density falls
-// short of the smallest normal double (and of full precision) a little
-// higher up.  Those are refused by name; any other volume that is not
-// positive is a state not computed.
+// passes the largest double below 7e-309 to 6e-308 bar (the hotter, the
+// higher), and its density falls short of the smallest normal double (and
+// of full precision) at four times those pressures.  Those are refused by
+// name; any other volume that is not positive is a state not computed.
 double Volume(Checks& c, double v)
 {
     return v == std::numeric_limits<double>::infinity() ? c.TooLow("Specific volume") : Positive(v);
