@@ -4,6 +4,8 @@
 
 #include "IF97Internal.h"
 
+#include <limits>
+
 namespace kx::if97 {
 
 int Region_pT(double p, double T)
@@ -111,8 +113,10 @@ double kappa_pT(double p, double T)
         const double v = SolvedVolume(v3_pT(p, T)), w = w3_vT(v, T);
         return w * w / (v * p);
     }
-    const double w = w_pT(p, T);
-    return w * w / (v_pT(p, T) * p);
+    const double w = w_pT(p, T), v = v_pT(p, T);
+    // Past the largest volume steam is the ideal gas: p v = R T.
+    const double pv = v < std::numeric_limits<double>::infinity() ? v * p : IF97_R * T;
+    return w * w / pv;
 }
 
 }  // namespace kx::if97

@@ -137,10 +137,16 @@ double lambda_pT(double p, double T)
 {
     const double v = v_pT(p, T);
     if (v == 0.0) return 0.0;
-    const double mu = eta_vT(v, T) / MuStar;
-    const Slopes d = DifferenceSlopes(p, T, v);
     const double Tr = T / TStar, rhor = 1.0 / (RhoStar * v);
     const double lambda0 = DiluteGas(L, Tr), lambda1 = DenseFactor(Bij, Tr, rhor);
+    // Below 1e-8 Pa (where the brackets of the slopes end) steam is thinner
+    // than 1e-13 kg/m3 and its critical enhancement, falling as rho^0.97,
+    // is below 1e-16 of the rest at every temperature: too small to change
+    // the sum, and left out with the slopes, whose 0.1 Pa steps would
+    // dwarf the pressure.
+    if (p < 1e-8) return lambda0 * lambda1 * LambdaStar;
+    const double mu = eta_vT(v, T) / MuStar;
+    const Slopes d = DifferenceSlopes(p, T, v);
     // Critical enhancement, with the reduced compressibility chi.
     const double chi = -rhor * rhor * PStar * d.dvdp / v;
     const double dpdTr = d.dpdT * TStar / PStar, ratio = Tr / rhor, y = rhor - 1.0;

@@ -10,6 +10,7 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kx::if97 {
 
@@ -27,6 +28,17 @@ struct GibbsState {
     Gibbs d;
 
     double v() const { return IF97_R * T / p * d.pi * d.gp; }
+    // The volume of regions 2 and 5, where gamma_pi = 1/pi + gamma^r_pi.
+    // Below pi = 5.6e-309, 1/pi overflows (at pi = 0, below 2.5e-323 bar, it
+    // is infinite outright) while the volume is still a double down to
+    // p = R T / DBL_MAX: there pi gamma_pi = 1 + pi gamma^r_pi, and with
+    // |gamma^r_pi| of order 1 it is 1 to the last bit, so v = R T / p.
+    double vGas() const
+    {
+        if (std::isfinite(d.gp)) [[likely]]
+            return v();
+        return IF97_R * T / p;
+    }
     // (dv/dp) at constant T = R T gamma_pipi / p*^2, with 1/p* = pi/p.
     double dvdp() const { return IF97_R * T * d.gpp * (d.pi / p) * (d.pi / p); }
     double h() const { return IF97_R * T * d.tau * d.gt; }
@@ -35,13 +47,26 @@ struct GibbsState {
     double cv() const
     {
         const double a = d.gp - d.tau * d.gpt;
+        if (Overflows(a * a) || Overflows(d.gpp)) [[unlikely]]
+            return IF97_R * (-d.tau * d.tau * d.gtt - 1.0);
         return IF97_R * (-d.tau * d.tau * d.gtt + a * a / d.gpp);
     }
     double w() const
     {
-        const double a = d.gp - d.tau * d.gpt;
-        return Sqrt(IF97_R * T * d.gp * d.gp / (a * a / (d.tau * d.tau * d.gtt) - d.gpp));
+        const double a = d.gp - d.tau * d.gpt, top = IF97_R * T * d.gp * d.gp;
+        if (Overflows(top) || Overflows(a * a) || Overflows(d.gpp)) [[unlikely]]
+            return Sqrt(IF97_R * T / (1.0 / (d.tau * d.tau * d.gtt) + 1.0));
+        return Sqrt(top / (a * a / (d.tau * d.tau * d.gtt) - d.gpp));
     }
+
+private:
+    // In regions 2 and 5 gamma_pi, a = gamma_pi - tau gamma_pitau and
+    // gamma_pipi grow as 1/pi and -1/pi^2, so that a^2, gamma_pipi and
+    // R T gamma_pi^2 overflow below pi of about 1e-152 (1e-151 bar).  There
+    // the terms times pi or pi^2 (1 + pi gamma^r_pi, 1 + pi (gamma^r_pi - tau
+    // gamma^r_pitau), -1 + pi^2 gamma^r_pipi) are 1, 1 and -1 to the last
+    // bit: cv and w are the ideal gas's, cp - R and (cp / cv R T)^1/2.
+    static bool Overflows(double x) { return !(std::fabs(x) <= std::numeric_limits<double>::max()); }
 };
 
 // The sums each property needs (x stands for pressure, y for temperature).
@@ -135,14 +160,14 @@ double cp1_pT(double p, double T) { return Region1<ForCp>(p, T).cp(); }
 double cv1_pT(double p, double T) { return Region1(p, T).cv(); }
 double w1_pT(double p, double T) { return Region1(p, T).w(); }
 
-double v2_pT(double p, double T) { return Region2<ForV>(p, T).v(); }
+double v2_pT(double p, double T) { return Region2<ForV>(p, T).vGas(); }
 double h2_pT(double p, double T) { return Region2<ForH>(p, T).h(); }
 double s2_pT(double p, double T) { return Region2<ForS>(p, T).s(); }
 double cp2_pT(double p, double T) { return Region2<ForCp>(p, T).cp(); }
 double cv2_pT(double p, double T) { return Region2(p, T).cv(); }
 double w2_pT(double p, double T) { return Region2(p, T).w(); }
 
-double v5_pT(double p, double T) { return Region5<ForV>(p, T).v(); }
+double v5_pT(double p, double T) { return Region5<ForV>(p, T).vGas(); }
 double h5_pT(double p, double T) { return Region5<ForH>(p, T).h(); }
 double s5_pT(double p, double T) { return Region5<ForS>(p, T).s(); }
 double cp5_pT(double p, double T) { return Region5<ForCp>(p, T).cp(); }

@@ -9,6 +9,7 @@
 #include "MathUtils.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,15 @@ public:
         return Between(S, sat.liquid / 1000, sat.vapour / 1000, "Entropy", "kJ/kgK", kx::ecEntropyLow);
     }
 
+    // A result no double holds at the lowest pressures, refused as the gas
+    // libraries refuse it; returns 0.
+    double TooLow(std::string_view Quantity)
+    {
+        msg_.assign(full_).append("; ").append(Quantity).append(" not representable: pressure too low.");
+        code_ = kx::ecPressureLow;
+        return 0.0;
+    }
+
 private:
     static double h(double p, double T) { return h_pT(-1, p, T); }
     static double s(double p, double T) { return s_pT(p, T); }
@@ -181,12 +191,19 @@ double Positive(double x)
     if (!(x > 0.0)) kx::RaiseArithmeticFault("state not computed");
     return x;
 }
-// The density of a volume: none where the volume is not computed or too
-// large for a double (its reciprocal would be 0).
-double Density(double v)
+// Steam at the lowest pressures is an ideal gas, v = R T / p: its volume
+// passes the largest double below 7e-309 to 6e-308 bar (the hotter, the
+// higher), and its density falls short of the smallest normal double (and
+// of full precision) at four times those pressures.  Those are refused by
+// name; any other volume that is not positive is a state not computed.
+double Volume(Checks& c, double v)
 {
-    if (!(v > 0.0) || !std::isfinite(v)) kx::RaiseArithmeticFault("no density for the state");
-    return 1.0 / v;
+    return v == std::numeric_limits<double>::infinity() ? c.TooLow("Specific volume") : Positive(v);
+}
+double Density(Checks& c, double v)
+{
+    const double rho = 1.0 / Positive(v);
+    return rho >= std::numeric_limits<double>::min() ? rho : c.TooLow("Density");
 }
 double NonZero(double x)
 {
@@ -268,7 +285,7 @@ double TsatP(double P, std::string& Message, std::int32_t& Code)
 double DTX(double T, double X, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DTX", Message, Code, [&](Checks& c) {
-        return c.TSat(T) || c.X(X) ? 0.0 : Density(v_Tx(K(T), X));
+        return c.TSat(T) || c.X(X) ? 0.0 : Density(c, v_Tx(K(T), X));
     });
 }
 double VTX(double T, double X, std::string& Message, std::int32_t& Code)
@@ -295,7 +312,7 @@ double STX(double T, double X, std::string& Message, std::int32_t& Code)
 double DPX(double P, double X, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DPX", Message, Code, [&](Checks& c) {
-        return c.PWet(P) || c.X(X) ? 0.0 : Density(v_px(WetPressure(P), X));
+        return c.PWet(P) || c.X(X) ? 0.0 : Density(c, v_px(WetPressure(P), X));
     });
 }
 double VPX(double P, double X, std::string& Message, std::int32_t& Code)
@@ -322,13 +339,13 @@ double SPX(double P, double X, std::string& Message, std::int32_t& Code)
 double DPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_DPT", Message, Code, [&](Checks& c) {
-        return c.PT(P, T) ? 0.0 : Density(v_pT(InFormulation(Pa(P), K(T)), K(T)));
+        return c.PT(P, T) ? 0.0 : Density(c, v_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
 double VPT(double P, double T, std::string& Message, std::int32_t& Code)
 {
     return Flat("KX_WS_IF97_VPT", Message, Code, [&](Checks& c) {
-        return c.PT(P, T) ? 0.0 : Positive(v_pT(InFormulation(Pa(P), K(T)), K(T)));
+        return c.PT(P, T) ? 0.0 : Volume(c, v_pT(InFormulation(Pa(P), K(T)), K(T)));
     });
 }
 double HPT(double P, double T, std::string& Message, std::int32_t& Code)
@@ -373,7 +390,7 @@ double VPH(double P, double H, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_VPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
-        return Positive(v_ph(Pa(P), H * 1000));
+        return Volume(c, v_ph(Pa(P), H * 1000));
     });
 }
 double DPH(double P, double H, std::string& Message, std::int32_t& Code)
@@ -381,7 +398,7 @@ double DPH(double P, double H, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_DPH", Message, Code, [&](Checks& c) {
         if (c.PH(P, H)) return 0.0;
         KnownRegion(StateRegion_ph(Pa(P), H * 1000));
-        return Density(v_ph(Pa(P), H * 1000));
+        return Density(c, v_ph(Pa(P), H * 1000));
     });
 }
 
@@ -414,7 +431,7 @@ double VPS(double P, double S, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_VPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
-        return Positive(v_ps(Pa(P), S * 1000));
+        return Volume(c, v_ps(Pa(P), S * 1000));
     });
 }
 double DPS(double P, double S, std::string& Message, std::int32_t& Code)
@@ -422,7 +439,7 @@ double DPS(double P, double S, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_DPS", Message, Code, [&](Checks& c) {
         if (c.PS(P, S)) return 0.0;
         KnownRegion(StateRegion_ps(Pa(P), S * 1000));
-        return Density(v_ps(Pa(P), S * 1000));
+        return Density(c, v_ps(Pa(P), S * 1000));
     });
 }
 
@@ -493,7 +510,14 @@ double KVPT(double P, double T, std::string& Message, std::int32_t& Code)
     return Flat("KX_WS_IF97_KVPT", Message, Code, [&](Checks& c) {
         if (c.PT(P, T, true)) return 0.0;
         const double p = InFormulation(Pa(P), K(T));
-        return Positive(eta_pT(p, K(T))) * 1e-6 * Positive(v_pT(p, K(T)));
+        const double eta = Positive(eta_pT(p, K(T))) * 1e-6, v = Positive(v_pT(p, K(T)));
+        constexpr double Infinity = std::numeric_limits<double>::infinity();
+        if (v < Infinity) [[likely]]
+            return eta * v;
+        // Past the largest volume steam is the ideal gas, v = R T / p; eta R T
+        // (about 2 m2 Pa/s) formed first keeps eta v a double down to about 1e-313 bar.
+        const double nu = eta * IF97_R * K(T) / p;
+        return nu < Infinity ? nu : c.TooLow("Kinematic viscosity");
     });
 }
 double PrPT(double P, double T, std::string& Message, std::int32_t& Code)

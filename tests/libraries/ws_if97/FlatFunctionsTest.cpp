@@ -199,14 +199,17 @@ TEST(WsIf97Flat, UncomputableStatesFail)
     EXPECT_EQ(Call2(KX_WS_IF97_KPT_, P, 100).code, 1);
 }
 
-// A density is positive: where the volume overflows a double (a pressure
-// near the smallest normal double) there is no density to answer, and a
-// tiny but representable pressure gives its tiny density.
+// A density is positive: where it falls short of the smallest normal double
+// (a pressure near the smallest normal double) it is refused by name while
+// the volume, 1.6e308 m3/kg, still answers, and a tiny but representable
+// pressure gives its tiny density.
 TEST(WsIf97Flat, DensitiesArePositiveOrFail)
 {
     const double Smallest = 2.2250738585072014e-308;  // bar
-    ExpectFailure(Call2(KX_WS_IF97_DPT_, Smallest, 500), 1, "KX_WS_IF97_DPT; Unknown error.");
-    ExpectFailure(Call2(KX_WS_IF97_VPT_, Smallest, 500), 1, "KX_WS_IF97_VPT; Unknown error.");
+    ExpectFailure(Call2(KX_WS_IF97_DPT_, Smallest, 500), 4,
+                  "KX_WS_IF97_DPT; Density not representable: pressure too low.");
+    const double v = 461.526 * 773.15 / (Smallest * 1e5);
+    EXPECT_NEAR(Ok2(KX_WS_IF97_VPT_, Smallest, 500), v, 1e-12 * v);
     // Ideal gas at 1e-300 bar and 500 Celsius: p / (R T) with R = 461.526 J/(kg K).
     const double rho = 1e-295 / (461.526 * 773.15);
     EXPECT_NEAR(Ok2(KX_WS_IF97_DPT_, 1e-300, 500), rho, 1e-9 * rho);
