@@ -17,6 +17,75 @@ std::optional<double> Finite(long double Value) noexcept
     return d;
 }
 
+// A conversion between two units that are not the base unit is formed in
+// quadruple precision (113-bit mantissa, GCC's software arithmetic) and
+// rounded once: the product of a value and a factor is exact in it, so the
+// Double nearest to the exact conversion of the tabulated factors comes out
+// but for results within 2^-113 of a half-way point between Doubles.
+using Wide = __float128;
+
+std::optional<double> Finite(Wide Value) noexcept
+{
+    const double d = static_cast<double>(Value);
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+TConversion Failure(TConversionFault Fault, const TUnitObject& Unit) noexcept
+{
+    return {std::nullopt, Fault == TConversionFault::Reciprocal ? &Unit : nullptr, Fault, &Unit};
+}
+
+// Why Unit has no conversion for the operand Value, if it has none.
+TConversionFault OperandFault(const TUnitObject& Unit, double Value) noexcept
+{
+    if (std::isnan(Value)) return TConversionFault::NotANumber;
+    if (std::isinf(Value)) return TConversionFault::Infinite;
+    if (!Unit.Accepts(Value)) return TConversionFault::Reciprocal;
+    return TConversionFault::None;
+}
+
+// A finished step: its value, or the overflow it names in Unit.
+TConversion Step(std::optional<double> Value, TConversionFault Overflow, const TUnitObject& Unit) noexcept
+{
+    if (!Value) return Failure(Overflow, Unit);
+    return {Value};
+}
+
+bool SameDefinition(const TUnitObject& A, const TUnitObject& B) noexcept
+{
+    return A.Scale() == B.Scale() && A.Factor() == B.Factor() && A.Offset() == B.Offset();
+}
+
+// Both linear with the same zero in the base unit: v_B = v_A * F_B / F_A,
+// the offsets cancelling (K and degrees Rankine both count from absolute zero).
+bool ShareZero(const TUnitObject& A, const TUnitObject& B) noexcept
+{
+    return A.Scale() == TUnitScale::Linear && B.Scale() == TUnitScale::Linear &&
+           A.Offset() / A.Factor() == B.Offset() / B.Factor();
+}
+
+// v_B = (v - O_A) (F_B / F_A) + O_B between two linear units: the ratio is
+// 1 exactly for two units of one size (degrees Fahrenheit and Rankine), so
+// that their offsets only shift the value.
+Wide WideLinear(const TUnitObject& A, const TUnitObject& B, double Value) noexcept
+{
+    return (static_cast<Wide>(Value) - A.Offset()) * (static_cast<Wide>(B.Factor()) / A.Factor()) + B.Offset();
+}
+
+// The base value of an accepted finite Value, in Wide.
+Wide WideBase(const TUnitObject& Unit, double Value) noexcept
+{
+    if (Unit.Scale() == TUnitScale::Reciprocal) return Unit.Factor() / static_cast<Wide>(Value);
+    return (static_cast<Wide>(Value) - Unit.Offset()) / Unit.Factor();
+}
+
+Wide WideFromBase(const TUnitObject& Unit, Wide Base) noexcept
+{
+    if (Unit.Scale() == TUnitScale::Reciprocal) return Unit.Factor() / Base;
+    return Base * Unit.Factor() + Unit.Offset();
+}
+
 }  // namespace
 
 TUnitObject::TUnitObject(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor,
@@ -32,7 +101,9 @@ TUnitObject::TUnitObject(std::string_view Name, std::int32_t BaseProperty, doubl
 std::optional<double> TUnitObject::TryConvertToBaseUnit(double Value) const noexcept
 {
     if (factor_ == 0.0 || !Accepts(Value)) return std::nullopt;
-    if (scale_ == TUnitScale::Reciprocal) return Finite(factor_ / static_cast<long double>(Value));
+    // A reciprocal of infinity would be 0, a value nobody gave.
+    if (scale_ == TUnitScale::Reciprocal)
+        return std::isfinite(Value) ? Finite(factor_ / static_cast<long double>(Value)) : std::nullopt;
     // The base unit: (v - 0) / 1 is v exactly, -0 included.
     if (IsBase()) return std::isfinite(Value) ? std::optional<double>(Value) : std::nullopt;
     return Finite((static_cast<long double>(Value) - offset_) / factor_);
@@ -41,10 +112,25 @@ std::optional<double> TUnitObject::TryConvertToBaseUnit(double Value) const noex
 std::optional<double> TUnitObject::TryConvertFromBaseUnit(double Value) const noexcept
 {
     if (!Accepts(Value)) return std::nullopt;
-    if (scale_ == TUnitScale::Reciprocal) return Finite(factor_ / static_cast<long double>(Value));
+    if (scale_ == TUnitScale::Reciprocal)
+        return std::isfinite(Value) ? Finite(factor_ / static_cast<long double>(Value)) : std::nullopt;
     // The base unit: 1 v + 0 is v exactly, but for -0, which becomes +0.
     if (IsBase()) return std::isfinite(Value) ? std::optional<double>(Value + 0.0) : std::nullopt;
     return Finite(static_cast<long double>(factor_) * Value + offset_);
+}
+
+TConversion TUnitObject::ConversionToBaseUnit(double Value) const noexcept
+{
+    if (const TConversionFault fault = OperandFault(*this, Value); fault != TConversionFault::None)
+        return Failure(fault, *this);
+    return Step(TryConvertToBaseUnit(Value), TConversionFault::BaseOverflow, *this);
+}
+
+TConversion TUnitObject::ConversionFromBaseUnit(double Value) const noexcept
+{
+    if (const TConversionFault fault = OperandFault(*this, Value); fault != TConversionFault::None)
+        return Failure(fault, *this);
+    return Step(TryConvertFromBaseUnit(Value), TConversionFault::Overflow, *this);
 }
 
 double TUnitObject::ConvertToBaseUnit(double Value) const noexcept
@@ -59,16 +145,46 @@ double TUnitObject::ConvertFromBaseUnit(double Value) const noexcept
 
 TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, double Value) noexcept
 {
-    if (!From.Accepts(Value)) return {std::nullopt, &From};
-    const std::optional<double> base = From.TryConvertToBaseUnit(Value);
-    if (!base) return {};
-    if (!To.Accepts(*base)) return {std::nullopt, &To};
-    return {To.TryConvertFromBaseUnit(*base)};
+    if (const TConversionFault fault = OperandFault(From, Value); fault != TConversionFault::None)
+        return Failure(fault, From);
+    if (&From == &To || SameDefinition(From, To)) return {Value};
+    // Into or out of the base unit: the steps that every worksheet argument
+    // and result takes, through the base value rounded to Double.
+    if (From.IsBase() || To.IsBase()) {
+        const std::optional<double> base = From.TryConvertToBaseUnit(Value);
+        if (base && !To.Accepts(*base)) return Failure(TConversionFault::Reciprocal, To);
+        return Step(base ? To.TryConvertFromBaseUnit(*base) : std::nullopt, TConversionFault::Overflow, To);
+    }
+    // + 0 turns a -0 into +0, as the steps through the base unit do.
+    if (ShareZero(From, To))
+        return Step(Finite(Value * static_cast<Wide>(To.Factor()) / From.Factor() + 0), TConversionFault::Overflow,
+                    To);
+    if (From.Scale() == TUnitScale::Linear && To.Scale() == TUnitScale::Linear)
+        return Step(Finite(WideLinear(From, To, Value)), TConversionFault::Overflow, To);
+    const Wide base = WideBase(From, Value);
+    if (!(base > 0) && To.Scale() == TUnitScale::Reciprocal) return Failure(TConversionFault::Reciprocal, To);
+    return Step(Finite(WideFromBase(To, base)), TConversionFault::Overflow, To);
 }
 
 std::string RefusedValueText(const TUnitObject& Unit)
 {
     return Unit.Name() + " is a reciprocal unit: 0 and negative values have no conversion.";
+}
+
+std::string ConversionFaultText(const TConversion& Conversion)
+{
+    if (Conversion.Unit == nullptr) return {};
+    const std::string& unit = Conversion.Unit->Name();
+    switch (Conversion.Fault) {
+    case TConversionFault::NotANumber: return "Value in " + unit + " is not a number.";
+    case TConversionFault::Infinite: return "Value in " + unit + " is infinite.";
+    case TConversionFault::Reciprocal: return RefusedValueText(*Conversion.Unit);
+    case TConversionFault::BaseOverflow: return "Value in " + unit + " beyond the range of a double in the standard unit.";
+    case TConversionFault::Overflow: return "Result beyond the range of a double in " + unit + ".";
+    case TConversionFault::None:
+    case TConversionFault::UnknownUnit: break;
+    }
+    return {};
 }
 
 std::int32_t TUnitList::GetUnitIndex(std::string_view UnitName) const noexcept
@@ -88,7 +204,7 @@ TConversion TUnitList::Conversion(double Value, std::string_view UnitName, std::
 {
     const TUnitObject* from = Find(UnitName);
     const TUnitObject* to = Find(ConvertTo);
-    if (from == nullptr || to == nullptr) return {};
+    if (from == nullptr || to == nullptr) return {std::nullopt, nullptr, TConversionFault::UnknownUnit};
     return ConvertBetween(*from, *to, Value);
 }
 
