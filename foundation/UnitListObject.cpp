@@ -3,6 +3,7 @@
 #include "KX_Utils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -17,11 +18,10 @@ std::optional<double> Finite(long double Value) noexcept
     return d;
 }
 
-// A conversion between two units that are not the base unit is formed in
-// quadruple precision (113-bit mantissa, GCC's software arithmetic) and
-// rounded once: the product of a value and a factor is exact in it, so the
-// Double nearest to the exact conversion of the tabulated factors comes out
-// but for results within 2^-113 of a half-way point between Doubles.
+// A conversion between two units that are not the base unit is rounded
+// once to Double from an exact enough result.  Wide is quadruple precision
+// (113-bit mantissa, GCC's software arithmetic), in which the product of a
+// value and a factor is exact.
 using Wide = __float128;
 
 std::optional<double> Finite(Wide Value) noexcept
@@ -29,6 +29,27 @@ std::optional<double> Finite(Wide Value) noexcept
     const double d = static_cast<double>(Value);
     if (!std::isfinite(d)) return std::nullopt;
     return d;
+}
+
+// Formula(T), a result formed in the arithmetic of T, rounded once to
+// Double.  Formed in extended precision its error stays below 2^-61 of its
+// terms (|x - Offset| + |Offset|, Offset its last summand, 0 for products
+// and quotients alone), so that its rounding is the Double nearest the
+// exact result unless it lies within that error of a half-way point
+// between Doubles; only then, or at the end of the range, is it formed
+// again in Wide, ten times slower.
+template <class Formula>
+std::optional<double> RoundedOnce(Formula formula, long double Offset) noexcept
+{
+    const long double x = formula(0.0L);
+    const double d = static_cast<double>(x);
+    if (std::isfinite(d)) {
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        const double neighbour = std::nextafter(d, x > d ? inf : -inf);
+        const long double halfWay = (static_cast<long double>(d) + neighbour) / 2;  // exact
+        if (std::fabs(x - halfWay) > 0x1p-61L * (std::fabs(x - Offset) + std::fabs(Offset))) return d;
+    }
+    return Finite(formula(static_cast<Wide>(0)));
 }
 
 TConversion Failure(TConversionFault Fault, const TUnitObject& Unit) noexcept
@@ -57,7 +78,7 @@ bool SameDefinition(const TUnitObject& A, const TUnitObject& B) noexcept
     return A.Scale() == B.Scale() && A.Factor() == B.Factor() && A.Offset() == B.Offset();
 }
 
-// Both linear with the same zero in the base unit: v_B = v_A * F_B / F_A,
+// Both linear with the same zero in the base unit: v_B = v_A F_B / F_A,
 // the offsets cancelling (K and degrees Rankine both count from absolute zero).
 bool ShareZero(const TUnitObject& A, const TUnitObject& B) noexcept
 {
@@ -65,25 +86,31 @@ bool ShareZero(const TUnitObject& A, const TUnitObject& B) noexcept
            A.Offset() / A.Factor() == B.Offset() / B.Factor();
 }
 
-// v_B = (v - O_A) (F_B / F_A) + O_B between two linear units: the ratio is
-// 1 exactly for two units of one size (degrees Fahrenheit and Rankine), so
-// that their offsets only shift the value.
-Wide WideLinear(const TUnitObject& A, const TUnitObject& B, double Value) noexcept
+// The base value of an accepted finite Value, and a base value in a unit,
+// in the arithmetic of T.
+template <class T>
+T BaseOf(const TUnitObject& Unit, double Value) noexcept
 {
-    return (static_cast<Wide>(Value) - A.Offset()) * (static_cast<Wide>(B.Factor()) / A.Factor()) + B.Offset();
+    if (Unit.Scale() == TUnitScale::Reciprocal) return Unit.Factor() / static_cast<T>(Value);
+    return (static_cast<T>(Value) - Unit.Offset()) / Unit.Factor();
 }
 
-// The base value of an accepted finite Value, in Wide.
-Wide WideBase(const TUnitObject& Unit, double Value) noexcept
-{
-    if (Unit.Scale() == TUnitScale::Reciprocal) return Unit.Factor() / static_cast<Wide>(Value);
-    return (static_cast<Wide>(Value) - Unit.Offset()) / Unit.Factor();
-}
-
-Wide WideFromBase(const TUnitObject& Unit, Wide Base) noexcept
+template <class T>
+T InUnit(const TUnitObject& Unit, T Base) noexcept
 {
     if (Unit.Scale() == TUnitScale::Reciprocal) return Unit.Factor() / Base;
     return Base * Unit.Factor() + Unit.Offset();
+}
+
+// v_B = (v - O_A) (F_B / F_A) + O_B between two linear units of different
+// zeros.  The ratio is 1 exactly for two units of one size (degrees
+// Fahrenheit and Rankine), so that their offsets only shift the value.
+std::optional<double> BetweenZeros(const TUnitObject& A, const TUnitObject& B, double Value) noexcept
+{
+    const auto shifted = [&]<class T>(T) {
+        return (static_cast<T>(Value) - A.Offset()) * (static_cast<T>(B.Factor()) / A.Factor()) + B.Offset();
+    };
+    return RoundedOnce(shifted, B.Offset());
 }
 
 }  // namespace
@@ -156,14 +183,18 @@ TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, doubl
         return Step(base ? To.TryConvertFromBaseUnit(*base) : std::nullopt, TConversionFault::Overflow, To);
     }
     // + 0 turns a -0 into +0, as the steps through the base unit do.
-    if (ShareZero(From, To))
-        return Step(Finite(Value * static_cast<Wide>(To.Factor()) / From.Factor() + 0), TConversionFault::Overflow,
-                    To);
+    if (ShareZero(From, To)) {
+        const auto ratio = [&]<class T>(T) { return Value * static_cast<T>(To.Factor()) / From.Factor() + 0; };
+        return Step(RoundedOnce(ratio, 0), TConversionFault::Overflow, To);
+    }
     if (From.Scale() == TUnitScale::Linear && To.Scale() == TUnitScale::Linear)
-        return Step(Finite(WideLinear(From, To, Value)), TConversionFault::Overflow, To);
-    const Wide base = WideBase(From, Value);
-    if (!(base > 0) && To.Scale() == TUnitScale::Reciprocal) return Failure(TConversionFault::Reciprocal, To);
-    return Step(Finite(WideFromBase(To, base)), TConversionFault::Overflow, To);
+        return Step(BetweenZeros(From, To, Value), TConversionFault::Overflow, To);
+    // A reciprocal and a linear unit: v_B = F_B / ((v - O_A) / F_A) or (F_A / v) F_B + O_B.
+    if (To.Scale() == TUnitScale::Reciprocal && !(BaseOf<long double>(From, Value) > 0))
+        return Failure(TConversionFault::Reciprocal, To);
+    const auto reciprocal = [&]<class T>(T) { return InUnit<T>(To, BaseOf<T>(From, Value)); };
+    return Step(RoundedOnce(reciprocal, To.Scale() == TUnitScale::Linear ? To.Offset() : 0), TConversionFault::Overflow,
+                To);
 }
 
 std::string RefusedValueText(const TUnitObject& Unit)

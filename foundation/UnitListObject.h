@@ -91,9 +91,10 @@ private:
 // Value in From converted to To.  A unit into itself (or into a unit of the
 // same definition) gives the value back; into or out of the base unit it is
 // ConvertToBaseUnit or ConvertFromBaseUnit; between two other units it is
-// formed in extended precision and rounded once, and two units that share
-// their zero (Offset / Factor, as K and degrees Rankine do) convert by the
-// ratio of their factors alone, so that their offsets cancel exactly.
+// the Double nearest the exact conversion of the two definitions, and two
+// units that share their zero (Offset / Factor, as K and degrees Rankine
+// do) convert by the ratio of their factors alone, so that their offsets
+// cancel exactly.
 TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, double Value) noexcept;
 
 // The message for a value that a reciprocal unit refuses.
