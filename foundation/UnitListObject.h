@@ -120,14 +120,13 @@ public:
     // Position of the first unit named UnitName; -1 when there is none.
     std::int32_t GetUnitIndex(std::string_view UnitName) const noexcept;
 
-    // Value in UnitName converted to ConvertTo through the base unit (the
-    // intermediate rounded to Double).  Empty when either text is not a unit
-    // of this list or the arithmetic fails.
+    // Value in UnitName converted to ConvertTo (ConvertBetween).  Empty when
+    // either text is not a unit of this list or the conversion fails.
     std::optional<double> TryConvert(double Value, std::string_view UnitName,
                                      std::string_view ConvertTo) const noexcept;
     std::optional<double> TryConvertToStandard(double Value, std::string_view UnitName) const noexcept;
     std::optional<double> TryConvertFromStandard(double Value, std::string_view UnitName) const noexcept;
-    // TryConvert with the unit that refused the value, if one did.
+    // TryConvert with the cause of a failure (ConversionFaultText names it).
     TConversion Conversion(double Value, std::string_view UnitName, std::string_view ConvertTo) const noexcept;
 
     // As above, with 0 for every failure: a caller that must tell a failure
