@@ -510,12 +510,13 @@ TConversion TPropertyList::Conversion(double Value, std::string_view UnitName,
                                       std::string_view ConvertTo) const noexcept
 {
     const std::span<const TUnitPlace> from = unitIndex_.Find(UnitName);
-    if (from.empty()) return {};
+    constexpr TConversion unknown{std::nullopt, nullptr, TConversionFault::UnknownUnit};
+    if (from.empty()) return unknown;
     // The target must be a unit of the quantity that owns UnitName.
     const std::span<const TUnitPlace> to = unitIndex_.Find(ConvertTo);
     const auto target = std::find_if(to.begin(), to.end(),
                                      [&](const TUnitPlace& p) { return p.Property == from.front().Property; });
-    if (target == to.end()) return {};
+    if (target == to.end()) return unknown;
     return ConvertBetween(*UnitAt(from.front()), *UnitAt(*target), Value);
 }
 

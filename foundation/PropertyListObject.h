@@ -93,7 +93,7 @@ public:
                                      std::string_view ConvertTo) const noexcept;
     std::optional<double> TryConvertToStandard(double Value, std::string_view UnitName) const noexcept;
     std::optional<double> TryConvertFromStandard(double Value, std::string_view UnitName) const noexcept;
-    // TryConvert with the unit that refused the value, if one did.
+    // TryConvert with the cause of a failure (ConversionFaultText names it).
     TConversion Conversion(double Value, std::string_view UnitName, std::string_view ConvertTo) const noexcept;
 
     // As above, with 0 for every failure: a result of 0 may be a failure, so

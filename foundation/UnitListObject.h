@@ -17,6 +17,31 @@ enum class TUnitScale : std::uint8_t {
     Reciprocal,  // v = Factor / b, and b = Factor / v: an efficiency against a heat rate
 };
 
+class TUnitObject;
+
+// Why a conversion has no value.
+enum class TConversionFault : std::uint8_t {
+    None,          // it has one
+    UnknownUnit,   // a text that is no unit, or a target outside the source's quantity
+    NotANumber,    // the value is NaN
+    Infinite,      // the value is infinite
+    Reciprocal,    // 0 or a negative operand of a reciprocal unit
+    BaseOverflow,  // the value passes the largest Double in the base unit
+    Overflow,      // the result passes the largest Double in the target unit
+};
+
+// A conversion and, when it has no Value, its cause.  Unit is the unit the
+// cause concerns: the source for a value that is NaN, infinite or too large
+// for the base unit, the target for a result too large, the reciprocal unit
+// that refused its operand.  Refused is that reciprocal unit alone, null for
+// every other cause.
+struct TConversion {
+    std::optional<double> Value;
+    const TUnitObject* Refused = nullptr;
+    TConversionFault Fault = TConversionFault::None;
+    const TUnitObject* Unit = nullptr;
+};
+
 // One unit of one quantity.  A value v in a linear unit is (v - Offset) /
 // Factor in the base unit; a base value b is b * Factor + Offset in this unit
 // (Factor is the number of this unit that make one base unit).  A reciprocal
@@ -43,15 +68,19 @@ public:
     // argument) or the unit refuses the value (Accepts).
     std::optional<double> TryConvertToBaseUnit(double Value) const noexcept;
     std::optional<double> TryConvertFromBaseUnit(double Value) const noexcept;
+    // The same conversions with the cause of a failure.
+    TConversion ConversionToBaseUnit(double Value) const noexcept;
+    TConversion ConversionFromBaseUnit(double Value) const noexcept;
 
     // As above, with 0 for a failed conversion.
     double ConvertToBaseUnit(double Value) const noexcept;
     double ConvertFromBaseUnit(double Value) const noexcept;
 
-private:
-    // Factor 1 and offset +0: the conversions need no arithmetic.
+    // Factor 1 and offset +0, the base unit's definition: the conversions
+    // need no arithmetic.
     bool IsBase() const noexcept { return factor_ == 1.0 && offset_ == 0.0 && !std::signbit(offset_); }
 
+private:
     std::string name_;
     std::int32_t baseProperty_;
     double offset_;
@@ -59,20 +88,22 @@ private:
     TUnitScale scale_;
 };
 
-// A conversion from one unit to another through the base unit.  Value is
-// empty when the conversion fails; Refused is then the reciprocal unit that
-// refused its operand, or null for another failure (an unknown unit, a
-// result beyond the Double range).
-struct TConversion {
-    std::optional<double> Value;
-    const TUnitObject* Refused = nullptr;
-};
-
-// Value in From converted to To, the intermediate base value rounded to Double.
+// Value in From converted to To.  A unit into itself (or into a unit of the
+// same definition) gives the value back; into or out of the base unit it is
+// ConvertToBaseUnit or ConvertFromBaseUnit; between two other units it is
+// the Double nearest the exact conversion of the two definitions, and two
+// units that share their zero (Offset / Factor, as K and degrees Rankine
+// do) convert by the ratio of their factors alone, so that their offsets
+// cancel exactly.
 TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, double Value) noexcept;
 
 // The message for a value that a reciprocal unit refuses.
 std::string RefusedValueText(const TUnitObject& Unit);
+
+// The message that names why a conversion has no value ("Value in K is not
+// a number.", "Result beyond the range of a double in Pa(a)." ...); empty
+// for a conversion that has one or failed on an unknown unit.
+std::string ConversionFaultText(const TConversion& Conversion);
 
 // The units of one quantity in the order they were added; the first unit
 // with Factor 1 and Offset 0 is the base unit.  Unit texts match byte for
@@ -89,14 +120,13 @@ public:
     // Position of the first unit named UnitName; -1 when there is none.
     std::int32_t GetUnitIndex(std::string_view UnitName) const noexcept;
 
-    // Value in UnitName converted to ConvertTo through the base unit (the
-    // intermediate rounded to Double).  Empty when either text is not a unit
-    // of this list or the arithmetic fails.
+    // Value in UnitName converted to ConvertTo (ConvertBetween).  Empty when
+    // either text is not a unit of this list or the conversion fails.
     std::optional<double> TryConvert(double Value, std::string_view UnitName,
                                      std::string_view ConvertTo) const noexcept;
     std::optional<double> TryConvertToStandard(double Value, std::string_view UnitName) const noexcept;
     std::optional<double> TryConvertFromStandard(double Value, std::string_view UnitName) const noexcept;
-    // TryConvert with the unit that refused the value, if one did.
+    // TryConvert with the cause of a failure (ConversionFaultText names it).
     TConversion Conversion(double Value, std::string_view UnitName, std::string_view ConvertTo) const noexcept;
 
     // As above, with 0 for every failure: a caller that must tell a failure

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 
 namespace kx::addin {
 
@@ -86,18 +87,14 @@ bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::strin
 
 namespace {
 
-double Accepted(const kx::TUnitObject& Unit, double Value)
+// A value that a conversion refuses, by the text that names its cause: a
+// NaN, an infinity, 0 or below in a reciprocal unit, or a value or result
+// past the largest double, which read as 0 would hand the function a state
+// or the cell a number that nobody asked for.  The text is built only here,
+// off the path of every accepted value.
+[[noreturn, gnu::cold, gnu::noinline]] void Refuse(const kx::TConversion& Conversion)
 {
-    if (!Unit.Accepts(Value)) throw TRefusedValue(kx::RefusedValueText(Unit));
-    return Value;
-}
-
-// A conversion past the largest double is refused: read as 0, it would
-// hand the function a state or the cell a number that nobody asked for.
-double Representable(std::optional<double> Value, const std::string& Text)
-{
-    if (!Value) throw TRefusedValue(Text);
-    return *Value;
+    throw TRefusedValue(kx::ConversionFaultText(Conversion));
 }
 
 }  // namespace
@@ -105,15 +102,17 @@ double Representable(std::optional<double> Value, const std::string& Text)
 double ToStandardUnit(const kx::TUnitObject* Unit, double Value)
 {
     if (Unit == nullptr) return Value;
-    return Representable(Unit->TryConvertToBaseUnit(Accepted(*Unit, Value)),
-                         "Value in " + Unit->Name() + " beyond the range of a double in the standard unit.");
+    if (const std::optional<double> standard = Unit->TryConvertToBaseUnit(Value)) return *standard;
+    Refuse(Unit->ConversionToBaseUnit(Value));
 }
 
 double FromStandardUnit(const kx::TUnitObject* Unit, double Value)
 {
     if (Unit == nullptr) return Value;
-    return Representable(Unit->TryConvertFromBaseUnit(Accepted(*Unit, Value)),
-                         "Result beyond the range of a double in " + Unit->Name() + ".");
+    if (const std::optional<double> result = Unit->TryConvertFromBaseUnit(Value)) return *result;
+    // A library's non-finite number is its own fault, answered by the frame.
+    if (!std::isfinite(Value)) return Value;
+    Refuse(Unit->ConversionFromBaseUnit(Value));
 }
 
 void SetRefusal(std::string& Msg, std::string_view Name, const TRefusedValue& Refusal) noexcept

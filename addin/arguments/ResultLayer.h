@@ -44,9 +44,10 @@ bool CheckUnit(std::string_view UnitText, std::int32_t PropertyIndex, std::strin
 // sets the message, or Msg already set).
 const kx::TUnitObject* CheckedUnit(std::string_view UnitText, std::int32_t PropertyIndex,
                                    std::string_view FunctionName, std::string& Msg, std::int32_t MaxLen);
-// A value that a unit conversion refuses: 0 or below in a reciprocal unit,
-// or one whose conversion passes the largest double; what() is the text of
-// the message, which the frames below put behind the function's name.
+// A value that a unit conversion refuses: NaN, infinite, 0 or below in a
+// reciprocal unit, or one whose conversion passes the largest double;
+// what() is the text of the message (kx::ConversionFaultText), which the
+// frames below put behind the function's name.
 class TRefusedValue : public std::domain_error {
 public:
     using std::domain_error::domain_error;
@@ -54,7 +55,7 @@ public:
 
 // Value to and from the standard unit of CheckedUnit's answer; unchanged
 // for null.  A refused value or a conversion beyond the range of a double
-// throws TRefusedValue.
+// throws TRefusedValue; a non-finite result of a library passes unconverted.
 double ToStandardUnit(const kx::TUnitObject* Unit, double Value);
 double FromStandardUnit(const kx::TUnitObject* Unit, double Value);
 // Fraction type upper-cased and trimmed (Default when empty), written back;
@@ -108,14 +109,18 @@ xlOper12* NumberResult(std::string_view Name, Body&& body) noexcept
 }
 
 // Runs Body(Msg) -> std::string in the frame of the worksheet function Name:
-// an exception becomes Name + "; Unknown error." and an empty text.  The
-// cell shows the message when there is one, else the text.
+// a refused unit value becomes its message, any other exception Name +
+// "; Unknown error.", both with an empty text.  The cell shows the message
+// when there is one, else the text.
 template <class Body>
 xlOper12* TextResult(std::string_view Name, Body&& body) noexcept
 {
     std::string Msg, Text;
     try {
         Text = body(Msg);
+    } catch (const TRefusedValue& refusal) {
+        Text.clear();
+        SetRefusal(Msg, Name, refusal);
     } catch (...) {
         Text.clear();
         SetUnknownError(Msg, Name);

@@ -24,10 +24,8 @@
 #include "PropertyListObject.h"
 #include "RangeConversion.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <deque>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -228,6 +226,9 @@
 namespace kx::addin {
 namespace {
 
+// The standard unit of a mean coefficient of expansion.
+constexpr std::string_view ExpansionUnit = "1/K";
+
 // The wrappers' parameter types: a byte-counted text and a host cell.
 using SheetText = const unsigned char*;
 using SheetRange = xlOper12*;
@@ -301,18 +302,19 @@ private:
 };
 
 // A material argument is a material's name or a mean coefficient of
-// expansion in ALPHA Unit; the library takes the coefficient as text in
-// 1/K, written in the general format with 15 digits.  A number that is no
-// finite coefficient in 1/K is a fault of the call.
+// expansion in ALPHA Unit (empty: 1/K); the library takes the coefficient
+// as text in 1/K, written in the general format with 15 digits.  A number
+// that is no finite coefficient in 1/K ("nan", "inf", one past the largest
+// double in 1/K) is refused as any value in a unit is.
 const KX_ShortString* FlowCall::Material(SheetText Text, SheetText AlphaUnit)
 {
     const std::string text = ArgText(Text);
     if (!IsValidFloat(text)) return Lend(text);
     const double value = std::strtod(text.c_str(), nullptr);
-    const std::string unit = ArgText(AlphaUnit);
-    const std::optional<double> alpha = unit.empty() ? value : PropertyList().TryConvertToStandard(value, unit);
-    if (!alpha || !std::isfinite(*alpha)) throw std::range_error("no coefficient of expansion");
-    return Lend(FormatGeneral(*alpha, 15, 0));
+    const std::string_view unit = ArgView(AlphaUnit);
+    const TUnitObject* alphaUnit = PropertyList().FindUnit(unit.empty() ? ExpansionUnit : unit);
+    if (alphaUnit == nullptr) throw std::logic_error("the unit check passed no unit of thermal expansion");
+    return Lend(FormatGeneral(ToStandardUnit(alphaUnit, value), 15, 0));
 }
 
 template <class Steps, class Call>

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace kx::addin {
 
@@ -54,12 +55,12 @@ constexpr std::int32_t LengthQuantity = 24;
 constexpr std::int32_t AccelerationQuantity = 23;
 
 // The latitude and height checks of both gravity formulas; each failing
-// check overwrites Msg.
-void CheckGravityRange(std::string_view Name, double Latitude, double HeightInM, std::string& Msg)
+// check overwrites Msg.  A height without a value in m is not checked.
+void CheckGravityRange(std::string_view Name, double Latitude, std::optional<double> HeightInM, std::string& Msg)
 {
     if (Latitude < -90.0) SetMessage(Msg, Name, "Latitude too small (<-90 \xB0).");
     if (Latitude > 90.0) SetMessage(Msg, Name, "Latitude too large (>90 \xB0).");
-    if (HeightInM < -100.0) SetMessage(Msg, Name, "Height too small (<-100 m).");
+    if (HeightInM && *HeightInM < -100.0) SetMessage(Msg, Name, "Height too small (<-100 m).");
 }
 
 long double LatitudeInRadians(double Latitude)
@@ -82,7 +83,8 @@ double GravityASME(double HeightInM, double Latitude)
 }
 
 // Units first; IEC checks the range whatever the unit checks gave (a range
-// message replaces a unit message), ASME only after them.
+// message replaces a unit message), ASME only after them.  A height in a
+// unit that is no length is not converted: it has no value in m.
 template <bool RangeOverUnits>
 xlOper12* Gravity(std::string_view Name, double (*Formula)(double, double), double Latitude, double Height,
                   const unsigned char* HUnit, const unsigned char* GUnit)
@@ -90,13 +92,14 @@ xlOper12* Gravity(std::string_view Name, double (*Formula)(double, double), doub
     const std::string hUnit = ArgText(HUnit);
     const std::string gUnit = ArgText(GUnit);
     return NumberResult(Name, [&](std::string& Msg) {
-        CheckUnit(hUnit, LengthQuantity, Name, Msg, MaxMsgLen);
+        const bool lengthUnit = CheckUnit(hUnit, LengthQuantity, Name, Msg, MaxMsgLen);
         CheckUnit(gUnit, AccelerationQuantity, Name, Msg, MaxMsgLen);
         if (!Msg.empty() && !RangeOverUnits) return 0.0;
-        const double h = ConvertToStandardUnit(hUnit, Height);
+        const std::optional<double> h =
+            lengthUnit ? std::optional<double>(ConvertToStandardUnit(hUnit, Height)) : std::nullopt;
         CheckGravityRange(Name, Latitude, h, Msg);
         if (!Msg.empty()) return 0.0;
-        return ConvertFromStandardUnit(gUnit, Formula(h, Latitude));
+        return ConvertFromStandardUnit(gUnit, Formula(*h, Latitude));
     });
 }
 
@@ -134,8 +137,8 @@ KX_EXPORT xlOper12* KX_Unit_Conversion(double Value, const unsigned char* Origin
             SetMessage(Msg, Name, target + " and " + original + " are not compatible.");
         } else if (const kx::TConversion c = table.Conversion(Value, original, target); c.Value) {
             return *c.Value;
-        } else if (c.Refused != nullptr) {
-            SetMessage(Msg, Name, kx::RefusedValueText(*c.Refused));
+        } else if (const std::string cause = kx::ConversionFaultText(c); !cause.empty()) {
+            SetMessage(Msg, Name, cause);
         } else {
             throw std::range_error("unit conversion failed");
         }

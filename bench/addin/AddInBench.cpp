@@ -41,6 +41,17 @@ void UnitConversionExport(benchmark::State& state)
 }
 BENCHMARK(UnitConversionExport);
 
+// Between two units that are not the base unit: one rounding of a
+// quadruple-precision result.
+void UnitConversionBetweenOtherUnits(benchmark::State& state)
+{
+    auto& host = LoadedAddIn();
+    const std::vector<kx::sheet::Cell> args = {kx::sheet::Cell::Number(1), kx::sheet::Cell::Text("psi(a)"),
+                                               kx::sheet::Cell::Text("kPa(a)")};
+    for (auto _ : state) benchmark::DoNotOptimize(host.Call("KX_Unit_Conversion", args));
+}
+BENCHMARK(UnitConversionBetweenOtherUnits);
+
 void NetPresentValueByName(benchmark::State& state)
 {
     auto& host = LoadedAddIn();

@@ -26,6 +26,16 @@ void IF97_HPT_ByName(benchmark::State& state)
 }
 BENCHMARK(IF97_HPT_ByName);
 
+// The same call in the standard units: no unit is looked up or converted.
+void IF97_HPT_ByNameInStandardUnits(benchmark::State& state)
+{
+    auto& host = LoadedAddIn();
+    const std::vector<Cell> args = {Cell::Number(10), Cell::Number(300), Cell::Text(""), Cell::Text(""),
+                                    Cell::Text("")};
+    for (auto _ : state) benchmark::DoNotOptimize(host.Call("KX_WS_IF97_HPT", args));
+}
+BENCHMARK(IF97_HPT_ByNameInStandardUnits);
+
 void IF97_HPT_Export(benchmark::State& state)
 {
     LoadedAddIn();

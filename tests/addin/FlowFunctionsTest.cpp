@@ -318,11 +318,33 @@ TEST_F(FlowFunctions, AFaultGivesTheExportsUnknownError)
     NextReply.value = std::numeric_limits<double>::infinity();
     ExpectAnswer(host.Evaluate(R"~(KX_FLOW_PLOSS("ISA 1932", 0.6, 0.5, 250))~"), Text("KX_FLOW_PLOSS; Unknown error."),
                  "PLOSS");
-    // A coefficient that is no finite number in 1/K is not passed on.
-    Calls.clear();
-    ExpectAnswer(host.Evaluate(Cp1252(R"~(KX_FLOW_D20_TO_D(100, 20, "1E308", "", "1/°F"))~")),
-                 Text("KX_FLOW_D20_TO_D; Unknown error."), "1E308 per °F");
-    EXPECT_TRUE(Calls.empty());
+}
+
+// A value that is NaN, infinite or past the largest double in its standard
+// unit is refused by name in every route (numbers, texts, material
+// coefficients) and reaches no library; so is a result past it in its unit.
+// 1E308 per °F is 1.8E308 per K; 1E308 lb/in3 is 2.77E312 kg/m3; 1.7E305
+// kg/s is 6.1E308 kg/h.
+TEST_F(FlowFunctions, ValuesPastTheDoubleRangeAreRefusedByName)
+{
+    const std::vector<FormulaCase> cases = {
+        {R"~(KX_FLOW_D20_TO_D(100, 20, "1E308", "", "1/°F"))~",
+         Text("KX_FLOW_D20_TO_D; Value in 1/\xB0" "F beyond the range of a double in the standard unit.")},
+        {R"~(KX_FLOW_D20_TO_D(100, 20, "nan", "", ""))~", Text("KX_FLOW_D20_TO_D; Value in 1/K is not a number.")},
+        {R"~(KX_FLOW_D20_TO_D(100, 20, "-inf", "", "1/°F"))~",
+         Text("KX_FLOW_D20_TO_D; Value in 1/\xB0" "F is infinite.")},
+        {R"~(KX_FLOW_Check("ISA 1932", 1, 20, 100, 1E308, 1.8e-5, 1.4, 0.1, 0.05, "Steel", "Steel", "", "", "", "lb/in3", "", "", ""))~",
+         Text("KX_FLOW_Check; Value in lb/in3 beyond the range of a double in the standard unit.")},
+    };
+    for (const FormulaCase& c : cases) {
+        Calls.clear();
+        ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+        EXPECT_TRUE(Calls.empty()) << c.formula;
+        EXPECT_EQ(host.OpenAllocations(), 0u) << c.formula;
+    }
+    NextReply.value = 1.7e305;
+    ExpectAnswer(host.Evaluate(R"~(KX_FLOW_MVD(1, 1000, "", "", "kg/h"))~"),
+                 Text("KX_FLOW_MVD; Result beyond the range of a double in kg/h."), "MVD in kg/h");
 }
 
 // In a locale with a decimal comma the material number is written with

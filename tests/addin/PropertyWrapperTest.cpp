@@ -74,6 +74,11 @@ TEST(PropertyWrapper, ChecksConvertsCallsAndConvertsBack)
         {1e308, 30, "MPa(a)", "", "",
          std::string("StandIn_HPT; Value in MPa(a) beyond the range of a double in the standard unit.")},
         {1.7e305, 30, "", "", "ft (Head)", std::string("StandIn_HPT; Result beyond the range of a double in ft (Head).")},
+        // A value that is no number in a unit is named as such, in the base
+        // unit too.
+        {NAN, 30, "psi(a)", "", "", std::string("StandIn_HPT; Value in psi(a) is not a number.")},
+        {NAN, 30, "bar(a)", "", "", std::string("StandIn_HPT; Value in bar(a) is not a number.")},
+        {2, -INFINITY, "", "K", "", std::string("StandIn_HPT; Value in K is infinite.")},
     };
     sheet::SheetHost host;
     for (const Case& c : cases) {
@@ -103,6 +108,11 @@ TEST(PropertyWrapper, ReciprocalUnitRefusesZeroAndBelow)
         {36, "eff%", "", 10000.0},      {10000, "", "eff%", 36.0},    {40, "eff%", "eff%", 40.0},
         {0, "eff%", "", refused},       {-36, "eff%", "", refused},   {0, "kJ/kWh", "eff%", refused},
         {-10000, "", "eff%", refused},  {-3600, "", "BTU/kWh", -3600 / 1.05505585262},
+        // No NaN is "0 or below", and 360000 / inf would be a heat rate nobody gave.
+        {NAN, "eff%", "", std::string("StandIn_HR; Value in eff% is not a number.")},
+        {INFINITY, "eff%", "", std::string("StandIn_HR; Value in eff% is infinite.")},
+        // A library's infinity is its own fault, whatever the result unit.
+        {INFINITY, "", "eff%", std::string("StandIn_HR; Unknown error.")},
     };
     sheet::SheetHost host;
     for (const Case& c : cases) {

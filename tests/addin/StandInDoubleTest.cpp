@@ -144,5 +144,27 @@ TEST_F(StandInDoubles, ArgumentsArriveInLibraryOrderAndStandardUnits)
     EXPECT_TRUE(Received.empty());
 }
 
+// A value past the largest double in its standard unit (1e308 MPa is 1e309
+// bar) is refused by name in every family's route, before the library.
+TEST_F(StandInDoubles, ValuesPastTheDoubleRangeAreRefusedByName)
+{
+    const std::string beyond = "Value in MPa(a) beyond the range of a double in the standard unit.";
+    const std::vector<FormulaCase> cases = {
+        {R"~(KX_WS_IA95_HPX(1e308, 0.5, "MPa(a)", "", ""))~", Text("KX_WS_IA95_HPX; " + beyond)},
+        {R"~(KX_SW_EOS_DPTSa(1e308, 20, 35, "MPa(g)", "", ""))~",
+         Text("KX_SW_EOS_DPTSa; Value in MPa(g) beyond the range of a double in the standard unit.")},
+        {R"~(KX_AIR_AHTdbBRH(68, 1e308, 60, "°F", "MPa(a)"))~", Text("KX_AIR_AHTdbBRH; " + beyond)},
+        {R"~(KX_SOL_NREL_IN(8, 47, 45000, 1, TRUE, 69, 1000, 1e308, 293.15, 30, 180, "ft", "MPa(a)", "K"))~",
+         Text("KX_SOL_NREL_IN; " + beyond)},
+        {R"~(KX_FG_Chiller_T_Out(36, 1e308, 293.15, 50, {"H2O","N2","O2","CO2"}, {15,70,5,10}, 313.15, "t_out", "ptc", "kg/h", "MPa(a)", "K", ""))~",
+         Text("KX_FG_Chiller_T_Out; " + beyond)},
+    };
+    for (const FormulaCase& c : cases) {
+        Received.clear();
+        ExpectAnswer(host.Evaluate(Cp1252(c.formula)), c.expected, c.formula);
+        EXPECT_TRUE(Received.empty()) << c.formula;
+    }
+}
+
 }  // namespace
 }  // namespace kx::test

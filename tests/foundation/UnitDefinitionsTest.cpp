@@ -69,7 +69,7 @@ TEST(UnitDefinitions, EfficiencyRefusesZeroAndNegativeValues)
     struct Case { double value; const char* from; const char* to; };
     const Case cases[] = {{0, "kJ/kWh", "eff%"},  {-10000, "kJ/kWh", "eff%"}, {0, "eff%", "kJ/kWh"},
                           {-36, "eff%", "BTU/kWh"}, {-1, "BTU/HPh", "eff%"},  {0, "eff%", "eff%"},
-                          {-0.0, "eff%", "kJ/kWh"}, {std::numeric_limits<double>::quiet_NaN(), "eff%", "kJ/kWh"}};
+                          {-0.0, "eff%", "kJ/kWh"}};
     const kx::TUnitList& heatRate = PropertyList().Items(10).UnitList();
     for (const Case& c : cases) {
         for (const kx::TConversion& k :
@@ -89,6 +89,10 @@ TEST(UnitDefinitions, EfficiencyRefusesZeroAndNegativeValues)
     EXPECT_NEAR(PropertyList().Convert(-3600, "kJ/kWh", "BTU/kWh"), -3412.14163, 1e-3);
     EXPECT_EQ(PropertyList().Conversion(-1, "kJ/kWh", "bar(a)").Refused, nullptr);
     EXPECT_EQ(PropertyList().Conversion(1e308, "bar(a)", "Pa(a)").Refused, nullptr);
+    // A NaN is not "0 or below": it is refused as no number.
+    const kx::TConversion nan = PropertyList().Conversion(std::numeric_limits<double>::quiet_NaN(), "eff%", "kJ/kWh");
+    EXPECT_EQ(nan.Refused, nullptr);
+    EXPECT_EQ(nan.Fault, kx::TConversionFault::NotANumber);
 }
 
 // Every other unit scales linearly; the reciprocal is the heat rate's only.
