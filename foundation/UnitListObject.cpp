@@ -102,17 +102,6 @@ T InUnit(const TUnitObject& Unit, T Base) noexcept
     return Base * Unit.Factor() + Unit.Offset();
 }
 
-// v_B = (v - O_A) (F_B / F_A) + O_B between two linear units of different
-// zeros.  The ratio is 1 exactly for two units of one size (degrees
-// Fahrenheit and Rankine), so that their offsets only shift the value.
-std::optional<double> BetweenZeros(const TUnitObject& A, const TUnitObject& B, double Value) noexcept
-{
-    const auto shifted = [&]<class T>(T) {
-        return (static_cast<T>(Value) - A.Offset()) * (static_cast<T>(B.Factor()) / A.Factor()) + B.Offset();
-    };
-    return RoundedOnce(shifted, B.Offset());
-}
-
 }  // namespace
 
 TUnitObject::TUnitObject(std::string_view Name, std::int32_t BaseProperty, double Offset, double Factor,
@@ -175,9 +164,14 @@ TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, doubl
     if (const TConversionFault fault = OperandFault(From, Value); fault != TConversionFault::None)
         return Failure(fault, From);
     if (&From == &To || SameDefinition(From, To)) return {Value};
-    // Into or out of the base unit: the steps that every worksheet argument
-    // and result takes, through the base value rounded to Double.
-    if (From.IsBase() || To.IsBase()) {
+    // Into or out of the base unit, and between scales of different zeros
+    // (of temperature): the steps that every worksheet argument and result
+    // takes, through the base value rounded to Double.  So a scale's
+    // absolute zero comes out as the other's (-459.67 F as 0 K), where the
+    // exact arithmetic of the table's Doubles, whose offsets do not quite
+    // agree, would put it 2e-14 K below.
+    const bool linear = From.Scale() == TUnitScale::Linear && To.Scale() == TUnitScale::Linear;
+    if (From.IsBase() || To.IsBase() || (linear && !ShareZero(From, To))) {
         const std::optional<double> base = From.TryConvertToBaseUnit(Value);
         if (base && !To.Accepts(*base)) return Failure(TConversionFault::Reciprocal, To);
         return Step(base ? To.TryConvertFromBaseUnit(*base) : std::nullopt, TConversionFault::Overflow, To);
@@ -187,8 +181,6 @@ TConversion ConvertBetween(const TUnitObject& From, const TUnitObject& To, doubl
         const auto ratio = [&]<class T>(T) { return Value * static_cast<T>(To.Factor()) / From.Factor() + 0; };
         return Step(RoundedOnce(ratio, 0), TConversionFault::Overflow, To);
     }
-    if (From.Scale() == TUnitScale::Linear && To.Scale() == TUnitScale::Linear)
-        return Step(BetweenZeros(From, To, Value), TConversionFault::Overflow, To);
     // A reciprocal and a linear unit: v_B = F_B / ((v - O_A) / F_A) or (F_A / v) F_B + O_B.
     if (To.Scale() == TUnitScale::Reciprocal && !(BaseOf<long double>(From, Value) > 0))
         return Failure(TConversionFault::Reciprocal, To);

@@ -158,6 +158,8 @@ TEST(UnitConversion, EveryUnitIntoItselfGivesTheValueBack)
 // arithmetic that every worksheet argument takes; where such a result
 // cancels an offset (-273.15 C in R is 4.47e-14, not 0) its error is that
 // of the offset, 2^-62 of it, rather than 1 ulp of the small result.
+// Between temperature scales of different zeros it passes through the base
+// value rounded to Double, whose half ulp adds to that.
 TEST(UnitConversion, EveryPairAgainstExactArithmetic)
 {
     const double max = std::numeric_limits<double>::max();
@@ -167,12 +169,17 @@ TEST(UnitConversion, EveryPairAgainstExactArithmetic)
         for (const TUnitObject& a : list) {
             for (const TUnitObject& b : list) {
                 const bool cancel = OffsetsCancel(a, b);
-                const bool throughBase = a.IsBase() || b.IsBase();
-                const double offsetError =
-                    (cancel || !throughBase) ? 0 : std::ldexp(std::max(std::fabs(a.Offset()) / a.Factor() * b.Factor(),
-                                                                       std::fabs(b.Offset())),
-                                                              -62);
+                // Between temperature scales of different zeros the value
+                // also passes through the base value rounded to Double.
+                const bool twoSteps = !a.IsBase() && !b.IsBase() && !cancel && (a.Offset() != 0 || b.Offset() != 0);
+                const bool throughBase = a.IsBase() || b.IsBase() || twoSteps;
                 for (double v : Ladder()) {
+                    const double offsetError =
+                        (cancel || !throughBase)
+                            ? 0
+                            : std::ldexp(std::max(std::fabs(a.Offset()) / a.Factor() * b.Factor(), std::fabs(b.Offset())),
+                                         -62) +
+                                  (twoSteps ? std::ldexp(std::fabs(v - a.Offset()) / a.Factor() * b.Factor(), -53) : 0);
                     const std::string where = a.Name() + " -> " + b.Name() + " " + Text(v);
                     const TConversion c = list.Conversion(v, a.Name(), b.Name());
                     const bool reciprocal =
