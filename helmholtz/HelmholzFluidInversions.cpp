@@ -785,11 +785,20 @@ double THelmholzFluid::VapourFractionAtT(bool ByEntropy, double T, double Y, std
         if (!(Dl > 0 && Dv > 0)) RaiseArithmeticFault("no saturated densities");
         const double YL = ByEntropy ? SDT(Dl, T) : HDT(Dl, T);
         const double YV = ByEntropy ? SDT(Dv, T) : HDT(Dv, T);
-        if (RangeFailure(kx::TLimit::Below, Name, Y, YL - margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Above, Name, Y, YV + margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+        // A value beyond a saturated one by up to the fluid's margin is that
+        // saturated state.  Next to Tc the two saturated values meet and the
+        // margin would take in values farther beyond one of them than the
+        // other lies (vapour fractions of -90 and more): there it shrinks to
+        // the saturated range's own width.
+        const double reach = Min2(margin, YV - YL);
+        if (RangeFailure(kx::TLimit::Below, Name, Y, YL - reach, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Y, YV + reach, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
                             ErrorCode))
             return 0;
-        return Divide(Y - YL, YV - YL);
+        // Within a nanokelvin of Tc the state is the equation's critical
+        // point (one density), whose value is answered as XPH answers it.
+        if (!(YV > YL)) return 0;
+        return std::clamp(Divide(Y - YL, YV - YL), 0.0, 1.0);
     });
 }
 

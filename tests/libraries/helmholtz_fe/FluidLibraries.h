@@ -31,7 +31,7 @@ struct FluidLibrary {
     const char* Code;  // message prefix
     Fn0 Tt, Tc, Pt, Pc;
     Fn1 PsatT, TsatP;
-    Fn2 DTX, HTX, HPX, HPT, SPT, TPH, TPS, HPS, XPH, XPS;
+    Fn2 DTX, HTX, STX, HPX, HPT, SPT, TPH, TPS, HPS, XPH, XPS, XTH, XTS;
     double TcMax;      // Tc_Max_, °C
     TCurveStep Step;   // of the saturation curve at Tc_Max_
     double Pmax, Tmax;  // the range's highest pressure (bar) and temperature (°C)
@@ -68,6 +68,7 @@ inline void PrintTo(const FluidLibrary& f, std::ostream* os) { *os << f.Name; }
                  KX_##F##_FE_TsatP_,                                                                          \
                  KX_##F##_FE_DTX_,                                                                            \
                  KX_##F##_FE_HTX_,                                                                            \
+                 KX_##F##_FE_STX_,                                                                            \
                  KX_##F##_FE_HPX_,                                                                            \
                  KX_##F##_FE_HPT_,                                                                            \
                  KX_##F##_FE_SPT_,                                                                            \
@@ -76,6 +77,8 @@ inline void PrintTo(const FluidLibrary& f, std::ostream* os) { *os << f.Name; }
                  KX_##F##_FE_HPS_,                                                                            \
                  KX_##F##_FE_XPH_,                                                                            \
                  KX_##F##_FE_XPS_,                                                                            \
+                 KX_##F##_FE_XTH_,                                                                            \
+                 KX_##F##_FE_XTS_,                                                                            \
                  TCMAX,                                                                                       \
                  TCurveStep::STEP,                                                                            \
                  PMAX,                                                                                        \
