@@ -349,7 +349,7 @@ double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
 }
 
 void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
-                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift) const
 {
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
@@ -396,8 +396,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         auto upperEnd = [&] {
             Yh = valuePT(Tmax);
             return endFailed()
-                || RangeFailure(kx::TLimit::Above, Name, Y, Yh + tolerance(Yh), kind.Quantity, kind.Unit, kind.HighCode,
-                                ErrorMsg, ErrorCode);
+                || RangeFailure(kx::TLimit::Above, Name, Y + ValueShift, Yh + tolerance(Yh) + ValueShift, kind.Quantity,
+                                kind.Unit, kind.HighCode, ErrorMsg, ErrorCode);
         };
         // The stable intervals of an isobar that may hold states that are
         // none, coldest first; empty on any other.
@@ -443,8 +443,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 }
             }
             lowest = Tl;
-            return RangeFailure(kx::TLimit::Below, Name, Y, lowestValue - tolerance(lowestValue), kind.Quantity,
-                                kind.Unit, kind.LowCode, ErrorMsg, ErrorCode);
+            return RangeFailure(kx::TLimit::Below, Name, Y + ValueShift, lowestValue - tolerance(lowestValue) + ValueShift,
+                                kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode);
         };
 
         // Between the triple and the critical pressure the saturation state
@@ -681,14 +681,29 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
                                  double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        // An isobar whose hottest states' densities no normal double holds
+        // is inverted raised by 2^k, where the entropies lie lower by
+        // `shift` (TinyPressureScale).
+        const int k = TinyPressureScale(P, Tmax);
+        const double shift = k == 0 ? 0 : (ByEntropy ? TinyPressureEntropy(k) : 0.0);
         double X = 0, T = 0, D = 0, Dl = 0, Dv = 0;
-        InvertPH(ByEntropy, P, Y, X, T, D, Dl, Dv, ErrorMsg, ErrorCode);
+        InvertPH(ByEntropy, std::ldexp(P, k), Y - shift, X, T, D, Dl, Dv, ErrorMsg, ErrorCode, shift);
         if (ErrorCode != 0 || !ErrorMsg.empty()) {
             RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
             return 0;
         }
         if (What == TInversionResult::T) return T;
         if (What == TInversionResult::X) return X;
+        if (k != 0) {
+            // A gas (no saturation state lies this low): the state that the
+            // functions of pressure and temperature give at T.
+            switch (What) {
+            case TInversionResult::H: return PropertyPT(TSinglePhaseProperty::Enthalpy, Name, P, T, ErrorMsg, ErrorCode);
+            case TInversionResult::S: return PropertyPT(TSinglePhaseProperty::Entropy, Name, P, T, ErrorMsg, ErrorCode);
+            case TInversionResult::V: return DensityPT(true, Name, P, T, ErrorMsg, ErrorCode);
+            default: return DensityPT(false, Name, P, T, ErrorMsg, ErrorCode);
+            }
+        }
 
         if ((X == 0 || X == 1) && D > 0) {
             // DPT's density at T.  The liquid is never less dense than the

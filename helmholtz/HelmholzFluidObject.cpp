@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 namespace kx {
@@ -535,9 +536,40 @@ std::optional<double> THelmholzFluid::StableDensity(std::string_view Name, doubl
     });
 }
 
+// The power of two that raises a tiny pressure: the ideal gas at the
+// raised one has a reduced density below 1e-225, whose residual terms are
+// far below the last bit of every property.
+constexpr int TinyPressurePower = 256;
+
+int THelmholzFluid::TinyPressureScale(double P, double T) const
+{
+    // The ideal gas's density 100 P / (R T) below the least normal double.
+    return P > 0 && P < std::numeric_limits<double>::min() / 100 * R_ * (T + dta) ? TinyPressurePower : 0;
+}
+
+double THelmholzFluid::TinyPressureEntropy(int k) const { return R_ * (k * std::numbers::ln2); }
+
+double THelmholzFluid::DensityPT(bool Volume, std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                  std::int32_t& ErrorCode) const
+{
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const int k = TinyPressureScale(P, T);
+        const std::optional<double> D = StableDensity(Name, std::ldexp(P, k), T, ErrorMsg, ErrorCode);
+        if (!D) return 0;
+        if (k == 0) return Volume ? Divide(1, *D) : *D;
+        // Scaled back by 2^k exactly; a value no normal double holds is
+        // refused.
+        const double scaled = Volume ? std::ldexp(1 / *D, k) : std::ldexp(*D, -k);
+        if (std::numeric_limits<double>::min() <= scaled && scaled <= std::numeric_limits<double>::max()) return scaled;
+        ErrorMsg = Prefix(Name).append(Volume ? "; Specific volume" : "; Density").append(" not representable: pressure too low.");
+        ErrorCode = ecPressureLow;
+        return 0;
+    });
+}
+
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return StableDensity("DPT", P, T, ErrorMsg, ErrorCode).value_or(0);
+    return DensityPT(false, "DPT", P, T, ErrorMsg, ErrorCode);
 }
 
 TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
@@ -574,8 +606,9 @@ TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) con
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("ZPT", ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<double> D = StableDensity("ZPT", P, T, ErrorMsg, ErrorCode);
-        return D ? Divide(100 * P, *D * R_ * (T + dta)) : 0;
+        const double p = std::ldexp(P, TinyPressureScale(P, T));
+        const std::optional<double> D = StableDensity("ZPT", p, T, ErrorMsg, ErrorCode);
+        return D ? Divide(100 * p, *D * R_ * (T + dta)) : 0;
     });
 }
 
@@ -584,17 +617,19 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         // DPT's checks, messages and state, under this method's name.
-        const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+        const int k = TinyPressureScale(P, T);
+        const double p = std::ldexp(P, k);
+        const std::optional<TPTState> state = StablePTState(Name, p, T, ErrorMsg, ErrorCode);
         if (!state) return 0;
         const TStateTerms& s = state->Terms;
         switch (What) {
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
-        case TSinglePhaseProperty::Entropy: return s.Entropy();
+        case TSinglePhaseProperty::Entropy: return k == 0 ? s.Entropy() : s.Entropy() + TinyPressureEntropy(k);
         case TSinglePhaseProperty::Cp: return s.Cp();
         case TSinglePhaseProperty::Cv: return s.Cv();
         case TSinglePhaseProperty::Kappa: {
             const double W = s.SpeedOfSound();
-            return Divide(W * W * state->D, 100000 * P);
+            return Divide(W * W * state->D, 100000 * p);
         }
         default: return s.SpeedOfSound();
         }
@@ -603,10 +638,7 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 
 double THelmholzFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("VPT", ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<double> D = StableDensity("VPT", P, T, ErrorMsg, ErrorCode);
-        return D ? Divide(1, *D) : 0;
-    });
+    return DensityPT(true, "VPT", P, T, ErrorMsg, ErrorCode);
 }
 double THelmholzFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {

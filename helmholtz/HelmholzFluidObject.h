@@ -387,6 +387,21 @@ private:
     // Newton step leaves its stability in doubt.
     std::optional<double> StableDensity(std::string_view Name, double P, double T, std::string& ErrorMsg,
                                         std::int32_t& ErrorCode) const;
+    // Below the pressure at which the density at T (°C) would not be a
+    // normal double, the model's arithmetic (the reduced density, its
+    // logarithm, the density solve) loses digits; the gas is ideal to the
+    // last bit there and many decades higher.  Such a state is computed on
+    // the isobar P 2^k, k this power (0 elsewhere): its density is the
+    // state's times 2^k exactly, its entropy lower by R k ln 2, every other
+    // property the same.
+    int TinyPressureScale(double P, double T) const;
+    // The entropy by which the state at P lies above that at P 2^k.
+    double TinyPressureEntropy(int k) const;
+    // The density (Volume: specific volume) of pressure and temperature
+    // under the name Name; below TinyPressureScale's pressure one that no
+    // normal double holds is refused with code 4.
+    double DensityPT(bool Volume, std::string_view Name, double P, double T, std::string& ErrorMsg,
+                     std::int32_t& ErrorCode) const;
     // A property of pressure and temperature under the name Name.
     double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -541,9 +556,11 @@ private:
     double NextDistinctTemperature(double T, bool Up) const;
     // The common frame of XTPH and XTPS; D is the density of a single-phase
     // result (X 0 or 1), that of the state the functions of pressure and
-    // temperature give at T, else 0.
+    // temperature give at T, else 0.  ValueShift is added to the values
+    // that range messages print (the entropy of an isobar raised by
+    // TinyPressureScale, whose values lie lower by it).
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
-                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift = 0) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
