@@ -448,13 +448,17 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         };
 
         // Between the triple and the critical pressure the saturation state
-        // decides the phase.  Away from the triple point (from twice its
-        // pressure) the lowest state lies well below the saturated liquid
-        // and the highest well above the saturated vapour: a liquid needs
-        // only the lower end, a vapour only the upper one, a two-phase state
-        // neither.  The range checks still come before a failure of the
-        // saturation state.
-        const bool twoPhasePressures = triple <= P && P < Pc_;
+        // decides the phase, and above Pc where the iterated curve reaches
+        // beyond it (nitrogen, whose equation's critical pressure lies
+        // higher: the functions of pressure and vapour fraction answer wet
+        // states there); Pc itself is decided below.  Away from the triple
+        // point (from twice its pressure) the lowest state lies well below
+        // the saturated liquid and the highest well above the saturated
+        // vapour: a liquid needs only the lower end, a vapour only the upper
+        // one, a two-phase state neither.  The range checks still come
+        // before a failure of the saturation state.
+        const bool twoPhasePressures =
+            triple <= P && (P < Pc_ || (P > Pc_ && P <= SaturationEndPressures().Iterated));
         const bool endsOnDemand = twoPhasePressures && P >= 2 * triple;
         // From Pt_ up to the curve's end, where that lies higher, the
         // saturation temperature lies below Tt_: every state in range is
@@ -633,6 +637,18 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             ErrorCode = 0;
             state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, searched, T, ErrorMsg, ErrorCode,
                                  {X == 0, 0.5 * (Dl + Dv), X == 0 ? bracket.YHi : bracket.YLo});
+        }
+        if (!state && decided && std::fabs(Y - (X == 0 ? bracket.YHi : bracket.YLo)) <= tol) {
+            // A value beyond the saturated liquid's (vapour's) by no more
+            // than the tolerance, whose own state the searches do not find
+            // next to Pc (the density solve's states there step across it):
+            // the saturated state, as a value that close beyond an end of
+            // the range answers that end.
+            ErrorMsg.clear();
+            ErrorCode = 0;
+            T = *saturation;
+            const double d = X == 0 ? Dl : Dv;
+            state = TInversionState{d, HDT(d, T)};
         }
         if (!state && critical > 0 && Y == valueDT(critical, *saturation)) {
             // Just below Pc a saturation state may be the equation's
