@@ -650,10 +650,11 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             const double d = X == 0 ? Dl : Dv;
             state = TInversionState{d, HDT(d, T)};
         }
-        if (!state && critical > 0 && Y == valueDT(critical, *saturation)) {
+        if (!state && critical > 0 && std::fabs(Y - valueDT(critical, *saturation)) <= tol) {
             // Just below Pc a saturation state may be the equation's
             // critical point, whose value (that of HPX and SPX there) lies
-            // where the density solve's states step across it: that state.
+            // where the density solve's states step across it: that state,
+            // for its value and those within the tolerance of it.
             ErrorMsg.clear();
             ErrorCode = 0;
             T = *saturation;
