@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -349,7 +350,8 @@ double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
 }
 
 void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
-                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift) const
+                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift,
+                              bool DecideAbovePc) const
 {
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
@@ -448,17 +450,15 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         };
 
         // Between the triple and the critical pressure the saturation state
-        // decides the phase, and above Pc where the iterated curve reaches
-        // beyond it (nitrogen, whose equation's critical pressure lies
-        // higher: the functions of pressure and vapour fraction answer wet
-        // states there); Pc itself is decided below.  Away from the triple
+        // decides the phase (above Pc too where DecideAbovePc asks; Pc
+        // itself is decided below).  Away from the triple
         // point (from twice its pressure) the lowest state lies well below
         // the saturated liquid and the highest well above the saturated
         // vapour: a liquid needs only the lower end, a vapour only the upper
         // one, a two-phase state neither.  The range checks still come
         // before a failure of the saturation state.
         const bool twoPhasePressures =
-            triple <= P && (P < Pc_ || (P > Pc_ && P <= SaturationEndPressures().Iterated));
+            triple <= P && (P < Pc_ || (DecideAbovePc && P > Pc_));
         const bool endsOnDemand = twoPhasePressures && P >= 2 * triple;
         // From Pt_ up to the curve's end, where that lies higher, the
         // saturation temperature lies below Tt_: every state in range is
@@ -705,6 +705,24 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
         const double shift = k == 0 ? 0 : (ByEntropy ? TinyPressureEntropy(k) : 0.0);
         double X = 0, T = 0, D = 0, Dl = 0, Dv = 0;
         InvertPH(ByEntropy, std::ldexp(P, k), Y - shift, X, T, D, Dl, Dv, ErrorMsg, ErrorCode, shift);
+        if (ErrorCode != 0 && P > Pc_ && Tc_Max_ >= Tc_ && P <= SaturationEndPressures().Iterated) {
+            // Just above Pc, where the equation's own curve (iterated up to
+            // Tc) reaches beyond it (nitrogen's: the functions of pressure
+            // and vapour fraction answer wet states there), the density
+            // solve's states next to TsatP step from one root to the other:
+            // a value whose state the search over the isobar does not find
+            // is sought on the side the saturation state decides, as below
+            // Pc.  The first refusal stands where that fails too.
+            double x = 0, t = 0, d = 0, dl = 0, dv = 0;
+            std::string msg;
+            std::int32_t code = 0;
+            InvertPH(ByEntropy, P, Y, x, t, d, dl, dv, msg, code, 0, true);
+            if (code == 0 && msg.empty()) {
+                std::tie(X, T, D, Dl, Dv) = std::tuple{x, t, d, dl, dv};
+                ErrorMsg.clear();
+                ErrorCode = 0;
+            }
+        }
         if (ErrorCode != 0 || !ErrorMsg.empty()) {
             RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
             return 0;
@@ -741,7 +759,7 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
             default: return D;
             }
         }
-        if (P <= Pc_ && 0 < X && X < 1) {
+        if (Dl > Dv && Dv > 0 && 0 < X && X < 1) {
             // The two-phase state of the phase decision, as the (P, X)
             // functions give it.
             switch (What) {

@@ -558,9 +558,12 @@ private:
     // result (X 0 or 1), that of the state the functions of pressure and
     // temperature give at T, else 0.  ValueShift is added to the values
     // that range messages print (the entropy of an isobar raised by
-    // TinyPressureScale, whose values lie lower by it).
+    // TinyPressureScale, whose values lie lower by it).  The saturation
+    // state decides the phase from the triple pressure up to Pc, and
+    // beyond it where DecideAbovePc (and TsatP answers there).
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
-                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift = 0) const;
+                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift = 0,
+                  bool DecideAbovePc = false) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,
