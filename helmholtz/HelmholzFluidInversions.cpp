@@ -451,14 +451,13 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
 
         // Between the triple and the critical pressure the saturation state
         // decides the phase (above Pc too where DecideAbovePc asks; Pc
-        // itself is decided below).  Away from the triple
-        // point (from twice its pressure) the lowest state lies well below
-        // the saturated liquid and the highest well above the saturated
-        // vapour: a liquid needs only the lower end, a vapour only the upper
-        // one, a two-phase state neither.  The range checks still come
-        // before a failure of the saturation state.
-        const bool twoPhasePressures =
-            triple <= P && (P < Pc_ || (DecideAbovePc && P > Pc_));
+        // itself is decided below).  Away from the triple point (from twice
+        // its pressure) the lowest state lies well below the saturated
+        // liquid and the highest well above the saturated vapour: a liquid
+        // needs only the lower end, a vapour only the upper one, a
+        // two-phase state neither.  The range checks still come before a
+        // failure of the saturation state.
+        const bool twoPhasePressures = triple <= P && (P < Pc_ || (DecideAbovePc && P > Pc_));
         const bool endsOnDemand = twoPhasePressures && P >= 2 * triple;
         // From Pt_ up to the curve's end, where that lies higher, the
         // saturation temperature lies below Tt_: every state in range is
@@ -699,12 +698,12 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         // An isobar whose hottest states' densities no normal double holds
-        // is inverted raised by 2^k, where the entropies lie lower by
-        // `shift` (TinyPressureScale).
-        const int k = TinyPressureScale(P, Tmax);
-        const double shift = k == 0 ? 0 : (ByEntropy ? TinyPressureEntropy(k) : 0.0);
+        // is inverted raised (TinyPressure), where the entropies lie lower
+        // by `shift`.
+        const bool tiny = TinyPressure(P, Tmax);
+        const double shift = tiny && ByEntropy ? TinyPressureEntropy() : 0;
         double X = 0, T = 0, D = 0, Dl = 0, Dv = 0;
-        InvertPH(ByEntropy, std::ldexp(P, k), Y - shift, X, T, D, Dl, Dv, ErrorMsg, ErrorCode, shift);
+        InvertPH(ByEntropy, RaisedPressure(P, tiny), Y - shift, X, T, D, Dl, Dv, ErrorMsg, ErrorCode, shift);
         if (ErrorCode != 0 && P > Pc_ && Tc_Max_ >= Tc_ && P <= SaturationEndPressures().Iterated) {
             // Just above Pc, where the equation's own curve (iterated up to
             // Tc) reaches beyond it (nitrogen's: the functions of pressure
@@ -729,14 +728,14 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
         }
         if (What == TInversionResult::T) return T;
         if (What == TInversionResult::X) return X;
-        if (k != 0) {
+        if (tiny) {
             // A gas (no saturation state lies this low): the state that the
             // functions of pressure and temperature give at T.
             switch (What) {
             case TInversionResult::H: return PropertyPT(TSinglePhaseProperty::Enthalpy, Name, P, T, ErrorMsg, ErrorCode);
             case TInversionResult::S: return PropertyPT(TSinglePhaseProperty::Entropy, Name, P, T, ErrorMsg, ErrorCode);
-            case TInversionResult::V: return DensityPT(true, Name, P, T, ErrorMsg, ErrorCode);
-            default: return DensityPT(false, Name, P, T, ErrorMsg, ErrorCode);
+            case TInversionResult::V: return VolumePT(Name, P, T, ErrorMsg, ErrorCode);
+            default: return DensityPT(Name, P, T, ErrorMsg, ErrorCode);
             }
         }
 

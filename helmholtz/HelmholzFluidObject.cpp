@@ -536,30 +536,31 @@ std::optional<double> THelmholzFluid::StableDensity(std::string_view Name, doubl
     });
 }
 
-// The power of two that raises a tiny pressure: the ideal gas at the
-// raised one has a reduced density below 1e-225, whose residual terms are
-// far below the last bit of every property.
+// The factor 2^256 that raises a tiny pressure: the ideal gas at the
+// raised one has a reduced density below 1e-225, whose residual terms lie
+// far below the last bit of every property.  Multiplying by a power of two
+// is exact wherever the result is a normal double.
 constexpr int TinyPressurePower = 256;
+constexpr double TinyPressureFactor = 0x1p256;
 
-int THelmholzFluid::TinyPressureScale(double P, double T) const
+bool THelmholzFluid::TinyPressure(double P, double T) const
 {
     // The ideal gas's density 100 P / (R T) below the least normal double.
-    return P > 0 && P < std::numeric_limits<double>::min() / 100 * R_ * (T + dta) ? TinyPressurePower : 0;
+    return P > 0 && P < std::numeric_limits<double>::min() / 100 * R_ * (T + dta);
 }
 
-double THelmholzFluid::TinyPressureEntropy(int k) const { return R_ * (k * std::numbers::ln2); }
+double THelmholzFluid::RaisedPressure(double P, bool Tiny) const { return Tiny ? P * TinyPressureFactor : P; }
 
-double THelmholzFluid::DensityPT(bool Volume, std::string_view Name, double P, double T, std::string& ErrorMsg,
-                                  std::int32_t& ErrorCode) const
+double THelmholzFluid::TinyPressureEntropy() const { return R_ * (TinyPressurePower * std::numbers::ln2); }
+
+double THelmholzFluid::TinyPressureDensity(bool Volume, std::string_view Name, double P, double T,
+                                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        const int k = TinyPressureScale(P, T);
-        const std::optional<double> D = StableDensity(Name, std::ldexp(P, k), T, ErrorMsg, ErrorCode);
+        const std::optional<double> D = StableDensity(Name, P * TinyPressureFactor, T, ErrorMsg, ErrorCode);
         if (!D) return 0;
-        if (k == 0) return Volume ? Divide(1, *D) : *D;
-        // Scaled back by 2^k exactly; a value no normal double holds is
-        // refused.
-        const double scaled = Volume ? std::ldexp(1 / *D, k) : std::ldexp(*D, -k);
+        // Scaled back exactly; a value no normal double holds is refused.
+        const double scaled = Volume ? 1 / *D * TinyPressureFactor : *D / TinyPressureFactor;
         if (std::numeric_limits<double>::min() <= scaled && scaled <= std::numeric_limits<double>::max()) return scaled;
         ErrorMsg = Prefix(Name).append(Volume ? "; Specific volume" : "; Density").append(" not representable: pressure too low.");
         ErrorCode = ecPressureLow;
@@ -567,9 +568,26 @@ double THelmholzFluid::DensityPT(bool Volume, std::string_view Name, double P, d
     });
 }
 
+double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                  std::int32_t& ErrorCode) const
+{
+    if (TinyPressure(P, T)) return TinyPressureDensity(false, Name, P, T, ErrorMsg, ErrorCode);
+    return StableDensity(Name, P, T, ErrorMsg, ErrorCode).value_or(0);
+}
+
+double THelmholzFluid::VolumePT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                std::int32_t& ErrorCode) const
+{
+    if (TinyPressure(P, T)) return TinyPressureDensity(true, Name, P, T, ErrorMsg, ErrorCode);
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode);
+        return D ? Divide(1, *D) : 0;
+    });
+}
+
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return DensityPT(false, "DPT", P, T, ErrorMsg, ErrorCode);
+    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
 TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
@@ -606,7 +624,7 @@ TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) con
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("ZPT", ErrorMsg, ErrorCode, [&]() -> double {
-        const double p = std::ldexp(P, TinyPressureScale(P, T));
+        const double p = RaisedPressure(P, TinyPressure(P, T));
         const std::optional<double> D = StableDensity("ZPT", p, T, ErrorMsg, ErrorCode);
         return D ? Divide(100 * p, *D * R_ * (T + dta)) : 0;
     });
@@ -617,14 +635,14 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         // DPT's checks, messages and state, under this method's name.
-        const int k = TinyPressureScale(P, T);
-        const double p = std::ldexp(P, k);
+        const bool tiny = TinyPressure(P, T);
+        const double p = RaisedPressure(P, tiny);
         const std::optional<TPTState> state = StablePTState(Name, p, T, ErrorMsg, ErrorCode);
         if (!state) return 0;
         const TStateTerms& s = state->Terms;
         switch (What) {
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
-        case TSinglePhaseProperty::Entropy: return k == 0 ? s.Entropy() : s.Entropy() + TinyPressureEntropy(k);
+        case TSinglePhaseProperty::Entropy: return tiny ? s.Entropy() + TinyPressureEntropy() : s.Entropy();
         case TSinglePhaseProperty::Cp: return s.Cp();
         case TSinglePhaseProperty::Cv: return s.Cv();
         case TSinglePhaseProperty::Kappa: {
@@ -638,7 +656,7 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 
 double THelmholzFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return DensityPT(true, "VPT", P, T, ErrorMsg, ErrorCode);
+    return VolumePT("VPT", P, T, ErrorMsg, ErrorCode);
 }
 double THelmholzFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {

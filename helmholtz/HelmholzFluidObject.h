@@ -388,20 +388,23 @@ private:
     std::optional<double> StableDensity(std::string_view Name, double P, double T, std::string& ErrorMsg,
                                         std::int32_t& ErrorCode) const;
     // Below the pressure at which the density at T (°C) would not be a
-    // normal double, the model's arithmetic (the reduced density, its
-    // logarithm, the density solve) loses digits; the gas is ideal to the
-    // last bit there and many decades higher.  Such a state is computed on
-    // the isobar P 2^k, k this power (0 elsewhere): its density is the
-    // state's times 2^k exactly, its entropy lower by R k ln 2, every other
-    // property the same.
-    int TinyPressureScale(double P, double T) const;
-    // The entropy by which the state at P lies above that at P 2^k.
-    double TinyPressureEntropy(int k) const;
-    // The density (Volume: specific volume) of pressure and temperature
-    // under the name Name; below TinyPressureScale's pressure one that no
-    // normal double holds is refused with code 4.
-    double DensityPT(bool Volume, std::string_view Name, double P, double T, std::string& ErrorMsg,
-                     std::int32_t& ErrorCode) const;
+    // normal double (TinyPressure), the model's arithmetic (the reduced
+    // density, its logarithm, the density solve) loses digits; the gas is
+    // ideal to the last bit there and many decades higher.  Such a state
+    // is computed on the isobar raised by 2^256 (RaisedPressure): its
+    // density is the state's times 2^256 exactly, its entropy lower by
+    // TinyPressureEntropy, every other property the same.
+    bool TinyPressure(double P, double T) const;
+    double RaisedPressure(double P, bool Tiny) const;
+    double TinyPressureEntropy() const;
+    // The density (Volume: specific volume) at such a pressure, refused
+    // with code 4 where no normal double holds it.
+    double TinyPressureDensity(bool Volume, std::string_view Name, double P, double T, std::string& ErrorMsg,
+                               std::int32_t& ErrorCode) const;
+    // The density and the specific volume of pressure and temperature
+    // under the name Name.
+    double DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VolumePT(std::string_view Name, double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // A property of pressure and temperature under the name Name.
     double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -557,8 +560,8 @@ private:
     // The common frame of XTPH and XTPS; D is the density of a single-phase
     // result (X 0 or 1), that of the state the functions of pressure and
     // temperature give at T, else 0.  ValueShift is added to the values
-    // that range messages print (the entropy of an isobar raised by
-    // TinyPressureScale, whose values lie lower by it).  The saturation
+    // that range messages print (the entropy of an isobar raised for a
+    // tiny pressure, whose values lie lower by it).  The saturation
     // state decides the phase from the triple pressure up to Pc, and
     // beyond it where DecideAbovePc (and TsatP answers there).
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,

@@ -66,6 +66,7 @@ private:
     TSaturationNode bandEnd_;
 
     TSaturationNode InBand(double s) const;
+    // The cubic's first node and its Lagrange weights at s.
     struct TCubicWeights {
         int I0;
         double W[4];
