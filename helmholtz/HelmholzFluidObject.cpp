@@ -536,55 +536,6 @@ std::optional<double> THelmholzFluid::StableDensity(std::string_view Name, doubl
     });
 }
 
-// The factor 2^256 that raises a tiny pressure: the ideal gas at the
-// raised one has a reduced density below 1e-225, whose residual terms lie
-// far below the last bit of every property.  Multiplying by a power of two
-// is exact wherever the result is a normal double.
-constexpr int TinyPressurePower = 256;
-constexpr double TinyPressureFactor = 0x1p256;
-
-bool THelmholzFluid::TinyPressure(double P, double T) const
-{
-    // The ideal gas's density 100 P / (R T) below the least normal double.
-    return P > 0 && P < std::numeric_limits<double>::min() / 100 * R_ * (T + dta);
-}
-
-double THelmholzFluid::RaisedPressure(double P, bool Tiny) const { return Tiny ? P * TinyPressureFactor : P; }
-
-double THelmholzFluid::TinyPressureEntropy() const { return R_ * (TinyPressurePower * std::numbers::ln2); }
-
-double THelmholzFluid::TinyPressureDensity(bool Volume, std::string_view Name, double P, double T,
-                                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
-{
-    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<double> D = StableDensity(Name, P * TinyPressureFactor, T, ErrorMsg, ErrorCode);
-        if (!D) return 0;
-        // Scaled back exactly; a value no normal double holds is refused.
-        const double scaled = Volume ? 1 / *D * TinyPressureFactor : *D / TinyPressureFactor;
-        if (std::numeric_limits<double>::min() <= scaled && scaled <= std::numeric_limits<double>::max()) return scaled;
-        ErrorMsg = Prefix(Name).append(Volume ? "; Specific volume" : "; Density").append(" not representable: pressure too low.");
-        ErrorCode = ecPressureLow;
-        return 0;
-    });
-}
-
-double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                                  std::int32_t& ErrorCode) const
-{
-    if (TinyPressure(P, T)) return TinyPressureDensity(false, Name, P, T, ErrorMsg, ErrorCode);
-    return StableDensity(Name, P, T, ErrorMsg, ErrorCode).value_or(0);
-}
-
-double THelmholzFluid::VolumePT(std::string_view Name, double P, double T, std::string& ErrorMsg,
-                                std::int32_t& ErrorCode) const
-{
-    if (TinyPressure(P, T)) return TinyPressureDensity(true, Name, P, T, ErrorMsg, ErrorCode);
-    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode);
-        return D ? Divide(1, *D) : 0;
-    });
-}
-
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
@@ -681,6 +632,57 @@ double THelmholzFluid::KPT(double P, double T, std::string& ErrorMsg, std::int32
 double THelmholzFluid::WPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return PropertyPT(TSinglePhaseProperty::SpeedOfSound, "WPT", P, T, ErrorMsg, ErrorCode);
+}
+
+// The factor 2^256 that raises a tiny pressure: the ideal gas at the
+// raised one has a reduced density below 1e-225, whose residual terms lie
+// far below the last bit of every property.  Multiplying by a power of two
+// is exact wherever the result is a normal double.
+constexpr int TinyPressurePower = 256;
+constexpr double TinyPressureFactor = 0x1p256;
+
+bool THelmholzFluid::TinyPressure(double P, double T) const
+{
+    // The ideal gas's density 100 P / (R T) below the least normal double.
+    return P > 0 && P < std::numeric_limits<double>::min() / 100 * R_ * (T + dta);
+}
+
+double THelmholzFluid::RaisedPressure(double P, bool Tiny) const { return Tiny ? P * TinyPressureFactor : P; }
+
+double THelmholzFluid::TinyPressureEntropy() const { return R_ * (TinyPressurePower * std::numbers::ln2); }
+
+double THelmholzFluid::TinyPressureDensity(bool Volume, std::string_view Name, double P, double T,
+                                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<double> D = StableDensity(Name, P * TinyPressureFactor, T, ErrorMsg, ErrorCode);
+        if (!D) return 0;
+        // Scaled back exactly; a value no normal double holds is refused.
+        const double scaled = Volume ? 1 / *D * TinyPressureFactor : *D / TinyPressureFactor;
+        if (std::numeric_limits<double>::min() <= scaled && scaled <= std::numeric_limits<double>::max()) return scaled;
+        ErrorMsg = Prefix(Name).append(Volume ? "; Specific volume" : "; Density").append(" not representable: pressure too low.");
+        ErrorCode = ecPressureLow;
+        return 0;
+    });
+}
+
+double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                  std::int32_t& ErrorCode) const
+{
+    if (TinyPressure(P, T)) [[unlikely]]
+        return TinyPressureDensity(false, Name, P, T, ErrorMsg, ErrorCode);
+    return StableDensity(Name, P, T, ErrorMsg, ErrorCode).value_or(0);
+}
+
+double THelmholzFluid::VolumePT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                std::int32_t& ErrorCode) const
+{
+    if (TinyPressure(P, T)) [[unlikely]]
+        return TinyPressureDensity(true, Name, P, T, ErrorMsg, ErrorCode);
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode);
+        return D ? Divide(1, *D) : 0;
+    });
 }
 
 }  // namespace kx

@@ -399,8 +399,8 @@ private:
     double TinyPressureEntropy() const;
     // The density (Volume: specific volume) at such a pressure, refused
     // with code 4 where no normal double holds it.
-    double TinyPressureDensity(bool Volume, std::string_view Name, double P, double T, std::string& ErrorMsg,
-                               std::int32_t& ErrorCode) const;
+    [[gnu::cold]] double TinyPressureDensity(bool Volume, std::string_view Name, double P, double T,
+                                             std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // The density and the specific volume of pressure and temperature
     // under the name Name.
     double DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
