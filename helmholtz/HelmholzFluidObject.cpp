@@ -643,8 +643,10 @@ constexpr double TinyPressureFactor = 0x1p256;
 
 bool THelmholzFluid::TinyPressure(double P, double T) const
 {
-    // The ideal gas's density 100 P / (R T) below the least normal double.
-    return P > 0 && P < std::numeric_limits<double>::min() / 100 * R_ * (T + dta);
+    // The ideal gas's density 100 P / (R T) below the least normal double,
+    // in products that are normal doubles at every ordinary pressure (the
+    // hardware takes many cycles over a subnormal operand).
+    return P > 0 && 100 * P < std::numeric_limits<double>::min() * (R_ * (T + dta));
 }
 
 double THelmholzFluid::RaisedPressure(double P, bool Tiny) const { return Tiny ? P * TinyPressureFactor : P; }
