@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -349,7 +350,8 @@ double THelmholzFluid::NextDistinctTemperature(double T, bool Up) const
 }
 
 void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
-                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const
+                              double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift,
+                              bool DecideAbovePc) const
 {
     const std::string_view Name = ByEntropy ? "XTPS" : "XTPH";
     const TIsobarInversion& kind = ByEntropy ? EntropyKind : EnthalpyKind;
@@ -396,8 +398,8 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
         auto upperEnd = [&] {
             Yh = valuePT(Tmax);
             return endFailed()
-                || RangeFailure(kx::TLimit::Above, Name, Y, Yh + tolerance(Yh), kind.Quantity, kind.Unit, kind.HighCode,
-                                ErrorMsg, ErrorCode);
+                || RangeFailure(kx::TLimit::Above, Name, Y + ValueShift, Yh + tolerance(Yh) + ValueShift, kind.Quantity,
+                                kind.Unit, kind.HighCode, ErrorMsg, ErrorCode);
         };
         // The stable intervals of an isobar that may hold states that are
         // none, coldest first; empty on any other.
@@ -443,18 +445,19 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
                 }
             }
             lowest = Tl;
-            return RangeFailure(kx::TLimit::Below, Name, Y, lowestValue - tolerance(lowestValue), kind.Quantity,
-                                kind.Unit, kind.LowCode, ErrorMsg, ErrorCode);
+            return RangeFailure(kx::TLimit::Below, Name, Y + ValueShift, lowestValue - tolerance(lowestValue) + ValueShift,
+                                kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode);
         };
 
         // Between the triple and the critical pressure the saturation state
-        // decides the phase.  Away from the triple point (from twice its
-        // pressure) the lowest state lies well below the saturated liquid
-        // and the highest well above the saturated vapour: a liquid needs
-        // only the lower end, a vapour only the upper one, a two-phase state
-        // neither.  The range checks still come before a failure of the
-        // saturation state.
-        const bool twoPhasePressures = triple <= P && P < Pc_;
+        // decides the phase (above Pc too where DecideAbovePc asks; Pc
+        // itself is decided below).  Away from the triple point (from twice
+        // its pressure) the lowest state lies well below the saturated
+        // liquid and the highest well above the saturated vapour: a liquid
+        // needs only the lower end, a vapour only the upper one, a
+        // two-phase state neither.  The range checks still come before a
+        // failure of the saturation state.
+        const bool twoPhasePressures = triple <= P && (P < Pc_ || (DecideAbovePc && P > Pc_));
         const bool endsOnDemand = twoPhasePressures && P >= 2 * triple;
         // From Pt_ up to the curve's end, where that lies higher, the
         // saturation temperature lies below Tt_: every state in range is
@@ -634,10 +637,23 @@ void THelmholzFluid::InvertPH(bool ByEntropy, double P, double Y, double& X, dou
             state = StateOfValue(ByEntropy, Name, P, Y, tol, overIsobar, searched, T, ErrorMsg, ErrorCode,
                                  {X == 0, 0.5 * (Dl + Dv), X == 0 ? bracket.YHi : bracket.YLo});
         }
-        if (!state && critical > 0 && Y == valueDT(critical, *saturation)) {
+        if (!state && decided && std::fabs(Y - (X == 0 ? bracket.YHi : bracket.YLo)) <= tol) {
+            // A value beyond the saturated liquid's (vapour's) by no more
+            // than the tolerance, whose own state the searches do not find
+            // next to Pc (the density solve's states there step across it):
+            // the saturated state, as a value that close beyond an end of
+            // the range answers that end.
+            ErrorMsg.clear();
+            ErrorCode = 0;
+            T = *saturation;
+            const double d = X == 0 ? Dl : Dv;
+            state = TInversionState{d, HDT(d, T)};
+        }
+        if (!state && critical > 0 && std::fabs(Y - valueDT(critical, *saturation)) <= tol) {
             // Just below Pc a saturation state may be the equation's
             // critical point, whose value (that of HPX and SPX there) lies
-            // where the density solve's states step across it: that state.
+            // where the density solve's states step across it: that state,
+            // for its value and those within the tolerance of it.
             ErrorMsg.clear();
             ErrorCode = 0;
             T = *saturation;
@@ -681,14 +697,47 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
                                  double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        // An isobar whose hottest states' densities no normal double holds
+        // is inverted raised (TinyPressure), where the entropies lie lower
+        // by `shift`.
+        const bool tiny = TinyPressure(P, Tmax);
+        const double shift = tiny && ByEntropy ? TinyPressureEntropy() : 0;
         double X = 0, T = 0, D = 0, Dl = 0, Dv = 0;
-        InvertPH(ByEntropy, P, Y, X, T, D, Dl, Dv, ErrorMsg, ErrorCode);
+        InvertPH(ByEntropy, RaisedPressure(P, tiny), Y - shift, X, T, D, Dl, Dv, ErrorMsg, ErrorCode, shift);
+        if (ErrorCode != 0 && P > Pc_ && Tc_Max_ >= Tc_ && P <= SaturationEndPressures().Iterated) {
+            // Just above Pc, where the equation's own curve (iterated up to
+            // Tc) reaches beyond it (nitrogen's: the functions of pressure
+            // and vapour fraction answer wet states there), the density
+            // solve's states next to TsatP step from one root to the other:
+            // a value whose state the search over the isobar does not find
+            // is sought on the side the saturation state decides, as below
+            // Pc.  The first refusal stands where that fails too.
+            double x = 0, t = 0, d = 0, dl = 0, dv = 0;
+            std::string msg;
+            std::int32_t code = 0;
+            InvertPH(ByEntropy, P, Y, x, t, d, dl, dv, msg, code, 0, true);
+            if (code == 0 && msg.empty()) {
+                std::tie(X, T, D, Dl, Dv) = std::tuple{x, t, d, dl, dv};
+                ErrorMsg.clear();
+                ErrorCode = 0;
+            }
+        }
         if (ErrorCode != 0 || !ErrorMsg.empty()) {
             RewriteErrorMessage(ErrorMsg, ShortStringCapacity, Prefix(Name));
             return 0;
         }
         if (What == TInversionResult::T) return T;
         if (What == TInversionResult::X) return X;
+        if (tiny) {
+            // A gas (no saturation state lies this low): the state that the
+            // functions of pressure and temperature give at T.
+            switch (What) {
+            case TInversionResult::H: return PropertyPT(TSinglePhaseProperty::Enthalpy, Name, P, T, ErrorMsg, ErrorCode);
+            case TInversionResult::S: return PropertyPT(TSinglePhaseProperty::Entropy, Name, P, T, ErrorMsg, ErrorCode);
+            case TInversionResult::V: return VolumePT(Name, P, T, ErrorMsg, ErrorCode);
+            default: return DensityPT(Name, P, T, ErrorMsg, ErrorCode);
+            }
+        }
 
         if ((X == 0 || X == 1) && D > 0) {
             // DPT's density at T.  The liquid is never less dense than the
@@ -709,7 +758,7 @@ double THelmholzFluid::Inversion(bool ByEntropy, TInversionResult What, std::str
             default: return D;
             }
         }
-        if (P <= Pc_ && 0 < X && X < 1) {
+        if (Dl > Dv && Dv > 0 && 0 < X && X < 1) {
             // The two-phase state of the phase decision, as the (P, X)
             // functions give it.
             switch (What) {
@@ -785,11 +834,20 @@ double THelmholzFluid::VapourFractionAtT(bool ByEntropy, double T, double Y, std
         if (!(Dl > 0 && Dv > 0)) RaiseArithmeticFault("no saturated densities");
         const double YL = ByEntropy ? SDT(Dl, T) : HDT(Dl, T);
         const double YV = ByEntropy ? SDT(Dv, T) : HDT(Dv, T);
-        if (RangeFailure(kx::TLimit::Below, Name, Y, YL - margin, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
-            || RangeFailure(kx::TLimit::Above, Name, Y, YV + margin, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
+        // A value beyond a saturated one by up to the fluid's margin is that
+        // saturated state.  Next to Tc the two saturated values meet and the
+        // margin would take in values farther beyond one of them than the
+        // other lies (vapour fractions of -90 and more): there it shrinks to
+        // the saturated range's own width.
+        const double reach = Min2(margin, YV - YL);
+        if (RangeFailure(kx::TLimit::Below, Name, Y, YL - reach, kind.Quantity, kind.Unit, kind.LowCode, ErrorMsg, ErrorCode)
+            || RangeFailure(kx::TLimit::Above, Name, Y, YV + reach, kind.Quantity, kind.Unit, kind.HighCode, ErrorMsg,
                             ErrorCode))
             return 0;
-        return Divide(Y - YL, YV - YL);
+        // Within a nanokelvin of Tc the state is the equation's critical
+        // point (one density), whose value is answered as XPH answers it.
+        if (!(YV > YL)) return 0;
+        return std::clamp(Divide(Y - YL, YV - YL), 0.0, 1.0);
     });
 }
 

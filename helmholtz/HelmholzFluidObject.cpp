@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 namespace kx {
@@ -537,7 +538,7 @@ std::optional<double> THelmholzFluid::StableDensity(std::string_view Name, doubl
 
 double THelmholzFluid::DPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return StableDensity("DPT", P, T, ErrorMsg, ErrorCode).value_or(0);
+    return DensityPT("DPT", P, T, ErrorMsg, ErrorCode);
 }
 
 TValueSlope THelmholzFluid::ValueAndSlopePT(bool ByEntropy, double P, double T, TIsobarState& Nearby,
@@ -574,8 +575,9 @@ TIsobarPoint THelmholzFluid::IsobarPoint(bool ByEntropy, double P, double T) con
 double THelmholzFluid::ZPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return Guarded("ZPT", ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<double> D = StableDensity("ZPT", P, T, ErrorMsg, ErrorCode);
-        return D ? Divide(100 * P, *D * R_ * (T + dta)) : 0;
+        const double p = RaisedPressure(P, TinyPressure(P, T));
+        const std::optional<double> D = StableDensity("ZPT", p, T, ErrorMsg, ErrorCode);
+        return D ? Divide(100 * p, *D * R_ * (T + dta)) : 0;
     });
 }
 
@@ -584,17 +586,19 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 {
     return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
         // DPT's checks, messages and state, under this method's name.
-        const std::optional<TPTState> state = StablePTState(Name, P, T, ErrorMsg, ErrorCode);
+        const bool tiny = TinyPressure(P, T);
+        const double p = RaisedPressure(P, tiny);
+        const std::optional<TPTState> state = StablePTState(Name, p, T, ErrorMsg, ErrorCode);
         if (!state) return 0;
         const TStateTerms& s = state->Terms;
         switch (What) {
         case TSinglePhaseProperty::Enthalpy: return s.Enthalpy();
-        case TSinglePhaseProperty::Entropy: return s.Entropy();
+        case TSinglePhaseProperty::Entropy: return tiny ? s.Entropy() + TinyPressureEntropy() : s.Entropy();
         case TSinglePhaseProperty::Cp: return s.Cp();
         case TSinglePhaseProperty::Cv: return s.Cv();
         case TSinglePhaseProperty::Kappa: {
             const double W = s.SpeedOfSound();
-            return Divide(W * W * state->D, 100000 * P);
+            return Divide(W * W * state->D, 100000 * p);
         }
         default: return s.SpeedOfSound();
         }
@@ -603,10 +607,7 @@ double THelmholzFluid::PropertyPT(TSinglePhaseProperty What, std::string_view Na
 
 double THelmholzFluid::VPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
-    return Guarded("VPT", ErrorMsg, ErrorCode, [&]() -> double {
-        const std::optional<double> D = StableDensity("VPT", P, T, ErrorMsg, ErrorCode);
-        return D ? Divide(1, *D) : 0;
-    });
+    return VolumePT("VPT", P, T, ErrorMsg, ErrorCode);
 }
 double THelmholzFluid::HPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
@@ -631,6 +632,59 @@ double THelmholzFluid::KPT(double P, double T, std::string& ErrorMsg, std::int32
 double THelmholzFluid::WPT(double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const
 {
     return PropertyPT(TSinglePhaseProperty::SpeedOfSound, "WPT", P, T, ErrorMsg, ErrorCode);
+}
+
+// The factor 2^256 that raises a tiny pressure: the ideal gas at the
+// raised one has a reduced density below 1e-225, whose residual terms lie
+// far below the last bit of every property.  Multiplying by a power of two
+// is exact wherever the result is a normal double.
+constexpr int TinyPressurePower = 256;
+constexpr double TinyPressureFactor = 0x1p256;
+
+bool THelmholzFluid::TinyPressure(double P, double T) const
+{
+    // The ideal gas's density 100 P / (R T) below the least normal double,
+    // in products that are normal doubles at every ordinary pressure (the
+    // hardware takes many cycles over a subnormal operand).
+    return P > 0 && 100 * P < std::numeric_limits<double>::min() * (R_ * (T + dta));
+}
+
+double THelmholzFluid::RaisedPressure(double P, bool Tiny) const { return Tiny ? P * TinyPressureFactor : P; }
+
+double THelmholzFluid::TinyPressureEntropy() const { return R_ * (TinyPressurePower * std::numbers::ln2); }
+
+double THelmholzFluid::TinyPressureDensity(bool Volume, std::string_view Name, double P, double T,
+                                           std::string& ErrorMsg, std::int32_t& ErrorCode) const
+{
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<double> D = StableDensity(Name, P * TinyPressureFactor, T, ErrorMsg, ErrorCode);
+        if (!D) return 0;
+        // Scaled back exactly; a value no normal double holds is refused.
+        const double scaled = Volume ? 1 / *D * TinyPressureFactor : *D / TinyPressureFactor;
+        if (std::numeric_limits<double>::min() <= scaled && scaled <= std::numeric_limits<double>::max()) return scaled;
+        ErrorMsg = Prefix(Name).append(Volume ? "; Specific volume" : "; Density").append(" not representable: pressure too low.");
+        ErrorCode = ecPressureLow;
+        return 0;
+    });
+}
+
+double THelmholzFluid::DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                  std::int32_t& ErrorCode) const
+{
+    if (TinyPressure(P, T)) [[unlikely]]
+        return TinyPressureDensity(false, Name, P, T, ErrorMsg, ErrorCode);
+    return StableDensity(Name, P, T, ErrorMsg, ErrorCode).value_or(0);
+}
+
+double THelmholzFluid::VolumePT(std::string_view Name, double P, double T, std::string& ErrorMsg,
+                                std::int32_t& ErrorCode) const
+{
+    if (TinyPressure(P, T)) [[unlikely]]
+        return TinyPressureDensity(true, Name, P, T, ErrorMsg, ErrorCode);
+    return Guarded(Name, ErrorMsg, ErrorCode, [&]() -> double {
+        const std::optional<double> D = StableDensity(Name, P, T, ErrorMsg, ErrorCode);
+        return D ? Divide(1, *D) : 0;
+    });
 }
 
 }  // namespace kx

@@ -387,6 +387,24 @@ private:
     // Newton step leaves its stability in doubt.
     std::optional<double> StableDensity(std::string_view Name, double P, double T, std::string& ErrorMsg,
                                         std::int32_t& ErrorCode) const;
+    // Below the pressure at which the density at T (°C) would not be a
+    // normal double (TinyPressure), the model's arithmetic (the reduced
+    // density, its logarithm, the density solve) loses digits; the gas is
+    // ideal to the last bit there and many decades higher.  Such a state
+    // is computed on the isobar raised by 2^256 (RaisedPressure): its
+    // density is the state's times 2^256 exactly, its entropy lower by
+    // TinyPressureEntropy, every other property the same.
+    bool TinyPressure(double P, double T) const;
+    double RaisedPressure(double P, bool Tiny) const;
+    double TinyPressureEntropy() const;
+    // The density (Volume: specific volume) at such a pressure, refused
+    // with code 4 where no normal double holds it.
+    [[gnu::cold]] double TinyPressureDensity(bool Volume, std::string_view Name, double P, double T,
+                                             std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    // The density and the specific volume of pressure and temperature
+    // under the name Name.
+    double DensityPT(std::string_view Name, double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+    double VolumePT(std::string_view Name, double P, double T, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     // A property of pressure and temperature under the name Name.
     double PropertyPT(TSinglePhaseProperty What, std::string_view Name, double P, double T,
                       std::string& ErrorMsg, std::int32_t& ErrorCode) const;
@@ -541,9 +559,14 @@ private:
     double NextDistinctTemperature(double T, bool Up) const;
     // The common frame of XTPH and XTPS; D is the density of a single-phase
     // result (X 0 or 1), that of the state the functions of pressure and
-    // temperature give at T, else 0.
+    // temperature give at T, else 0.  ValueShift is added to the values
+    // that range messages print (the entropy of an isobar raised for a
+    // tiny pressure, whose values lie lower by it).  The saturation
+    // state decides the phase from the triple pressure up to Pc, and
+    // beyond it where DecideAbovePc (and TsatP answers there).
     void InvertPH(bool ByEntropy, double P, double Y, double& X, double& T, double& D, double& Dl,
-                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
+                  double& Dv, std::string& ErrorMsg, std::int32_t& ErrorCode, double ValueShift = 0,
+                  bool DecideAbovePc = false) const;
     double Inversion(bool ByEntropy, TInversionResult What, std::string_view Name, double P,
                      double Y, std::string& ErrorMsg, std::int32_t& ErrorCode) const;
     double VapourFractionAtT(bool ByEntropy, double T, double Y, std::string& ErrorMsg,

@@ -32,6 +32,10 @@ constexpr double PressureMatch = 1e-10;
 constexpr double StepReach = 1e-9;
 constexpr int StepWidenings = 16;
 constexpr double StepMatch = 1e-8;
+// A pressure farther than this (in ln pi) below the critical band's lowest
+// has its state beyond the band, whatever the iterations' misses (at most
+// StepMatch of the pressure): the band is tested only above it.
+constexpr double BandReach = 1e-6;
 // The inverse of the auxiliary pressure above Tc_Max_ (some 10 to 110 bar,
 // rising by 0.5 bar/K and more): secant steps within its bracket, to the
 // pressure within 1e-12 bar, a step or bracket below 1e-10 K.
@@ -653,8 +657,12 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
     // P beyond Pc_, that pressure extrapolated beyond Tc_).
     double ceiling = std::numeric_limits<double>::infinity();
     // Within the critical band Newton's method on the equation cannot
-    // tell the phases apart, and a state it ends on there is none.
+    // tell the phases apart, and a state it ends on there is none.  Only a
+    // pressure next to the band's can have its state there (nearBand, set
+    // where there is a curve, and so a band).
+    bool nearBand = false;
     const auto inBand = [&](double T) {
+        if (!nearBand) return false;
         const TSaturationTable& c = SaturationCurve();
         return c.InCriticalBand(c.S((Tcr_ + dta) / (T + dta)));
     };
@@ -683,9 +691,11 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
         // The tabulated curve's temperature at P lies within about 1e-7
         // of the state's; its slope steps the iteration from there.
         const double pi = 100 * P / (Dcr_ * R_ * (Tcr_ + dta));
-        const double tau = curve.TauAtLnPi(std::log(pi));
+        const double lnPi = std::log(pi);
+        nearBand = !(lnPi < curve.BandLnPi() - BandReach);
+        const double tau = curve.TauAtLnPi(lnPi);
         Ts = Min2((Tcr_ + dta) / tau - dta, Tc_Max_);
-        if (curve.InCriticalBand(curve.S(tau))) {
+        if (nearBand && curve.InCriticalBand(curve.S(tau))) {
             // The band's pressure is inverted exactly; no iteration
             // resolves the phases there.
             double Ps = 0;
@@ -694,7 +704,7 @@ void THelmholzFluid::IteratedSaturationTemperature(double P, double& Ts, double&
         }
         if (!byNewton(Ts)) {
             const double start = Ts;
-            const double below = (Tcr_ + dta) / curve.TauAtLnPi(std::log(pi) - CurveSlopeStep) - dta;
+            const double below = (Tcr_ + dta) / curve.TauAtLnPi(lnPi - CurveSlopeStep) - dta;
             if (!IterateSaturationTemperature(P, Divide(P * -std::expm1(-CurveSlopeStep), Ts - below), false, Ts,
                                               Dl, Dv, ErrorMsg, ErrorCode, ceiling)
                 && SaturationAtStep(P, start, Ts, Dl, Dv)) {

@@ -44,22 +44,38 @@ TSaturationNode TSaturationTable::InBand(double s) const
 
 TSaturationNode TSaturationTable::At(double s) const { return InCriticalBand(s) ? InBand(s) : Cubic(s); }
 
-// Lagrange weights on the nodes 0..3 at t (in steps from the first).
-TSaturationNode TSaturationTable::Cubic(double s) const
+// Lagrange weights on the nodes i0..i0+3 at t (in steps from i0).
+TSaturationTable::TCubicWeights TSaturationTable::Weights(double s) const
 {
     const int last = static_cast<int>(nodes_.size()) - 1;
     const int i0 = std::clamp(static_cast<int>(s / step_) - 1, 0, last - 3);
     const double t = s / step_ - i0;
-    const double w[4] = {-(t - 1) * (t - 2) * (t - 3) / 6, t * (t - 2) * (t - 3) / 2, -t * (t - 1) * (t - 3) / 2,
-                         t * (t - 1) * (t - 2) / 6};
+    return {i0,
+            {-(t - 1) * (t - 2) * (t - 3) / 6, t * (t - 2) * (t - 3) / 2, -t * (t - 1) * (t - 3) / 2,
+             t * (t - 1) * (t - 2) / 6}};
+}
+
+TSaturationNode TSaturationTable::Cubic(double s) const
+{
+    const TCubicWeights c = Weights(s);
     TSaturationNode r;
     for (int k = 0; k < 4; ++k) {
-        const TSaturationNode& n = nodes_[i0 + k];
-        r.LnDeltaL += w[k] * n.LnDeltaL;
-        r.LnDeltaV += w[k] * n.LnDeltaV;
-        r.LnPi += w[k] * n.LnPi;
+        const TSaturationNode& n = nodes_[c.I0 + k];
+        r.LnDeltaL += c.W[k] * n.LnDeltaL;
+        r.LnDeltaV += c.W[k] * n.LnDeltaV;
+        r.LnPi += c.W[k] * n.LnPi;
     }
     return r;
+}
+
+// Cubic(s).LnPi alone, summed in the same order (so to the bit), for the
+// inverse, which needs no densities.
+double TSaturationTable::CubicLnPi(double s) const
+{
+    const TCubicWeights c = Weights(s);
+    double lnPi = 0;
+    for (int k = 0; k < 4; ++k) lnPi += c.W[k] * nodes_[c.I0 + k].LnPi;
+    return lnPi;
 }
 
 // Regula falsi on the cubic between s = A and B, where ln pi - LnPi is FA
@@ -69,7 +85,7 @@ double TSaturationTable::CubicRoot(double LnPi, double A, double FA, double B, d
     double s = A;
     for (int i = 0; i < InverseSteps && FA > 0 && FA != FB; ++i) {
         s = A - FA * (B - A) / (FB - FA);
-        const double f = Cubic(s).LnPi - LnPi;
+        const double f = CubicLnPi(s) - LnPi;
         if (std::fabs(f) < InverseTolerance) break;
         if ((f > 0) == (FA > 0)) {
             A = s;
@@ -107,7 +123,7 @@ double TSaturationTable::TauAtLnPi(double LnPi) const
         s = CubicRoot(LnPi, a, nodes_[lo].LnPi - LnPi, b, fb);
         // Below the band's pressure the state lies beyond the band; the
         // cubic need not meet the band's end, nor rise with T next to it.
-        if (s < bandS_ && bandS_ < b) s = CubicRoot(LnPi, bandS_, Cubic(bandS_).LnPi - LnPi, b, fb);
+        if (s < bandS_ && bandS_ < b) s = CubicRoot(LnPi, bandS_, CubicLnPi(bandS_) - LnPi, b, fb);
     }
     return critical_.Tau / (1 - s * s);
 }

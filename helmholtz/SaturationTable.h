@@ -4,6 +4,7 @@
 // point.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 namespace kx {
@@ -42,6 +43,9 @@ public:
     // linear in s.  The curve is then continuous at S and rises with T.
     void SetCriticalBand(double S, const TSaturationNode& End);
     bool InCriticalBand(double s) const { return s < bandS_; }
+    // ln pi at the band's end, the lowest of its states (infinity where
+    // there is no band): a pressure below it has its state beyond the band.
+    double BandLnPi() const { return bandS_ > 0 ? bandEnd_.LnPi : std::numeric_limits<double>::infinity(); }
 
     // s at the inverse reduced temperature Tau; 0 at and above the critical
     // temperature.
@@ -62,7 +66,14 @@ private:
     TSaturationNode bandEnd_;
 
     TSaturationNode InBand(double s) const;
+    // The cubic's first node and its Lagrange weights at s.
+    struct TCubicWeights {
+        int I0;
+        double W[4];
+    };
+    TCubicWeights Weights(double s) const;
     TSaturationNode Cubic(double s) const;
+    double CubicLnPi(double s) const;
     double CubicRoot(double LnPi, double A, double FA, double B, double FB) const;
 };
 

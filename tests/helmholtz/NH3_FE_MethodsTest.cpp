@@ -322,7 +322,7 @@ TEST_P(NH3Inversions, SinglePhaseDensitiesStayOnTheirSideOfSaturation)
 TEST_P(NH3Inversions, VapourFractionFromTemperatureAcceptsItsMargin)
 {
     const double hl = f.HTX(20, 0, msg, code);
-    EXPECT_LT(f.XTH(20, hl - f.dH_XTH, msg, code), 0);
+    EXPECT_EQ(f.XTH(20, hl - f.dH_XTH, msg, code), 0);
     EXPECT_EQ(code, 0);
     f.XTH(20, hl - f.dH_XTH - 1e-6, msg, code);
     EXPECT_EQ(code, 8);

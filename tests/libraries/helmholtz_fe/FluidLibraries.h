@@ -29,9 +29,9 @@ enum class TCurveStep { Meets, StepsUp, StepsDown };
 struct FluidLibrary {
     const char* Name;  // as in the exports' names
     const char* Code;  // message prefix
-    Fn0 Tt, Tc, Pt, Pc;
+    Fn0 MM, Tt, Tc, Pt, Pc;
     Fn1 PsatT, TsatP;
-    Fn2 DTX, HTX, HPX, HPT, SPT, TPH, TPS, HPS, XPH, XPS;
+    Fn2 DTX, HTX, STX, HPX, SPX, HPT, SPT, TPH, TPS, HPS, XPH, XPS, XTH, XTS;
     double TcMax;      // Tc_Max_, °C
     TCurveStep Step;   // of the saturation curve at Tc_Max_
     double Pmax, Tmax;  // the range's highest pressure (bar) and temperature (°C)
@@ -60,6 +60,7 @@ inline void PrintTo(const FluidLibrary& f, std::ostream* os) { *os << f.Name; }
 #define KX_FE_LIBRARY(F, CODE, TCMAX, STEP, PMAX, TMAX)                                                       \
     FluidLibrary{#F,                                                                                          \
                  CODE,                                                                                        \
+                 KX_##F##_FE_MM_,                                                                             \
                  KX_##F##_FE_Tt_,                                                                             \
                  KX_##F##_FE_Tc_,                                                                             \
                  KX_##F##_FE_Pt_,                                                                             \
@@ -68,7 +69,9 @@ inline void PrintTo(const FluidLibrary& f, std::ostream* os) { *os << f.Name; }
                  KX_##F##_FE_TsatP_,                                                                          \
                  KX_##F##_FE_DTX_,                                                                            \
                  KX_##F##_FE_HTX_,                                                                            \
+                 KX_##F##_FE_STX_,                                                                            \
                  KX_##F##_FE_HPX_,                                                                            \
+                 KX_##F##_FE_SPX_,                                                                            \
                  KX_##F##_FE_HPT_,                                                                            \
                  KX_##F##_FE_SPT_,                                                                            \
                  KX_##F##_FE_TPH_,                                                                            \
@@ -76,6 +79,8 @@ inline void PrintTo(const FluidLibrary& f, std::ostream* os) { *os << f.Name; }
                  KX_##F##_FE_HPS_,                                                                            \
                  KX_##F##_FE_XPH_,                                                                            \
                  KX_##F##_FE_XPS_,                                                                            \
+                 KX_##F##_FE_XTH_,                                                                            \
+                 KX_##F##_FE_XTS_,                                                                            \
                  TCMAX,                                                                                       \
                  TCurveStep::STEP,                                                                            \
                  PMAX,                                                                                        \
