@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,7 +111,6 @@ class TinyPressureOf : public ::testing::TestWithParam<FluidLibrary> {};
 TEST_P(TinyPressureOf, EveryOtherFluidRefusesAsBelowItsMinimum)
 {
     const FluidLibrary& f = GetParam();
-    if (std::string(f.Name) == "Ar") GTEST_SKIP() << "argon takes every pressure above 0";
     const struct {
         const char* Name;
         Fn2 Function;
@@ -131,7 +131,16 @@ TEST_P(TinyPressureOf, EveryOtherFluidRefusesAsBelowItsMinimum)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFluid, TinyPressureOf, ::testing::ValuesIn(FluidLibraries),
+// Every fluid but argon, which takes every pressure above 0.
+std::vector<FluidLibrary> FluidsWithAMinimumPressure()
+{
+    std::vector<FluidLibrary> fluids;
+    for (const FluidLibrary& f : FluidLibraries)
+        if (std::string(f.Name) != "Ar") fluids.push_back(f);
+    return fluids;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFluid, TinyPressureOf, ::testing::ValuesIn(FluidsWithAMinimumPressure()),
                          [](const ::testing::TestParamInfo<FluidLibrary>& i) { return std::string(i.param.Name); });
 
 }  // namespace
